@@ -19,7 +19,9 @@
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
+#include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
 #include "diseno/engine/EstadoZoom.h"
@@ -1466,6 +1468,39 @@ QStringList ValoresFueraDeSuFila(const Superficie& s, double diametro) {
 }
 
 }  // namespace
+
+// A pile's diameter in the elevation stands outside the cap, on the window's drawing at both
+// screen sizes and on the report's page: its box holds no pixel of the cap's concrete.
+TEST_F(DibujoCabezal, ElDiametroDelPiloteNoEntraEnElCabezal) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+      const bool pagina = tamano.height() == 480;
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(m.nombre).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = CapDeMuestra(m);
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = pagina ? -1 : 0;
+      Superficie s(tamano.width(), tamano.height());
+      if (pagina) AjustarDibujo(s, [&] { DibujarGeometriaCabezal(s); }, 2.0, 24);
+      else DibujarGeometriaCabezal(s);
+      const QImage& imagen = s.Imagen();
+      const QColor concreto = ColorQt(ColorConcretoDibujo);
+      int diametros = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (e.texto != Formato(m.Diam, "0.00")) continue;
+        ++diametros;
+        int enElCabezal = 0;
+        const int r = s.Resolucion();
+        const QRect caja = QRect(e.caja.topLeft() * r, e.caja.size() * r).intersected(imagen.rect());
+        for (int y = caja.top(); y <= caja.bottom(); ++y)
+          for (int x = caja.left(); x <= caja.right(); ++x) enElCabezal += imagen.pixelColor(x, y) == concreto;
+        EXPECT_EQ(enElCabezal, 0) << "\"" << e.texto.toStdString() << "\" at " << e.colocado.x() << ", "
+                                  << e.colocado.y();
+      }
+      EXPECT_GT(diametros, 0);
+    }
+  }
+}
 
 // The caps print as the window shows them: on the report's page, where the drawing is fitted to
 // 660 x 480 pixels and drawn small, and in the window at 1280 x 800, no value stands in a pile or

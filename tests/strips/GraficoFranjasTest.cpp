@@ -249,6 +249,18 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
               eje += luz;
             }
             EXPECT_TRUE(textos.contains("(+ arriba)")) << caso;
+            // No value stands on a bar of either diagram: its box holds none of their fill.
+            const QImage& imagen = s.Imagen();
+            for (const EtiquetaColocada& e : s.Etiquetas()) {
+              int sobreBarra = 0;
+              const QRect caja = e.caja.intersected(imagen.rect());
+              for (int y = caja.top(); y <= caja.bottom(); ++y)
+                for (int x = caja.left(); x <= caja.right(); ++x) {
+                  const QColor c = imagen.pixelColor(x, y);
+                  sobreBarra += c == QColor(165, 191, 235) || c == QColor(247, 194, 187);
+                }
+              EXPECT_EQ(sobreBarra, 0) << caso << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", " << e.caja.y();
+            }
           }
           if (vista == 3) {
             // Each joint's displacement in metres with the six decimals of the results window.

@@ -58,7 +58,7 @@ void Geometria1Pilote(Lienzo& L) {
   const double l = c.L1 / 2, h = c.H / 2;
 
   // Elevation: cap, column stub, pile head.
-  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  CuerpoAlzado(L, E, -l, -h, l, h);
   Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
            ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
@@ -216,7 +216,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   }
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
-  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  CuerpoAlzado(L, E, -l, -h, l, h);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
   for (double x : ejes) {
@@ -450,8 +450,8 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
                detras.end());
 
   // Elevation: the cap corner to corner, its front face, the column stub, the piles.
-  Bloque(L, E, -a, -h, a, h, false, true, true, true, true, E.x, E.y);
-  Bloque(L, E, -l, -h, l, h, false, true, true, true, true, E.x, E.y);
+  CuerpoAlzado(L, E, -a, -h, a, h);
+  CuerpoAlzado(L, E, -l, -h, l, h);
   Poligono(L, E, Rectangulo(-c.AX / 2, -(h + 0.5), c.AX / 2, -h), ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.25) * s, c.AX, 0.5, s, true, true, true, false);
   for (double x : frente)

@@ -228,6 +228,13 @@ inline void Bloque(Lienzo& L, const Vista& V, double u1, double v1, double u2, d
   if (!refuerzo) DibujarBordes(L.sup, cx, cy, u2 - u1, v2 - v1, V.s, izq, der, arr, aba);
 }
 
+// The cap in elevation, bevelled all round: no value stands in it, where it would read as the
+// cap's own (a pile's diameter pushed up off its arrowheads on a small drawing).
+inline void CuerpoAlzado(Lienzo& L, const Vista& V, double u1, double v1, double u2, double v2) {
+  Bloque(L, V, u1, v1, u2, v2, false, true, true, true, true, V.x, V.y);
+  RegistrarRectanguloObstaculo(L.sup, QRectF(QPointF(V.x + u1 * V.s, V.y + v1 * V.s), QPointF(V.x + u2 * V.s, V.y + v2 * V.s)));
+}
+
 // A pile in plan, outlined solid or (`estilo` 2) dotted. A label inside its dark disc is as
 // unreadable as one on its outline: the square inscribed in it keeps labels off, so that no label
 // box fits between that and the outline.

@@ -158,6 +158,25 @@ void LineaObstaculo(Superficie& sup, int x1, int y1, int x2, int y2, int ancho, 
   sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), grueso);
 }
 
+void RegistrarPanelObstaculo(Superficie& sup, int x1, int x2, int base, int y1, int y2) {
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
+  const int ancho = x2 - x1;
+  if (ancho <= 0) return;
+  const int pasos = std::clamp((std::abs(y2 - y1) + 2) / 3, 1, ancho);
+  const auto borde = [&](double x) { return y1 + (y2 - y1) * (x - x1) / ancho; };
+  for (int k = 0; k < pasos; ++k) {
+    const double xa = x1 + double(ancho) * k / pasos, xb = x1 + double(ancho) * (k + 1) / pasos;
+    // The step reaches the edge's end nearer the base.
+    const double ya = borde(xa), yb = borde(xb);
+    const double tope = std::fabs(ya - base) < std::fabs(yb - base) ? ya : yb;
+    RegistrarRectanguloObstaculo(sup, QRectF(QPointF(xa, std::min<double>(base, tope)), QPointF(xb, std::max<double>(base, tope))));
+  }
+}
+
 void RegistrarContorno(Superficie& sup, const QPoint* p, int n) {
   for (int i = 0; i < n; ++i) sup.RegistrarObstaculo(QLineF(p[i], p[(i + 1) % n]), 1);
 }

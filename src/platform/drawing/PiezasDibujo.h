@@ -35,6 +35,11 @@ void RegistrarContorno(Superficie& sup, const QPoint* p, int n);
 void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno, uint32_t contorno,
                        bool mascara = false);
 
+// A diagram's panel kept clear of labels, its whole area and not only its outline: the area
+// between the base line at `base` and the top edge from (x1, y1) to (x2, y2), covered by steps of
+// rectangles that stop at most 3 pixels short of a sloping edge, and the edge itself.
+void RegistrarPanelObstaculo(Superficie& sup, int x1, int x2, int base, int y1, int y2);
+
 // A closed polygon filled solid in `relleno`, outlined with a one-pixel pen in `contorno`; the
 // fill style is left transparent.
 void PoligonoLleno(Superficie& sup, const QPoint* puntos, int cantidad, uint32_t relleno, uint32_t contorno);

@@ -608,8 +608,9 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
         const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
                                    {c1, px(baseMomento - va.M * escalaM)}};
         PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-        sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
-        sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+        // Values stand clear of the bars, not only of their tops.
+        RegistrarPanelObstaculo(sup, c1, c2, baseCortante, corte[3].y(), corte[2].y());
+        RegistrarPanelObstaculo(sup, c1, c2, baseMomento, momento[3].y(), momento[2].y());
       }
       estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
       columnasEstacion.push_back(c2);
@@ -1605,8 +1606,9 @@ void DiagramasElastica(Superficie& sup, bool viga) {
     const QPoint momento[4] = {{x1, baseMomento}, {x2, baseMomento}, {x2, px(baseMomento + f.FS * b.MJ * escalaM)},
                                {x1, px(baseMomento + f.FS * ja.MI * escalaM)}};
     PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-    sup.RegistrarObstaculo(QLineF(corte[2], corte[3]), 1);
-    sup.RegistrarObstaculo(QLineF(momento[2], momento[3]), 1);
+    // Values stand clear of the bars, not only of their tops.
+    RegistrarPanelObstaculo(sup, x1, x2, baseCortante, yv, yv);
+    RegistrarPanelObstaculo(sup, x1, x2, baseMomento, momento[3].y(), momento[2].y());
   }
   // The moment's reach under its row, none when every moment is 0.
   const double alcanceM = mMax > 0 ? alcance * m.V : 0.0;

@@ -477,6 +477,7 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
     const char* que;
     std::function<void(Superficie&)> dibujar;
     QRect zona;  // where no label may stand
+    int choques = 1;  // the obstacles that cross a label drawn there anyway
   };
   const Caso casos[] = {
       {"a load arrow pointing down onto (100, 100), 40 px long",
@@ -484,6 +485,8 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
        QRect(95, 60, 11, 41)},
       {"a column 60 x 40 px", [](Superficie& s) { RegistrarRectanguloObstaculo(s, QRectF(70, 60, 60, 40)); },
        QRect(70, 60, 60, 40)},
+      {"a diagram's bar from its base at y = 110 up to a top sloping from y = 50 to y = 62",
+       [](Superficie& s) { RegistrarPanelObstaculo(s, 70, 130, 110, 50, 62); }, QRect(70, 62, 61, 49), 2},
   };
   for (const Caso& c : casos) {
     Superficie s(300, 200);
@@ -498,7 +501,7 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
     t.FijarFontSize(8);
     c.dibujar(t);
     t.AgregarEtiqueta({QStringLiteral("0.40"), pedida.topLeft(), pedida.topLeft(), 0, pedida, true});
-    EXPECT_EQ(RevisarEtiquetas(t).size(), 1) << c.que;
+    EXPECT_EQ(RevisarEtiquetas(t).size(), c.choques) << c.que;
   }
 }
 
