@@ -11,10 +11,12 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "controls/vyrbasic/VyrTab.h"
@@ -182,6 +184,64 @@ TEST_F(EdicionLosaF, AsignarColumnasALasJuntasSeleccionadas) {
   EXPECT_DOUBLE_EQ(m.Columnas[1].CP_P, 30);
   EXPECT_EQ(AsignarColumnasLosaF(m, std::vector<bool>(13, false)), 0);
   EXPECT_EQ(m.NColumnas, 1);
+}
+
+// Marking takes the mouse from manual insertion; marking members shows its own pointer, and
+// leaving it gives back the plain one.
+TEST_F(EdicionLosaF, MarcarSueltaLaInsercionYCambiaElPuntero) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  for (const char* id : {"ID_SJuntas", "ID_SVigas", "ID_SVigasX", "ID_SVigasY"}) {
+    w->QzButton2L->PerformClick();
+    ASSERT_TRUE(e.ModoInsercion) << id;
+    Pulsar(*w, id);
+    EXPECT_FALSE(w->QzButton2L->Value()) << id;
+    EXPECT_FALSE(e.ModoInsercion) << id;
+    EXPECT_EQ(e.VerNumJuntasTemporal, 0) << id;
+    const bool miembros = SeleccionaMiembros(e.ModoSeleccion);
+    EXPECT_EQ(w->Picture1->testAttribute(Qt::WA_SetCursor), miembros) << id;
+    if (miembros) EXPECT_EQ(w->Picture1->cursor().shape(), Qt::BitmapCursor) << id;
+    // A pan with the middle button keeps the marking pointer.
+    QTest::mousePress(w->Picture1, Qt::MiddleButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(w->Picture1, Qt::MiddleButton, {}, QPoint(60, 50));
+    EXPECT_EQ(w->Picture1->testAttribute(Qt::WA_SetCursor), miembros) << id;
+    Pulsar(*w, id);
+    EXPECT_FALSE(w->Picture1->testAttribute(Qt::WA_SetCursor)) << id;
+  }
+}
+
+// The column-load labels: released, the case chosen stays; pressed again, they start at the
+// first case, and a list already dropped still lets a keyboard choice act.
+TEST_F(EdicionLosaF, CasoDeLasCargasAlSoltarYVolverAPulsar) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  // A case added since the mat was read: the list shows it.
+  ModeloLosaF.Casos = CasosNormales();
+  ModeloLosaF.NCasos = 2;
+  Pulsar(*w, "ID_VerPCol");
+  ASSERT_TRUE(w->QzPanel3->isVisible());
+  ASSERT_GE(w->Combo1->ListCount(), 2);
+  w->ListaDesplegada = 1;
+  w->Combo1->SetListIndex(1);
+  emit w->Combo1->Click();
+  EXPECT_EQ(e.CasoCargasColumnas, 2);
+  Pulsar(*w, "ID_VerPCol");
+  EXPECT_FALSE(w->QzPanel3->isVisible());
+  EXPECT_EQ(e.VerCargasColumnas, 0);
+  EXPECT_EQ(e.CasoCargasColumnas, 2);
+  Pulsar(*w, "ID_VerPCol");
+  EXPECT_EQ(e.CasoCargasColumnas, 1);
+  EXPECT_EQ(w->Combo1->ListIndex(), 0);
+  EXPECT_EQ(w->ListaDesplegada, 1);
+}
+
+// The perspective dialog keeps all four buttons in its frame.
+TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
+  Perspectiva d({});
+  auto* marco = d.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
+  ASSERT_NE(marco, nullptr);
+  for (VyrButton* b : {d.QzButton1, d.QzButton2, d.QzButton5, d.QzButton3})
+    EXPECT_TRUE(marco->isAncestorOf(b)) << b->objectName().toStdString();
 }
 
 // "Fijar un Valor...": the stored block, the active cell, refusals, and what it leaves alone.

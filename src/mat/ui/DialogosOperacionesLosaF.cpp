@@ -525,7 +525,9 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   raiz->addWidget(marco);
-  auto* fila = new QHBoxLayout(marco);
+  auto* dentro = new QVBoxLayout(marco);
+  auto* fila = new QHBoxLayout;
+  dentro->addLayout(fila);
   QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
   QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
   QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
@@ -533,8 +535,9 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
   for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
-  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {QzButton3});
+  // Every button sits in the frame, the return under the three that change the perspective.
+  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(dentro, {QzButton3}, true);
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {
     if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
   });

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRubberBand>
 #include <QScreen>
 #include <QTimer>
@@ -796,6 +798,7 @@ void LosaF::FijarModoSeleccion(ModoSeleccionLosaF modo) {
   if (QAction* a = Herramienta(QStringLiteral("ID_AsignarC"))) a->setEnabled(modo == ModoSeleccionLosaF::Juntas);
   LimpiarSelecciones();
   if (modo != ModoSeleccionLosaF::Ninguno) FijarModoZoom(ModoZoomLosaF::Ninguno);
+  CursorDibujo();
 }
 
 void LosaF::FijarModoZoom(ModoZoomLosaF modo) {
@@ -806,11 +809,35 @@ void LosaF::FijarModoZoom(ModoZoomLosaF modo) {
       {"ID_ZoomEstacionario", ModoZoomLosaF::ZoomEstacionario}, {"ID_PanRealtime", ModoZoomLosaF::PanRealtime}};
   for (const auto& [id, suyo] : herramientas)
     if (QAction* a = Herramienta(QLatin1String(id))) a->setChecked(modo == suyo);
-  // By mode, in the enum's order.
+  CursorDibujo();
+}
+
+void LosaF::CursorDibujo() {
+  const auto& e = EstadoGraficoLosaF;
+  // By zoom mode, in the enum's order.
   static const Qt::CursorShape cursores[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeVerCursor,
                                              Qt::PointingHandCursor, Qt::OpenHandCursor};
-  if (modo == ModoZoomLosaF::Ninguno) Picture1->unsetCursor();
-  else Picture1->setCursor(cursores[static_cast<int>(modo)]);
+  if (e.ModoZoom != ModoZoomLosaF::Ninguno) return Picture1->setCursor(cursores[static_cast<int>(e.ModoZoom)]);
+  if (e.ModoInsercion) return Picture1->setCursor(Qt::CrossCursor);
+  if (!SeleccionaMiembros(e.ModoSeleccion)) return Picture1->unsetCursor();
+  // Marking members: an arrow with a short member between two joints at its foot.
+  static const QCursor conectar = [] {
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPolygon flecha({{0, 0}, {0, 13}, {3, 10}, {6, 15}, {8, 14}, {5, 9}, {9, 9}});
+    g.setPen(QPen(Qt::white, 1));
+    g.setBrush(Qt::black);
+    g.drawPolygon(flecha);
+    g.setPen(QPen(Qt::darkBlue, 2));
+    g.drawLine(11, 19, 22, 19);
+    g.setBrush(Qt::darkBlue);
+    g.drawEllipse(QPoint(11, 19), 2, 2);
+    g.drawEllipse(QPoint(22, 19), 2, 2);
+    return QCursor(p, 0, 0);
+  }();
+  Picture1->setCursor(conectar);
 }
 
 void LosaF::LlenarCombos() {
@@ -988,9 +1015,15 @@ void LosaF::HerramientaLosa(const QString& id) {
   }
   else if (id == QLatin1String("ID_VerPCol")) {
     e.VerCargasColumnas = pulsada;
-    e.CasoCargasColumnas = 1;
-    LlenarCombos();
-    Combo1->SetListIndex(0);
+    // Pressed, the labels start at the first load case; released, the case chosen is kept.
+    if (pulsada) {
+      e.CasoCargasColumnas = 1;
+      // The cases may have changed since the mat was read; a drop-down already made still counts.
+      const uint8_t desplegada = ListaDesplegada;
+      LlenarCombos();
+      ListaDesplegada = desplegada;
+      Combo1->SetListIndex(0);
+    }
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
     if (pulsada) {
@@ -1034,6 +1067,11 @@ void LosaF::HabilitarHerramientasLinea(bool habilitar) {
 
 void LosaF::MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada) {
   QzPanel1->hide();
+  // Marking and manual insertion share the mouse: the insertion gives way.
+  if (QzButton2L->Value()) {
+    QzButton2L->SetValue(false);
+    InsercionManual();
+  }
   // One selection tool at a time: the members of one section give way too.
   if (pulsada) PulsarHerramienta("ID_SDM", false);
   if (EstadoGraficoLosaF.ModoMarcadoLosaF == ModoVistaLosaF::Principal) PulsarHerramienta("ID_Principal", false);
@@ -1349,8 +1387,7 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       }
       if (b == Qt::MiddleButton) {
         panMedio_ = false;
-        if (e.ModoZoom == ModoZoomLosaF::Ninguno) Picture1->unsetCursor();
-        else FijarModoZoom(e.ModoZoom);
+        CursorDibujo();
         return true;
       }
       return false;

@@ -180,6 +180,8 @@ class LosaF : public VentanaDiseno {
   void MostrarLinea();                              // ID_MostrarLinea
   void RotarLinea();                                // ID_RotarLinea
   void FijarModoZoom(ModoZoomLosaF modo);
+  // The drawing's pointer for what a press does now: zoom or pan, insertion, marking members.
+  void CursorDibujo();
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
   void LlenarCombos();
   void LlenarComboLineas(int32_t lineas);  // Combo2: "1" to `lineas`, the first chosen
