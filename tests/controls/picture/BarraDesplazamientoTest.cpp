@@ -515,6 +515,15 @@ TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
   EXPECT_FALSE(e->Aplicar());
   EXPECT_EQ(v.bar.Value(), 0);
   EXPECT_EQ(v.bar.UltimoError().numero, VyrVScroll::kErrorFueraDeRango);
+  EXPECT_EQ(v.bar.Max(), 100) << "the error ends the apply: Max after it is not written";
+  EXPECT_TRUE(e->Cambiado());
+  // Applying again fails the same way; Max applied first with a value in the old range goes through.
+  EXPECT_FALSE(e->Aplicar());
+  EXPECT_EQ(v.bar.Max(), 100);
+  qobject_cast<QLineEdit*>(e->Editor(QStringLiteral("Value")))->setText(QStringLiteral("50"));
+  EXPECT_TRUE(e->Aplicar());
+  EXPECT_EQ(v.bar.Max(), 200);
+  EXPECT_EQ(v.bar.Value(), 50);
   EXPECT_NE(e->Editor(QStringLiteral("BarHeight")), nullptr);
   DialogoPropiedades::FijarAviso({});
   FijarAvisoPropiedad({});
