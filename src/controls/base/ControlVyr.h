@@ -74,6 +74,12 @@ class ControlVyr : public QWidget {
   // Why the control refuses `valor` for `nombre` when its setter refuses it without a message of
   // its own (for the property pages); empty when it has nothing to add.
   virtual QString MotivoRechazo(const QString& nombre, const QVariant& valor) const;
+  // True when the last refusal of `nombre` raised an error rather than showing a message: a property
+  // page's apply ends there, and the properties after it keep their values.
+  virtual bool RechazoDetiene(const QString& nombre) const {
+    Q_UNUSED(nombre);
+    return false;
+  }
 
   // A newly placed control: every property takes its new-control value.
   virtual void InitProperties();

@@ -356,6 +356,11 @@ bool DialogoPropiedades::Aplicar() {
         Avisar(motivo.isEmpty() ? QStringLiteral("El control no acepta el valor de \"%1\".").arg(e.campo.rotulo)
                                 : QStringLiteral("El control no acepta el valor de \"%1\": %2.").arg(e.campo.rotulo, motivo));
       }
+      // An error ends the apply: the later fields are not written and keep the user's text.
+      if (control_->RechazoDetiene(e.campo.propiedad)) {
+        cambiado_ = true;
+        return false;
+      }
     }
   }
   if (!AplicarPaginaPNG()) todo = false;

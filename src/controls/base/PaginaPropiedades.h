@@ -1,8 +1,8 @@
 #pragma once
 // Property pages of the controls: a dialog of pages whose fields load and apply by property name
 // on the selected control. Apply writes every field of each page the user changed, in the page's
-// order, and stops at a field that does not read; a value the control refuses is reported and
-// the control keeps its old value.
+// order, and stops at a field that does not read or whose refusal raised an error; any other value
+// the control refuses is reported, the control keeps its old value and the apply goes on.
 #include <QDialog>
 #include <QImage>
 #include <QStringList>

@@ -245,9 +245,16 @@ void BarraDesplazamientoVyr::focusInEvent(QFocusEvent* e) {
 void BarraDesplazamientoVyr::leaveEvent(QEvent* e) {
   ControlVyr::leaveEvent(e);
   if (iluminada_ != Parte::Ninguna) {
-    iluminada_ = Parte::Ninguna;
+    Iluminar(Parte::Ninguna);
     DrawControl(true);
   }
+}
+
+// The hover that leaves the thumb shows it normal, whatever the blink had shown; the blink keeps
+// its phase for the next tick.
+void BarraDesplazamientoVyr::Iluminar(Parte parte) {
+  if (iluminada_ == Parte::Barra && parte != Parte::Barra) encendido_ = false;
+  iluminada_ = parte;
 }
 
 void BarraDesplazamientoVyr::IniciarParpadeo() { parpadeo_->Iniciar(3, [this] { TicParpadeo(); }); }
@@ -285,7 +292,7 @@ void BarraDesplazamientoVyr::PerderRaton() {
   pressingFondo_ = false;
   forceChange_ = false;
   presionada_ = Parte::Ninguna;
-  iluminada_ = Parte::Ninguna;
+  Iluminar(Parte::Ninguna);
   if (!algo) return;
   ColocarBarra();
   DrawControl(true);
@@ -610,7 +617,7 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     const Parte parte = Enabled() ? ParteEn(ultimoPuntero_) : Parte::Ninguna;
     const Parte luz = parte == Parte::Pista ? Parte::Ninguna : parte;
     if (luz != iluminada_) {
-      iluminada_ = luz;
+      Iluminar(luz);
       DrawControl(true);
     }
   }
@@ -631,6 +638,8 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
       if (v == Min()) barraInicio_ = barraMin_;
       else if (v == Max()) barraInicio_ = Largo() - barraLargo_ - barraMargen_;
       else ColocarBarra();
+      // Released off the thumb: it shows normal at once.
+      if (ParteEn(ultimoPuntero_) != Parte::Barra) Iluminar(Parte::Ninguna);
       DrawControl(true);
       emit Change();
       // A blink that ran on through the drag keeps its beat.

@@ -160,6 +160,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void ColocarCursor(Parte parte);
   void IniciarParpadeo();
   void DetenerParpadeo();
+  void Iluminar(Parte parte);
   void TicParpadeo();
 
   Qt::Orientation orientacion_;

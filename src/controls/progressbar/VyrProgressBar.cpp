@@ -537,7 +537,7 @@ void VyrProgressBar::DrawValue(QPainter& p) {
   if (porcent > 0 && (apariencia == WindowsAppearance || apariencia == CustomAppearance)) {
     const int L = vertical ? H : W;
     const double C = (L - 8) * double(v) / double(D);
-    const int c = Cercano(C), Ci = Cercano(C);
+    const int c = Cercano(C);
     const int dec = (c / 10) * 10;
     const bool segmentado = apariencia == WindowsAppearance || ValorLogico(QStringLiteral("WinCustomSegment"));
     const int S = dec + 8;
@@ -545,7 +545,7 @@ void VyrProgressBar::DrawValue(QPainter& p) {
       Copiar(p, chunk_, 0, 0, 4, 3, W - 8, H - 3);
       if (!inverso) {
         if (segmentado && W - S > 8) Copiar(p, back_, 4, 0, dec + 12, 0, W - 16 - dec, H - 3);
-        else if (!segmentado && W - C > 8) Copiar(p, back_, 4, 0, Ci + 4, 0, Cercano(W - 8 - C), H - 3);
+        else if (!segmentado && W - C > 8) Copiar(p, back_, 4, 0, Cercano(C + 4), 0, Cercano(W - 8 - C), H - 3);
       } else {
         Copiar(p, back_, 4, 0, 4, 0, segmentado ? W - 16 - dec : Cercano(W - 8 - C), H - 3);
       }
@@ -554,7 +554,7 @@ void VyrProgressBar::DrawValue(QPainter& p) {
       Copiar(p, chunk_, 0, 0, tema ? 4 : 3, tema ? 3 : 4, W, H - 3);
       if (!inverso) {
         if (segmentado && H - S > 8) Copiar(p, back_, 0, 4, 0, dec + 13, W - 3, H - 16 - dec);
-        else if (!segmentado && H - C > 8) Copiar(p, back_, 0, 4, 0, Ci + 5, W - 3, Cercano(H - 8 - C));
+        else if (!segmentado && H - C > 8) Copiar(p, back_, 0, 4, 0, Cercano(C + 5), W - 3, Cercano(H - 8 - C));
       } else {
         Copiar(p, back_, 0, 4, 0, 4, W - 3, segmentado ? H - 14 - dec : Cercano(H - 8 - C));
       }

@@ -54,11 +54,21 @@ VyrVScroll::VyrVScroll(QWidget* padre)
 }
 
 bool VyrVScroll::Admitir(int& v) {
+  error_ = {};
   if (v > Max() || v < Min()) {
     error_ = {kErrorFueraDeRango, QStringLiteral("Zib Tools Control"), QStringLiteral(" Min =< VScroll.Value <= Max   ")};
     return false;
   }
   return true;
+}
+
+QString VyrVScroll::MotivoRechazo(const QString& nombre, const QVariant& valor) const {
+  Q_UNUSED(valor);
+  return RechazoDetiene(nombre) ? error_.descripcion.trimmed() : QString();
+}
+
+bool VyrVScroll::RechazoDetiene(const QString& nombre) const {
+  return nombre == QLatin1String("Value") && error_.numero != 0;
 }
 
 int VyrVScroll::SetValue(int NewValue) {

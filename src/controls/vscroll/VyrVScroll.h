@@ -32,6 +32,8 @@ class VyrVScroll : public BarraDesplazamientoVyr {
 
  protected:
   bool Admitir(int& v) override;
+  QString MotivoRechazo(const QString& nombre, const QVariant& valor) const override;
+  bool RechazoDetiene(const QString& nombre) const override;
 
  private:
   ErrorControlVyr error_;

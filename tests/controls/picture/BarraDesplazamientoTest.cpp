@@ -312,6 +312,25 @@ TEST(BarraDesplazamiento, ArrastreDelPulgar) {
   }
 }
 
+TEST(BarraDesplazamiento, SoltarFueraDelPulgarLoMuestraNormal) {
+  ConRelojFalso reloj;
+  VyrHScroll b, normal;
+  for (VyrHScroll* x : {&b, &normal}) {
+    x->resize(242, 21);
+    x->SetMax(90);
+  }
+  const QPointF agarre = b.RectBarra().topLeft() + QPointF(5, 5);
+  Raton(&b, QEvent::MouseMove, agarre, false);
+  ASSERT_NE(b.Superficie().pixel(b.RectBarra().center()), normal.Superficie().pixel(b.RectBarra().center()))
+      << "the hover lights the thumb";
+  Raton(&b, QEvent::MouseButtonPress, agarre);
+  Raton(&b, QEvent::MouseMove, QPointF(300, 5));
+  Raton(&b, QEvent::MouseButtonRelease, QPointF(300, 5));
+  normal.SetValue(90);
+  ASSERT_EQ(b.RectBarra(), normal.RectBarra());
+  EXPECT_EQ(b.Superficie().pixel(b.RectBarra().center()), normal.Superficie().pixel(normal.RectBarra().center()));
+}
+
 TEST(BarraDesplazamiento, CentinelaDelArrastrePorControl) {
   // A drag's first move that lands on the "no previous move" value counts as a repeated value:
   // -10000 for the horizontal bar, -1000000 for the vertical one. A range whose Max is -10000
@@ -439,10 +458,20 @@ TEST(BarraDesplazamiento, ParpadeoDelPulgarConElFoco) {
   RelojFalso::Avanzar(3);
   EXPECT_TRUE(b.Parpadea());
   // The pointer over the thumb pauses the blink and keeps its phase.
+  RelojFalso::Avanzar(600);
   const bool antes = b.PulgarEncendido();
   Raton(&b, QEvent::MouseMove, b.RectBarra().center(), false);
   RelojFalso::Avanzar(1200);
   EXPECT_EQ(b.PulgarEncendido(), antes);
+  // Leaving the thumb shows it normal, although the blink had it lit; the next tick goes on in the
+  // phase where the hover paused it.
+  ASSERT_TRUE(antes);
+  Raton(&b, QEvent::MouseMove, QPointF(150, 10), false);
+  EXPECT_FALSE(b.PulgarEncendido());
+  RelojFalso::Avanzar(600);
+  EXPECT_FALSE(b.PulgarEncendido());
+  RelojFalso::Avanzar(600);
+  EXPECT_TRUE(b.PulgarEncendido());
   QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&b, &sale);
   EXPECT_FALSE(b.Parpadea());
@@ -515,6 +544,15 @@ TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
   EXPECT_FALSE(e->Aplicar());
   EXPECT_EQ(v.bar.Value(), 0);
   EXPECT_EQ(v.bar.UltimoError().numero, VyrVScroll::kErrorFueraDeRango);
+  EXPECT_EQ(v.bar.Max(), 100) << "the error ends the apply: Max after it is not written";
+  EXPECT_TRUE(e->Cambiado());
+  // Applying again fails the same way; Max applied first with a value in the old range goes through.
+  EXPECT_FALSE(e->Aplicar());
+  EXPECT_EQ(v.bar.Max(), 100);
+  qobject_cast<QLineEdit*>(e->Editor(QStringLiteral("Value")))->setText(QStringLiteral("50"));
+  EXPECT_TRUE(e->Aplicar());
+  EXPECT_EQ(v.bar.Max(), 200);
+  EXPECT_EQ(v.bar.Value(), 50);
   EXPECT_NE(e->Editor(QStringLiteral("BarHeight")), nullptr);
   DialogoPropiedades::FijarAviso({});
   FijarAvisoPropiedad({});

@@ -294,6 +294,17 @@ TEST(VyrProgressBar, PintadoDelValorPorCopias) {
     EXPECT_NE(En(b.Superficie(), c.ultimoLleno, 8), En(vacio, c.ultimoLleno, 8));
     EXPECT_EQ(En(b.Superficie(), c.primeroVacio, 8), En(b.BackDC(), c.apariencia == 2 ? c.primeroVacio : 4, 8));
   }
+  // A vertical custom band whose fill ends on a half pixel: the empty bar starts at nearest(C + 5),
+  // so with C = 2.5 it covers the track from row 8 (half to even), not from nearest(C) + 5 = 7.
+  VyrProgressBar v;
+  v.FijarPropiedad(QStringLiteral("Appearance"), VyrProgressBar::CustomAppearance);
+  v.FijarPropiedad(QStringLiteral("Orientation"), VyrProgressBar::VerticalOrientation);
+  v.FijarPropiedad(QStringLiteral("WinCustomSegment"), false);
+  v.FijarPropiedad(QStringLiteral("WinCustomShowPorcent"), false);
+  Medir(v, 20, 108);
+  v.SetValue(2.5f);
+  EXPECT_EQ(En(v.Superficie(), 8, 7), En(v.ChunkDC(), 5, 3)) << "row 7 still filled";
+  EXPECT_EQ(En(v.Superficie(), 8, 8), En(v.BackDC(), 8, 4)) << "row 8 empty again";
 }
 
 TEST(VyrProgressBar, PropiedadesGuardadasYLeidas) {
