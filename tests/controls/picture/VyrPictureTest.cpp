@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/picture/CodificadorImagen.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/picture/VyrPicture.h"
 #include "controls/picture/VyrPicturePaginas.h"
@@ -96,6 +97,29 @@ void Rojo(VyrPicture& v, int w = 20, int h = 10) {
 QByteArray Cabecera(const QString& camino, int n) {
   QFile f(camino);
   return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+// A busy picture of palette colours makes the GIF codes grow to 12 bits and the
+// table start over; every pixel must read back as written.
+TEST(CodificadorImagen, GifDeMuchosColoresSeLeeIgual) {
+  if (!QImageReader::supportedImageFormats().contains("gif")) GTEST_SKIP() << "no GIF reader";
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("gif"));
+  QImage img(211, 157, QImage::Format_RGB32);
+  uint32_t semilla = 12345;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      semilla = semilla * 1103515245u + 12345u;
+      const int i = int((semilla >> 16) % 216);
+      img.setPixel(x, y, qRgb((i / 36) * 51, ((i / 6) % 6) * 51, (i % 6) * 51));
+    }
+  const QString camino = dir + QStringLiteral("/ruido.gif");
+  ASSERT_TRUE(CodificarImagen(img, camino, SaveToGIF, 100));
+  const QImage leida = QImage(camino).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(leida.size(), img.size());
+  int distintos = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) distintos += leida.pixel(x, y) != img.pixel(x, y);
+  EXPECT_EQ(distintos, 0);
 }
 
 TEST(VyrPicture, GuardarNombresFirmasRecorteYCalidad) {
