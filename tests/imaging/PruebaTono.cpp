@@ -182,7 +182,9 @@ TEST(RechannelCAL, CasosDePixel) {
       {"mode 6 luma", Canal(0, 0, 6), {100, 150, 200}, {141, 141, 141}},
       {"mode 7 unchanged", Canal(50, 0, 7), {200, 50, 50}, {200, 50, 50}},
       {"mode 7 re-saturated: hue 0, saturation 0.5, lightness 0.49", Canal(50, 1, 7), {200, 50, 50}, {187, 62, 62}},
-      {"huge amount clamps", Canal(32767, 0, 0), {200, 50, 50}, {255, 0, 0}},
+      {"amount within 16 bits clamps", Canal(32000, 0, 0), {200, 50, 50}, {255, 0, 0}},
+      {"200 + 32767 wraps to -32569: 0", Canal(32767, 0, 0), {200, 50, 50}, {0, 0, 0}},
+      {"luma 141 + 32767 wraps to -32628: 0", Canal(32767, 0, 6), {100, 150, 200}, {0, 0, 0}},
   });
 }
 
@@ -196,6 +198,8 @@ TEST(SaturationSBCAL, CasosDePixel) {
       {"contrast 50: truncation toward zero", Sbc(0, 0, 50), {73, 75, 74}, {73, 75, 74}},
       {"brightness 20", Sbc(0, 20, 0), {235, 0, 234}, {255, 20, 254}},
       {"brightness -300", Sbc(0, -300, 0), {235, 0, 255}, {0, 0, 0}},
+      {"brightness 32767: 0 stays in 16 bits, 1 and above wrap negative", Sbc(0, 32767, 0), {0, 1, 255}, {255, 0, 0}},
+      {"contrast 32767: 75 gives 402, 255 wraps to -5973", Sbc(0, 0, 32767), {75, 255, 73}, {255, 0, 0}},
   });
   const auto origen = prueba::Uniforme(1, 1, {0, 0, 255, 1});
   auto destino = imagen::ImagenPixeles(1, 1);

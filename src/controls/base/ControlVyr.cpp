@@ -458,7 +458,7 @@ void ControlVyr::resizeEvent(QResizeEvent* e) {
 
 void ControlVyr::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (!hoverPorMovimiento_) EmpezarHover(e->buttons(), e->modifiers(), e->position());
+  if (!hoverPorMovimiento_ && !hoverAlMoverSinBoton_) EmpezarHover(e->buttons(), e->modifiers(), e->position());
 }
 
 void ControlVyr::EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, const QPointF& pos) {
@@ -509,6 +509,11 @@ void ControlVyr::mouseMoveEvent(QMouseEvent* e) {
       EmpezarHover(e->buttons(), e->modifiers(), pos);
       return;
     }
+  }
+  if (hoverAlMoverSinBoton_ && !mouseInside_ && e->buttons() == Qt::NoButton) {
+    const QPointF pos = e->position();
+    if (pos.x() >= 0 && pos.y() >= 0 && pos.x() < width() && pos.y() < height())
+      EmpezarHover(e->buttons(), e->modifiers(), pos);
   }
   const std::optional<QPointF> entrada = std::exchange(puntoEntrada_, std::nullopt);
   if (entrada && *entrada == e->position() && e->buttons() == Qt::NoButton) return;

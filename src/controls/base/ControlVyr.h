@@ -227,6 +227,9 @@ class ControlVyr : public QWidget {
   // Hover that starts only with a move, no button held, over the control's own surface: entering
   // straight over an inner part (the edit, a spin button) starts none.
   bool hoverPorMovimiento_ = false;
+  // Hover that starts only with a move, no button held, inside the control; that move raises
+  // MouseEnter and then MouseMove, and moves with a button held raise MouseMove alone.
+  bool hoverAlMoverSinBoton_ = false;
   // The pointer is over the control from now on: MouseEnter and the hover look.
   void EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, const QPointF& pos);
 

@@ -56,6 +56,8 @@ void VyrPicture::FijarAvisoGuardar(std::function<void(const QString&, const QStr
 }
 
 VyrPicture::VyrPicture(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this), relojAnimacion_(CrearReloj()) {
+  // The picture enters on a move with no button held; a drag that comes in raises moves only.
+  hoverAlMoverSinBoton_ = true;
   DeclararTabla();
 }
 

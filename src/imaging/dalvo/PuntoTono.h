@@ -32,6 +32,9 @@ Llamada RecorrerPuntos(const Imagen& source, const Imagen& destination, int32_t 
 inline int16_t CanalAcotado(int64_t v) { return static_cast<int16_t>(imagen::ByteAcotado(v)); }
 inline int16_t CanalAcotado(Extendido v) { return static_cast<int16_t>(imagen::ByteAcotado(v)); }
 
+// An integer sum stored into a 16-bit working value keeps its low 16 bits.
+inline int16_t Suma16(int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(v) & 0xFFFFu)); }
+
 // A floating result stored into a 16-bit working value: halves to even; a NaN
 // or a value beyond 16 bits gives the integer-indefinite −32768.
 inline int16_t Entero16(Extendido v) { return imagen::AEntero<int16_t>(v); }

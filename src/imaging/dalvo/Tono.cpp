@@ -127,19 +127,20 @@ Llamada RechannelCAL(const Imagen& source, const Imagen& destination, int32_t wi
                      uint8_t saturationSwitch, uint8_t mode) {
   imagen::ModoAritmetico();
   return RecorrerPuntos(source, destination, width, height, [&](int16_t& R, int16_t& G, int16_t& B, uint8_t&, int32_t, int32_t) {
-    const int64_t a = amount;
-    int64_t r = R, g = G, b = B;
+    // The shifted channel is a 16-bit working value: a sum beyond its range wraps before the clamp.
+    const auto mas = [amount](int32_t v) { return Suma16(int64_t{v} + amount); };
+    int16_t r = R, g = G, b = B;
     switch (mode) {
-      case 0: r = R + a, g = 0, b = 0; break;
-      case 1: r = 0, g = G + a, b = 0; break;
-      case 2: r = 0, g = 0, b = B + a; break;
-      case 3: r = R + a, g = 255, b = 255; break;
-      case 4: r = 255, g = G + a, b = 255; break;
-      case 5: r = 255, g = 255, b = B + a; break;
-      case 6: r = g = b = Luma16(R, G, B) + a; break;
+      case 0: r = mas(R), g = 0, b = 0; break;
+      case 1: r = 0, g = mas(G), b = 0; break;
+      case 2: r = 0, g = 0, b = mas(B); break;
+      case 3: r = mas(R), g = 255, b = 255; break;
+      case 4: r = 255, g = mas(G), b = 255; break;
+      case 5: r = 255, g = 255, b = mas(B); break;
+      case 6: r = g = b = mas(Luma16(R, G, B)); break;
       default: break;
     }
-    R = CanalAcotado(r), G = CanalAcotado(g), B = CanalAcotado(b);
+    R = CanalAcotado(int64_t{r}), G = CanalAcotado(int64_t{g}), B = CanalAcotado(int64_t{b});
     if (saturationSwitch == 1) {
       double h, s, L;
       RGBToHSL(R, G, B, h, s, L);
@@ -159,10 +160,12 @@ Llamada SaturationSBCAL(const Imagen& source, const Imagen& destination, int32_t
   std::array<TonoTabla, 3> tablaBrillo{}, tablaContraste{};  // red, green, blue
   double factor[3];
   for (int k = 0; k < 3; ++k) {
-    tablaBrillo[k] = TonoDesplazada(brillo[k]);
     // The contrast pivot is level 74; the product is whole and the division truncates.
-    for (int32_t i = 0; i < 256; ++i)
-      tablaContraste[k][i] = CanalAcotado(static_cast<int64_t>(i) + ((i - 74) * static_cast<int32_t>(contraste[k])) / 100);
+    // Both sums are 16-bit working values, wrapped before the clamp.
+    for (int32_t i = 0; i < 256; ++i) {
+      tablaBrillo[k][i] = CanalAcotado(int64_t{Suma16(int64_t{i} + brillo[k])});
+      tablaContraste[k][i] = CanalAcotado(int64_t{Suma16(int64_t{i} + ((i - 74) * static_cast<int32_t>(contraste[k])) / 100)});
+    }
     factor[k] = (100 + saturacion[k]) / 100.0;
   }
   constexpr float kPesoRojo = 0.299f, kPesoVerde = 0.587f, kPesoAzul = 0.114f;

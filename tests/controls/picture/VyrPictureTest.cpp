@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 #include <limits>
 
+#include "controls/picture/CodificadorImagen.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/picture/VyrPicture.h"
 #include "controls/picture/VyrPicturePaginas.h"
@@ -96,6 +99,60 @@ void Rojo(VyrPicture& v, int w = 20, int h = 10) {
 QByteArray Cabecera(const QString& camino, int n) {
   QFile f(camino);
   return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+// A busy picture of palette colours makes the GIF codes grow to 12 bits and the
+// table start over; every pixel must read back as written.
+TEST(CodificadorImagen, GifDeMuchosColoresSeLeeIgual) {
+  if (!QImageReader::supportedImageFormats().contains("gif")) GTEST_SKIP() << "no GIF reader";
+  const QString dir = prueba::CarpetaNueva(QStringLiteral("gif"));
+  QImage img(211, 157, QImage::Format_RGB32);
+  uint32_t semilla = 12345;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      semilla = semilla * 1103515245u + 12345u;
+      const int i = int((semilla >> 16) % 216);
+      img.setPixel(x, y, qRgb((i / 36) * 51, ((i / 6) % 6) * 51, (i % 6) * 51));
+    }
+  const QString camino = dir + QStringLiteral("/ruido.gif");
+  ASSERT_TRUE(CodificarImagen(img, camino, SaveToGIF, 100));
+  const QImage leida = QImage(camino).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(leida.size(), img.size());
+  int distintos = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) distintos += leida.pixel(x, y) != img.pixel(x, y);
+  EXPECT_EQ(distintos, 0);
+}
+
+// The pointer enters with a move and no button: MouseEnter, then that MouseMove; a drag that
+// comes in raises moves only; leaving raises MouseExit once.
+TEST(VyrPicture, EntradaYSalidaDelPuntero) {
+  auto mover = [](QWidget* w, QPointF pos, Qt::MouseButtons botones) {
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  VyrPicture v;
+  v.resize(60, 40);
+  v.show();
+  QStringList eventos;
+  QObject::connect(&v, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+    eventos << QStringLiteral("Enter %1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(&v, &ControlVyr::MouseMove, [&](int16_t b, int16_t, float x, float y) {
+    eventos << QStringLiteral("Move %1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(&v, &ControlVyr::MouseExit, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("Exit"); });
+  QEnterEvent entra(QPointF(5, 5), v.mapToGlobal(QPointF(5, 5)), v.mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(&v, &entra);
+  mover(&v, QPointF(5, 5), Qt::LeftButton);
+  EXPECT_EQ(eventos, (QStringList{"Move 1 5,5"})) << "a drag coming in: no MouseEnter";
+  eventos.clear();
+  mover(&v, QPointF(6, 5), Qt::NoButton);
+  mover(&v, QPointF(7, 5), Qt::NoButton);
+  QEvent sale(QEvent::Leave);
+  QApplication::sendEvent(&v, &sale);
+  QApplication::sendEvent(&v, &sale);
+  EXPECT_EQ(eventos, (QStringList{"Enter 0 6,5", "Move 0 6,5", "Move 0 7,5", "Exit"}));
 }
 
 TEST(VyrPicture, GuardarNombresFirmasRecorteYCalidad) {
