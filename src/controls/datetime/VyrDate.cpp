@@ -53,9 +53,12 @@ class BotonFecha : public QWidget {
     if (e->button() == Qt::LeftButton) dueno_->Pasar(arriba_ ? 1 : -1);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    if (e->buttons() == Qt::NoButton && rect().contains(e->position().toPoint())) dueno_->HoverBoton(arriba_, true);
+    const bool dentro = rect().contains(e->position().toPoint());
+    if (e->buttons() == Qt::NoButton && dentro) dueno_->HoverBoton(arriba_, true);
+    // Held and dragged off, the button turns normal at once; the repeat goes on until the release.
+    else if (!dentro) dueno_->SalirBoton(arriba_);
   }
-  void leaveEvent(QEvent*) override { dueno_->HoverBoton(arriba_, false); }
+  void leaveEvent(QEvent*) override { dueno_->SalirBoton(arriba_); }
 
  private:
   VyrDate* dueno_;
@@ -72,7 +75,9 @@ VyrDate::VyrDate(QWidget* padre)
       reloj_(CrearReloj()) {
   edit_->setFrame(false);
   edit_->setTextMargins(0, 0, 0, 0);
-  edit_->installEventFilter(this);
+  // The edit's mouse reaches the host as the box's own; the hover starts only over the margin.
+  EscucharRatonInterior(edit_);
+  hoverPorMovimiento_ = true;
   setFocusProxy(edit_);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   using C = ClaseValor;
@@ -96,6 +101,7 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, notificar(QStringLiteral("LinkMode")));
   DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, notificar(QStringLiteral("LinkTimeout")));
   DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, notificar(QStringLiteral("LinkTopic")));
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {}, notificar(QStringLiteral("MouseIcon")));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -165,6 +171,9 @@ VyrDate::VyrDate(QWidget* padre)
       EscribirTexto(false);
     }
   });
+  // Read in declaration order; saved with the text and the date last.
+  EscribirAlFinal(QStringLiteral("Text"));
+  EscribirAlFinal(QStringLiteral("Value"));
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) {
     Guardar(QStringLiteral("Text"), t);
     if (!actualizando_) emit Change();
@@ -367,11 +376,7 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
         EscribirTexto(false);
       }
       break;
-    case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) emit Click();
-      break;
-    case QEvent::MouseButtonDblClick: emit DblClick(); break;
-    default: break;
+    default: ElevarRatonInterior(edit_, objeto, evento); break;
   }
   return ControlVyr::eventFilter(objeto, evento);
 }
@@ -395,13 +400,22 @@ void VyrDate::SoltarBoton(bool arriba) {
   repeticion_->Soltar();
   edit_->setFocus();
   BotonFecha* b = arriba ? arriba_ : abajo_;
-  (arriba ? estadoArriba_ : estadoAbajo_) = b->underMouse() ? 1 : 0;
+  int& estado = arriba ? estadoArriba_ : estadoAbajo_;
+  // Hot again only if it never left the button while held.
+  estado = estado == 2 && b->underMouse() ? 1 : 0;
   b->update();
+}
+
+void VyrDate::SalirBoton(bool arriba) {
+  int& estado = arriba ? estadoArriba_ : estadoAbajo_;
+  if (estado == 0) return;
+  estado = estado == 2 ? 3 : 0;
+  (arriba ? static_cast<QWidget*>(arriba_) : abajo_)->update();
 }
 
 void VyrDate::HoverBoton(bool arriba, bool dentro) {
   int& estado = arriba ? estadoArriba_ : estadoAbajo_;
-  if (estado == 2) return;
+  if (estado >= 2) return;
   const int nuevo = dentro ? 1 : 0;
   if (nuevo == estado) return;
   estado = nuevo;

@@ -69,7 +69,11 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   QLineEdit* Editor() const { return edit_; }
   QWidget* BotonArriba() const;
   QWidget* BotonAbajo() const;
-  int EstadoBoton(bool arriba) const { return arriba ? estadoArriba_ : estadoAbajo_; }
+  // 0 normal, 1 hot, 2 pressed; a held button dragged off shows normal.
+  int EstadoBoton(bool arriba) const {
+    const int e = arriba ? estadoArriba_ : estadoAbajo_;
+    return e == 3 ? 0 : e;
+  }
   AspectoGiro AspectoDeGiro() const;
   const ModeloFecha& Modelo() const { return modelo_; }
   // The layout pass: text for the format, parts placed, colours, clock and frame.
@@ -101,6 +105,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void PulsarBoton(bool arriba);
   void SoltarBoton(bool arriba);
   void HoverBoton(bool arriba, bool dentro);
+  // The pointer left a spin button: a hot one turns normal, a held one shows normal until released.
+  void SalirBoton(bool arriba);
   void Pasar(int sentido);
   void GuardarPartes();
   bool FijarParte(int dia, int mes, int anio, const QString& nombre);
@@ -113,6 +119,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   BotonFecha* abajo_;
   std::unique_ptr<RepeticionVyr> repeticion_;
   std::unique_ptr<RelojVyr> reloj_;
+  // As EstadoBoton, and 3 for a held button the pointer has left.
   int estadoArriba_ = 0, estadoAbajo_ = 0;
   bool actualizando_ = false;  // the control writes the box: no Change from its handling
   bool disponiendo_ = false;

@@ -128,6 +128,8 @@ class EstiloClave : public QProxyStyle {
 
 VyrText::VyrText(QWidget* padre)
     : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new LineaTexto(this, [this] { ColocarAlEntrar(); }, [this] { return MaxLength(); })) {
+  // The hover starts only with a move over the margin around the edit, not over the edit itself.
+  hoverPorMovimiento_ = true;
   edit_->setFrame(false);
   EscucharRatonInterior(edit_);
   setFocusProxy(edit_);

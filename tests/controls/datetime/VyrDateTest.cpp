@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <memory>
 
@@ -215,6 +216,17 @@ TEST(VyrDate, PersistenciaYPaginas) {
   BolsaPropiedades bolsa;
   d.WriteProperties(bolsa);
   EXPECT_FALSE(bolsa.Contiene(QStringLiteral("ButtonSpin"))) << "defaults are not written";
+  // The text and the date are saved last, after AutoCaseLongDate.
+  d.FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 1);
+  d.FijarPropiedad(QStringLiteral("WinBorderWidth"), 2);
+  BolsaPropiedades guardada;
+  d.WriteProperties(guardada);
+  EXPECT_EQ(guardada.Claves(), (QStringList{QStringLiteral("WinBorderWidth"), QStringLiteral("WinGetTheme"),
+                                            QStringLiteral("DateTimeFormat"),
+                                            QStringLiteral("DateUserDefinedFormat"), QStringLiteral("Date_Day"),
+                                            QStringLiteral("Date_Month"), QStringLiteral("Date_Year"),
+                                            QStringLiteral("AutoCaseLongDate"), QStringLiteral("Text"),
+                                            QStringLiteral("Value")}));
   VyrDate leida;
   ASSERT_TRUE(leida.ReadProperties(bolsa));
   EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
@@ -299,8 +311,10 @@ TEST(VyrDate, RealceAlPasarYSeleccionAlEntrar) {
     d.FijarPropiedad(QStringLiteral("WinBorderEffect"), c.efectoBorde);
     d.FijarPropiedad(QStringLiteral("FontOverEffect"), c.efectoTexto);
     d.show();
-    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEnterEvent entra(QPointF(0, 2), QPointF(0, 2), QPointF(0, 2));
     QApplication::sendEvent(&d, &entra);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(0, 2), d.mapToGlobal(QPointF(0, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&d, &mueve);
     EXPECT_EQ(d.Superficie().pixelColor(70, 0), c.marcoDentro) << c.nombre;
     EXPECT_EQ(d.Editor()->palette().color(QPalette::Text), c.textoDentro) << c.nombre;
     QEvent sale(QEvent::Leave);
@@ -492,6 +506,73 @@ TEST(VyrDate, ElTextoNoCreceAlTeclear) {
   EXPECT_EQ(u.d->Text(), QStringLiteral("10/3/2024"));
   u.d->SetText(QStringLiteral("11/12/2024"));
   EXPECT_EQ(u.d->Text(), QStringLiteral("11/12/2024"));
+}
+
+// The edit's mouse reaches the host with the edit's coordinates; the hover starts only with a move
+// over the margin, and a click on the margin gives the edit the focus before Click.
+TEST(VyrDate, RatonDelEditorYDelMargen) {
+  CajaFecha f;
+  auto mover = [](QWidget* w, QPointF p, Qt::MouseButtons b = Qt::NoButton) {
+    QMouseEvent m(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+  };
+  QObject::connect(f.d, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+    f.eventos << QStringLiteral("MouseEnter %1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(f.d, &ControlVyr::MouseMove, [&](int16_t, int16_t, float x, float y) {
+    f.eventos << QStringLiteral("MouseMove %1,%2").arg(x).arg(y);
+  });
+  QObject::connect(f.d, &ControlVyr::MouseDown, [&](int16_t b, int16_t, float x, float y) {
+    f.eventos << QStringLiteral("MouseDown %1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(f.d, &ControlVyr::MouseUp, [&](int16_t b, int16_t, float, float) { f.eventos << QStringLiteral("MouseUp %1").arg(b); });
+  QObject::connect(f.d, &ControlVyr::Click, [&] { f.eventos << QStringLiteral("Click"); });
+  QLineEdit* e = f.d->Editor();
+  QEnterEvent entra(QPointF(30, 12), f.d->mapToGlobal(QPointF(30, 12)), f.d->mapToGlobal(QPointF(30, 12)));
+  QApplication::sendEvent(f.d, &entra);
+  mover(e, QPointF(7, 4));
+  QTest::mousePress(e, Qt::LeftButton, {}, QPoint(8, 5));
+  QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(8, 5));
+  EXPECT_FALSE(f.d->MouseInside()) << "straight onto the edit starts no hover";
+  EXPECT_EQ(f.eventos, (QStringList{QStringLiteral("MouseMove 7,4"), QStringLiteral("MouseDown 1 8,5"),
+                                    QStringLiteral("MouseUp 1"), QStringLiteral("Click")}));
+  f.eventos.clear();
+  mover(f.d, QPointF(0, 3), Qt::LeftButton);
+  EXPECT_FALSE(f.d->MouseInside()) << "a move with a button held changes nothing";
+  mover(f.d, QPointF(0, 3));
+  mover(f.d, QPointF(0, 4));
+  EXPECT_TRUE(f.d->MouseInside());
+  EXPECT_EQ(f.eventos, (QStringList{QStringLiteral("MouseEnter 0 0,3"), QStringLiteral("MouseMove 0,4")}));
+  auto* otro = new QLineEdit(&f.host);
+  otro->move(0, 40);
+  otro->show();
+  otro->setFocus();
+  QApplication::processEvents();
+  f.eventos.clear();
+  QTest::mouseClick(f.d, Qt::LeftButton, {}, QPoint(0, 3));
+  EXPECT_EQ(f.host.focusWidget(), e) << "the margin's click gives the edit the focus";
+  EXPECT_TRUE(f.eventos.contains(QStringLiteral("Click")));
+}
+
+// A held spin button dragged off shows normal at once and stays so at the release; the repeat goes on.
+TEST(VyrDate, BotonSostenidoArrastradoFuera) {
+  CajaFecha f;
+  QWidget* b = f.d->BotonArriba();
+  QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(f.d->EstadoBoton(true), 2);
+  QMouseEvent fuera(QEvent::MouseMove, QPointF(-5, -5), b->mapToGlobal(QPointF(-5, -5)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(b, &fuera);
+  EXPECT_EQ(f.d->EstadoBoton(true), 0);
+  QMouseEvent vuelve(QEvent::MouseMove, QPointF(b->rect().center()), b->mapToGlobal(QPointF(b->rect().center())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(b, &vuelve);
+  EXPECT_EQ(f.d->EstadoBoton(true), 0) << "held, it does not turn hot";
+  QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(f.d->EstadoBoton(true), 0);
+  QTest::mousePress(b, Qt::RightButton, {}, b->rect().center());
+  EXPECT_EQ(f.d->EstadoBoton(true), 0) << "the right button presses nothing";
+  QTest::mouseRelease(b, Qt::RightButton, {}, b->rect().center());
 }
 
 }  // namespace

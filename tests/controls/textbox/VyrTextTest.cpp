@@ -770,9 +770,43 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
   }
 }
 
+void MoverRaton(QWidget* w, QPointF p, Qt::MouseButtons botones = Qt::NoButton) {
+  QMouseEvent m(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
+  QApplication::sendEvent(w, &m);
+}
+
+// The pointer comes in and moves over the frame, outside the inner edit.
 void EntrarRaton(ControlVyr* c) {
-  QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+  QEnterEvent entra(QPointF(1, 1), c->mapToGlobal(QPointF(1, 1)), c->mapToGlobal(QPointF(1, 1)));
   QApplication::sendEvent(c, &entra);
+  MoverRaton(c, QPointF(1, 1));
+}
+
+// The single-line box is entered only by a move without a button over the margin around its edit:
+// coming straight onto the edit gives the edit's moves but no MouseEnter, and the entering move
+// raises MouseEnter alone.
+TEST(VyrText, EntradaDelRatonSoloPorElMargen) {
+  VyrText t;
+  t.resize(120, 24);
+  t.show();
+  QList<QString> eventos;
+  QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+    eventos << QStringLiteral("enter %1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(&t, &ControlVyr::MouseMove, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("move"); });
+  QEnterEvent entra(QPointF(20, 12), t.mapToGlobal(QPointF(20, 12)), t.mapToGlobal(QPointF(20, 12)));
+  QApplication::sendEvent(&t, &entra);
+  MoverRaton(t.Editor(), QPointF(10, 5));
+  EXPECT_FALSE(t.MouseInside());
+  EXPECT_EQ(eventos, QList<QString>{QStringLiteral("move")}) << "the edit's move only";
+  eventos.clear();
+  MoverRaton(&t, QPointF(1, 2), Qt::LeftButton);
+  EXPECT_FALSE(t.MouseInside()) << "a move with a button down enters nothing";
+  EXPECT_TRUE(eventos.isEmpty());
+  MoverRaton(&t, QPointF(1, 2));
+  MoverRaton(&t, QPointF(2, 2));
+  EXPECT_TRUE(t.MouseInside());
+  EXPECT_EQ(eventos, (QList<QString>{QStringLiteral("enter 0 1,2"), QStringLiteral("move")}));
 }
 
 // Without a visual-style renderer the automatic Windows frame falls back to the built-in one for
