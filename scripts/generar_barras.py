@@ -89,9 +89,11 @@ def button(top, body, bottom):
                 c = mix(body, bottom, 0.5)
             elif x == 15:
                 c = mix(body, bottom, 0.4)
+            elif y <= 8:
+                # Paler above the centre row, darker below it; row 8 is the body colour itself.
+                c = mix(mix(body, (255, 255, 255), 0.25), body, (y - 2) / 6.0)
             else:
-                t = (y - 2) / 13.0
-                c = mix(mix(body, (255, 255, 255), 0.25), shade(body, -8), t)
+                c = mix(body, shade(body, -8), (y - 8) / 6.0)
             p[y][x] = c
     return p
 
@@ -130,7 +132,11 @@ THUMBS = {
 }
 
 
-def thumb(body, frame, outline):
+# The blue normal thumb's body row as sampled, columns 0 to 16.
+THUMB_ROW = {("normal", "blue"): "efefe7 ffffff bdcbf7 cedbff cedbff cedbff c6d7ff c6d7ff c6d3ff c6d3ff c6d3ff bdd3ff b5cfff bdcfff bdcbf7 ffffff 9cb6d6"}
+
+
+def thumb(body, frame, outline, sampled=None):
     """17 x 33: the body row runs from the track's edge colour through an outline and a frame to
     the body, paler on the left; rows 0 to 2 and 30 to 32 round the ends."""
     edge = (239, 239, 231)
@@ -138,6 +144,8 @@ def thumb(body, frame, outline):
     for i in range(11):
         row.append(mix(mix(body, (255, 255, 255), 0.25), shade(body, -10), i / 10.0))
     row += [mix(frame, outline, 0.3), outline, frame]
+    if sampled:
+        row = hexrow(sampled)
     p = [list(row) for _ in range(33)]
     inner = [mix(frame, outline, 0.3)] * 13
     # Top: row 0 the frame line, row 1 the outline, row 2 the frame's inner shade.
@@ -294,7 +302,7 @@ def main():
         png(os.path.join(out, f"fondo_normal_{scheme}.png"), track(hexrow(TRACKS[("normal", key)])))
         png(os.path.join(out, f"fondo_push_{scheme}.png"), track(pushed_row(*PUSHED[key])))
     for (state, scheme), colours in THUMBS.items():
-        png(os.path.join(out, f"barra_{state}_{scheme}.png"), thumb(*colours))
+        png(os.path.join(out, f"barra_{state}_{scheme}.png"), thumb(*colours, THUMB_ROW.get((state, scheme))))
         g = GRIPS.get(scheme) or GRIPS[(state, scheme)]
         png(os.path.join(out, f"centro_{state}_{scheme}.png"), grip(*g))
     for suffix, colour in (("", (77, 97, 133)), ("olive", (255, 255, 255)), ("disabled", (201, 201, 194))):

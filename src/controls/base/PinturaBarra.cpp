@@ -417,14 +417,16 @@ void BotonCustom(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
   if (EsControl(e.dueno) && s >= PiezaInhabilitada) return BotonInhabilitadoControl(l, e, arriba);
   if (e.dueno == DuenoBarra::Horizontal) return BotonCustomH(l, e, arriba, s);
   const int W = l.W(), H = l.H();
-  const bool inhabilitado = s >= PiezaInhabilitada;
+  // The list's arrows exist only while it is open and have no disabled look: a state outside
+  // the three paints no face.
+  const bool inhabilitado = s >= PiezaInhabilitada && e.dueno != DuenoBarra::Lista;
   const uint32_t base = inhabilitado ? ShadeColor(e.cara, 90, true) : e.cara;
   const uint32_t glifo = inhabilitado ? ShadeColor(e.sombra, 30, true) : e.flecha;
   const uint32_t normal = ShadeColor(base, inhabilitado ? 30 : 20, false);
   const float g = 50.0f / static_cast<float>(H);
   for (int i = 1; i <= H; ++i) {
     uint32_t c;
-    if (s == PiezaNormal || s == PiezaInhabilitada) c = ShadeColor(normal, -Paso(g, i - 2), true);
+    if (s == PiezaNormal || (s == PiezaInhabilitada && inhabilitado)) c = ShadeColor(normal, -Paso(g, i - 2), true);
     else if (s == PiezaLuz) c = ShadeColor(ShadeColor(base, 30, false), Cercano(-1.5 * (i - 2)), true);
     else if (s == PiezaPulsada) c = ShadeColor(ShadeColor(base, -10, false), -Paso(g, i - 2), true);
     else break;
@@ -488,7 +490,8 @@ void BotonPlano(Lienzo& l, const EstiloBarra& e, bool arriba, int s) {
   l.Linea(2, 2, 2, H - 2, interior);
   l.Linea(W - 3, 2, W - 3, H - 2, interior);
   l.Linea(2, H - 3, W - 2, H - 3, interior);
-  Chevron(l, arriba, s >= PiezaInhabilitada ? ShadeColor(e.sombra, 30, true) : e.flecha);
+  const bool gris = s >= PiezaInhabilitada && e.dueno != DuenoBarra::Lista;
+  Chevron(l, arriba, gris ? ShadeColor(e.sombra, 30, true) : e.flecha);
 }
 
 void PulgarPlano(Lienzo& l, const EstiloBarra& e, int s) {

@@ -13,7 +13,10 @@ QImage FormaConLista(QWidget& forma, VyrCombo* c) {
   QImage img = FotoGaleria(&forma);
   if (!c->ListaAbierta()) return img;
   const QImage lista = c->Lista()->grab().toImage();
-  QImage todo(img.width(), std::max(img.height(), c->geometry().bottom() + 2 + lista.height()), img.format());
+  // Sizes in device pixels, places in the form's own: the sheet at 200 % shows the list at its size.
+  const qreal r = img.devicePixelRatio();
+  QImage todo(img.width(), std::max(img.height(), qRound((c->geometry().bottom() + 2) * r) + lista.height()), img.format());
+  todo.setDevicePixelRatio(r);
   todo.fill(img.pixelColor(0, 0));
   QPainter p(&todo);
   p.drawImage(0, 0, img);

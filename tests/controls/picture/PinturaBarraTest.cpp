@@ -509,5 +509,174 @@ TEST(PinturaBarra, CambioDeColorYFilasExtremasDeLasSombras) {
   EXPECT_RGB(llana, 10, 0, RGBVyr(115, 136, 163));
 }
 
+// ----- The combo list's pieces, look by look and state by state -----
+
+TEST(PinturaBarra, FlechasDeLaListaPorAspectoYEstado) {
+  // WinCustomColor / WinFlatColor (100, 110, 120): frame (40, 50, 83), shadow and inner frame
+  // (70, 80, 102); the flat gradient starts white. W = 15, H = 17.
+  const uint32_t c = RGBVyr(100, 110, 120), flecha = RGBVyr(10, 20, 44);
+  const uint32_t marco = RGBVyr(40, 50, 83), sombra = RGBVyr(70, 80, 102);
+  const uint32_t blanco = RGBVyr(255, 255, 255);
+  // The flat column gradient of a 15-pixel box: column x darkens by 2 per column from the right.
+  auto columna = [&](int x) { return ShadeColor(blanco, -2 * (14 - x), true); };
+  struct Caso {
+    int aspecto, estado;
+    bool arriba;
+    int x, y;
+    uint32_t esperado;
+    const char* que;
+  };
+  const Caso casos[] = {
+      // Custom: row 2 is the state's start colour itself.
+      {1, 0, true, 1, 2, RGBVyr(120, 130, 140), "normal start (+20)"},
+      {1, 1, true, 1, 2, RGBVyr(130, 140, 150), "hot start (+30)"},
+      {1, 2, true, 1, 2, RGBVyr(90, 100, 110), "pressed start (-10)"},
+      {1, 2, true, 1, 5, ShadeColor(RGBVyr(90, 100, 110), -9, true), "pressed row 5: nearest(-50/17 x 3)"},
+      {1, 1, false, 1, 5, ShadeColor(RGBVyr(130, 140, 150), -4, true), "hot row 5: nearest(-1.5 x 3)"},
+      {1, 3, true, 1, 2, kFondoPiezaBarra, "another state: no face"},
+      {1, 3, true, 0, 5, marco, "another state: the frame"},
+      {1, 3, true, 13, 5, sombra, "another state: the shadow"},
+      {1, 3, true, 7, 5, flecha, "another state: the glyph in its own colour"},
+      {1, 3, false, 7, 11, flecha, "another state: the down glyph"},
+      {1, 0, true, 14, 0, kFondoPiezaBarra, "up: top right pixel left clear"},
+      // Flat: the face inside the inner frame, by state.
+      {2, 0, true, 5, 5, c, "flat normal face"},
+      {2, 1, true, 5, 5, RGBVyr(130, 140, 150), "flat hot face (+30)"},
+      {2, 2, true, 5, 5, RGBVyr(90, 100, 110), "flat pressed face (-10)"},
+      {2, 3, true, 5, 5, columna(5), "another state: the column gradient, no face"},
+      {2, 3, true, 7, 5, flecha, "another state: the glyph in its own colour"},
+      {2, 0, true, 14, 5, marco, "right outer edge"},
+      {2, 0, true, 0, 5, marco, "left outer edge"},
+      {2, 0, true, 2, 5, sombra, "inner frame, left"},
+      {2, 0, true, 12, 5, sombra, "inner frame, right"},
+      {2, 0, true, 5, 14, sombra, "inner frame, bottom"},
+      {2, 0, true, 1, 5, columna(1), "ring column 1"},
+      {2, 0, true, 13, 5, columna(13), "ring column W - 2"},
+      {2, 0, true, 5, 1, columna(5), "ring row 1"},
+      {2, 0, true, 5, 0, marco, "up: top edge"},
+      {2, 0, true, 5, 16, columna(5), "up: no bottom edge"},
+      {2, 0, false, 5, 0, columna(5), "down: no top edge"},
+      {2, 0, false, 5, 16, marco, "down: bottom edge"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    const QImage b = PintarBotonBarra(EstiloPrueba(DuenoBarra::Lista, k.aspecto, c, flecha), k.arriba, k.estado, 15, 17);
+    EXPECT_RGB(b, k.x, k.y, k.esperado);
+  }
+  // The flat gradient of a 20-pixel box: columns 19 down to 0.
+  const int amounts[20] = {0, -2, -3, -4, -6, -8, -9, -10, -12, -14, -15, -16, -18, -20, -21, -22, -24, -26, -27, -28};
+  const QImage ancho = PintarBotonBarra(EstiloPrueba(DuenoBarra::Lista, 2, c, flecha), true, 3, 20, 17);
+  for (int x = 1; x <= 18; ++x) EXPECT_RGB(ancho, x, 16, ShadeColor(blanco, amounts[19 - x], true));
+}
+
+TEST(PinturaBarra, PistaYPulgarDeLaListaPorAspectoYEstado) {
+  // Windows look: each scheme and state takes its own thumb and grip ("Vivo" when lit); the olive
+  // scheme shows the blue track.
+  const char* esquemas[3] = {"Blue", "Silver", "Olive"};
+  const char* estados[3] = {"Normal", "Vivo", "Push"};
+  for (int tema = 0; tema < 3; ++tema) {
+    EstiloBarra e = EstiloPrueba(DuenoBarra::Lista, 0, 0);
+    e.tema = tema;
+    for (int s = 0; s < 3; ++s) {
+      SCOPED_TRACE(std::string(esquemas[tema]) + " " + estados[s]);
+      const QImage b = ImagenBarra(QStringLiteral("Barra_%1_%2").arg(QLatin1String(estados[s]), QLatin1String(esquemas[tema])));
+      const QImage g = ImagenBarra(QStringLiteral("Centro_%1_%2").arg(QLatin1String(estados[s]), QLatin1String(esquemas[tema])));
+      ASSERT_EQ(b.size(), QSize(17, 33));
+      ASSERT_EQ(g.size(), QSize(7, 8));
+      const QImage p = PintarPulgarBarra(e, s, 17, 40);
+      EXPECT_RGB(p, 16, 6, PixelImagen(b, 16, 4));  // right edge, body band from row 1
+      EXPECT_RGB(p, 16, 39, PixelImagen(b, 16, 32));
+      EXPECT_RGB(p, 5, 16, PixelImagen(g, 0, 0));  // grip at (5, 16)
+      EXPECT_RGB(p, 11, 23, PixelImagen(g, 6, 7));
+    }
+    const QImage fondo = ImagenBarra(tema == 1 ? QStringLiteral("Fondo_Normal_Silver") : QStringLiteral("Fondo_Normal_Blue"));
+    const QImage t = PintarPistaBarra(e, {}, 17, 120);
+    for (int x : {0, 15, 16}) EXPECT_RGB(t, x, 60, PixelImagen(fondo, x, 0)) << esquemas[tema];
+  }
+  // Custom and flat thumbs, W = 21, H = 40, colour (100, 110, 120), grip colour (10, 20, 44).
+  const uint32_t c = RGBVyr(100, 110, 120), agarre = RGBVyr(10, 20, 44);
+  const uint32_t marco = RGBVyr(40, 50, 83), sombra = RGBVyr(70, 80, 102), blanco = RGBVyr(255, 255, 255);
+  struct Caso {
+    int aspecto, estado, x, y;
+    uint32_t esperado;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {1, 0, 2, 5, RGBVyr(120, 130, 140), "custom normal: column 2 is the start (+20)"},
+      {1, 1, 2, 5, RGBVyr(130, 140, 150), "custom hot start (+30)"},
+      {1, 2, 2, 5, RGBVyr(90, 100, 110), "custom pressed start (-10)"},
+      {1, 1, 10, 5, ShadeColor(RGBVyr(130, 140, 150), -8, true), "custom hot column 10: nearest(-20/21 x 8)"},
+      {1, 2, 10, 5, ShadeColor(RGBVyr(90, 100, 110), -11, true), "custom pressed column 10: nearest(-30/21 x 8)"},
+      {1, 7, 2, 5, RGBVyr(192, 192, 255), "custom, another state: no face"},
+      {1, 7, 0, 5, marco, "custom, another state: the frame"},
+      {1, 7, 19, 5, sombra, "custom, another state: the shadow"},
+      {1, 0, 5, 39, marco, "custom bottom edge"},
+      {1, 0, 5, 38, sombra, "custom shadow row"},
+      {2, 0, 5, 5, c, "flat normal face"},
+      {2, 1, 5, 5, RGBVyr(130, 140, 150), "flat hot face (+30)"},
+      {2, 2, 5, 5, RGBVyr(90, 100, 110), "flat pressed face (-10)"},
+      {2, 7, 5, 5, ShadeColor(blanco, -21, true), "flat, another state: the gradient (k = 15)"},
+      {2, 7, 8, 17, agarre, "flat, another state: the grip"},
+      {2, 0, 0, 5, marco, "flat left edge"},
+      {2, 0, 20, 5, marco, "flat right edge"},
+      {2, 0, 2, 5, sombra, "flat inner frame, left"},
+      {2, 0, 18, 5, sombra, "flat inner frame, right"},
+      {2, 0, 10, 0, sombra, "flat inner frame, top"},
+      {2, 0, 10, 39, sombra, "flat inner frame, bottom"},
+      {2, 0, 1, 5, ShadeColor(blanco, -27, true), "flat ring column 1 (k = 19)"},
+      {2, 0, 19, 5, ShadeColor(blanco, -1, true), "flat ring column 19 (k = 1)"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    EXPECT_RGB(PintarPulgarBarra(EstiloPrueba(DuenoBarra::Lista, k.aspecto, c, agarre), k.estado, 21, 40), k.x, k.y,
+               k.esperado);
+  }
+}
+
+TEST(PinturaBarra, CarasDeLasFlechasDeLaLista) {
+  // Sample pixels of column 8, rows 1, 8 and 16, of the nine up faces; the down faces share them.
+  struct Muestra {
+    const char* arriba;
+    const char* abajo;
+    uint32_t filas[3];
+  };
+  const Muestra muestras[] = {
+      {"Up_Normal_Blue", "Down_Normal_Blue", {RGBVyr(187, 205, 245), RGBVyr(201, 216, 252), RGBVyr(124, 159, 211)}},
+      {"UP_Vivo_Blue", "Down_Vivo_Blue", {RGBVyr(152, 177, 228), RGBVyr(210, 234, 254), RGBVyr(100, 143, 209)}},
+      {"Up_Push_Blue", "Down_Push_Blue", {RGBVyr(133, 146, 217), RGBVyr(154, 174, 241), RGBVyr(124, 159, 211)}},
+      {"Up_Normal_Silver", "Down_Normal_Silver", {RGBVyr(255, 255, 255), RGBVyr(209, 210, 224), RGBVyr(157, 158, 171)}},
+      {"Up_Vivo_Silver", "Down_Vivo_Silver", {RGBVyr(255, 255, 255), RGBVyr(226, 227, 240), RGBVyr(91, 102, 101)}},
+      {"UP_Push_Silver", "Down_Push_Silver", {RGBVyr(245, 247, 252), RGBVyr(255, 255, 255), RGBVyr(91, 102, 101)}},
+      {"Up_Normal_Olive", "Down_Normal_Olive", {RGBVyr(142, 153, 125), RGBVyr(160, 176, 134), RGBVyr(131, 171, 90)}},
+      {"Up_Vivo_Olive", "Down_Vivo_Olive", {RGBVyr(157, 171, 119), RGBVyr(198, 211, 155), RGBVyr(132, 173, 92)}},
+      {"Up_Push_Olive", "Down_Push_Olive", {RGBVyr(118, 131, 97), RGBVyr(152, 171, 119), RGBVyr(131, 171, 90)}},
+  };
+  for (const Muestra& m : muestras)
+    for (const char* nombre : {m.arriba, m.abajo}) {
+      SCOPED_TRACE(nombre);
+      const QImage cara = ImagenBarra(QLatin1String(nombre));
+      ASSERT_EQ(cara.size(), QSize(17, 17));
+      EXPECT_RGB(cara, 8, 1, m.filas[0]);
+      EXPECT_RGB(cara, 8, 8, m.filas[1]);
+      EXPECT_RGB(cara, 8, 16, m.filas[2]);
+      EXPECT_RGB(cara, 0, 8, RGBVyr(238, 237, 229));  // the track's edge colour in column 0
+    }
+  // The thumb's body row and the silver track's row, as the pictures hold them.
+  const uint32_t cuerpo[17] = {0xefefe7, 0xffffff, 0xbdcbf7, 0xcedbff, 0xcedbff, 0xcedbff, 0xc6d7ff, 0xc6d7ff, 0xc6d3ff,
+                               0xc6d3ff, 0xc6d3ff, 0xbdd3ff, 0xb5cfff, 0xbdcfff, 0xbdcbf7, 0xffffff, 0x9cb6d6};
+  const uint32_t plata[17] = {0xe5e6ee, 0xeceef3, 0xeceff4, 0xeeeff4, 0xeff0f5, 0xf0f1f6, 0xf3f3f7, 0xf4f5f9, 0xf7f7f9,
+                              0xf8f8fb, 0xf9f9fb, 0xf9f9fb, 0xfafafd, 0xfbfbfe, 0xfbfbfe, 0xfbfbfe, 0xe5e6ee};
+  auto hex = [](uint32_t v) { return RGBVyr((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff); };
+  const QImage barra = ImagenBarra(QStringLiteral("Barra_Normal_Blue"));
+  const QImage fondo = ImagenBarra(QStringLiteral("Fondo_Normal_Silver"));
+  for (int x = 0; x < 17; ++x) {
+    for (int y : {3, 16, 29}) EXPECT_RGB(barra, x, y, hex(cuerpo[x]));
+    for (int y : {0, 29}) EXPECT_RGB(fondo, x, y, hex(plata[x]));
+  }
+  // The three blue grips are one picture.
+  EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Vivo_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));
+  EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Push_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));
+}
+
 }  // namespace
 }  // namespace cimbra
