@@ -107,7 +107,8 @@ int16_t MotorNumero::TeclaAbajo(int16_t codigo, int16_t shift) {
       AsignarTexto(undoB_);
       deshacerMostrado_ = false;
     }
-    ultimoBueno_ = texto_;
+    // The undo shows a text without adopting it: a refused edit still goes back to the last
+    // text the change handling accepted.
   }
   if (codigo == 46 && !ajustes_.soloLectura) {
     const QString t = texto_;
