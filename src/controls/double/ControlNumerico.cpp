@@ -172,7 +172,11 @@ ControlNumerico::ControlNumerico(bool entero, const QString& titulo, const QStri
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   decimal_ = motor_.Decimal();
   grupo_ = motor_.Grupo();
-  motor_.alCambiar = [this] { emit Change(); };
+  // The host's handler reads the box as the change left it.
+  motor_.alCambiar = [this] {
+    Volcar();
+    emit Change();
+  };
   // An edit the box did not make itself (a word deleted with Ctrl+Backspace, a drop) still
   // goes through the change handling.
   connect(edit_, &QLineEdit::textChanged, this, [this] {
@@ -516,8 +520,7 @@ bool ControlNumerico::SalirFoco() {
   if (restaurandoFoco_) return false;
   Tomar();
   bool cancel = false;
-  const QString aviso = motor_.ValidarGiro();
-  if (!aviso.isEmpty()) {
+  for (const QString& aviso : motor_.ValidarGiro()) {
     Aviso(aviso, true);
     cancel = true;
   }

@@ -107,7 +107,8 @@ int16_t MotorNumero::TeclaAbajo(int16_t codigo, int16_t shift) {
       AsignarTexto(undoB_);
       deshacerMostrado_ = false;
     }
-    ultimoBueno_ = texto_;
+    // The undo shows a text without adopting it: a refused edit still goes back to the last
+    // text the change handling accepted.
   }
   if (codigo == 46 && !ajustes_.soloLectura) {
     const QString t = texto_;
@@ -428,14 +429,16 @@ void MotorNumero::EntrarFoco(int selLength, int selStart) {
   foco_ = true;
 }
 
-QString MotorNumero::ValidarGiro() const {
-  if (!ajustes_.giro) return QString();
+QStringList MotorNumero::ValidarGiro() const {
+  QStringList avisos;
+  if (!ajustes_.giro) return avisos;
+  // The two tests are independent: limits set the wrong way round fail both.
   const double n = ValorDeTexto(texto_);
   if (n > ajustes_.giroMax)
-    return QStringLiteral("The value cannot be bigger than ") + TextoMensaje(ajustes_.giroMax) + QStringLiteral("    ");
+    avisos << QStringLiteral("The value cannot be bigger than ") + TextoMensaje(ajustes_.giroMax) + QStringLiteral("    ");
   if (n < ajustes_.giroMin)
-    return QStringLiteral("The value cannot be smaller than ") + TextoMensaje(ajustes_.giroMin) + QStringLiteral("    ");
-  return QString();
+    avisos << QStringLiteral("The value cannot be smaller than ") + TextoMensaje(ajustes_.giroMin) + QStringLiteral("    ");
+  return avisos;
 }
 
 void MotorNumero::SalirFoco() {
@@ -445,12 +448,13 @@ void MotorNumero::SalirFoco() {
   if (recortado.isEmpty() || recortado == menos ||
       (!entero_ && (recortado == QString(decimal_) || recortado == menos + decimal_)))
     AsignarTexto(QStringLiteral("0"));
-  actualizando = true;
-  // Both limits hold once the user is done: a number typed past either becomes the limit.
+  // Both limits hold once the user is done: a number typed past either becomes the limit, a
+  // change the host hears of.
   if (const auto v = LeerNumero(texto_, decimal_, grupo_)) {
     if (*v < ajustes_.minimo) AsignarTexto(TextoPlano(ajustes_.minimo, decimal_));
     else if (*v > ajustes_.maximo) AsignarTexto(TextoPlano(ajustes_.maximo, decimal_));
   }
+  actualizando = true;
   AsignarTexto(FormatearTexto(texto_, PatronEdicion()));
   GuardarDeshacer();
   deshacerMostrado_ = false;

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <algorithm>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -80,8 +81,8 @@ class MotorNumero {
   // Focus: the edit form on entry with the chosen selection.
   void EntrarFoco(int selLength, int selStart);
   bool TieneFoco() const { return foco_; }
-  // The spin limits checked on exit: the message of a refused number, empty when it passes.
-  QString ValidarGiro() const;
+  // The spin limits checked on exit: the messages of a refused number, none when it passes.
+  QStringList ValidarGiro() const;
   // Exit: an empty or bare-sign text becomes 0, both limits apply, the undo pair keeps the
   // text, and the number goes to the display form.
   void SalirFoco();

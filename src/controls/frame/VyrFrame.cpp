@@ -862,23 +862,21 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
   const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
   const int pos = ValorEntero(QStringLiteral("CaptionPosition")), al = ValorEntero(QStringLiteral("CaptionAlignment"));
   const bool izq = ValorEntero(QStringLiteral("PictureAlignment")) == 0;
-  // Disabled text across the top or bottom in the scheme's grey text.
-  const uint32_t gris = ColorSistema(ColorTextoGris);
+  // A disabled caption is drawn in the system's button shadow, 15 lighter in the Windows look and
+  // in the shadow passes.
+  const uint32_t sombraInhabilitada = ShadeColor(SysShadow, 15, true);
+  const bool windows = estilo == WindowsAppearance;
   uint32_t frente = 0;
+  if (windows) frente = activo ? TranslateColor(ValorColor(QStringLiteral("WinForeColor"))) : sombraInhabilitada;
+  else frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : SysShadow;
+  const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
+  const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : sombraInhabilitada;
+  const int d = ValorEntero(QStringLiteral("Caption3DOffset"));
   std::vector<PasadaTexto> pasadas;
   bool conTexto = true;
-  if (estilo == WindowsAppearance) {
-    frente = activo ? TranslateColor(ValorColor(QStringLiteral("WinForeColor"))) : gris;
-  } else if (estilo == FlatAppearance) {
-    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : gris;
-  } else {
-    frente = activo ? TranslateColor(ValorColor(QStringLiteral("ForeColor"))) : gris;
-    const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
-    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : SysShadow;
-    pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), ValorEntero(QStringLiteral("Caption3DOffset")),
-                             luz, sombra, pos <= 1 ? fondo : sombra, ValorEntero(QStringLiteral("Caption3DOffset")),
+  if (estilo == Windows3DAppearance)
+    pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), d, luz, sombra, pos <= 1 ? fondo : sombra, d,
                              conTexto);
-  }
   if (pos == TopCaption || pos == BottomCaption) {
     if (al < 0 || al > 2) return;
     const uint32_t formato =
@@ -907,7 +905,6 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
   if (pos < 2 || pos > 5) return;
   // Along an edge: the reference point is where the text begins in reading direction. The
   // Windows look draws no unknown alignment; the 3-D and flat looks centre it.
-  const bool windows = estilo == WindowsAppearance;
   if (windows && (al < 0 || al > 2)) return;
   double y = 0;
   const int fila = (pos - 2) * 3 + (al < 0 || al > 2 ? CenterCaptionAlignment : al);
@@ -920,17 +917,8 @@ void VyrFrame::DrawCaptionStandard(QPainter& p, int estilo) {
                           8,      SH - tw - 8, (SH - tw + 8) / 2, SH - 8, tw + 8, (SH + tw + 8) / 2};
     y = t[fila];
   }
-  // Along an edge a disabled caption is drawn in the system's button shadow (15 lighter in the
-  // Windows look and in the shadow passes), and the flat caption takes the 3-D passes too, their
-  // second pass in the shadow colour.
-  const uint32_t sombraInhabilitada = ShadeColor(SysShadow, 15, true);
-  if (!activo) frente = windows ? sombraInhabilitada : SysShadow;
-  if (!windows) {
-    const uint32_t luz = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DHighLight"))) : 0x00FFFFFFu;
-    const uint32_t sombra = activo ? TranslateColor(ValorColor(QStringLiteral("Caption3DShadow"))) : sombraInhabilitada;
-    const int d = ValorEntero(QStringLiteral("Caption3DOffset"));
-    pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), d, luz, sombra, sombra, d, conTexto);
-  }
+  // Along an edge the flat caption takes the 3-D passes too, their second pass in the shadow colour.
+  if (!windows) pasadas = PasadasRelieve(ValorEntero(QStringLiteral("Caption3DStyle")), d, luz, sombra, sombra, d, conTexto);
   const double x = pos <= 3 ? 0 : SW;
   DrawCaptionRotated(p, x, y, (pos == 2 || pos == 5) ? 900 : -900, frente, pasadas, conTexto);
 }

@@ -269,6 +269,21 @@ TEST(MotorNumero, DeshacerYCambios) {
   Teclear(m, QStringLiteral("<BS>9"));
   EXPECT_EQ(m.Texto(), QStringLiteral("9.00"));
 
+  // An undo shows the old text without making it the good one: a refused edit right after it
+  // goes back to the text from before the undo.
+  MotorNumero d(false);
+  d.Config().maximo = 10;
+  ASSERT_EQ(d.AsignarValor(QStringLiteral("4")), MotorNumero::Asignacion::Hecha);
+  d.EntrarFoco(MotorNumero::SinSeleccion, MotorNumero::AlFinal);
+  d.SalirFoco();
+  d.EntrarFoco(MotorNumero::TodoElTexto, MotorNumero::PosicionPrevia);
+  Teclear(d, QStringLiteral("7^Z"));
+  ASSERT_EQ(d.Texto(), QStringLiteral("4.00"));
+  d.Cargar(d.Texto(), 1, 0);
+  Teclear(d, QStringLiteral("9"));
+  EXPECT_EQ(d.Texto(), QStringLiteral("7.00")) << "49 is above the maximum";
+  EXPECT_EQ(d.Inicio(), 4);
+
   // No Change while loading.
   cambios = 0;
   m.cargando = true;

@@ -318,6 +318,42 @@ TEST(VyrDouble, ValidacionAlSalirYEventosDelAnfitrion) {
   EXPECT_TRUE(v.caja->HasFocus());
 }
 
+// The host's Change handler reads the box as the change left it, and the lower limit applied on
+// leaving is a change too. With the spin buttons shown, a number outside both limits (set the
+// wrong way round) brings both messages and keeps the focus.
+TEST(VyrDouble, CambioVeElTextoNuevoYMensajesDeGiro) {
+  Ventana<VyrDouble> v;
+  v.caja->SetMinValue(10);
+  std::vector<QString> vistos;
+  QObject::connect(v.caja, &ControlNumerico::Change, [&] { vistos.push_back(v.caja->Value()); });
+  v.Enfocar();
+  v.Edit()->selectAll();
+  Pulsar(v.Edit(), QStringLiteral("5"));
+  ASSERT_FALSE(vistos.empty());
+  EXPECT_EQ(vistos.back(), QStringLiteral("5"));
+  vistos.clear();
+  v.Salir();
+  ASSERT_FALSE(vistos.empty()) << "the lower limit raises Change";
+  EXPECT_EQ(vistos.back(), QStringLiteral("10"));
+  EXPECT_EQ(v.caja->Texto(), QStringLiteral("10.00"));
+
+  Ventana<VyrDouble> g;
+  g.caja->FijarPropiedad(QStringLiteral("ButtonSpinMin"), 50);
+  g.caja->FijarPropiedad(QStringLiteral("ButtonSpinMax"), 20);
+  g.Enfocar();
+  g.caja->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+  g.Edit()->blockSignals(true);
+  g.Edit()->setText(QStringLiteral("30.00"));
+  g.Edit()->blockSignals(false);
+  g.mensajes.clear();
+  g.Salir();
+  ASSERT_EQ(g.mensajes.size(), 2u);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("The value cannot be bigger than  20    "));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("The value cannot be smaller than  50    "));
+  EXPECT_EQ(g.mensajes[1].titulo, QStringLiteral("Kesto DoubleSingle Error"));
+  EXPECT_TRUE(g.caja->HasFocus());
+}
+
 TEST(VyrDouble, SalirConTextoVacioOMenos) {
   const char* textos[] = {"", "-", ".", "-."};
   for (const char* t : textos) {

@@ -243,7 +243,8 @@ TEST(VyrFrame, AspectoWindowsYPlano) {
   EXPECT_TRUE(tieneColor(Rgb(0x00D54600u)));
   m.Fijar("Enabled", false);
   EXPECT_FALSE(tieneColor(Rgb(0x00D54600u)));
-  EXPECT_TRUE(tieneColor(Rgb(ColorSistema(ColorTextoGris)))) << "disabled text stays readable";
+  EXPECT_TRUE(tieneColor(Rgb(ShadeColor(ColorSistema(ColorSombraBoton), 15, true))))
+      << "disabled text in the lightened button shadow";
   // Frame3DStyle 0 leaves the body unpainted in every look.
   for (int apariencia = 0; apariencia <= 4; ++apariencia) {
     MarcoPrueba n(apariencia);
@@ -1165,7 +1166,35 @@ TEST(VyrFrame, LeyendaGiradaInhabilitadaEnLaSombraDelSistema) {
       return false;
     };
     for (const QColor& color : c.presentes) EXPECT_TRUE(tiene(color)) << color.name().toStdString();
-    EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the grey text of a horizontal caption";
+    EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the system's grey text";
+  }
+  // Across the top the same colours, except that the flat look draws its text alone and the
+  // shading styles take the back colour for their second pass.
+  const Caso arriba[] = {
+      {"Windows, top", VyrFrame::WindowsAppearance, 0, {clara}},
+      {"3-D, shadow pass, top", VyrFrame::Windows3DAppearance, 5, {plena, clara}},
+      {"3-D, lowered: white highlight, top", VyrFrame::Windows3DAppearance, 1, {plena, QColor(255, 255, 255)}},
+      {"flat, top", VyrFrame::FlatAppearance, 4, {plena}},
+  };
+  for (const Caso& c : arriba) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, 200, 80, QStringLiteral("Zapata"));
+    QFont sinSuavizado = m.f.font();
+    sinSuavizado.setStyleStrategy(QFont::NoAntialias);
+    m.f.setFont(sinSuavizado);
+    m.Fijar("BackColor", 0x00E0F0D0u);
+    m.Fijar("Caption3DStyle", c.estilo3D);
+    m.Fijar("Caption3DOffset", 2);
+    m.Fijar("Enabled", false);
+    auto tiene = [&m](const QColor& color) {
+      for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 200; ++i)
+          if (m(i, j) == color) return true;
+      return false;
+    };
+    for (const QColor& color : c.presentes) EXPECT_TRUE(tiene(color)) << color.name().toStdString();
+    EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the system's grey text";
+    if (c.apariencia == VyrFrame::FlatAppearance) EXPECT_FALSE(tiene(clara)) << "no passes in the flat look";
   }
 }
 
