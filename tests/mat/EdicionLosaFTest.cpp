@@ -200,7 +200,9 @@ TEST_F(EdicionLosaF, MarcarSueltaLaInsercionYCambiaElPuntero) {
     EXPECT_EQ(e.VerNumJuntasTemporal, 0) << id;
     const bool miembros = SeleccionaMiembros(e.ModoSeleccion);
     EXPECT_EQ(w->Picture1->testAttribute(Qt::WA_SetCursor), miembros) << id;
-    if (miembros) EXPECT_EQ(w->Picture1->cursor().shape(), Qt::BitmapCursor) << id;
+    if (miembros) {
+      EXPECT_EQ(w->Picture1->cursor().shape(), Qt::BitmapCursor) << id;
+    }
     // A pan with the middle button keeps the marking pointer.
     QTest::mousePress(w->Picture1, Qt::MiddleButton, {}, QPoint(50, 50));
     QTest::mouseRelease(w->Picture1, Qt::MiddleButton, {}, QPoint(60, 50));

@@ -1194,7 +1194,9 @@ TEST(VyrFrame, LeyendaGiradaInhabilitadaEnLaSombraDelSistema) {
     };
     for (const QColor& color : c.presentes) EXPECT_TRUE(tiene(color)) << color.name().toStdString();
     EXPECT_FALSE(tiene(Rgb(ColorSistema(ColorTextoGris)))) << "not the system's grey text";
-    if (c.apariencia == VyrFrame::FlatAppearance) EXPECT_FALSE(tiene(clara)) << "no passes in the flat look";
+    if (c.apariencia == VyrFrame::FlatAppearance) {
+      EXPECT_FALSE(tiene(clara)) << "no passes in the flat look";
+    }
   }
 }
 
