@@ -378,9 +378,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
   }
   if (c.NP == 8 || c.NP == 9) {
-    // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles).
+    // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles). The end values stand
+    // beside their segments: below the chain's end stands the lower chain's last value.
     const double fila = c.NP == 8 ? c.F : c.E;
-    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90);
+    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {}, true);
   }
   if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.

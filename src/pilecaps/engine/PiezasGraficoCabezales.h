@@ -179,7 +179,7 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
 
 // The same along a column u through the marks `vs` (metres, top to bottom).
 inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<double>& vs, double w1, double w2, Rotulo r,
-             const QStringList& textos = {}) {
+             const QStringList& textos = {}, bool extremosAlLado = false) {
   if (vs.size() < 2) return;
   const int x = V.X(u);
   LineaCota(L.sup, x, V.Y(vs.front()), x, V.Y(vs.back()));
@@ -195,12 +195,16 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
-    const int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
+    int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
     int yt = I(medio + m.w / 2.0);
-    // A value longer than its segment stands beyond the chain's end.
-    if (m.w + 4 > V.Y(vs[i + 1]) - V.Y(vs[i])) {
-      if (i == 0) yt = V.Y(vs[0]) - 3;
-      else if (i + 2 == vs.size()) yt = V.Y(vs.back()) + 3 + m.w;
+    // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
+    // beside its own segment past the witness lines' ends: there a horizontal chain's end value
+    // stands beyond the chain's end.
+    if (m.w + 4 > V.Y(vs[i + 1]) - V.Y(vs[i]) && (i == 0 || i + 2 == vs.size())) {
+      if (extremosAlLado)
+        xt = r == Rotulo::Derecha90 ? std::max(V.X(w1), V.X(w2)) + 2 : std::min(V.X(w1), V.X(w2)) - m.h - 2;
+      else if (i == 0) yt = V.Y(vs[0]) - 3;
+      else yt = V.Y(vs.back()) + 3 + m.w;
     }
     Etiqueta(L, texto, xt, yt, 90);
   }

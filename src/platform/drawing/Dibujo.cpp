@@ -22,7 +22,7 @@ void Trazar(Superficie& superficie, const QPen& lapiz, int x1, int y1, int x2, i
 
 }  // namespace
 
-bool CajaLibre(const Superficie& superficie, const QRect& caja) { return superficie.Indice().Libre(caja); }
+bool CajaLibre(const Superficie& superficie, const QRect& caja) { return superficie.Indice().Libre(caja, caja); }
 
 void LineaAPI(Superficie& superficie, int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
   Trazar(superficie, LapizGDI(ancho, estilo, color), x1, y1, x2, y2);
@@ -65,7 +65,8 @@ namespace {
 
 // The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
 // of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
-std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, double Angulo) {
+std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
+                                          double Angulo) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -80,7 +81,7 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
   // that the search costs the same at every zoom.
   const int paso = std::max(1, altoLetra / 12);
-  IndiceEtiquetas::Busqueda busqueda(superficie.Indice(), pedida,
+  IndiceEtiquetas::Busqueda busqueda(superficie.Indice(), pedida, conAire,
                                      int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
                                      dentro ? lienzo : QRect());
   std::optional<QPoint> libre;
@@ -114,8 +115,9 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true};
-  if (!CajaLibre(superficie, pedida)) {
-    const std::optional<QPoint> d = DesplazamientoLibre(superficie, pedida, Angulo);
+  const QRect conAire = CajaConAire(e);
+  if (!superficie.Indice().Libre(pedida, conAire)) {
+    const std::optional<QPoint> d = DesplazamientoLibre(superficie, pedida, conAire, Angulo);
     e.despejada = d.has_value();
     if (d) {
       e.colocado += *d;
@@ -128,12 +130,16 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 }
 
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea) {
-  QRect bloque;
+  QRect bloque, conAire;
   for (qsizetype i = 0; i < lineas.size(); ++i)
-    if (!lineas[i].isEmpty()) bloque |= CajaTexto(superficie, lineas[i], x, y + int(i) * interlinea, 0);
+    if (!lineas[i].isEmpty()) {
+      const QRect linea = CajaTexto(superficie, lineas[i], x, y + int(i) * interlinea, 0);
+      bloque |= linea;
+      conAire |= CajaConAire(linea, 0);
+    }
   QPoint d;
-  if (!superficie.Vacia() && !bloque.isNull() && !CajaLibre(superficie, bloque))
-    d = DesplazamientoLibre(superficie, bloque, 0).value_or(QPoint());
+  if (!superficie.Vacia() && !bloque.isNull() && !superficie.Indice().Libre(bloque, conAire))
+    d = DesplazamientoLibre(superficie, bloque, conAire, 0).value_or(QPoint());
   for (qsizetype i = 0; i < lineas.size(); ++i)
     ColocarEtiqueta(superficie, lineas[i], x + d.x(), y + int(i) * interlinea + d.y(), 0);
   return {x + d.x(), y + d.y()};
@@ -145,7 +151,7 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
   QPoint d;
   bool despejada = true;
   if (!CajaLibre(superficie, caja)) {
-    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, caja, 0);
+    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, caja, caja, 0);
     despejada = libre.has_value();
     d = libre.value_or(QPoint());
   }
@@ -176,7 +182,7 @@ QStringList RevisarEtiquetas(const Superficie& superficie) {
   const auto& etiquetas = superficie.Etiquetas();
   for (size_t i = 0; i < etiquetas.size(); ++i) {
     for (size_t j = i + 1; j < etiquetas.size(); ++j)
-      if (CajaConAire(etiquetas[i]).intersects(etiquetas[j].caja))
+      if (CajaConAire(etiquetas[i]).intersects(etiquetas[j].caja) || etiquetas[i].caja.intersects(CajaConAire(etiquetas[j])))
         faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
     for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
       if (CruzaCaja(o, etiquetas[i].caja))

@@ -33,7 +33,8 @@ void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, dou
 QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 
 // Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
-// labels placed before it and of the registered obstacles; otherwise at the nearest free place,
+// labels placed before it (each keeping its own air and the new label's) and of the registered
+// obstacles; otherwise at the nearest free place,
 // tried in a fixed order: at each distance of 1, 2, ... pixels (steps that grow with the letters
 // of a zoomed drawing), along the label's own axis (forwards, backwards), then across it (down or
 // right of the text, then up or left), then combined, as far as the label is long (at least four
@@ -65,8 +66,8 @@ bool CajaLibre(const Superficie& superficie, const QRect& caja);
 // standing inside a column or a body is as unreadable as one crossed by a line.
 void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
 
-// The label check of a drawing: every pair of placed labels whose boxes overlap or touch along a
-// line (closer than the earlier label's air) and every label that a registered obstacle crosses,
+// The label check of a drawing: every pair of placed labels whose boxes overlap or come closer
+// than either label's air along its line, and every label that a registered obstacle crosses,
 // in words; empty when the drawing is clean.
 QStringList RevisarEtiquetas(const Superficie& superficie);
 

@@ -27,13 +27,15 @@ int Acotado(double v, int minimo, int maximo) {
 
 }  // namespace
 
-QRect CajaConAire(const EtiquetaColocada& e) {
-  const double rad = RedondearEntero(e.angulo * 10.0) / 10.0 * M_PI / 180.0;
+QRect CajaConAire(const QRect& caja, double angulo) {
+  const double rad = RedondearEntero(angulo * 10.0) / 10.0 * M_PI / 180.0;
   const bool horizontal = std::fabs(std::cos(rad)) >= std::fabs(std::sin(rad));
-  const int alto = horizontal ? e.caja.height() : e.caja.width();
+  const int alto = horizontal ? caja.height() : caja.width();
   const int aire = std::max(2, RedondearPixel(alto / 4.0));
-  return horizontal ? e.caja.adjusted(-aire, 0, aire, 0) : e.caja.adjusted(0, -aire, 0, aire);
+  return horizontal ? caja.adjusted(-aire, 0, aire, 0) : caja.adjusted(0, -aire, 0, aire);
 }
+
+QRect CajaConAire(const EtiquetaColocada& e) { return CajaConAire(e.caja, e.angulo); }
 
 bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
   const double media = MediaObstaculo(o);
@@ -111,7 +113,7 @@ void IndiceEtiquetas::Actualizar() {
   }
 }
 
-bool IndiceEtiquetas::Libre(const QRect& caja) {
+bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire) {
   Actualizar();
   if (++consulta_ == 0) {
     std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
@@ -119,16 +121,21 @@ bool IndiceEtiquetas::Libre(const QRect& caja) {
     consulta_ = 1;
   }
   const auto& obstaculos = superficie_.Obstaculos();
+  const auto& etiquetas = superficie_.Etiquetas();
   for (uint32_t i : raros_)
     if (CruzaCaja(obstaculos[i], caja)) return false;
+  // Every label whose box meets the box's air has its own air, which holds its box, listed in the
+  // cells the air reaches.
+  const QRect alcance = caja | conAire;
   int c0, f0, c1, f1;
-  Celdas(QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()), c0, f0, c1, f1);
+  Celdas(QRectF(alcance.left(), alcance.top(), alcance.right() - alcance.left(), alcance.bottom() - alcance.top()), c0,
+         f0, c1, f1);
   for (int f = f0; f <= f1; ++f)
     for (int c = c0; c <= c1; ++c)
       for (uint32_t i : celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c]) {
         if (vistoEtiqueta_[i] == consulta_) continue;
         vistoEtiqueta_[i] = consulta_;
-        if (aires_[i].intersects(caja)) return false;
+        if (aires_[i].intersects(caja) || etiquetas[i].caja.intersects(conAire)) return false;
       }
   for (int f = f0; f <= f1; ++f)
     for (int c = c0; c <= c1; ++c)
@@ -211,14 +218,17 @@ void IndiceEtiquetas::ActualizarMapa() {
     palabrasMapa_ = (region_.width() + 63) / 64;
     ciertos_.assign(static_cast<size_t>(palabrasMapa_) * region_.height(), 0);
     posibles_.assign(ciertos_.size(), 0);
+    mapaCajas_.assign(ciertos_.size(), 0);
   }
+  const auto& etiquetas = superficie_.Etiquetas();
   for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
     const QRect r = aires_[etiquetasMapa_].intersected(region_);
-    if (!r.isValid()) continue;
     for (int y = r.top(); y <= r.bottom(); ++y) {
       MarcarFila(ciertos_, y, r.left(), r.right());
       MarcarFila(posibles_, y, r.left(), r.right());
     }
+    const QRect c = etiquetas[etiquetasMapa_].caja.intersected(region_);
+    for (int y = c.top(); y <= c.bottom(); ++y) MarcarFila(mapaCajas_, y, c.left(), c.right());
   }
   const auto& obstaculos = superficie_.Obstaculos();
   for (; obstaculosMapa_ < obstaculos_; ++obstaculosMapa_)
@@ -226,6 +236,22 @@ void IndiceEtiquetas::ActualizarMapa() {
 }
 
 namespace {
+
+// The 64 pixels of a map row from pixel p on, one bit each, set where the map's bit is set; pixels
+// outside the row's `bits` read `fuera`.
+uint64_t LeerBits(const uint64_t* fila, int palabras, int bits, int p, bool fuera) {
+  if (p >= 0 && p + 64 <= bits) {
+    const int q = p >> 6, r = p & 63;
+    const uint64_t a = fila[q], b = q + 1 < palabras ? fila[q + 1] : 0;
+    return r == 0 ? a : (a >> r) | (b << (64 - r));
+  }
+  uint64_t v = 0;
+  for (int i = 0; i < 64; ++i) {
+    const int x = p + i;
+    if (x < 0 || x >= bits ? fuera : ((fila[x >> 6] >> (x & 63)) & 1u) != 0) v |= uint64_t(1) << i;
+  }
+  return v;
+}
 
 // g &= g shifted towards bit 0 by k bits (bit x takes bit x + k, bits past the end read 0).
 void YDesplazado(uint64_t* g, int palabras, int k) {
@@ -240,19 +266,20 @@ void YDesplazado(uint64_t* g, int palabras, int k) {
 }  // namespace
 
 void IndiceEtiquetas::CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto,
-                                  int palabras, std::vector<uint64_t>& cajas) const {
+                                  int palabras, bool fueraBloquea, std::vector<uint64_t>& cajas) const {
   const int w = ventana.width(), h = ventana.height();
   cajas.assign(size_t(h) * palabras, 0);
   const int desde = ventana.left() - region_.left();
   for (int y = 0; y < h; ++y) {
-    const uint64_t* fila = mapa.data() + size_t(ventana.top() + y - region_.top()) * palabrasMapa_;
+    const int filaMapa = ventana.top() + y - region_.top();
     uint64_t* g = cajas.data() + size_t(y) * palabras;
     // The window's pixels free of the map, bit 0 its left column; none past its right edge.
-    const int q = desde >> 6, r = desde & 63;
-    for (int j = 0; j < palabras; ++j) {
-      const uint64_t a = q + j < palabrasMapa_ ? fila[q + j] : ~uint64_t(0);
-      const uint64_t b = q + j + 1 < palabrasMapa_ ? fila[q + j + 1] : ~uint64_t(0);
-      g[j] = ~(r == 0 ? a : (a >> r) | (b << (64 - r)));
+    if (filaMapa < 0 || filaMapa >= region_.height()) {
+      std::fill_n(g, palabras, fueraBloquea ? 0 : ~uint64_t(0));
+    } else {
+      const uint64_t* fila = mapa.data() + size_t(filaMapa) * palabrasMapa_;
+      for (int j = 0; j < palabras; ++j)
+        g[j] = ~LeerBits(fila, palabrasMapa_, region_.width(), desde + 64 * j, fueraBloquea);
     }
     if (w < palabras * 64) g[w >> 6] &= (w & 63) ? ~(~uint64_t(0) << (w & 63)) : 0;
     for (int j = (w >> 6) + 1; j < palabras; ++j) g[j] = 0;
@@ -275,8 +302,9 @@ void IndiceEtiquetas::CajasLibres(const std::vector<uint64_t>& mapa, const QRect
   if (tiene < alto) y_filas(alto - tiene);
 }
 
-IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, int alcance, const QRect& limite)
-    : indice_(indice), pedida_(pedida), limite_(limite), alcance_(alcance) {}
+IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
+                                    const QRect& limite)
+    : indice_(indice), pedida_(pedida), conAire_(conAire | pedida), limite_(limite), alcance_(alcance) {}
 
 void IndiceEtiquetas::Busqueda::Mapear() {
   mapeada_ = true;
@@ -295,7 +323,23 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   }
   ventana_ = ventana;
   palabras_ = (ventana_.width() + 63) / 64;
-  indice_.CajasLibres(indice_.ciertos_, ventana_, bw, bh, palabras_, sinCiertos_);
+  // The placed labels' air and the obstacles keep off the box; the box's own air keeps off the
+  // labels' boxes: the places of the box with air, over the window widened by that air, line up bit
+  // for bit with the places of the box.
+  const int il = pedida_.left() - conAire_.left(), ia = pedida_.top() - conAire_.top();
+  const int id = conAire_.right() - pedida_.right(), ib = conAire_.bottom() - pedida_.bottom();
+  const QRect ampliada = ventana_.adjusted(-il, -ia, id, ib);
+  const int palabrasAmpliada = (ampliada.width() + 63) / 64;
+  std::vector<uint64_t> sinCajas;
+  const auto libres = [&](const std::vector<uint64_t>& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
+    indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas);
+    indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
+                        fueraBloquea, sinCajas);
+    for (int y = 0; y < ventana_.height(); ++y)
+      for (int j = 0; j < palabras_; ++j) cajas[size_t(y) * palabras_ + j] &= sinCajas[size_t(y) * palabrasAmpliada + j];
+  };
+  // A label beyond the map may block or not: for certain only what the map shows.
+  libres(indice_.ciertos_, false, sinCiertos_);
   // The nearest and furthest places that no pixel blocks for certain: nearer or further, no place
   // is clear.
   const int x0 = pedida_.left() - ventana_.left(), y0 = pedida_.top() - ventana_.top();
@@ -318,7 +362,7 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     desde_ = cerca;
     hasta_ = lejos;
   }
-  indice_.CajasLibres(indice_.posibles_, ventana_, bw, bh, palabras_, sinPosibles_);
+  libres(indice_.posibles_, true, sinPosibles_);
 }
 
 bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
@@ -332,7 +376,7 @@ bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
     if (Bit(sinPosibles_, x, y)) return true;
   }
   ++exactas_;
-  return indice_.Libre(caja);
+  return indice_.Libre(caja, conAire_.translated(desplazamiento));
 }
 
 }  // namespace cimbra

@@ -13,9 +13,12 @@
 
 namespace cimbra {
 
-// The box of a placed label with the air the next label must keep from it along its line: a
-// quarter of its letters' height, at least 2 pixels. A text's box ends where its last letter's
-// advance ends, so two boxes that merely touch print as one word ("cm2/metro0.16").
+// The box of a label turned `angulo` degrees with the air other labels keep from it along its line:
+// a quarter of its letters' height, at least 2 pixels. A text's box ends where its last letter's
+// advance ends, so two boxes that merely touch print as one word ("cm2/metro0.16"). Two labels keep
+// the air of both: a level label stands clear of an upright one's foot and the upright one of the
+// level one's end, whichever was placed first.
+QRect CajaConAire(const QRect& caja, double angulo);
 QRect CajaConAire(const EtiquetaColocada& e);
 
 // True when the segment, thickened to its pen width and a pixel of air, reaches inside the box.
@@ -26,20 +29,22 @@ class IndiceEtiquetas {
   explicit IndiceEtiquetas(const Superficie& superficie);
 
   bool Vigente(const Superficie& superficie) const;  // made for the surface's size
-  // No placed label's air overlaps the box and no obstacle crosses it.
-  bool Libre(const QRect& caja);
+  // No placed label's air overlaps the box, no placed label's box meets `conAire` (the box with
+  // its own air) and no obstacle crosses the box.
+  bool Libre(const QRect& caja, const QRect& conAire);
   // The placed labels (their places in the surface's list, in order) among which are all those
   // whose air reaches the box.
   std::vector<uint32_t> EtiquetasCerca(const QRect& caja);
 
-  // The places around one label: `pedida` moved by displacements of at most `alcance` pixels
-  // each way, inside `limite` when it is given. The first tries are the exact test; a longer
+  // The places around one label: `pedida` (and its box with air, `conAire`) moved by
+  // displacements of at most `alcance` pixels each way, inside `limite` when it is given. The first tries are the exact test; a longer
   // search reads the map of the pixels the labels and obstacles cover, and falls back to the exact
   // test only where the map cannot tell (a box beside a line, or beyond the map). A search whose
   // map shows no place clear, or that has spent its exact tests, is over and finds nothing.
   class Busqueda {
    public:
-    Busqueda(IndiceEtiquetas& indice, const QRect& pedida, int alcance, const QRect& limite = QRect());
+    Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
+             const QRect& limite = QRect());
     bool Libre(QPoint desplazamiento);
     bool Agotada() const { return agotada_ || exactas_ >= kExactasMaximas; }
     // Once the map is read: the displacements (the larger of their two components) between
@@ -55,7 +60,7 @@ class IndiceEtiquetas {
       return (cajas[size_t(y) * palabras_ + size_t(x >> 6)] >> (x & 63)) & 1u;
     }
     IndiceEtiquetas& indice_;
-    QRect pedida_, limite_;
+    QRect pedida_, conAire_, limite_;
     int alcance_;
     int pruebas_ = 0, exactas_ = 0;
     bool mapeada_ = false, agotada_ = false;
@@ -74,10 +79,11 @@ class IndiceEtiquetas {
   void Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const;
   void MarcarObstaculo(const ObstaculoEtiqueta& o);
   void MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1);
-  // The window's rows of the map, one bit for each pixel free of it, then each bit for the box of
-  // ancho x alto pixels whose top-left pixel it is: free when all the box's pixels are.
+  // The window's rows of the map, one bit for each pixel free of it (pixels beyond the region free
+  // unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
+  // is: free when all the box's pixels are.
   void CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto, int palabras,
-                   std::vector<uint64_t>& cajas) const;
+                   bool fueraBloquea, std::vector<uint64_t>& cajas) const;
 
   const Superficie& superficie_;
   int ancho_, alto_;
@@ -93,8 +99,10 @@ class IndiceEtiquetas {
   uint32_t consulta_ = 0;
   // The map over the region, one bit a pixel in rows of `palabrasMapa_` words: the pixels that
   // block every box holding them (ciertos) and those that may block a box holding them (posibles).
+  // Both hold the placed labels' air too; their boxes, which a new label's air keeps off, have a
+  // map of their own (mapaCajas_).
   int palabrasMapa_ = 0;
-  std::vector<uint64_t> ciertos_, posibles_;
+  std::vector<uint64_t> ciertos_, posibles_, mapaCajas_;
   size_t etiquetasMapa_ = 0, obstaculosMapa_ = 0;
 };
 

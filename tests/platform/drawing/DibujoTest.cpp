@@ -418,6 +418,40 @@ TEST_F(Dibujo, LaRevisionDeEtiquetasDetectaChoques) {
     v.AgregarEtiqueta({QStringLiteral("0.16"), r.topLeft(), r.topLeft(), 0, r, true});
     EXPECT_TRUE(RevisarEtiquetas(v).isEmpty());
   }
+  {
+    // A level label and an upright one keep the air of both, whichever came first: the upright
+    // one's foot stands its air above the level one, the level one's end its air beside the
+    // upright one ("VU (tf)" over "22.345" in a beam's shear diagram).
+    Superficie m(300, 200);
+    m.FijarFontSize(8);
+    const QRect nivel = CajaTexto(m, QStringLiteral("22.345"), 100, 100, 0);
+    const QRect recta = CajaTexto(m, QStringLiteral("VU (tf)"), 0, 0, 90);
+    const int aireNivel = std::max(2, RedondearPixel(nivel.height() / 4.0));
+    const int aireRecta = std::max(2, RedondearPixel(recta.width() / 4.0));
+    const EtiquetaColocada enNivel{QStringLiteral("22.345"), nivel.topLeft(), nivel.topLeft(), 0, nivel, true};
+    for (int hueco : {0, 1, std::max(aireNivel, aireRecta)}) {
+      // The upright one's foot `hueco` pixels above the level one; then its side `hueco` pixels
+      // past the level one's end.
+      const QRect encima = recta.translated(nivel.left() + 2 - recta.left(), nivel.top() - 1 - hueco - recta.bottom());
+      const QRect lado =
+          recta.translated(nivel.right() + 1 + hueco - recta.left(), nivel.center().y() - recta.center().y());
+      const struct {
+        const char* que;
+        QRect caja;
+        int aire;
+      } casos[] = {{"upright over level", encima, aireRecta}, {"upright beside level", lado, aireNivel}};
+      for (const auto& c : casos)
+        for (bool nivelPrimero : {true, false}) {
+          Superficie u(300, 200);
+          u.FijarFontSize(8);
+          const EtiquetaColocada erguida{QStringLiteral("VU (tf)"), c.caja.topLeft(), c.caja.topLeft(), 90, c.caja, true};
+          u.AgregarEtiqueta(nivelPrimero ? enNivel : erguida);
+          u.AgregarEtiqueta(nivelPrimero ? erguida : enNivel);
+          EXPECT_EQ(RevisarEtiquetas(u).size(), hueco < c.aire ? 1 : 0)
+              << c.que << ", gap " << hueco << (nivelPrimero ? ", level first" : ", upright first");
+        }
+    }
+  }
   Superficie t(200, 100);
   t.FijarFontSize(8);
   t.AgregarEtiqueta({QStringLiteral("ASY"), a.topLeft(), a.topLeft(), 90, a, true});
@@ -434,8 +468,11 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
     QPoint segunda;        // where the second label asks to go
     double angulo;
     QPoint esperado;
+    double anguloPrimera = 0;
+    QPoint primera{40, 40};
   };
-  // The first label "MMMM" is placed at (40, 40); the second, "ABCD", asks to overlap it.
+  // The first label "MMMM" is placed at (40, 40), or upright at (40, 150); the second, "ABCD",
+  // asks to overlap it.
   Superficie medida(10, 10);
   medida.FijarFontSize(8);
   const QRect primera = CajaTexto(medida, QStringLiteral("MMMM"), 40, 40, 0);
@@ -444,6 +481,7 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
   const int x = 40 + w - 3;  // 3 px over the first label's end
   // Labels on one line keep a quarter of their letters' height apart, never less than 2 px.
   const int aire = std::max(2, RedondearPixel(h / 4.0));
+  const QRect recta = CajaTexto(medida, QStringLiteral("MMMM"), 40, 150, 90);
   const Caso casos[] = {
       {"clear: stays where asked", QLineF(), QPoint(40 + w + 5, 40), 0, QPoint(40 + w + 5, 40)},
       {"3 px over the first: moves along its own axis to the first's air", QLineF(), QPoint(x, 40), 0,
@@ -453,13 +491,16 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
       {"its air away: stays where asked", QLineF(), QPoint(40 + w + aire, 40), 0, QPoint(40 + w + aire, 40)},
       {"a bar a pixel past its end blocks the axis: moves across, below the first",
        QLineF(x + w2 + 2, 0, x + w2 + 2, 199), QPoint(x, 40), 0, QPoint(x, 40 + h)},
-      {"turned 90 its axis is upwards: moves up until its foot clears the first", QLineF(),
-       QPoint(60, 40 + h + 3), 90, QPoint(60, 40)},
+      {"turned 90, its foot 3 px into the first: moves up its axis until its foot stands its own air above",
+       QLineF(), QPoint(60, 40 + 3), 90, QPoint(60, 40 - aire)},
+      {"level, 3 px into an upright first: moves along its own axis until its air clears the first", QLineF(),
+       QPoint(recta.right() + 1 - 3, recta.top() + 10), 0, QPoint(recta.right() + 1 + aire, recta.top() + 10), 90,
+       QPoint(40, 150)},
   };
   for (const Caso& c : casos) {
     Superficie s(300, 200);
     s.FijarFontSize(8);
-    ColocarEtiqueta(s, QStringLiteral("MMMM"), 40, 40, 0);
+    ColocarEtiqueta(s, QStringLiteral("MMMM"), c.primera.x(), c.primera.y(), c.anguloPrimera);
     if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
     const QPoint puesto = ColocarEtiqueta(s, QStringLiteral("ABCD"), c.segunda.x(), c.segunda.y(), c.angulo);
     EXPECT_EQ(puesto, c.esperado) << c.que;

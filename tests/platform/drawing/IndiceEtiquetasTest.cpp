@@ -20,9 +20,10 @@ using namespace cimbra;
 
 namespace {
 
-bool LibreSinIndice(const Superficie& s, const QRect& caja) {
+bool LibreSinIndice(const Superficie& s, const QRect& caja, double angulo) {
+  const QRect conAire = CajaConAire(caja, angulo);
   for (const EtiquetaColocada& e : s.Etiquetas())
-    if (CajaConAire(e).intersects(caja)) return false;
+    if (CajaConAire(e).intersects(caja) || e.caja.intersects(conAire)) return false;
   for (const ObstaculoEtiqueta& o : s.Obstaculos())
     if (CruzaCaja(o, caja)) return false;
   return true;
@@ -32,7 +33,7 @@ bool LibreSinIndice(const Superficie& s, const QRect& caja) {
 QPoint LugarSinIndice(const Superficie& s, const QString& texto, int x, int y, double angulo, bool& despejada) {
   const QRect pedida = CajaTexto(s, texto, x, y, angulo);
   despejada = true;
-  if (LibreSinIndice(s, pedida)) return {x, y};
+  if (LibreSinIndice(s, pedida, angulo)) return {x, y};
   const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   const double rad = RedondearEntero(angulo * 10.0) / 10.0 * M_PI / 180.0;
@@ -44,7 +45,7 @@ QPoint LugarSinIndice(const Superficie& s, const QString& texto, int x, int y, d
   auto probar = [&](const QPointF& v) {
     const QPoint d(RedondearPixel(v.x()), RedondearPixel(v.y()));
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || !LibreSinIndice(s, caja)) return false;
+    if ((dentro && !lienzo.contains(caja)) || !LibreSinIndice(s, caja, angulo)) return false;
     libre = d;
     return true;
   };
