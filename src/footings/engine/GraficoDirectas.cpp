@@ -253,8 +253,9 @@ void DibujarAcero(Superficie& sup, const Marco& m, const DatosGeneralesDisenoT& 
   const double xc = m.xc, yb = m.yb, fs = m.fs;
   const int ancho1 = px(fs);
   const int ancho2 = px(2 * fs);
+  // A bar keeps two pixels of air on each side, so that no label ends against the steel.
   auto trazo = [&](int x1, int y1, int x2, int y2, int ancho, uint32_t color) {
-    if (soloObstaculos) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1));
+    if (soloObstaculos) sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), std::max(ancho, 1) + 4);
     else LineaAPI(sup, x1, y1, x2, y2, ancho, 0, color);
   };
   const int xl = px(xc - (z.BX / 2 - d8 - 0.01) * s);
