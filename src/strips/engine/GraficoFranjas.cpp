@@ -682,6 +682,8 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const int xm = m.X(ai + xMax);
       const int yp = px(baseMomento - mMax * escalaM);
       LineaAPI(sup, xm, baseCortante, xm, px(yp - medidas.lineaSobrePico * m.V), 1, 2, ColorContornoDibujo);
+      // A value pushed aside by the diagram keeps off its own dotted line too.
+      sup.RegistrarObstaculo(QLineF(xm, baseCortante, xm, px(yp - medidas.lineaSobrePico * m.V)), 1);
       // Reading upwards from just over the peak, its glyphs right of the dotted line's column.
       RotularFranja(sup, m, t, xm, px(yp - medidas.rotuloSobrePico * m.V), 90);
     }
