@@ -646,10 +646,10 @@ void ControlVyr::changeEvent(QEvent* e) {
       mouseInside_ = false;
       CambioHover(false);
     }
-    DrawControl(true);
+    if (RepintaAlHabilitarOCambiarFuente()) DrawControl(true);
   } else if (e->type() == QEvent::FontChange) {
     if (Entrada* en = Buscar(QStringLiteral("Font"))) en->valor = font();
-    DrawControl(true);
+    if (RepintaAlHabilitarOCambiarFuente()) DrawControl(true);
   }
 }
 

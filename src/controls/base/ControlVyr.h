@@ -181,6 +181,9 @@ class ControlVyr : public QWidget {
   // Hover and focus changes, for the looks that follow them.
   virtual void CambioHover(bool dentro) { Q_UNUSED(dentro); }
   virtual void CambioFoco(bool conFoco) { Q_UNUSED(conFoco); }
+  // Whether a change of the window's enabled state or font repaints the look; the controls whose
+  // enabled state and font only store and notify keep their last picture until the next redraw.
+  virtual bool RepintaAlHabilitarOCambiarFuente() const { return true; }
   // A left click released inside the control; the default raises Click, after giving an inner edit
   // the focus (a click on the margin around it).
   virtual void AlClic();

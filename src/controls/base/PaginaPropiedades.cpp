@@ -1,5 +1,6 @@
 #include "controls/base/PaginaPropiedades.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 
@@ -222,6 +223,17 @@ QWidget* DialogoPropiedades::Editor(const QString& propiedad) const {
   return nullptr;
 }
 
+namespace {
+// A single-precision value reads as the shortest text that gives it back (99.9, not
+// 99.9000015258789); a double keeps fifteen digits.
+QString TextoReal(const QVariant& v) {
+  if (v.typeId() != QMetaType::Float) return QString::number(v.toDouble(), 'g', 15);
+  char texto[32];
+  const auto r = std::to_chars(texto, texto + sizeof texto, v.toFloat());
+  return QString::fromLatin1(texto, int(r.ptr - texto));
+}
+}  // namespace
+
 void DialogoPropiedades::Cargar() {
   cargando_ = true;
   for (Editor_& e : editores_) {
@@ -238,7 +250,7 @@ void DialogoPropiedades::Cargar() {
       }
       case CampoPagina::Color: static_cast<QLineEdit*>(e.widget)->setText(TextoColor(v.toUInt())); break;
       case CampoPagina::Entero: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toInt())); break;
-      case CampoPagina::Real: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toDouble(), 'g', 15)); break;
+      case CampoPagina::Real: static_cast<QLineEdit*>(e.widget)->setText(TextoReal(v)); break;
       case CampoPagina::Texto: static_cast<QLineEdit*>(e.widget)->setText(v.toString()); break;
       case CampoPagina::Imagen: e.quitar = false; break;
     }

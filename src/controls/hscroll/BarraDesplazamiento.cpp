@@ -99,6 +99,8 @@ void BarraDesplazamientoVyr::AsignarValor(int NewValue) {
     return;
   }
   Guardar(QStringLiteral("Value"), NewValue);
+  // The horizontal bar tells its container as it stores; the vertical one after its Change.
+  if (!Vertical()) Notificar(QStringLiteral("Value"));
   // A BeforeChange handler may have moved the range meanwhile.
   const int v = ValorEntero(QStringLiteral("Value"));
   if (v < Min()) Guardar(QStringLiteral("Value"), Min());
@@ -106,7 +108,7 @@ void BarraDesplazamientoVyr::AsignarValor(int NewValue) {
   ColocarBarra();
   DrawControl(true);
   emit Change();
-  Notificar(QStringLiteral("Value"));
+  if (Vertical()) Notificar(QStringLiteral("Value"));
 }
 
 void BarraDesplazamientoVyr::SetMax(int NewMax) {
@@ -177,7 +179,10 @@ void BarraDesplazamientoVyr::CalcularDimensiones() {
 
 void BarraDesplazamientoVyr::ColocarBarra() {
   const int64_t rango = int64_t(Max()) - Min();
-  const int inicio = Appearance() == Gradient && ValorEntero(QStringLiteral("GradAppearance")) == GradCustom ? 1 : largoMenor_;
+  // From the end of the first arrow box: none on a horizontal bar without arrows, the one-pixel
+  // box the vertical one keeps.
+  const bool sinFlechas = Appearance() == Gradient && ValorEntero(QStringLiteral("GradAppearance")) == GradCustom;
+  const int inicio = sinFlechas && Vertical() ? 1 : largoMenor_;
   if (rango != 0) {
     const double v = double(ValorEntero(QStringLiteral("Value"))) - Min();
     barraInicio_ = static_cast<float>(v / double(rango) * (largoPista_ - barraLargo_) + inicio);
@@ -215,6 +220,7 @@ void BarraDesplazamientoVyr::Redisponer() {
   barraVisible_ = !(barraLargo_ + 2 * kArrowSize > Largo());
   if (!Enabled()) barraVisible_ = false;
   lastMoveValue_ = rasgos_.centinelaArrastre;
+  pistaRetenida_ = false;
   DrawControl(true);
 }
 
@@ -289,6 +295,7 @@ void BarraDesplazamientoVyr::PerderRaton() {
   repeticion_.Soltar();
   if (caja_) caja_->hide();
   draggingBarra_ = false;
+  pulgarTocado_ = false;
   pressingFondo_ = false;
   forceChange_ = false;
   presionada_ = Parte::Ninguna;
@@ -451,7 +458,8 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   const QRect rp = RectPista();
   const QRect rb = RectBarra();
   PistaBarra pb;
-  if (pressingFondo_ && activo && barraVisible_) {
+  // Pressed from the first page of this press on.
+  if (pressingFondo_ && pistaPaginada_ && activo && barraVisible_) {
     const int ib = (Vertical() ? rb.top() : rb.left()) - inicioPista_;
     const int fb = ib + (Vertical() ? rb.height() : rb.width());
     // The side of the press, even once the pages have carried the thumb past the pointer.
@@ -459,7 +467,9 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
     pb.arriba = ib;
     pb.abajo = fb;
   }
-  if (!activo && apariencia != Windows) {
+  if (pistaRetenida_ && activo && !pista_.isNull()) {
+    // The track as its last paint left it.
+  } else if (!activo && apariencia != Windows) {
     // The disabled face, the fill or the picture over it, washed grey, then its outer lines.
     pista_ = girar(PistaInhabilitadaControl(e, grueso, largoPista_));
     CubrirPista(pista_);
@@ -515,6 +525,7 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
   if (!Enabled()) return;
   setFocus(Qt::MouseFocusReason);
   if (parte == Parte::Barra) {
+    pulgarTocado_ = true;
     if (e->button() == Qt::LeftButton) {
       lastScrollValue_ = Value();
       presionada_ = Parte::Barra;
@@ -562,7 +573,8 @@ void BarraDesplazamientoVyr::ColocarCursor(Parte parte) {
 
 void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
   ultimoPuntero_ = e->position().toPoint();
-  if (draggingBarra_ && (e->buttons() & Qt::LeftButton)) {
+  // Only the left button held alone drags; with another held too the thumb just sees the pointer.
+  if (draggingBarra_ && e->buttons() == Qt::LeftButton) {
     const int minimo = Min(), maximo = Max();
     const int actual = ValorEntero(QStringLiteral("Value"));
     if (actual < minimo || actual > maximo) {
@@ -626,8 +638,10 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
 
 void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
   ultimoPuntero_ = e->position().toPoint();
-  if (draggingBarra_ || (presionada_ == Parte::Barra)) {
-    if (e->button() == Qt::LeftButton) {
+  if (pulgarTocado_ || draggingBarra_ || presionada_ == Parte::Barra) {
+    // Every release of a press on the thumb ends with ScrollUp, whatever the button.
+    if (e->buttons() == Qt::NoButton) pulgarTocado_ = false;
+    if (e->button() == Qt::LeftButton && (draggingBarra_ || presionada_ == Parte::Barra)) {
       if (caja_) caja_->hide();
       forceChange_ = true;
       // Left pending when the value did not move: the next assignment goes through.
@@ -649,8 +663,13 @@ void BarraDesplazamientoVyr::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   if (e->button() != Qt::LeftButton) return;
-  if (presionada_ == Parte::Menor || presionada_ == Parte::Mayor) SoltarFlecha();
-  else if (pressingFondo_) SoltarPista(A(e->position()) - inicioPista_);
+  if (presionada_ == Parte::Menor || presionada_ == Parte::Mayor) {
+    // Light when released over itself, normal when released off it.
+    const Parte flecha = presionada_;
+    SoltarFlecha(ParteEn(ultimoPuntero_) == flecha ? flecha : Parte::Ninguna);
+  } else if (pressingFondo_) {
+    SoltarPista(A(e->position()) - inicioPista_);
+  }
 }
 
 void BarraDesplazamientoVyr::PresionarFlecha(Parte flecha) {
@@ -666,13 +685,15 @@ void BarraDesplazamientoVyr::PresionarFlecha(Parte flecha) {
     repeticion_.Iniciar([this] { Repetir(); });
     DetenerParpadeo();
   } else {
-    SoltarFlecha();
+    SoltarFlecha(flecha);
   }
   DrawControl(true);
 }
 
-void BarraDesplazamientoVyr::SoltarFlecha() {
+// The arrow's release; the repeat's own stops release it as at its corner, so it shows light.
+void BarraDesplazamientoVyr::SoltarFlecha(Parte luz) {
   presionada_ = Parte::Ninguna;
+  Iluminar(luz);
   repeticion_.Soltar();
   if (hasFocus()) IniciarParpadeo();
   DrawControl(true);
@@ -680,6 +701,8 @@ void BarraDesplazamientoVyr::SoltarFlecha() {
 
 void BarraDesplazamientoVyr::PresionarPista(double a) {
   pressingFondo_ = true;
+  pistaPaginada_ = false;
+  pistaRetenida_ = false;
   emit BeforeChange(cancelScrollFlag_);
   if (ValorEntero(QStringLiteral("LargeChangeOption")) != LargeDefault) return;
   if (barraInicio_ + barraLargo_ < inicioPista_ + a) {
@@ -688,6 +711,7 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
       repeatKind_ = PaginaMayor;
       repeticion_.Iniciar([this] { Repetir(); });
       DetenerParpadeo();
+      pistaPaginada_ = true;
       AsignarValor(HaciaMax(LargeChange()));
       ColocarBarra();
     }
@@ -699,6 +723,7 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
       repeatKind_ = PaginaMenor;
       repeticion_.Iniciar([this] { Repetir(); });
       DetenerParpadeo();
+      pistaPaginada_ = true;
       AsignarValor(HaciaMin(LargeChange()));
       ColocarBarra();
     }
@@ -708,6 +733,9 @@ void BarraDesplazamientoVyr::PresionarPista(double a) {
 
 void BarraDesplazamientoVyr::SoltarPista(double a) {
   pressingFondo_ = false;
+  // The horizontal bar's gradient and picture tracks are not painted again at the release.
+  const int apariencia = Appearance();
+  pistaRetenida_ = !Vertical() && (apariencia == Gradient || apariencia == PictureImage);
   repeticion_.Soltar();
   if (hasFocus()) IniciarParpadeo();
   if (ValorEntero(QStringLiteral("LargeChangeOption")) == LargeCustom) {
@@ -746,7 +774,7 @@ void BarraDesplazamientoVyr::Repetir() {
   if (repeatKind_ == LineaMenor || repeatKind_ == LineaMayor) {
     const Parte flecha = repeatKind_ == LineaMenor ? Parte::Menor : Parte::Mayor;
     if (bajo != flecha) {
-      SoltarFlecha();
+      SoltarFlecha(flecha);
       Detener();
       return;
     }
@@ -755,7 +783,7 @@ void BarraDesplazamientoVyr::Repetir() {
     const bool alcanzado = repeatKind_ == PaginaMenor ? inicioPista_ + punteroPista_ >= barraInicio_
                                                       : barraInicio_ + barraLargo_ >= inicioPista_ + punteroPista_;
     if (alcanzado || bajo != Parte::Pista) {
-      pressingFondo_ = false;
+      SoltarPista(0);
       Detener();
       return;
     }

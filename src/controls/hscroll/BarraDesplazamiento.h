@@ -145,7 +145,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   int HaciaMin(int d) const;
   int HaciaMax(int d) const;
   void PresionarFlecha(Parte flecha);
-  void SoltarFlecha();
+  void SoltarFlecha(Parte luz);
   void PresionarPista(double a);
   void SoltarPista(double a);
   void Repetir();
@@ -175,6 +175,10 @@ class BarraDesplazamientoVyr : public ControlVyr {
   int16_t cancelScrollFlag_ = 0;
   int lastMoveValue_ = -10000, lastScrollValue_ = 0;
   double dragOffset_ = 0, punteroPista_ = 0;
+  // A press of any button on the thumb, until every button is up again.
+  bool pulgarTocado_ = false;
+  // This track press has paged; the track shows as its last paint left it (no repaint at release).
+  bool pistaPaginada_ = false, pistaRetenida_ = false;
   int repeatKind_ = 0;
   Parte presionada_ = Parte::Ninguna;
   Parte iluminada_ = Parte::Ninguna;

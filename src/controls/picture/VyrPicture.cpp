@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/base/Twips.h"
+#include "controls/imaging/LecturaPNG.h"
 
 namespace cimbra {
 
@@ -123,9 +124,7 @@ void VyrPicture::DeclararTabla() {
   nueva.setPointSizeF(18);
   nueva.setBold(true);
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), nueva, [this](const QVariant& v) {
-    if (!Guardar(QStringLiteral("Font"), v)) return;
-    Notificar(QStringLiteral("Font"));
-    DrawImageControl();
+    if (Guardar(QStringLiteral("Font"), v)) Notificar(QStringLiteral("Font"));
   });
   redibuja("Appearance", C::Entero16, 0);
   imagen("Picture");
@@ -314,8 +313,11 @@ AjustesEfecto VyrPicture::Ajustes() const {
 bool VyrPicture::Colocar() {
   const int estilo = ValorEntero(QStringLiteral("BorderStyle"));
   const int apariencia = ValorEntero(QStringLiteral("Appearance"));
-  if (estilo == 0) borde_ = 0;
-  else if (estilo == 1) borde_ = apariencia == 1 ? 2 : ValorEntero(QStringLiteral("BorderWidth"));
+  // Other appearances keep the last insets.
+  if (apariencia == 0 || apariencia == 1) {
+    if (estilo == 0) borde_ = 0;
+    else if (estilo == 1) borde_ = apariencia == 1 ? 2 : ValorEntero(QStringLiteral("BorderWidth"));
+  }
   const QPixmap pm = Picture();
   if (pm.isNull()) return false;
   if (zoom_ == 0) zoom_ = 1;
@@ -383,6 +385,10 @@ void VyrPicture::DrawImageControl() {
   RestablecerEscala();
   pendiente_ = true;
   update();
+  // The random effects draw their numbers at every request, as a host that asks twice expects
+  // two different scatters.
+  const int efecto = EffectPicture();
+  if (efecto == DiffuseEffect || efecto == RainEffect || efecto == BrushEffect) RenderizarPendiente();
 }
 
 void VyrPicture::RenderizarPendiente() {
@@ -502,7 +508,7 @@ void VyrPicture::Pintar(QPainter& p) {
       // Keyed copies keep the picture's own size; the rest shows the background colour.
       picture1.fill(ColorQt(fondo));
       QPainter q(&picture1);
-      const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : 0xECE9D8;
+      const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : int64_t(kColorClavePNG);
       q.drawImage(0, 0, ConClaveTransparente(natural.convertToFormat(QImage::Format_ARGB32), clave));
     } else {
       // Scaled once per size: the windows place their wallpaper again at every resize.
@@ -717,23 +723,34 @@ void VyrPicture::AnimationEffect(bool SetMove) {
     CopyImageAnimation(false);
     return;
   }
-  if (!animando_) return;
+  if (!animando_) {
+    TerminarAnimacion();
+    return;
+  }
   DrawImageControl();
   const int n = ValorEntero(QStringLiteral("EffectAnimationTileSize"));
   teselaLado_ = n >= 1 && n <= 64 ? n : 8;
   lugarSuperposicion_ = QRect(borde_, borde_, width() - 2 * borde_, height() - 2 * borde_);
   superposicion_ = QImage(lugarSuperposicion_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  superposicion_.fill(ColorQt(TranslateColor(ValorColor(QStringLiteral("BackColor")))));
+  // The work surfaces' own background, white.
+  superposicion_.fill(Qt::white);
   teselas_.clear();
   // Frames from the clock instead of a loop that keeps the thread: the window stays responsive.
   relojAnimacion_->Iniciar(kCuadroAnimacion, [this] {
     if (!animando_) {
-      relojAnimacion_->Detener();
+      TerminarAnimacion();
       return;
     }
     AnimarTeselas();
     update();
   });
+}
+
+// The loop has seen the flag cleared: the overlay is hidden and emptied.
+void VyrPicture::TerminarAnimacion() {
+  relojAnimacion_->Detener();
+  superposicion_ = QImage();
+  update();
 }
 
 bool VyrPicture::CopyImageAnimation(bool Opcion) {
@@ -765,7 +782,7 @@ void VyrPicture::AnimarTeselas() {
   const QImage& fuente = Superficie();
   QPainter p(&superposicion_);
   if (opcion == 0 && opcion != ultimaOpcion_) {
-    superposicion_.fill(ColorQt(TranslateColor(ValorColor(QStringLiteral("BackColor")))));
+    superposicion_.fill(Qt::white);
     p.drawImage(QPoint(0, 0), fuente);
     redimensionar();
   } else if (opcion == 1 || opcion == 2) {

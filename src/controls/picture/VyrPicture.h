@@ -139,6 +139,8 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
  protected:
   void Pintar(QPainter& p) override;
   void AlGuardar(const QString& nombre) override;
+  // The enabled state and the font only store and notify; the font's members redraw.
+  bool RepintaAlHabilitarOCambiarFuente() const override { return false; }
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
   void Rehabilitar();
@@ -148,6 +150,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   struct Tesela {
     float homeX = 0, homeY = 0, offsetX = 0, offsetY = 0;
   };
+  void TerminarAnimacion();
   void AnimarTeselas();
   float RandomRange(float bajo, float alto);
   void DeclararTabla();

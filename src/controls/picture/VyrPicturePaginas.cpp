@@ -1,5 +1,6 @@
 #include "controls/picture/VyrPicturePaginas.h"
 
+#include "controls/imaging/LecturaPNG.h"
 #include "controls/picture/VyrPicture.h"
 
 namespace cimbra {
@@ -59,11 +60,23 @@ std::vector<DefinicionPagina> DefinicionPaginasPicture() {
         KP::De("Rotate", "Rotate:", Lista({"0 - None", "1 - By 90", "2 - By 180", "3 - By 270", "4 - Set Angle"})),
         KP::De("PictureAutoSize", "Picture AutoSize:", Lista({"0 - None", "1 - Proportional", "2 - Stretch", "3 - Adjusted"})),
         KP::Casilla("PictureUseTexture", "Picture Texture Option")}},
+      {QStringLiteral("Colores"),
+       {KP::ColorOle("BackColor"), KP::ColorOle("ForeColor"), KP::ColorOle("BorderColor"), KP::ColorOle("CaptionFontIn"),
+        KP::ColorOle("CaptionFontOut"), KP::ColorOle("CaptionFontShadow"), KP::ColorOle("EffectLineColor"),
+        KP::ColorOle("PictureMaskColor"), KP::ColorOle("EffectColorShade"), KP::ColorOle("EffectFadeToColor")}},
+      {QStringLiteral("Image"), {KP::Picture("Picture"), KP::Picture("PictureTexture"), KP::Picture("MouseIcon")}},
   };
 }
 
 DialogoPropiedades* PaginasVyrPicture(VyrPicture* imagen, QWidget* padre) {
-  return new DialogoPropiedades(imagen, DefinicionPaginasPicture(), padre);
+  auto* dialogo = new DialogoPropiedades(imagen, DefinicionPaginasPicture(), padre);
+  dialogo->FijarCargador(LeerImagenPagina);
+  dialogo->FijarMarcaImagen(QStringLiteral("Picture"), QStringLiteral("OptionPic"));
+  dialogo->FijarMarcaImagen(QStringLiteral("PictureTexture"), QStringLiteral("OptionPicTexture"));
+  dialogo->FijarTextoPNG(QStringLiteral("It is a PNG Image"));
+  // Again, now that the PNG marks are known, so that the picture page shows its check box right.
+  dialogo->Cargar();
+  return dialogo;
 }
 
 }  // namespace cimbra

@@ -213,10 +213,7 @@ void VyrProgressBar::DeclararTabla() {
   repinta("CustomPictureStretch", C::Logico, false);
   guarda("CustomDisplacement", C::Entero16, 0);
   guarda("MouseIcon", C::Libre, QVariant());
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {}, [this](const QVariant& v) {
-    if (!FijarSinPintar(QStringLiteral("MousePointer"), v)) return;
-    setCursor(FormaPuntero(v.toInt(), Qt::ArrowCursor));
-  });
+  guarda("MousePointer", C::Entero16, 0);
   guarda("GradientShowPSymbol", C::Logico, true);
   guarda("WinCustomShowPSymbol", C::Logico, true);
   guarda("CustonShowPSymbol", C::Logico, true);
@@ -228,6 +225,11 @@ QSize VyrProgressBar::sizeHint() const { return QSize(PixelesDeTwips(2460), Pixe
 QSize VyrProgressBar::minimumSizeHint() const { return QSize(16, 16); }
 
 QColor VyrProgressBar::ColorLimpiar() const { return ColorQt(ColorSistema(ColorCaraBoton)); }
+
+// The pointer lives on the surface: set by either member or by a loaded layout.
+void VyrProgressBar::AlGuardar(const QString& nombre) {
+  if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) setCursor(Puntero(Qt::ArrowCursor));
+}
 
 // ----- Value model -----
 

@@ -75,6 +75,9 @@ class VyrProgressBar : public ControlVyr, public MiembrosFuenteVyr {
  protected:
   void Pintar(QPainter& p) override;
   QColor ColorLimpiar() const override;
+  void AlGuardar(const QString& nombre) override;
+  // The enabled state and the font only store and notify.
+  bool RepintaAlHabilitarOCambiarFuente() const override { return false; }
   void showEvent(QShowEvent* e) override;
 
  private:

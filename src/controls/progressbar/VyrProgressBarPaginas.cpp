@@ -37,6 +37,12 @@ std::vector<DefinicionPagina> DefinicionPaginasProgressBar() {
         KP::Casilla("CustomPictureUseMask", "CustomPictureUseMask"),
         KP::De("CustomBorderStyle", "Custom Border Style:", Items({"0 - None", "0 - Flat", "0 - Inset"})),
         KP::De("CustomDisplacement", "Custom Displacement:", Items({"0 - Normal", "0 - Displacement"}))}},
+      {QStringLiteral("Colores"),
+       {KP::ColorOle("WinCustomColor"), KP::ColorOle("WinCustomFontColor"), KP::ColorOle("GradientStartColor"),
+        KP::ColorOle("GradientEndsColor"), KP::ColorOle("GradientBackColor"), KP::ColorOle("GradientBorderColor"),
+        KP::ColorOle("GradientFontColor"), KP::ColorOle("CustomBackColor"), KP::ColorOle("CustomBorderColor"),
+        KP::ColorOle("CustomFontColor"), KP::ColorOle("CustomPictureMask")}},
+      {QStringLiteral("Image"), {KP::Picture("CustomPicture"), KP::Picture("MouseIcon")}},
   };
 }
 

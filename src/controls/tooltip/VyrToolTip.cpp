@@ -77,8 +77,8 @@ void VyrToolTip::SetFontName(const QString& nombre) {
   SetFont(f);
 }
 
-QString VyrToolTip::ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType) {
-  if (IconType < INT16_MIN || IconType > INT16_MAX) return QString();
+std::optional<QString> VyrToolTip::ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType) {
+  if (IconType < INT16_MIN || IconType > INT16_MAX) return std::nullopt;
   Registro r;
   r.control = LName;
   r.texto = LCaption;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/base/AcercaVyr.h"
@@ -49,8 +50,8 @@ class VyrToolTip : public ControlVyr {
   static QString TituloAcerca() { return QStringLiteral("About VyrToolTipText"); }
 
   // Registers `LName` with its tip text, title and icon kind; returns an empty string.
-  // An icon kind beyond 16 bits is refused: nothing is registered.
-  QString ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType);
+  // An icon kind beyond 16 bits is refused: nothing is registered and no string comes back.
+  std::optional<QString> ControlName(QWidget* LName, const QString& LCaption, const QString& LTitle, int IconType);
   // True: forgets every registered control, stops the search and ends the tip that
   // is up. Returns false either way.
   bool OptionTerminate(bool Terminate);

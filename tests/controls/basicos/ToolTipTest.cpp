@@ -42,7 +42,8 @@ struct Ventana : ::testing::Test {
 TEST_F(Ventana, RegistroYAreaDeAcierto) {
   EXPECT_FALSE(tip->Buscando()) << "idle until a control is registered";
   EXPECT_EQ(tip->BuscarRegistro(Global(a, 5, 5)), -1) << "no registrations: no hit";
-  EXPECT_EQ(tip->ControlName(a, QStringLiteral("Guarda el proyecto"), QStringLiteral("Guardar"), 0), QString());
+  EXPECT_EQ(tip->ControlName(a, QStringLiteral("Guarda el proyecto"), QStringLiteral("Guardar"), 0), QString())
+      << "an empty string on success";
   tip->ControlName(b, QStringLiteral("Texto b"), QString(), 1);
   EXPECT_TRUE(tip->Buscando());
   ASSERT_EQ(tip->Cantidad(), 2);
@@ -152,7 +153,7 @@ TEST_F(Ventana, DeshabilitarTerminaElTip) {
 }
 
 TEST_F(Ventana, ValoresFueraDeRangoYPersistencia) {
-  EXPECT_EQ(tip->ControlName(a, QStringLiteral("x"), QString(), 70000), QString());
+  EXPECT_EQ(tip->ControlName(a, QStringLiteral("x"), QString(), 70000), std::nullopt) << "refused: no string";
   EXPECT_EQ(tip->Cantidad(), 0) << "an icon kind beyond 16 bits registers nothing";
   EXPECT_FALSE(tip->Buscando());
   tip->ControlName(a, QStringLiteral("x"), QString(), -1);

@@ -13,6 +13,7 @@
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/vscroll/VyrVScroll.h"
 #include "controls/picture/VyrPicture.h"
+#include "controls/progressbar/VyrProgressBar.h"
 
 namespace cimbra {
 namespace {
@@ -99,6 +100,20 @@ TEST(VyrVScroll, TrazaDeEventosDelValor) {
   h.bar.SetMax(10);
   h.bar.SetValue(50);
   EXPECT_EQ(h.Tomar(), (QStringList{"BeforeChange 0", "Change 10"}));
+  // The horizontal bar tells its container of the value before Change; the vertical one after.
+  auto notificado = [](auto& traza) {
+    QObject::connect(&traza.bar, &ControlVyr::PropertyChanged, [&traza](const QString& n) {
+      if (n == QLatin1String("Value")) traza.eventos << QStringLiteral("PropertyChanged");
+    });
+  };
+  notificado(h);
+  h.bar.SetValue(3);
+  EXPECT_EQ(h.Tomar(), (QStringList{"BeforeChange 0", "PropertyChanged", "Change 3"}));
+  notificado(t);
+  b.SetMax(10);
+  t.Tomar();
+  b.SetValue(5);
+  EXPECT_EQ(t.Tomar(), (QStringList{"BeforeChange 0", "Change 5", "PropertyChanged"}));
 }
 
 TEST(VyrVScroll, PasosMenoresQueUnoSeRechazan) {
@@ -312,6 +327,59 @@ TEST(BarraDesplazamiento, ArrastreDelPulgar) {
   }
 }
 
+// Every press on the thumb ends with ScrollDown and every release with ScrollUp, whatever the
+// button; only the left button held alone drags.
+TEST(BarraDesplazamiento, BotonesSobreElPulgar) {
+  auto enviar = [](QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButton boton, Qt::MouseButtons sostenidos) {
+    QMouseEvent ev(tipo, p, w->mapToGlobal(p), boton, sostenidos, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+  };
+  struct Caso {
+    const char* nombre;
+    Qt::MouseButton boton;
+    QStringList eventos;
+  };
+  const Caso casos[] = {
+      {"right", Qt::RightButton, {"ScrollDown", "ScrollUp"}},
+      {"middle", Qt::MiddleButton, {"ScrollDown", "ScrollUp"}},
+      {"left", Qt::LeftButton, {"BeforeChange 0", "ScrollDown", "Change 0", "ScrollUp"}},
+  };
+  for (bool vertical : {true, false}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(vertical ? "vertical " : "horizontal ") + c.nombre);
+      std::unique_ptr<Traza<VyrVScroll>> tv;
+      std::unique_ptr<Traza<VyrHScroll>> th;
+      BarraDesplazamientoVyr* b;
+      QStringList* eventos;
+      if (vertical) {
+        tv = std::make_unique<Traza<VyrVScroll>>();
+        b = &tv->bar;
+        eventos = &tv->eventos;
+      } else {
+        th = std::make_unique<Traza<VyrHScroll>>();
+        b = &th->bar;
+        eventos = &th->eventos;
+      }
+      b->resize(vertical ? QSize(21, 242) : QSize(242, 21));
+      b->SetMax(90);
+      b->SetLargeChange(10);
+      eventos->clear();
+      const QPointF agarre = b->RectBarra().topLeft() + QPointF(5, 5);
+      enviar(b, QEvent::MouseButtonPress, agarre, c.boton, c.boton);
+      enviar(b, QEvent::MouseButtonRelease, agarre, c.boton, Qt::NoButton);
+      EXPECT_EQ(*eventos, c.eventos);
+      // A left drag with the right button held too moves nothing.
+      enviar(b, QEvent::MouseButtonPress, agarre, Qt::LeftButton, Qt::LeftButton);
+      enviar(b, QEvent::MouseButtonPress, agarre, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+      enviar(b, QEvent::MouseMove, agarre + (vertical ? QPointF(0, 100) : QPointF(100, 0)), Qt::NoButton,
+             Qt::LeftButton | Qt::RightButton);
+      EXPECT_EQ(b->Value(), 0);
+      enviar(b, QEvent::MouseButtonRelease, agarre, Qt::RightButton, Qt::LeftButton);
+      enviar(b, QEvent::MouseButtonRelease, agarre, Qt::LeftButton, Qt::NoButton);
+    }
+  }
+}
+
 TEST(BarraDesplazamiento, SoltarFueraDelPulgarLoMuestraNormal) {
   ConRelojFalso reloj;
   VyrHScroll b, normal;
@@ -329,6 +397,85 @@ TEST(BarraDesplazamiento, SoltarFueraDelPulgarLoMuestraNormal) {
   normal.SetValue(90);
   ASSERT_EQ(b.RectBarra(), normal.RectBarra());
   EXPECT_EQ(b.Superficie().pixel(b.RectBarra().center()), normal.Superficie().pixel(normal.RectBarra().center()));
+}
+
+// An arrow released off itself shows normal; one released over itself stays lit; a repeat that
+// stops when the pointer leaves shows it lit, as its release at the arrow's corner does.
+TEST(BarraDesplazamiento, FlechaSoltadaFueraSeVeNormal) {
+  for (bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    ConRelojFalso reloj;
+    auto crear = [vertical] {
+      std::unique_ptr<BarraDesplazamientoVyr> b(vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                         : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+      b->resize(vertical ? QSize(21, 242) : QSize(242, 21));
+      b->SetMax(90);
+      b->FijarPropiedad(QStringLiteral("Value"), 50);
+      return b;
+    };
+    auto b = crear(), normal = crear();
+    const QPoint flecha = b->RectMenor().center();
+    const QPointF fuera = vertical ? QPointF(5, 150) : QPointF(150, 5);
+    auto cara = [&](const BarraDesplazamientoVyr& x) { return x.Superficie().pixel(flecha); };
+    Raton(b.get(), QEvent::MouseMove, QPointF(flecha), false);
+    ASSERT_NE(cara(*b), cara(*normal)) << "lit under the pointer";
+    Raton(b.get(), QEvent::MouseButtonPress, QPointF(flecha));
+    Raton(b.get(), QEvent::MouseMove, fuera);
+    Raton(b.get(), QEvent::MouseButtonRelease, fuera);
+    normal->FijarPropiedad(QStringLiteral("Value"), b->Value());
+    EXPECT_EQ(cara(*b), cara(*normal)) << "released off the arrow";
+    Raton(b.get(), QEvent::MouseMove, QPointF(flecha), false);
+    const QRgb luz = cara(*b);
+    Raton(b.get(), QEvent::MouseButtonPress, QPointF(flecha));
+    Raton(b.get(), QEvent::MouseButtonRelease, QPointF(flecha));
+    EXPECT_EQ(cara(*b), luz) << "released over the arrow";
+  }
+}
+
+// A track press shows pressed from its first page on: a press that waits for its release
+// (LargeCustom) keeps the plain track. The horizontal bar's gradient and picture tracks keep what
+// the last paint showed at the release; the other looks paint the track unpressed again.
+TEST(BarraDesplazamiento, AspectoDeLaPistaPulsadaYAlSoltar) {
+  struct Caso {
+    const char* nombre;
+    int apariencia, opcion;
+    bool pulsadaTrasSoltar;
+  };
+  const Caso casos[] = {{"custom look pages", BarraDesplazamientoVyr::Custom, 0, false},
+                        {"picture look keeps the pressed track", BarraDesplazamientoVyr::PictureImage, 0, true},
+                        {"custom look jumps at the release", BarraDesplazamientoVyr::Custom, 1, false},
+                        {"Windows look jumps at the release", BarraDesplazamientoVyr::Windows, 1, false}};
+  auto PixelControl = [](const ControlVyr& c, int x, int y) {
+    const QRgb q = c.Superficie().pixel(x, y);
+    return RGBVyr(qRed(q), qGreen(q), qBlue(q));
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConRelojFalso reloj;
+    VyrHScroll b, normal;
+    for (VyrHScroll* x : {&b, &normal}) {
+      x->resize(242, 21);
+      x->SetMax(90);
+      x->SetLargeChange(10);
+      x->FijarPropiedad(QStringLiteral("Appearance"), c.apariencia);
+      x->FijarPropiedad(QStringLiteral("LargeChangeOption"), c.opcion);
+    }
+    const QPointF puntero(215, 10);
+    b.setFocus();
+    Raton(&b, QEvent::MouseButtonPress, puntero);
+    RelojFalso::Avanzar(600);  // the focus blink repaints meanwhile
+    normal.SetValue(b.Value());
+    const uint32_t pista = PixelControl(b, 218, 10);
+    if (c.opcion == 0) {
+      ASSERT_NE(pista, PixelControl(normal, 218, 10)) << "pressed once it paged";
+    } else {
+      EXPECT_EQ(pista, PixelControl(normal, 218, 10)) << "no page yet: the plain track";
+    }
+    Raton(&b, QEvent::MouseButtonRelease, puntero);
+    normal.SetValue(b.Value());
+    if (c.pulsadaTrasSoltar) EXPECT_EQ(PixelControl(b, 218, 10), pista);
+    else EXPECT_EQ(PixelControl(b, 218, 10), PixelControl(normal, 218, 10));
+  }
 }
 
 TEST(BarraDesplazamiento, CentinelaDelArrastrePorControl) {
@@ -425,6 +572,17 @@ TEST(BarraDesplazamiento, DisposicionMinimaYSinFlechas) {
   EXPECT_EQ(b.RectBarra().top(), 1) << "the thumb travels from pixel 1";
   b.resize(0, 0);  // a control of no size lays out without failing
   b.Redisponer();
+  // The horizontal bar without arrows runs its thumb from the left edge to one pixel short of the right.
+  VyrHScroll h;
+  h.resize(242, 21);
+  h.SetMax(100);
+  h.FijarPropiedad(QStringLiteral("LargeChange"), 1);
+  h.FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::Gradient);
+  h.FijarPropiedad(QStringLiteral("GradAppearance"), BarraDesplazamientoVyr::GradCustom);
+  EXPECT_EQ(h.RectPista(), QRect(1, 0, 240, 21));
+  EXPECT_EQ(h.RectBarra().left(), 0);
+  h.SetValue(100);
+  EXPECT_EQ(h.RectBarra().right(), 239);
 }
 
 }  // namespace
@@ -832,6 +990,7 @@ TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
   };
   const Caso casos[] = {
       {"picture", [] { return static_cast<ControlVyr*>(new VyrPicture); }, [](ControlVyr*) {}},
+      {"progress bar", [] { return static_cast<ControlVyr*>(new VyrProgressBar); }, [](ControlVyr*) {}},
       {"vertical scroll bar's arrow", [] { return static_cast<ControlVyr*>(new VyrVScroll); },
        [](ControlVyr* c) { Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrVScroll*>(c)->RectMenor().center()), false); }},
       {"horizontal scroll bar's thumb", [] { return static_cast<ControlVyr*>(new VyrHScroll); },
@@ -855,6 +1014,12 @@ TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
     w->FijarPropiedad(QStringLiteral("MousePointer"), 11);
     c.senalar(w.get());
     EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
+    // A loaded layout sets the pointer too.
+    std::unique_ptr<ControlVyr> cargado(c.crear());
+    cargado->resize(21, 120);
+    cargado->ReadProperties(BolsaPropiedades{{QStringLiteral("MousePointer"), 11}});
+    c.senalar(cargado.get());
+    EXPECT_EQ(cargado->cursor().shape(), Qt::WaitCursor) << "loaded";
   }
 }
 

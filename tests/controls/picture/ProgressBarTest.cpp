@@ -307,6 +307,22 @@ TEST(VyrProgressBar, PintadoDelValorPorCopias) {
   EXPECT_EQ(En(v.Superficie(), 8, 8), En(v.BackDC(), 8, 4)) << "row 8 empty again";
 }
 
+// The enabled state and the font are kept by the surface and only notified: the bar keeps its fill.
+TEST(VyrProgressBar, HabilitadoYFuenteNoRepintan) {
+  VyrProgressBar b;
+  Medir(b, 120, 20);
+  b.SetValue(50);
+  const uint32_t lleno = En(b.Superficie(), 30, 10);
+  EXPECT_NE(lleno, En(b.BackDC(), 30, 10)) << "filled at 50";
+  b.FijarPropiedad(QStringLiteral("Enabled"), false);
+  EXPECT_FALSE(b.isEnabled());
+  EXPECT_EQ(En(b.Superficie(), 30, 10), lleno);
+  QFont f = b.font();
+  f.setPointSize(20);
+  b.FijarPropiedad(QStringLiteral("Font"), f);
+  EXPECT_EQ(En(b.Superficie(), 30, 10), lleno);
+}
+
 TEST(VyrProgressBar, PropiedadesGuardadasYLeidas) {
   VyrProgressBar b;
   b.FijarPropiedad(QStringLiteral("Appearance"), 3);
@@ -329,6 +345,47 @@ TEST(VyrProgressBar, PropiedadesGuardadasYLeidas) {
   EXPECT_EQ(c.Propiedad(QStringLiteral("WinCustomColor")).toUInt(), 14985354u);
 }
 
+// Every key away from its default is written, in the stored order, and read back as written.
+TEST(VyrProgressBar, CadaClaveEnSuOrden) {
+  QPixmap dibujo(4, 3);
+  dibujo.fill(Qt::red);
+  QFont f;
+  f.setFamily(QStringLiteral("Liberation Serif"));
+  f.setPointSize(14);
+  const std::vector<std::pair<const char*, QVariant>> claves = {
+      {"Enabled", false}, {"Font", f}, {"Max", 200.0f}, {"Min", 10.0f}, {"OLEDropMode", 1}, {"Value", 20.0f},
+      {"WinGetTheme", 1}, {"XPTheme", 2}, {"Orientation", 1}, {"Porcent", 7}, {"DirectionInverse", true},
+      {"WinCustomColor", 1u}, {"WinCustomSegment", false}, {"WinCustomShowPorcent", false}, {"GradientEndsColor", 2u},
+      {"GradientBorderStyle", 1}, {"GradientBackColor", 3u}, {"GradientBorderColor", 4u}, {"GradientShowPorcent", false},
+      {"GradientFontColor", 5u}, {"WinCustomFontColor", 6u}, {"GradientDirection", 2}, {"GradientStartColor", 7u},
+      {"GradientBackEffect", true}, {"CustomPictureMask", 8u}, {"CustomPictureUseMask", true}, {"CustomBorderStyle", 2},
+      {"CustomPicture", dibujo}, {"CustomShowPorcent", false}, {"CustomFontColor", 9u}, {"Appearance", 3},
+      {"CustomBackColor", 10u}, {"CustomBorderColor", 11u}, {"CustomPictureStretch", true}, {"CustomDisplacement", 1},
+      {"MouseIcon", dibujo}, {"MousePointer", 2}, {"GradientShowPSymbol", false}, {"WinCustomShowPSymbol", false},
+      {"CustonShowPSymbol", false}, {"CustomOptionGradient", false}};
+  BolsaPropiedades entrada;
+  QStringList orden;
+  for (const auto& [clave, valor] : claves) {
+    entrada.Escribir(QString::fromLatin1(clave), valor, QVariant());
+    orden << QString::fromLatin1(clave);
+  }
+  VyrProgressBar b;
+  ASSERT_TRUE(b.ReadProperties(entrada));
+  BolsaPropiedades salida;
+  b.WriteProperties(salida);
+  EXPECT_EQ(salida.Claves(), orden);
+  for (const auto& [clave, valor] : claves) {
+    const QString n = QString::fromLatin1(clave);
+    if (valor.canConvert<QPixmap>() && valor.typeId() == QMetaType::QPixmap)
+      EXPECT_EQ(qvariant_cast<QPixmap>(b.Propiedad(n)).size(), QSize(4, 3)) << clave;
+    else if (valor.typeId() == QMetaType::QFont)
+      EXPECT_EQ(qvariant_cast<QFont>(b.Propiedad(n)).pointSize(), 14) << clave;
+    else
+      EXPECT_EQ(b.Propiedad(n).toDouble(), valor.toDouble()) << clave;
+  }
+  EXPECT_EQ(b.cursor().shape(), Qt::CrossCursor) << "the loaded pointer is on the surface";
+}
+
 TEST(VyrProgressBar, PaginasAplicanEnSuOrden) {
   Mensajes m;
   VyrProgressBar b;
@@ -345,6 +402,15 @@ TEST(VyrProgressBar, PaginasAplicanEnSuOrden) {
   EXPECT_EQ(b.Max(), 300.0f);
   EXPECT_EQ(b.Propiedad(QStringLiteral("GradientDirection")).toInt(), 1);
   EXPECT_EQ(b.Propiedad(QStringLiteral("CustomBorderStyle")).toInt(), 2);
+  // Single values show as typed, not as their double expansion.
+  b.SetMax(99.9f);
+  b.SetMin(0.1f);
+  d->Cargar();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Max")))->text(), QStringLiteral("99.9"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(d->Editor(QStringLiteral("Min")))->text(), QStringLiteral("0.1"));
+  // The colours and the pictures have their pages.
+  for (const char* n : {"WinCustomColor", "CustomPictureMask", "GradientFontColor", "CustomPicture", "MouseIcon"})
+    EXPECT_TRUE(d->Editor(QString::fromLatin1(n))) << n;
   DialogoPropiedades::FijarAviso({});
 }
 

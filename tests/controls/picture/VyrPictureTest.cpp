@@ -14,6 +14,9 @@
 #include "controls/picture/VyrPicturePaginas.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QCheckBox>
 #include "support/Soporte.h"
 #include "../comun/RelojFalso.h"
 
@@ -273,7 +276,7 @@ TEST(VyrPicture, LluviaSobreLaExtensionDelGiro) {
     const QSize e = girado ? ExtensionGirada(20, 10, 30) : QSize(20, 10);
     ASSERT_NE(e, girado ? QSize(20, 10) : QSize());
     v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
-    (void)v.Image();
+    v.DrawImageControl();
     imagen::GeneradorAleatorio patron;
     const int anillos = (int(std::nearbyint(e.height() / 5.0)) + 1) * (int(std::nearbyint(e.width() / 5.0)) + 1);
     for (int i = 0; i < 3 * anillos; ++i) patron.Siguiente();
@@ -435,6 +438,19 @@ TEST(VyrPicture, FondoDegradadoTexturaYBorde3D) {
   EXPECT_EQ(i.pixelColor(20, 1), ColorQt(ColorSistema(ColorSombraOscura3D)));
   EXPECT_EQ(i.pixelColor(20, 69), ColorQt(ColorSistema(ColorLuzBoton)));
   EXPECT_EQ(i.pixelColor(20, 68), ColorQt(ShadeColor(ColorSistema(ColorCaraBoton), 10, false)));
+  // A flat border of width 3 covers three pixels along every edge, inside the control.
+  v.FijarPropiedad(QStringLiteral("Appearance"), 0);
+  v.FijarPropiedad(QStringLiteral("BorderColor"), 0x000000FFu);
+  v.FijarPropiedad(QStringLiteral("BorderWidth"), 3);
+  const QImage plano = v.Image();
+  for (int d : {0, 1, 2}) {
+    EXPECT_EQ(plano.pixel(20, d), qRgb(255, 0, 0)) << d;
+    EXPECT_EQ(plano.pixel(d, 30), qRgb(255, 0, 0)) << d;
+    EXPECT_EQ(plano.pixel(20, 69 - d), qRgb(255, 0, 0)) << d;
+    EXPECT_EQ(plano.pixel(59 - d, 30), qRgb(255, 0, 0)) << d;
+  }
+  EXPECT_NE(plano.pixel(20, 3), qRgb(255, 0, 0));
+  EXPECT_NE(plano.pixel(56, 30), qRgb(255, 0, 0));
 }
 
 TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
@@ -528,6 +544,23 @@ TEST(VyrPicture, PropiedadesYPaginas) {
   EXPECT_EQ(v.EffectPicture(), FrezzeEffect);
   EXPECT_EQ(v.Propiedad(QStringLiteral("RotateAngle")).toDouble(), -12.5);
   EXPECT_EQ(avisos, QStringList{QStringLiteral("Zazuv PictureView Error")});
+  // The four own pages, then the colours and the pictures with their PNG marks.
+  const auto* pestanas = d->findChild<QTabWidget*>();
+  ASSERT_TRUE(pestanas);
+  ASSERT_EQ(pestanas->count(), 6);
+  EXPECT_EQ(pestanas->tabText(5), QStringLiteral("Image"));
+  for (const char* color : {"BackColor", "BorderColor", "CaptionFontShadow", "EffectFadeToColor"})
+    EXPECT_TRUE(d->Editor(QString::fromLatin1(color))) << color;
+  QImage png(20, 10, QImage::Format_ARGB32);
+  png.fill(Qt::transparent);
+  const QString ruta = prueba::CarpetaNueva(QStringLiteral("paginapicture")) + QStringLiteral("/t.png");
+  ASSERT_TRUE(png.save(ruta, "PNG"));
+  d->ListaImagenes()->setCurrentRow(1);
+  ASSERT_TRUE(d->CargarImagen(QStringLiteral("PictureTexture"), ruta));
+  EXPECT_TRUE(d->Aplicar());
+  EXPECT_EQ(qvariant_cast<QPixmap>(v.Propiedad(QStringLiteral("PictureTexture"))).size(), QSize(20, 10));
+  EXPECT_TRUE(v.Propiedad(QStringLiteral("OptionPicTexture")).toBool());
+  EXPECT_FALSE(v.Propiedad(QStringLiteral("OptionPic")).toBool());
   FijarAvisoPropiedad({});
   DialogoPropiedades::FijarAviso({});
 }
@@ -564,6 +597,72 @@ TEST(VyrPicture, Zoom) {
   v.SetPicture(grande);
   EXPECT_FALSE(v.Zoom(400));
   EXPECT_EQ(v.ZoomFactor(), 1.0);
+}
+
+// The enabled state and the font only store and notify; a random effect renders at every request.
+TEST(VyrPicture, HabilitadoFuenteYEfectosAlAzar) {
+  VyrPicture v;
+  v.resize(60, 40);
+  QImage img(60, 40, QImage::Format_RGB32);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) img.setPixel(x, y, qRgb(4 * x, 6 * y, (x * y) % 256));
+  v.SetPicture(QPixmap::fromImage(img));
+  v.FijarPropiedad(QStringLiteral("EffectPicture"), DiffuseEffect);
+  const QImage antes = v.Image();
+  EXPECT_TRUE(v.FijarPropiedad(QStringLiteral("Enabled"), false));
+  EXPECT_FALSE(v.isEnabled());
+  EXPECT_EQ(v.Superficie().convertToFormat(QImage::Format_RGB32), antes) << "Enabled does not redraw";
+  QFont f = v.font();
+  f.setPointSize(30);
+  EXPECT_TRUE(v.FijarPropiedad(QStringLiteral("Font"), f));
+  EXPECT_EQ(v.Superficie().convertToFormat(QImage::Format_RGB32), antes) << "Font does not redraw";
+
+  // One rendering's draws from the pinned state, then four requests: four renderings.
+  v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+  v.DrawImageControl();
+  const uint32_t trasUna = v.Azar().Estado();
+  imagen::GeneradorAleatorio patron;
+  int sorteos = 0;
+  while (patron.Estado() != trasUna && sorteos < 100000) {
+    patron.Siguiente();
+    ++sorteos;
+  }
+  ASSERT_GT(sorteos, 0);
+  ASSERT_LT(sorteos, 100000);
+  v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  v.FijarPropiedad(QStringLiteral("Appearance"), 1);
+  v.DrawImageControl();
+  v.DrawImageControl();
+  imagen::GeneradorAleatorio cuatro;
+  for (int i = 0; i < 4 * sorteos; ++i) cuatro.Siguiente();
+  EXPECT_EQ(v.Azar().Estado(), cuatro.Estado()) << "two setters and two calls: four renderings";
+}
+
+TEST(VyrPicture, ClaveDeOptionPicYMargenesDeOtrosAspectos) {
+  // A picture read from a PNG file keys out red 236, green 233, blue 216, not its mirror.
+  VyrPicture v;
+  v.resize(10, 10);
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u);  // blue
+  QImage dos(2, 1, QImage::Format_RGB32);
+  dos.setPixel(0, 0, qRgb(236, 233, 216));
+  dos.setPixel(1, 0, qRgb(216, 233, 236));
+  v.SetPicture(QPixmap::fromImage(dos));
+  v.FijarPropiedad(QStringLiteral("OptionPic"), true);
+  v.DrawImageControl();
+  EXPECT_EQ(v.Image().pixel(0, 0), qRgb(0, 0, 255)) << "the key colour shows the background";
+  EXPECT_EQ(v.Image().pixel(1, 0), qRgb(216, 233, 236));
+
+  // Appearance 2 sets no insets: a new control's picture stays at the corner whatever the border.
+  VyrPicture w;
+  w.resize(20, 20);
+  w.FijarPropiedad(QStringLiteral("Appearance"), 2);
+  w.FijarPropiedad(QStringLiteral("BorderWidth"), 5);
+  QPixmap rojo(4, 4);
+  rojo.fill(Qt::red);
+  w.SetPicture(rojo);
+  EXPECT_EQ(w.Image().pixel(2, 2), qRgb(255, 0, 0));
 }
 
 TEST(VyrPicture, AnimacionDeTeselas) {
@@ -603,12 +702,29 @@ TEST(VyrPicture, AnimacionDeTeselas) {
   RelojFalso::Avanzar(3 * VyrPicture::kCuadroAnimacion);
   v.CopyImageAnimation(false);
   EXPECT_EQ(v.Image().pixel(3, 3), img.pixel(3, 3));
-  // An option beyond 5 shows the overlay with nothing drawn on it.
+  // An option beyond 5 shows the overlay with nothing drawn on it: the work surface's white,
+  // whatever the back colour.
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x8000000Fu);
   v.FijarPropiedad(QStringLiteral("EffectAnimationOption"), 9);
   v.AnimationEffect(true);
   RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
   EXPECT_EQ(v.Superposicion().pixel(10, 10), qRgb(255, 255, 255));
+  // Stopping hides and empties the overlay, and the control is painted again without it.
+  struct ContarPinturas : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } pinturas;
+  v.show();
+  QApplication::processEvents();
+  v.installEventFilter(&pinturas);
   v.AnimationEffect(false);
+  EXPECT_FALSE(v.Animando());
+  EXPECT_TRUE(v.Superposicion().isNull());
+  QApplication::processEvents();
+  EXPECT_GE(pinturas.n, 1) << "a paint follows the stop";
   RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
   EXPECT_FALSE(v.Animando());
 }
