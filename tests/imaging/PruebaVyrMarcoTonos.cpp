@@ -139,6 +139,24 @@ TEST(VyrEcualizacion, PotenciaCeroDejaLaImagenYUnoEsLaClasica) {
   EXPECT_EQ(Leer(e, 1, 0), (Bgra{191, 255, 127, 2}));
   EXPECT_EQ(Leer(e, 0, 1), (Bgra{191, 255, 191, 3}));
   EXPECT_EQ(Leer(e, 1, 1), (Bgra{191, 255, 255, 4}));
+
+  // Other powers raise every count first: red counts 2, 1, 1 give p = 2^k, 1, 1; blue 3, 1.
+  struct Caso {
+    double potencia;
+    Bgra esperado[4];
+  };
+  const Caso casos[] = {
+      {0.5, {{255, 255, 105, 1}, {161, 255, 105, 2}, {161, 255, 180, 3}, {161, 255, 255, 4}}},
+      {2.0, {{255, 255, 170, 1}, {229, 255, 170, 2}, {229, 255, 212, 3}, {229, 255, 255, 4}}},
+  };
+  for (const Caso& c : casos) {
+    ImagenPrueba x = Escalera();
+    ASSERT_EQ(NewQuarnBriscoHistogramEQU(x, c.potencia, 1, 1), Llamada::Hecha);
+    EXPECT_EQ(Leer(x, 0, 0), c.esperado[0]) << c.potencia;
+    EXPECT_EQ(Leer(x, 1, 0), c.esperado[1]) << c.potencia;
+    EXPECT_EQ(Leer(x, 0, 1), c.esperado[2]) << c.potencia;
+    EXPECT_EQ(Leer(x, 1, 1), c.esperado[3]) << c.potencia;
+  }
 }
 
 TEST(VyrEcualizacion, LaVersionConTablasDejaLosConteosYElDestino) {
