@@ -29,6 +29,11 @@ TEST(VyrContornos, ModeloHSPYDistanciaDeTono) {
       {"green", 0, 255, 0, 0.333333333333333 * 255, 255, std::sqrt(double(0.691f)) * 255},
       {"blue", 0, 0, 255, 0.666666666666667 * 255, 255, std::sqrt(double(0.068f)) * 255},
       {"red over blue over green", 200, 0, 100, (1 - 0.166666666666667 * 100 / 200) * 255, 255, -1},
+      {"red over green over blue", 200, 100, 50, 0.166666666666667 * 50 / 150 * 255, 0.75 * 255, -1},
+      {"green over red over blue", 100, 200, 20, (0.333333333333333 - 0.166666666666667 * 80 / 180) * 255, 0.9 * 255, -1},
+      {"green over blue over red", 20, 200, 100, (0.333333333333333 + 0.166666666666667 * 80 / 180) * 255, 0.9 * 255, -1},
+      {"blue over green over red", 20, 100, 200, (0.666666666666667 - 0.166666666666667 * 80 / 180) * 255, 0.9 * 255, -1},
+      {"blue over red over green", 100, 20, 200, (0.666666666666667 + 0.166666666666667 * 80 / 180) * 255, 0.9 * 255, -1},
   };
   for (const auto& c : casos) {
     double h, s, p;
@@ -142,6 +147,35 @@ TEST(VyrContornos, SobelDeTresComponentes) {
     EXPECT_EQ(borde(0, 0, 2), 9) << c.que << ": border untouched";
     EXPECT_EQ(borde(1, c.columna, 2), 9) << c.que << ": channel 1 untouched";
     EXPECT_EQ(borde(0, 3, c.ancho ? 1 : 0), 9) << c.que << ": rows outside the reach untouched";
+  }
+  // The same step in A2 or in A3 alone: weighted 2·mix by the narrow operator, 1 − mix by the wide one.
+  auto valor = [](double h, double k) {
+    return int(imagen::RedondearPar(std::pow((long double)(h * h), (long double)0.95f) * std::pow(k, 1 / double(0.95f))));
+  };
+  for (int componente : {1, 2}) {
+    imagen::Arreglo<Terna> paso{{0, 6}, {0, 4}};
+    for (int32_t x = 0; x < 7; ++x)
+      for (int32_t y = 0; y < 5; ++y) {
+        Terna t{30, 40, 90};
+        (componente == 1 ? t.segundo : t.tercero) = x >= 3 ? 255.0 : 0.0;
+        paso(x, y) = t;
+      }
+    struct Otro {
+      bool ancho;
+      double mix;
+      int esperado;
+    } otros[] = {
+        {false, 0.5, valor(1020, 0.000075)},       // weight 1
+        {false, 0.25, valor(510, 0.000075)},       // weight 0.5
+        {false, 0, 0},                             // 2·mix = 0: A2 and A3 not taken
+        {true, 0.5, valor(1530, 4 * 0.000075 / 12)},  // weight 0.5 of 3060
+        {true, 0.25, valor(2295, 4 * 0.000075 / 12)}, // weight 0.75 of 3060
+    };
+    for (const Otro& o : otros) {
+      ImagenPrueba borde = Gris(7, 5, 9);
+      ASSERT_EQ((o.ancho ? ContourBySobel2 : ContourBySobel)(paso, borde, 1, o.mix, 6, 4, 0), Llamada::Hecha);
+      EXPECT_EQ(borde(0, 2, 2), o.esperado) << "A" << componente + 1 << (o.ancho ? " wide" : " narrow") << " mix " << o.mix;
+    }
   }
 }
 
