@@ -1,6 +1,8 @@
 // Slant distortions: parallelograms and the four shears with their index continuity rule.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ImagenesPrueba.h"
 #include "imaging/dalvo/DalvoImage.h"
 
@@ -92,6 +94,41 @@ TEST(SquashSlant, CizallasCero) {
     auto B = prueba::Patron(2, 2);
     ASSERT_EQ(f(D, B, D, 2, 2, 0, 0, 0, 0, 0), Llamada::Hecha);
     EXPECT_EQ(B.Datos(), D.Datos());
+  }
+}
+
+// Where each target pixel comes from, worked through the forward map and the continuity rule by
+// hand: the source row (VT: x stays) or the source column (BW: y stays), -1 where the target keeps
+// what it held.
+TEST(SquashSlant, InclinacionVerticalYCizallaNegativa) {
+  struct Caso {
+    const char* que;
+    Inclinado f;
+    int32_t w, h, cantidad;
+    bool vertical;  // the table gives the source row; otherwise the source column
+    std::vector<std::vector<int>> origen;  // [y][x]
+  };
+  const std::vector<Caso> casos = {
+      {"VT 4: columns pushed down towards column Wm", SquashSlantVTCALC, 4, 6, 4, true,
+       {{0, 0, -1, -1}, {1, 1, 0, 0}, {3, 2, 2, 1}, {4, 4, 3, 3}, {5, 5, 5, 4}, {-1, -1, -1, 5}}},
+      {"VT 37: the same strength towards column 0", SquashSlantVTCALC, 4, 6, 37, true,
+       {{-1, -1, 0, 0}, {0, 0, 1, 1}, {1, 2, 2, 3}, {3, 3, 4, 4}, {4, 5, 5, 5}, {5, -1, -1, -1}}},
+      {"BW -10: row 0 moves a whole width left, scanned from the right", SquashSlantBWCALC, 5, 5, -10, false,
+       {{4, -1, -1, -1, -1}, {3, -1, -1, -1, -1}, {2, 3, -1, -1, -1}, {1, 2, 3, -1, -1}, {0, 1, 2, 3, -1}}},
+      {"BW -5: half the width, with the continuity rule's jumps", SquashSlantBWCALC, 5, 5, -5, false,
+       {{2, 3, 4, -1, -1}, {1, 4, 3, -1, -1}, {1, 2, 3, -1, -1}, {0, -1, 2, 4, -1}, {0, 1, 2, 3, -1}}},
+  };
+  for (const Caso& c : casos) {
+    const auto A = InclinarCoordenadas(c.w, c.h);
+    auto B = prueba::Patron(c.w, c.h);
+    const auto antes = B;
+    ASSERT_EQ(c.f(A, B, A, c.w, c.h, c.cantidad, 0, 0, 0, 0), Llamada::Hecha) << c.que;
+    for (int32_t y = 0; y < c.h; ++y)
+      for (int32_t x = 0; x < c.w; ++x) {
+        const int o = c.origen[size_t(y)][size_t(x)];
+        const Bgra esperado = o < 0 ? Leer(antes, x, y) : c.vertical ? Leer(A, x, o) : Leer(A, o, y);
+        EXPECT_EQ(Leer(B, x, y), esperado) << c.que << " at " << x << ", " << y;
+      }
   }
 }
 
