@@ -78,6 +78,17 @@ TEST(DitheringP1, MetodosYBordes) {
     const auto a = Tramar(dibujo, 7, 6, {.divisor = 42, .metodo = m});
     EXPECT_EQ(Patron(a, 7, 6).find('?'), std::string::npos) << "method " << int(m);
   }
+  // Each matrix of its own: one picture of four greys, every method at divisor 32, worked cell by cell.
+  const auto cuatro = Grises({140, 140, 60, 180, 100, 60, 100, 60, 140, 180, 100, 180, 60, 100, 60,
+                              100, 180, 140, 100, 180, 100, 60, 100, 180, 100, 100, 60, 60, 100, 100},
+                             6);
+  const std::pair<uint8_t, const char*> matrices[] = {{2, "BBDBDDDDBBDBDDDDBBBBDDDBDDBDBD"},
+                                                      {3, "BBDBDDDDBBDBDDDDBBBBDDBBDDBDDD"},
+                                                      {4, "BBDBDDDDBBDBDDDDBBBBDDDBDBDDBD"},
+                                                      {5, "BBDBDDDDBBDBDDDDBBBBDDDBDDDBDD"},
+                                                      {7, "BBDBDDDDBBDBDDDDBBDBDDDBDDDDDD"}};
+  for (const auto& [m, patron] : matrices)
+    EXPECT_EQ(Patron(Tramar(cuatro, 6, 5, {.divisor = 32, .metodo = m}), 6, 5), patron) << "method " << int(m);
   EXPECT_EQ(Tramar(dibujo, 7, 6, {.divisor = 6, .metodo = 6}).Datos(),
             Tramar(dibujo, 7, 6, {.divisor = 6, .metodo = 1}).Datos());
   EXPECT_NE(Patron(Tramar(dibujo, 7, 6, {.divisor = 6, .metodo = 1}), 7, 6),
