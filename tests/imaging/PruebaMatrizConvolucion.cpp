@@ -58,6 +58,26 @@ TEST(ConvolutionMatrixCALC, CasosDePixel) {
   auto negativo = prueba::Nucleo<double>(0, {{{0, 0}, -1}});
   auto doble = prueba::Nucleo<double>(0, {{{0, 0}, 2}});
   const auto pixel = prueba::Uniforme(1, 1, {10, 100, 200, 33});
+  // Orientation: the first index is dx, the second dy; a ramp along x and one along y.
+  auto derecha = prueba::Nucleo<double>(1, {{{1, 0}, 1}});
+  auto abajo = prueba::Nucleo<double>(1, {{{0, 1}, 1}});
+  auto rampaX = imagen::ImagenPixeles(3, 1), rampaY = imagen::ImagenPixeles(1, 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    const auto v = static_cast<uint8_t>(10 * (i + 1));
+    Poner(rampaX, i, 0, {v, v, v, 9});
+    Poner(rampaY, 0, i, {v, v, v, 9});
+  }
+  // Tap order: columns outer, rows inner, each partial sum rounded. Half of 1 then half of 2 gives
+  // round(0.5) = 0, then round(1.0) = 1; the other order would give 2.
+  auto cruz = imagen::ImagenPixeles(3, 3);
+  for (int32_t y = 0; y < 3; ++y)
+    for (int32_t x = 0; x < 3; ++x) Poner(cruz, x, y, {0, 0, 0, 9});
+  Poner(cruz, 0, 1, {1, 1, 1, 9});
+  Poner(cruz, 2, 1, {2, 2, 2, 9});
+  Poner(cruz, 1, 0, {1, 1, 1, 9});
+  Poner(cruz, 1, 2, {2, 2, 2, 9});
+  auto horizontal = prueba::Nucleo<double>(1, {{{-1, 0}, 0.5}, {{1, 0}, 0.5}});
+  auto vertical = prueba::Nucleo<double>(1, {{{0, -1}, 0.5}, {{0, 1}, 0.5}});
   struct Caso {
     const char* que;
     const prueba::ImagenPrueba& origen;
@@ -86,6 +106,10 @@ TEST(ConvolutionMatrixCALC, CasosDePixel) {
       {"divisor addend with the flag on", pixel, 1, 1, 0, 0, centro, {.divisor = 0, .tamano = 1, .ajuste = -1, .sumando = 2}, {5, 50, 100, 33}},
       {"divisor addend with the flag 2", pixel, 1, 1, 0, 0, centro, {.divisor = 0, .tamano = 1, .ajuste = 2, .sumando = 2}, {5, 50, 100, 33}},
       {"divisor addend ignored with the flag 0", pixel, 1, 1, 0, 0, centro, {.divisor = 1, .tamano = 1, .ajuste = 0, .sumando = 2}, {10, 100, 200, 33}},
+      {"weight at (+1, 0) reads the right neighbour", rampaX, 3, 1, 0, 0, derecha, {}, {20, 20, 20, 9}},
+      {"weight at (0, +1) reads the one below", rampaY, 1, 3, 0, 0, abajo, {}, {20, 20, 20, 9}},
+      {"left tap before the right one", cruz, 3, 3, 1, 1, horizontal, {}, {1, 1, 1, 9}},
+      {"upper tap before the lower one", cruz, 3, 3, 1, 1, vertical, {}, {1, 1, 1, 9}},
   };
   for (const auto& c : casos) EXPECT_EQ(Leer(Convolucionar(c.origen, c.w, c.h, c.k, c.args), c.x, c.y), c.salida) << c.que;
 }
