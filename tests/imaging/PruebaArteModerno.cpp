@@ -2,9 +2,11 @@
 // fades and blended borders.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "ImagenesPrueba.h"
+#include "imaging/comun/Colores.h"
 #include "imaging/dalvo/DalvoImage.h"
 
 namespace cimbra::dalvo {
@@ -78,6 +80,25 @@ TEST(ModernArtBlend, AlternanciaYPrecomposicion) {
   EXPECT_EQ(ModernArtBlend(a, b, chica, 2, 1, 1, 0, 0, -1), Llamada::Rechazada);
 }
 
+// Modes 13 and 14 from the HSL of both colours, worked here from the conversions: 13 takes the
+// texture's hue, the mean saturation and the pixel's lightness; 14 the texture's hue and saturation,
+// then the texture's channel where blue or red of the pixel is above, or green below, the result.
+TEST(ModernArtBlend, MezclasHSL) {
+  const Bgra a{40, 80, 200, 9}, t{200, 160, 30, 3};
+  double h1, s1, l1, h2, s2, l2;
+  imagen::RGBToHSL(a.r, a.g, a.b, h1, s1, l1);
+  imagen::RGBToHSL(t.r, t.g, t.b, h2, s2, l2);
+  ASSERT_NE(s1, s2) << "a mean that differs from either";
+  int16_t r, g, b;
+  imagen::HSLToRGB(h2, (s1 + s2) / 2, l1, r, g, b);
+  EXPECT_EQ(Blend(a, t, 13), (Bgra{uint8_t(b), uint8_t(g), uint8_t(r), 255}));
+  imagen::HSLToRGB(h2, s2, l1, r, g, b);
+  const int o0 = a.b > b ? t.b : b, o1 = a.g < g ? t.g : g, o2 = a.r > r ? t.r : r;
+  ASSERT_TRUE(a.g < g) << "the green test takes the texture's green here";
+  auto medio = [](int x, int y) { return uint8_t(std::nearbyint(0.5 * x + 0.5 * y)); };
+  EXPECT_EQ(Blend(a, t, 14), (Bgra{medio(a.b, o0), medio(a.g, o1), medio(a.r, o2), 255}));
+}
+
 struct Transp {
   int16_t modo = 0, opacidad = 50;
   double k = 0;
@@ -134,6 +155,16 @@ TEST(AddTransparencyCALC, Casos) {
   EXPECT_EQ(Transparencia({10, 10, 10, 3}, {200, 200, 200, 9}, {.modo = 2, .k = -0.5, .textura = 1, .modoTextura = 15}),
             (Bgra{0, 0, 0, 3}))
       << "2 × 0.5 × (128 − 190)";
+  // Texture mode 16 alternates the pixel and the texture: a checkerboard on an even width, the
+  // first row's pattern on every row of an odd one.
+  for (int32_t ancho : {3, 4}) {
+    auto A = prueba::Gris(ancho, 2, 10), C = prueba::Gris(ancho, 2, 200);
+    auto B = imagen::ImagenPixeles(ancho, 2);
+    ASSERT_EQ(AddTransparencyCALC(A, B, C, ancho, 2, 2, 50, 0, 0, 1, 16, 0, 0, 0, 0), Llamada::Hecha);
+    for (int32_t y = 0; y < 2; ++y)
+      for (int32_t x = 0; x < ancho; ++x)
+        EXPECT_EQ(B(0, x, y), (ancho % 2 ? x % 2 : (x + y) % 2) == 0 ? 10 : 200) << ancho << ": " << x << ", " << y;
+  }
   for (int16_t malo : {-1, 256})
     Transparencia(cualquiera, cualquiera, {.modo = 0, .r = malo}, Llamada::Rechazada);
   Transparencia(cualquiera, cualquiera, {.modo = 1, .colorear = 1, .r = 300}, Llamada::Hecha);
