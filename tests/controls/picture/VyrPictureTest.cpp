@@ -513,6 +513,60 @@ TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
   EXPECT_EQ(caja(), QRect()) << "blanks only draw no caption";
 }
 
+// The layers' offsets and order: the shadow two pixels right and down (up when turned 90), the
+// face drawn last over the outline.
+TEST(VyrPicture, DesplazamientoYOrdenDeLasCapas) {
+  VyrPicture v;
+  v.resize(200, 220);  // tall enough for the six letters stacked
+  v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  v.FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  v.FijarPropiedad(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
+  v.FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("ZAPATA"));
+  v.FijarPropiedad(QStringLiteral("CaptionAlignment"), 7);
+  v.FijarPropiedad(QStringLiteral("CaptionEffect"), true);
+  v.FijarPropiedad(QStringLiteral("CaptionOutEffect"), false);
+  v.FijarPropiedad(QStringLiteral("CaptionUseShadow"), true);
+  v.FijarPropiedad(QStringLiteral("CaptionFontIn"), 0x000000FFu);      // red face
+  v.FijarPropiedad(QStringLiteral("CaptionFontShadow"), 0x00FF0000u);  // blue shadow
+  v.FijarPropiedad(QStringLiteral("CaptionFontOut"), 0x0000FF00u);     // green outline
+  auto caja = [&v](QRgb color, int* cuenta = nullptr) {
+    const QImage i = v.Image();
+    QRect r;
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x)
+        if (i.pixel(x, y) == color) {
+          r |= QRect(x, y, 1, 1);
+          ++n;
+        }
+    if (cuenta) *cuenta = n;
+    return r;
+  };
+  const QRgb cara = qRgb(255, 0, 0), sombra = qRgb(0, 0, 255);
+  struct Caso {
+    int direccion;
+    int dy;  // of the shadow; dx is 2 in every direction
+  };
+  for (const Caso& c : {Caso{0, 2}, Caso{1, 2}, Caso{2, -2}, Caso{3, 2}}) {
+    v.FijarPropiedad(QStringLiteral("CaptionDirection"), c.direccion);
+    const QRect f = caja(cara), s = caja(sombra);
+    ASSERT_FALSE(f.isEmpty()) << c.direccion;
+    EXPECT_EQ(s.right() - f.right(), 2) << "direction " << c.direccion;
+    if (c.dy > 0) EXPECT_EQ(s.bottom() - f.bottom(), 2) << "direction " << c.direccion;
+    else EXPECT_EQ(s.top() - f.top(), -2) << "direction " << c.direccion;
+  }
+  // The face covers the outline: turning the outline on leaves every face pixel in place.
+  v.FijarPropiedad(QStringLiteral("CaptionDirection"), 0);
+  v.FijarPropiedad(QStringLiteral("CaptionUseShadow"), false);
+  int sinContorno = 0, conContorno = 0;
+  caja(cara, &sinContorno);
+  v.FijarPropiedad(QStringLiteral("CaptionOutEffect"), true);
+  caja(cara, &conContorno);
+  EXPECT_GT(sinContorno, 50);
+  EXPECT_EQ(conContorno, sinContorno);
+  EXPECT_FALSE(caja(qRgb(0, 255, 0)).isEmpty()) << "the outline shows around the face";
+}
+
 TEST(VyrPicture, PropiedadesYPaginas) {
   VyrPicture v;
   v.resize(174, 120);  // the size whose pixel scale is the stored default
