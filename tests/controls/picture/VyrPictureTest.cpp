@@ -515,6 +515,34 @@ TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
 
 // The layers' offsets and order: the shadow two pixels right and down (up when turned 90), the
 // face drawn last over the outline.
+// Turned, the two grey effects leave the work surface's last column as it was (white), where the
+// black-and-white effect fills it; unturned, none of them shows white on a dark picture.
+TEST(VyrPicture, EfectosGrisesGiradosDejanLaUltimaColumna) {
+  struct Caso {
+    int efecto;
+    bool blanca;
+  };
+  for (const Caso& c : {Caso{GreyScaleEffect, true}, Caso{GreyBWhiteEffect, true}, Caso{BlackWhiteEffect, false}}) {
+    VyrPicture v;
+    v.resize(4, 3);
+    v.FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+    QPixmap pm(4, 3);
+    pm.fill(QColor(20, 30, 40));  // dark: none of the three effects makes it white
+    v.SetPicture(pm);
+    v.FijarPropiedad(QStringLiteral("EffectPicture"), c.efecto);
+    auto blancos = [&v] {
+      const QImage i = v.Image();
+      int n = 0;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) n += i.pixel(x, y) == qRgb(255, 255, 255);
+      return n;
+    };
+    EXPECT_EQ(blancos(), 0) << c.efecto << " unturned";
+    v.FijarPropiedad(QStringLiteral("Rotate"), int(VyrPicture::By180Rotate));
+    EXPECT_EQ(blancos(), c.blanca ? 3 : 0) << c.efecto << " turned: one column of three rows";
+  }
+}
+
 TEST(VyrPicture, DesplazamientoYOrdenDeLasCapas) {
   VyrPicture v;
   v.resize(200, 220);  // tall enough for the six letters stacked
