@@ -209,6 +209,41 @@ TEST(PinturaBarra, PulgarPlanoConAgarreDesdeDosMenos) {
 
 // ----- The horizontal control (its pieces turned) -----
 
+// The horizontal control's Windows look from its bitmaps (lying on their side): 21 x 21 arrows with
+// the left glyph at (6, 6) and the right one at (8, 6); a thumb 40 wide with its grip at (16, 7);
+// the kept corners of arrows and thumb copied as they stand.
+TEST(PinturaBarra, ControlHorizontalWindows) {
+  VyrHScroll b;
+  b.resize(242, 21);
+  b.SetMax(40);
+  b.SetLargeChange(10);  // a thumb 200 · 10 / 50 = 40 wide, at 21
+  b.DrawControl(true);
+  const QImage s = b.Superficie().convertToFormat(QImage::Format_RGB32);
+  auto lado = [](const char* n) { return Traspuesta(ImagenBarra(QString::fromLatin1(n))).convertToFormat(QImage::Format_RGB32); };
+  auto copia = [&s](const QImage& fuente, QRect de, QPoint en, bool clave, const char* que) {
+    int vistos = 0;
+    for (int y = 0; y < de.height(); ++y)
+      for (int x = 0; x < de.width(); ++x) {
+        const QRgb c = fuente.pixel(de.x() + x, de.y() + y);
+        if (clave && c == qRgb(255, 0, 255)) continue;
+        ++vistos;
+        EXPECT_EQ(s.pixel(en.x() + x, en.y() + y), c) << que << " at " << x << ", " << y;
+      }
+    EXPECT_GT(vistos, 0) << que;
+  };
+  const QImage izquierda = lado("arrowup"), derecha = lado("arrowdown"), centro = lado("centro_normal_blue");
+  ASSERT_EQ(izquierda.size(), QSize(6, 9));
+  ASSERT_EQ(centro.size(), QSize(8, 7));
+  copia(izquierda, izquierda.rect(), {6, 6}, true, "left glyph");
+  copia(derecha, derecha.rect(), {221 + 8, 6}, true, "right glyph");
+  copia(centro, centro.rect(), {21 + 16, 7}, false, "grip");
+  const QImage flecha = lado("up_normal_blue"), pulgar = lado("barra_normal_blue");
+  copia(flecha, {0, 0, 4, 4}, {0, 0}, false, "left arrow's top-left corner");
+  copia(flecha, {0, 13, 4, 4}, {0, 17}, false, "left arrow's bottom-left corner");
+  copia(pulgar, {0, 0, 2, 4}, {21, 0}, false, "thumb's top-left corner");
+  copia(pulgar, {30, 14, 3, 3}, {21 + 37, 18}, false, "thumb's bottom-right corner");
+}
+
 TEST(PinturaBarra, ControlHorizontalPlano) {
   // Default flat colours (175, 196, 237) and (16, 35, 69): Light body (205, 226, 255), Push body
   // (165, 186, 227), edge (115, 136, 163), inner (145, 166, 200); a 21 x 17 left arrow.
