@@ -275,6 +275,52 @@ TEST_F(DialogosLosaF, CasosYCombinaciones) {
   EXPECT_EQ(ModeloLosaF.Casos[3].FD, 1.4);
 }
 
+// "Nueva" adds a row and keeps showing the formula of the active one; fewer cases leave the
+// columns of the dropped cases without a code.
+TEST_F(DialogosLosaF, CombinacionesSiguenLaFilaActivaYLosCasos) {
+  GridLosa(1, 1, 2, 2);
+  ModeloLosaF.NCasos = 2;
+  ModeloLosaF.NCombinaciones = 0;
+  Guion guion;
+  guion.Responder({1, 1});
+  LosaFCombinaciones d;
+  d.CasosPorDefecto();
+  d.CombinacionesNorma();
+  d.Spread2->fijarCeldaActiva(1, 3);
+  d.ColoqueFormula(3);
+  const QString fila3 = d.QzLabel1->text();
+  d.NuevaCombinacion();
+  EXPECT_EQ(d.Spread2->filas(), 6);
+  EXPECT_EQ(d.QzLabel1->text(), fila3);
+
+  d.Long2->SetValue(QStringLiteral("2"));
+  d.AplicarCasos(false);
+  QStringList codigos;
+  for (int k = 1; k <= d.Spread2->columnas(); ++k) codigos << d.Spread2->textoEncabezado(1, k);
+  EXPECT_EQ(codigos, (QStringList{QStringLiteral("CP"), QStringLiteral("CV"), QString(), QString()}));
+}
+
+// The new-mat dialog opens at its fixed size; the generator's span grids have two header rows
+// under one corner, and all four grids the rows' own heights.
+TEST_F(DialogosLosaF, TamanosDeLosDialogosDeLosaNueva) {
+  NuevoGrid d;
+  EXPECT_EQ(d.minimumSize(), QSize(466, 417));
+  EXPECT_EQ(d.maximumSize(), QSize(466, 417));
+  NuevaLosaF g;
+  LlenarGenerador(g);
+  for (Grid* t : {g.Spread1, g.Spread2}) {
+    EXPECT_EQ(t->filasEncabezado(), 1) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(1), 25, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoFila(1), 20, 0.5) << t->objectName().toStdString();
+  }
+  for (Grid* t : {g.Spread3, g.Spread4}) {
+    EXPECT_EQ(t->filasEncabezado(), 2) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(1), 18, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(2), 16, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoFila(1), 20, 0.5) << t->objectName().toStdString();
+  }
+}
+
 // The modulus helpers of the general data and of the grid generator: the Winkler calculator
 // starts from the stored Qadm and its captured modulus lands in the Ks box; the table of moduli
 // writes its value there; cancelling either leaves the box as it was.

@@ -81,8 +81,8 @@ TEST(GenerarGrid, EntradasRechazadas) {
   const Caso casos[] = {
       {"no axes in X", [](DatosGridLosaF& d) { d.EjesX = {{}}; d.TramosY = {0}; d.JuntasY = {0}; },
        "Debe Introducir los Ejes en Dirección X..."},
-      {"a span of zero", [](DatosGridLosaF& d) { d.TramosX[1] = 0; }, "El Tramo 1 en Dirección X debe ser > 0..."},
-      {"a negative span", [](DatosGridLosaF& d) { d.TramosY[1] = -3; }, "El Tramo 1 en Dirección Y debe ser > 0..."},
+      {"a span of zero", [](DatosGridLosaF& d) { d.TramosX[1] = 0; }, "El Tramo 1 en Dirección X no puede ser 0..."},
+      {"a span of zero in Y", [](DatosGridLosaF& d) { d.TramosY[1] = 0; }, "El Tramo 1 en Dirección Y no puede ser 0..."},
       {"negative joints", [](DatosGridLosaF& d) { d.JuntasX[1] = -1; }, "Las Juntas del Tramo 1 en Dirección X deben ser >= 0..."},
       {"zero thickness", [](DatosGridLosaF& d) { d.AlturaLosa = 0; }, "La Altura de la Losa debe ser > 0..."},
       {"negative Ks", [](DatosGridLosaF& d) { d.Balasto = -1; }, "El Módulo de Balasto Ks debe ser > 0..."},
@@ -105,6 +105,27 @@ TEST(GenerarGrid, EntradasRechazadas) {
     EXPECT_EQ(error.toStdString(), c.mensaje) << c.que;
     EXPECT_EQ(ModeloLosaF.NJuntas, 7) << c.que << ": nothing is generated";
   }
+}
+
+// A negative span is taken: its joints run the other way, with the same areas and widths as
+// the positive span gives.
+TEST(GenerarGrid, TramoNegativoCorreEnSentidoContrario) {
+  DatosGridLosaF d;
+  d.EjesX = {{}, "A", "B"};
+  d.TramosY = {0, 4};
+  d.JuntasY = {0, 0};
+  d.EjesY = {{}, "1", "2"};
+  d.TramosX = {0, -5};
+  d.JuntasX = {0, 1};
+  d.AlturaLosa = 0.5;
+  ModeloLosaF = ModeloLosaFT{};
+  QString error;
+  ASSERT_TRUE(GenerarGrid(d, &error)) << error.toStdString();
+  const auto& m = ModeloLosaF;
+  ASSERT_EQ(m.NJuntas, 6);
+  EXPECT_EQ(m.XF, (std::vector<double>{0, 0, -2.5, -5, 0, -2.5, -5}));
+  EXPECT_EQ(m.Area, (std::vector<double>{0, 2.5, 5, 2.5, 2.5, 5, 2.5}));
+  EXPECT_GT(m.TiposViga[1].B, 0);
 }
 
 // Two cells of 5 m × 4 m: the worked example of the areas and widths.

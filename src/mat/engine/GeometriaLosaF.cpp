@@ -485,7 +485,7 @@ void RecalcularDimensiones(double alturaLosa, bool limpiarOpcionE) {
     const double incremento = RedondearPar(c.area / p, 3);
     for (int32_t lado : c.lado) w[static_cast<size_t>(lado)] += incremento;
   }
-  m.TiposViga.assign(2, TipoVigaLosaF{});
+  m.TiposViga.assign(2, TipoVigaLosaF{1, 0, 0});
   m.NTiposViga = 1;
   std::unordered_map<int64_t, int32_t> tipoDe;
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
@@ -522,14 +522,14 @@ QString VerificarGrid(const DatosGridLosaF& d) {
   for (int64_t i = 1; i < nx; ++i) {
     const double t = d.TramosY[static_cast<size_t>(i)];
     const int32_t j = d.JuntasY[static_cast<size_t>(i)];
-    if (!std::isfinite(t) || !(t > 0)) return QStringLiteral("El Tramo %1 en Dirección Y debe ser > 0...").arg(i);
+    if (!std::isfinite(t) || t == 0) return QStringLiteral("El Tramo %1 en Dirección Y no puede ser 0...").arg(i);
     if (j < 0 || j > MaximoJuntasLosa) return QStringLiteral("Las Juntas del Tramo %1 en Dirección Y deben ser >= 0...").arg(i);
     nlx += j;
   }
   for (int64_t i = 1; i < ny; ++i) {
     const double t = d.TramosX[static_cast<size_t>(i)];
     const int32_t j = d.JuntasX[static_cast<size_t>(i)];
-    if (!std::isfinite(t) || !(t > 0)) return QStringLiteral("El Tramo %1 en Dirección X debe ser > 0...").arg(i);
+    if (!std::isfinite(t) || t == 0) return QStringLiteral("El Tramo %1 en Dirección X no puede ser 0...").arg(i);
     if (j < 0 || j > MaximoJuntasLosa) return QStringLiteral("Las Juntas del Tramo %1 en Dirección X deben ser >= 0...").arg(i);
     nly += j;
   }

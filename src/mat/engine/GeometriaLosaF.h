@@ -61,7 +61,7 @@ struct DatosGridLosaF {
 };
 
 // The generator's refusal of its input in Spanish, empty when the grid can be made: no axes, a
-// span of 0 or less, a negative or absurd joint count, H or Ks of 0 or less, or more joints than
+// span of exactly 0 (a negative one runs the other way), a negative or absurd joint count, H or Ks of 0 or less, or more joints than
 // the program handles.
 QString VerificarGrid(const DatosGridLosaF& datos);
 

@@ -186,6 +186,8 @@ void LosaFCombinaciones::ColoqueFormula(int fila) {
 }
 
 void LosaFCombinaciones::VerifiqueFD() {
+  // Columns of cases that are gone lose their codes.
+  for (int k = 1; k <= 4 && k <= Spread2->columnas(); ++k) Spread2->fijarTextoEncabezado(1, k, QString());
   for (int i = 1; i <= Spread1->filas() && i <= Spread2->columnas(); ++i)
     Spread2->fijarTextoEncabezado(1, i, Spread1->texto(1, i).trimmed());
   for (int i = 1; i <= Spread1->filas(); ++i)
@@ -209,7 +211,7 @@ void LosaFCombinaciones::AplicarCasos(bool enter) {
 void LosaFCombinaciones::NuevaCombinacion() {
   Spread2->fijarFilas(Spread2->filas() + 1);
   FormatoCombinaciones();
-  ColoqueFormula(Spread2->filas());
+  ColoqueFormula(Spread2->filaActiva());
   Spread2->setFocus();
 }
 
