@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QSqlQuery>
 
@@ -215,7 +217,7 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   Guion guion;
   guion.Responder({0, 1, 1});  // the joint notice, the sign change, the acceptance
   LosaFCargas d;
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0) << "opening changes nothing in the model";
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "opening gives the model's zero dimension 0.4 m";
   EXPECT_EQ(d.Spread1->numero(2, 1).value_or(0), 100);
   // A joint beyond the mat is refused and the cell shows the previous joint.
   d.Spread1->entrada(1, 1, QStringLiteral("12"));
@@ -229,6 +231,41 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
   EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the accepted copy gives zero dimensions 0.4 m";
+}
+
+// The loads dialog: its grid's pop-up copies a cell and pastes it at the active one; the
+// preview names the mat; it opens maximised, with the case groups ruled apart and the rows'
+// own heights.
+TEST_F(DialogosLosaF, CargasEnColumnasPantallaTituloYAspecto) {
+  GridLosa(2, 2, 2, 2);
+  ColumnaLosa(5, 100, 3, 0);
+  Guion guion;
+  LosaFCargas d;
+  EXPECT_EQ(d.Spread1->contextMenuPolicy(), Qt::CustomContextMenu);
+  QStringList entradas;
+  for (QAction* a : d.Clip1->actions()) entradas << a->text();
+  EXPECT_EQ(entradas, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Pegar")}));
+  d.Spread1->fijarCeldaActiva(2, 1);
+  d.HerramientaClip(QStringLiteral("ID_Copiar"));
+  d.Spread1->fijarCeldaActiva(3, 1);
+  d.HerramientaClip(QStringLiteral("ID_Pegar"));
+  EXPECT_EQ(d.CopiaCargas[1].CP_MX, 100);
+
+  TituloVistaPrevia.clear();
+  d.VistaPrevia();
+  EXPECT_EQ(TituloVistaPrevia, QStringLiteral("CARGAS EN LAS COLUMNAS - L1"));
+
+  EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
+  const QColor separacion(132, 163, 193);
+  for (int c : {1, 4, 7, 10, 13, 15}) {
+    const LineaBorde derecho = d.Spread1->formato(c, 1).bordes[static_cast<size_t>(LadoCelda::Derecho)];
+    EXPECT_EQ(derecho.color, separacion) << c;
+  }
+  EXPECT_NE(d.Spread1->formato(2, 1).bordes[static_cast<size_t>(LadoCelda::Derecho)].color, separacion);
+  EXPECT_NEAR(d.Spread1->altoFila(1), 20, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(1), 18, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(2), 16, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(3), 16, 0.5);
 }
 
 TEST_F(DialogosLosaF, DatosGeneralesSeGuardanSoloConSi) {

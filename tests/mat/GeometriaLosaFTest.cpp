@@ -193,7 +193,8 @@ TEST(EliminarMiembros, CierraLaLista) {
 }
 
 // Deleting joints keeps what still makes sense, renumbered: columns on kept joints, beam types and
-// flags of kept members, areas away from the hole; a column never ends on joint 0.
+// flags of kept members, areas away from the hole; the column of a deleted joint keeps its loads
+// on joint 0, to be assigned again.
 TEST(EliminarJuntas, ConservaLoQueSigueTeniendoSentido) {
   GridLosa(3, 3, 2, 2);
   auto& m = ModeloLosaF;
@@ -219,11 +220,12 @@ TEST(EliminarJuntas, ConservaLoQueSigueTeniendoSentido) {
   EXPECT_EQ(m.NJuntas, 15);
   EXPECT_EQ(m.NMiembros, miembrosAntes - 3);
   EXPECT_EQ(m.NTiposViga, nTipos);
-  ASSERT_EQ(m.NColumnas, 2);
+  ASSERT_EQ(m.NColumnas, 3);
   EXPECT_EQ(m.Columnas[1].NJunta, esquina - 1);
   EXPECT_EQ(m.Columnas[1].CP_P, 50);
-  EXPECT_EQ(m.Columnas[2].NJunta, lejana - 1);
-  for (int32_t c = 1; c <= m.NColumnas; ++c) EXPECT_NE(m.Columnas[static_cast<size_t>(c)].NJunta, 0);
+  EXPECT_EQ(m.Columnas[2].NJunta, 0);
+  EXPECT_EQ(m.Columnas[2].CP_P, 30);
+  EXPECT_EQ(m.Columnas[3].NJunta, lejana - 1);
   EXPECT_DOUBLE_EQ(m.Area[static_cast<size_t>(esquina - 1)], areaEsquina);
   EXPECT_DOUBLE_EQ(m.Area[static_cast<size_t>(lejana - 1)], 7.5);
   // The corner beside the hole lost its cell: recomputed to 0.

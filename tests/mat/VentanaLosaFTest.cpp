@@ -719,7 +719,7 @@ TEST_F(VentanaLosaF, CargasDeColumnasCancelarYPegar) {
   Guion g;
   g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
   w->QzButton33->PerformClick();
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "a column never stays without a size";
   EXPECT_EQ(w->LosaModificada, 0);
 
   g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) {

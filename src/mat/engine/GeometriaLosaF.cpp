@@ -232,28 +232,20 @@ int EliminarJuntas() {
     m.Principal[d] = m.Principal[u];
     m.OpcionE[d] = m.OpcionE[u];
   }
-  int columnasQuitadas = 0;
-  int32_t columnas = 0;
+  // A column whose joint goes keeps its loads on joint 0, to be assigned again.
+  int sinJunta = 0;
   for (int32_t c = 1; c <= m.NColumnas; ++c) {
-    ColumnaLosaF col = m.Columnas[static_cast<size_t>(c)];
-    const int32_t j = col.NJunta;
-    if (j >= 1 && static_cast<size_t>(j) <= nj && nuevo[static_cast<size_t>(j)] != 0) {
-      col.NJunta = nuevo[static_cast<size_t>(j)];
-      m.Columnas[static_cast<size_t>(++columnas)] = col;
-    } else if (j >= 1 && static_cast<size_t>(j) <= nj) {
-      ++columnasQuitadas;
-    } else {
-      m.Columnas[static_cast<size_t>(++columnas)] = col;  // it stood on no joint before: left for the user
-    }
+    int32_t& j = m.Columnas[static_cast<size_t>(c)].NJunta;
+    if (j < 1 || static_cast<size_t>(j) > nj) continue;
+    j = nuevo[static_cast<size_t>(j)];
+    if (j == 0) ++sinJunta;
   }
-  m.Columnas.resize(static_cast<size_t>(columnas) + 1);
-  m.NColumnas = columnas;
   m.DimensionarJuntas(quedan);
   m.DimensionarMiembros(miembros);
   vecina.resize(static_cast<size_t>(quedan) + 1);
   RecalcularAreasDe(vecina);
   CentrarCoordenadas();
-  return columnasQuitadas;
+  return sinJunta;
 }
 
 int Desegmentar() {

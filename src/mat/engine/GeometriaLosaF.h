@@ -20,11 +20,11 @@ double AreaPoligono(int n, const std::vector<double>& x, const std::vector<doubl
 void EliminarMiembros();
 
 // EliminarJuntas: removes the joints selected in JuntasSeleccionadas and every member that
-// touches one. What still makes sense is kept, renumbered: the columns on kept joints (a column
-// whose joint is removed is removed with it, never left on joint 0), every kept member's beam
-// type and flags, the beam types, and the areas of joints whose cells were not touched; the areas
-// of the joints next to a removed one are recomputed from their cells. Returns the number of
-// columns removed.
+// touches one. What still makes sense is kept, renumbered: the columns on kept joints, every
+// kept member's beam type and flags, the beam types, and the areas of joints whose cells were
+// not touched; the areas of the joints next to a removed one are recomputed from their cells. A
+// column whose joint is removed stays, with its loads, on joint 0 until it is assigned again.
+// Returns the number of columns so left without a joint.
 int EliminarJuntas();
 
 // Desegmentar: at each selected joint, every member ending there is joined to the first member
