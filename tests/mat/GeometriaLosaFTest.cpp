@@ -257,7 +257,6 @@ TEST(Desegmentar, UneMiembrosEnLineaYConservaResortesYColumnas) {
   EliminarMiembros();
   LimpiarSeleccionLosaF();
   EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(medio)] = true;
-  EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(JuntaGrid(2, 1))] = true;  // a corner: kept
   EXPECT_EQ(Desegmentar(), 1);
   EXPECT_EQ(m.NJuntas, 5);
   double despues = 0;
@@ -306,23 +305,25 @@ TEST(ReordenarJuntasMiembros, FilasPorYLuegoX) {
 }
 
 // Desegmenting joins every in-line pair at a joint, in both directions; a member left without a
-// partner there goes with the joint; a joint where nothing joins stays.
+// partner there goes with the joint. Once anything was joined every selected joint goes, one
+// without a pair with its members; when nothing joins, nothing changes.
 TEST(Desegmentar, ParesEnAmbasDireccionesYMiembrosSinPareja) {
   struct Caso {
     const char* que;
-    int junta;  // in a 2 x 2 grid: 5 the centre, 2 the middle of the bottom edge, 1 a corner
+    std::vector<int> seleccion;  // in a 2 x 2 grid: 5 the centre, 2 the middle of the bottom edge, 1 a corner
     int32_t juntas, miembros;
   };
   const Caso casos[] = {
-      {"centre: both pairs joined", 5, 8, 10},
-      {"edge: the pair along the edge joined, the member across removed", 2, 8, 10},
-      {"corner: nothing in line, nothing removed", 1, 9, 12},
+      {"centre: both pairs joined", {5}, 8, 10},
+      {"edge: the pair along the edge joined, the member across removed", {2}, 8, 10},
+      {"corner: nothing in line, nothing removed", {1}, 9, 12},
+      {"edge and corner: the corner goes too, with its members", {1, 2}, 7, 8},
   };
   for (const auto& c : casos) {
     GridLosa(2, 2, 5, 4);
     ASSERT_EQ(ModeloLosaF.NMiembros, 12);
     EstadoGraficoLosaF.JuntasSeleccionadas.assign(10, false);
-    EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(c.junta)] = true;
+    for (int j : c.seleccion) EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(j)] = true;
     Desegmentar();
     EXPECT_EQ(ModeloLosaF.NJuntas, c.juntas) << c.que;
     EXPECT_EQ(ModeloLosaF.NMiembros, c.miembros) << c.que;

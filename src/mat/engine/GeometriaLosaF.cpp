@@ -323,35 +323,13 @@ int Desegmentar() {
   msel.assign(static_cast<size_t>(m.NMiembros) + 1, false);
   for (size_t k = 1; k < borrarMiembro.size(); ++k) msel[k] = borrarMiembro[k];
   EliminarMiembros();
-  // The removed joints now carry no member, no area and no column: plain removal.
-  std::vector<double> areas = m.Area;
-  sel = quitar;
-  std::vector<int32_t> nuevo(nj + 1, 0);
-  int32_t n = 0;
-  for (size_t k = 1; k <= nj; ++k)
-    if (!quitar[k]) nuevo[k] = ++n;
-  for (size_t k = 1; k <= nj; ++k) {
-    if (nuevo[k] == 0) continue;
-    const auto d = static_cast<size_t>(nuevo[k]);
-    m.XF[d] = m.XF[k];
-    m.YF[d] = m.YF[k];
-    m.ZF[d] = m.ZF[k];
-    m.LineaX[d] = m.LineaX[k];
-    m.LineaY[d] = m.LineaY[k];
-    m.Area[d] = areas[k];
-  }
-  for (int32_t k = 1; k <= m.NMiembros; ++k) {
-    m.I9[static_cast<size_t>(k)] = nuevo[static_cast<size_t>(m.I9[static_cast<size_t>(k)])];
-    m.J9[static_cast<size_t>(k)] = nuevo[static_cast<size_t>(m.J9[static_cast<size_t>(k)])];
-  }
-  for (int32_t c = 1; c <= m.NColumnas; ++c) {
-    auto& j = m.Columnas[static_cast<size_t>(c)].NJunta;
-    if (j >= 1 && static_cast<size_t>(j) <= nj) j = nuevo[static_cast<size_t>(j)];
-  }
-  m.DimensionarJuntas(n);
+  // Once something was joined every selected joint goes: one without a pair with its members,
+  // its neighbours' areas recomputed and its column left on joint 0.
+  int seleccionadas = 0;
+  for (size_t k = 1; k <= nj; ++k) seleccionadas += sel[k] ? 1 : 0;
+  EliminarJuntas();
   LimpiarSeleccionLosaF();
-  CentrarCoordenadas();
-  return quitadas;
+  return seleccionadas;
 }
 
 void ReordenarJuntasMiembros() {

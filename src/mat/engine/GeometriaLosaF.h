@@ -29,9 +29,10 @@ int EliminarJuntas();
 
 // Desegmentar: at each selected joint, every member ending there is joined to the first member
 // starting there that goes on in line in the same direction (the first keeps its number, type
-// and flags); where something was joined, the members left without a partner at that joint go
-// and the joint is removed. Its tributary area goes half to each end of the first joined member
-// and a column on it moves to the nearer end. Returns the number of joints removed.
+// and flags). A joint where something was joined gives its tributary area half to each end of
+// the first joined member and its column to the nearer end. When anything was joined, every
+// selected joint is removed with the members still touching it (EliminarJuntas); when nothing
+// was, nothing changes. Returns the number of joints removed.
 int Desegmentar();
 
 // ReordenarJuntasMiembros: joints row by row (ascending Y, then X), members along X by their new
