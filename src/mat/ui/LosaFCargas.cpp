@@ -156,7 +156,8 @@ g.unirEncabezado(1, 14, 1, 2);
   g.fijarAltoEncabezado(2, 16);
   g.fijarAltoEncabezado(3, 16);
   g.fijarAnchoColumna(0, 4);
-  for (int c = 1; c <= kColumnasCargas; ++c) g.fijarAnchoColumna(c, c == 1 ? 8 : 10);
+  // The fifteen columns side by side on a 1280-pixel screen.
+  for (int c = 1; c <= kColumnasCargas; ++c) g.fijarAnchoColumna(c, c == 1 ? 8 : 9);
 }
 
 void LosaFCargas::ColoquePantalla() {
