@@ -204,6 +204,60 @@ TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
   EXPECT_EQ(w->LosaModificada, -1);
 }
 
+// Deleting a corner joint rebuilds the springs and the member widths around the hole: joint 5
+// (once 6, inside) loses a 5 x 4 cell, the members it shared with that cell border it alone now.
+// The column goes to joint 0 with its loads; kept members keep their principal flag.
+TEST_F(VentanaLosaF, EliminarJuntasRecalculaResortesYDimensiones) {
+  auto w = Abrir();
+  auto& m = ModeloLosaF;
+  auto miembro = [&m](int32_t i, int32_t j) {
+    for (int32_t k = 1; k <= m.NMiembros; ++k)
+      if (m.I9[static_cast<size_t>(k)] == i && m.J9[static_cast<size_t>(k)] == j) return k;
+    return 0;
+  };
+  auto ancho = [&m](int32_t k) { return m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(k)])].B; };
+  const struct {
+    const char* altura;
+    double b, h;  // width of the members bordering the hole, height of every type
+  } casos[] = {{"0.7", 1.111, 0.7}, {"", 2.222, 0.5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.altura);
+    ASSERT_TRUE(LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")));
+    EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(m.NJuntas) + 1, false);
+    EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(m.NMiembros) + 1, false);
+    EstadoGraficoLosaF.JuntasSeleccionadas[1] = true;
+    m.Principal[static_cast<size_t>(miembro(11, 12))] = true;
+    Guion g;
+    g.Responder({1, 1});
+    QString defecto;
+    g.Paso(QStringLiteral("InputBox"), [&defecto, texto = QString::fromLatin1(c.altura)](QWidget* caja) {
+      auto* i = static_cast<QInputDialog*>(caja);
+      defecto = i->textValue();
+      i->setTextValue(texto);
+      i->accept();
+    });
+    w->QzButton24->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos()) << "the slab height is asked";
+    EXPECT_EQ(defecto, QStringLiteral("0.5"));
+    ASSERT_EQ(m.NJuntas, 11);
+    EXPECT_DOUBLE_EQ(m.Area[5], 15) << "three 5 x 4 cells left at the former joint 6";
+    EXPECT_DOUBLE_EQ(m.Area[1], 5) << "the former joint 2 now a corner";
+    EXPECT_DOUBLE_EQ(m.Area[4], 5);
+    for (auto [i, j] : {std::pair{4, 5}, std::pair{1, 5}}) {
+      const int32_t k = miembro(i, j);
+      ASSERT_GT(k, 0);
+      EXPECT_NEAR(ancho(k), c.b, 1e-9) << i << "-" << j;
+    }
+    for (int32_t t = 1; t <= m.NTiposViga; ++t) EXPECT_DOUBLE_EQ(m.TiposViga[static_cast<size_t>(t)].H, c.h);
+    EXPECT_TRUE(m.Principal[static_cast<size_t>(miembro(10, 11))]);
+    ASSERT_EQ(m.NColumnas, 1);
+    EXPECT_EQ(m.Columnas[1].NJunta, 0);
+    EXPECT_DOUBLE_EQ(m.Columnas[1].CP_P, 30);
+    EXPECT_EQ(w->LosaModificada, -1);
+  }
+  w->FijarModificada(0);
+}
+
 // The read-out under the pointer: over a joint its number and coordinates, the joint red with a
 // leader towards the panel; off every joint the idle texts and no red left, also with the joint
 // numbers on. A press writes "Junta =", and the next move off the joints clears it.

@@ -574,11 +574,16 @@ void LosaF::EliminarJuntasSel() {
       MostrarMensaje(QStringLiteral("¿Esta Seguro de Eliminar ( %1 ) Juntas de la Cuadrícula?").arg(n), encabezado,
                      kCaptionLosa, Botones::SiNo, Predeterminado::Boton2, Icono::Advertencia) == 1) {
     EliminarJuntas();
+    // The joints around the hole lost cells: springs and member widths are rebuilt from scratch;
+    // a blank height leaves the widths as the deletion left them.
+    RecalcularResortes();
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
     CentrarCoordenadas();
     LimpiarSelecciones();
     EstadoGraficoLosaF.RecalcularEscala = 1;
     Modificada();
     Redibujar();
+    OcultarSecciones();
   }
   Picture1->setFocus();
 }
