@@ -335,6 +335,22 @@ TEST_F(DialogosLosaF, CombinacionesSiguenLaFilaActivaYLosCasos) {
   QStringList codigos;
   for (int k = 1; k <= d.Spread2->columnas(); ++k) codigos << d.Spread2->textoEncabezado(1, k);
   EXPECT_EQ(codigos, (QStringList{QStringLiteral("CP"), QStringLiteral("CV"), QString(), QString()}));
+
+  // Enter in the count box: on to the case grid, but a count above 4 keeps the focus in the box.
+  d.show();
+  QApplication::processEvents();
+  const struct {
+    const char* cuenta;
+    const char* queda;
+    QWidget* foco;
+  } enters[] = {{"3", "3", d.Spread1}, {"3", "3", d.Spread1}, {"7", "4", d.Long2}};
+  for (const auto& c : enters) {
+    Teclear(d.Long2, QString::fromLatin1(c.cuenta));
+    EXPECT_EQ(d.Long2->Value(), QString::fromLatin1(c.queda)) << c.cuenta;
+    QWidget* f = d.focusWidget();
+    while (f && f != c.foco) f = f->parentWidget();
+    EXPECT_EQ(f, c.foco) << c.cuenta;
+  }
 }
 
 // The new-mat dialog opens at its fixed size; the generator's span grids have two header rows

@@ -195,17 +195,22 @@ void LosaFCombinaciones::VerifiqueFD() {
 }
 
 void LosaFCombinaciones::AplicarCasos(bool enter) {
+  bool recortada = false;
   if (cambioCasos_) {
     int n = Long2->Value().toInt();
     if (n <= 0) n = 1;
     // More than four cases cannot be analysed: the box and the grid both take four.
-    if (n > 4) n = 4;
+    if (n > 4) {
+      n = 4;
+      recortada = true;
+    }
     Long2->SetValue(QString::number(n));
     Spread1->fijarFilas(n);
     VerifiqueFD();
     cambioCasos_ = false;
   }
-  if (enter) Spread1->setFocus();
+  // A count cut down to four stays in the box for the user to see.
+  if (enter && !recortada) Spread1->setFocus();
 }
 
 void LosaFCombinaciones::NuevaCombinacion() {
