@@ -288,7 +288,7 @@ TEST_F(ComandosLosaF, DespuesDeLosComandosDeLaLosa) {
        }},
       {"Generar",
        [](LosaF& w, Guion& g) {
-         g.Responder({1, 1});  // the column loads go, generate
+         g.Responder({1});  // generate: the column loads and combinations go without a question of their own
          g.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* d) {
            auto* n = static_cast<NuevaLosaF*>(d);
            n->Long1->SetValue(QStringLiteral("2"));
@@ -300,9 +300,12 @@ TEST_F(ComandosLosaF, DespuesDeLosComandosDeLaLosa) {
            n->Aceptar();
          });
          w.QzButton5->PerformClick();
+         ASSERT_EQ(g.mensajes.size(), 1);
+         EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("\n¿Generar los Datos Automáticamente?")));
        },
        [](LosaF& w) {
          EXPECT_EQ(ModeloLosaF.NJuntas, 4);
+         EXPECT_EQ(ModeloLosaF.NColumnas, 0);
          EXPECT_EQ(w.LosaModificada, -1);
        }},
       {"Imagen",

@@ -211,7 +211,6 @@ TEST_F(TablasLosaF, GridGeneradoSeGuardaConUnSoloCasoYElBalasto) {
   LosaCompleta(QStringLiteral("G1"));
   ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("G1"), QStringLiteral("ANTES")));
   ASSERT_TRUE(SalvarLosa(c));
-  EXPECT_TRUE(RegenerarPierdeCargas(ModeloLosaF)) << "the window asks before discarding loads and combinations";
   DatosGridLosaF d;
   d.EjesX = {{}, "A", "B"};
   d.TramosY = {0, 4};

@@ -267,13 +267,6 @@ void NuevaLosaF::Aceptar() {
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  if (LosaExistente == 1 && RegenerarPierdeCargas(ModeloLosaF) &&
-      MostrarMensaje(
-          QStringLiteral(
-              "Al Generar la Losa se Eliminarán las Cargas en Columnas\ny las Combinaciones de Carga. ¿Continuar?"),
-          QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNo, Predeterminado::Boton1,
-          Icono::Advertencia) != 1)
-    return;
   const int16_t r = MostrarMensaje(NombreFundacion + QStringLiteral("\n¿Generar los Datos Automáticamente?"),
                                    QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNoCancelar,
                                    Predeterminado::Boton3, Icono::Advertencia);
