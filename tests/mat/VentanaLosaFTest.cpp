@@ -558,6 +558,25 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
 }
 
+// "Sí" to the rename's save question stores the edit; the rename then cancelled leaves the mat
+// on screen still marked modified.
+TEST_F(VentanaLosaF, RenombrarConSiYCanceladoSigueModificada) {
+  auto w = Abrir();
+  ModeloLosaF.XF[1] = -0.5;
+  w->FijarModificada(-1);
+  Guion g;
+  g.Responder({1});
+  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  w->QzButton4->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), leida));
+  EXPECT_EQ(leida.XF[1], -0.5) << "saved under the old name";
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(w->LosaModificada, -1);
+  w->FijarModificada(0);
+}
+
 TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
   auto w = Abrir();
   w->BotonesVista[1]->PerformClick();

@@ -159,7 +159,10 @@ void LosaF::EliminarLosaActual() {
 
 void LosaF::RenombrarLosaActual() {
   if (ListaVacia()) return;
+  // Saving here leaves the mark as it was: a cancelled rename keeps the mat marked as modified.
+  const int16_t modificada = LosaModificada;
   PreguntarSalvar(false);
+  FijarModificada(modificada);
   const QString anterior = ModeloLosaF.Nombre;
   RecordsetLista.fijarPosicion(FilaActiva());
   TipoRenombrar = 9;
