@@ -120,6 +120,35 @@ TEST(RigidezGlobalLosaF, MiembroEnYYExtremosIntercambiados) {
   EXPECT_LT((permutada - kg).cwiseAbs().maxCoeff(), 1e-6);
 }
 
+// Shear deformation on: a 2.5 m member along +Y, 0.30 x 0.60, f'c 250. With E/G = 2.4 and
+// As = 0.15, phi_y = 12·2.4·0.0054/(0.15·2.5²) = 0.165888 and phi_z = 0.041472; the entries below
+// were worked out from the local terms with those factors and placed by the +Y rotation (local y
+// on place 2, local z on minus place 1, bending about local z on minus place 4).
+TEST(RigidezGlobalLosaF, MiembroEnYConCortante) {
+  MiembroSolo(0, 2.5, 0);
+  const auto kg = RigidezGlobalLosaF(ModeloLosaF, 1, 250, true);
+  Matriz12LosaF esperada = Matriz12LosaF::Zero();
+  const struct {
+    int i, j;
+    double v;
+  } entradas[] = {
+      // bending in the vertical plane: 12EIz/(L³(1+φy)), 6EIz/(L²(1+φy)), (4+φy)EIz/((1+φy)L), (2−φy)EIz/((1+φy)L)
+      {2, 2, 8492.686625}, {8, 8, 8492.686625}, {2, 8, -8492.686625},
+      {2, 4, -10615.858281}, {2, 10, -10615.858281}, {4, 8, 10615.858281}, {8, 10, 10615.858281},
+      {4, 4, 18426.865260}, {10, 10, 18426.865260}, {4, 10, 8112.780443},
+      // bending in the horizontal plane, with φz
+      {1, 1, 2376.809320}, {7, 7, 2376.809320}, {1, 7, -2376.809320},
+      {1, 5, 2971.011650}, {1, 11, 2971.011650}, {5, 7, -2971.011650}, {7, 11, -2971.011650},
+      {5, 5, 5003.025164}, {11, 11, 5003.025164}, {5, 11, 2424.503960},
+      // axial EA/L and torsion GJt/L, untouched by shear
+      {3, 3, 171901.413607}, {9, 9, 171901.413607}, {3, 9, -171901.413607},
+      {6, 6, 1475.431176}, {12, 12, 1475.431176}, {6, 12, -1475.431176},
+  };
+  for (const auto& e : entradas) esperada(e.i - 1, e.j - 1) = esperada(e.j - 1, e.i - 1) = e.v;
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(kg(i, j), esperada(i, j), 2e-6) << i + 1 << "," << j + 1;
+}
+
 TEST(FuerzasExtremoLosaF, CasosDelEjemplo) {
   PropiedadesMiembroLosaF p;
   p.E = 2400000;

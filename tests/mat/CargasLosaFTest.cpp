@@ -45,7 +45,7 @@ TEST(CargasLosaF, CopiaDeTrabajoDimensionesYSignos) {
   auto copia = LLeneCargas(ModeloLosaF);
   ASSERT_EQ(copia.size(), 2u);
   EXPECT_EQ(copia[1].BX, 0.4);
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0) << "opening the dialog changes nothing in the model";
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the model holds 0.4 too, whatever the dialog's answer";
   EXPECT_EQ(copia[1].BY, 0.6);
   DimensionarCargas(copia, 3);
   ASSERT_EQ(copia.size(), 4u);
@@ -63,21 +63,29 @@ TEST(CargasLosaF, CopiaDeTrabajoDimensionesYSignos) {
   EXPECT_EQ(VerificarJuntaColumna(9, 9), QString());
   EXPECT_EQ(VerificarNumeroColumnas(12, 9).toStdString(), "El Número de Columnas no puede ser > 9");
 
-  // Acceptance refuses a column on a joint that does not exist; the model keeps its list.
+  // Acceptance refuses a column on a joint that does not exist, and the model keeps its list; a
+  // row on joint 0 is a column still to be placed, and is taken.
   auto mala = copia;
   DimensionarCargas(mala, 2);
+  mala[2].NJunta = 12;
   QString error;
   EXPECT_FALSE(AsumirCargas(ModeloLosaF, mala, &error));
-  EXPECT_EQ(error.toStdString(), "La Columna 2 está en la Junta 0, que no existe en la Losa...");
+  EXPECT_EQ(error.toStdString(), "La Columna 2 está en la Junta 12, que no existe en la Losa...");
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, 100);
+  auto nueva = copia;
+  DimensionarCargas(nueva, 2);
+  ASSERT_TRUE(AsumirCargas(ModeloLosaF, nueva, &error)) << error.toStdString();
+  EXPECT_EQ(ModeloLosaF.NColumnas, 2);
+  EXPECT_EQ(ModeloLosaF.Columnas[2].NJunta, 0);
   ASSERT_TRUE(AsumirCargas(ModeloLosaF, copia, &error));
   EXPECT_EQ(ModeloLosaF.NColumnas, 1);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
 }
 
-// Each reaction goes to the joint its Numero names: onto the column already there, or onto a new
-// column of 0.4 x 0.4 m; a column on a joint without reaction keeps its loads.
-TEST(CargasLosaF, ImportarDeNorvelPorJunta) {
+// The reactions go onto the dialog's rows by position, in Numero order, whatever joints Numero
+// names: the rows kept keep their joints and dimensions, a row added stands on joint 0 with
+// 0.4 x 0.4 m, and a shorter file drops the rows beyond it.
+TEST(CargasLosaF, ImportarDeNorvelPorPosicion) {
   const QString archivo = ArchivoNorvel(QStringLiteral("norvel"),
                                         {QStringLiteral("3, -3000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
                                          QStringLiteral("7, -25000, 1200, -800, -8000, -2000, 100, 50, 30, 20, -700, 400, -600, 900"),
@@ -89,11 +97,17 @@ TEST(CargasLosaF, ImportarDeNorvelPorJunta) {
   copia[2].NJunta = 5;
   copia[2].CP_P = 12;
   QString error;
-  ASSERT_TRUE(ImportarCargasNorvel(archivo, copia, 9, &error)) << error.toStdString();
-  ASSERT_EQ(copia.size(), 5u);
-  const auto& c = copia[1];
-  EXPECT_EQ(c.NJunta, 7) << "the column on joint 7 takes joint 7's reaction";
-  EXPECT_EQ(c.BX, 0.5);
+  ASSERT_TRUE(ImportarCargasNorvel(archivo, copia, &error)) << error.toStdString();
+  ASSERT_EQ(copia.size(), 4u);
+  EXPECT_EQ(copia[1].NJunta, 7);
+  EXPECT_EQ(copia[1].BX, 0.5);
+  EXPECT_DOUBLE_EQ(copia[1].CP_P, 2.0) << "the first row in Numero order, Numero 2";
+  EXPECT_DOUBLE_EQ(copia[1].SX_MX, 0) << "SX_MX is 0 after every import";
+  EXPECT_EQ(copia[2].NJunta, 5);
+  EXPECT_DOUBLE_EQ(copia[2].CP_P, 3.0);
+  const auto& c = copia[3];
+  EXPECT_EQ(c.NJunta, 0);
+  EXPECT_EQ(c.BY, 0.4);
   EXPECT_DOUBLE_EQ(c.CP_P, 25.0);
   EXPECT_DOUBLE_EQ(c.CP_MX, -1.2);
   EXPECT_DOUBLE_EQ(c.CP_MY, 0.8);
@@ -101,46 +115,37 @@ TEST(CargasLosaF, ImportarDeNorvelPorJunta) {
   EXPECT_DOUBLE_EQ(c.CV_MX, -0.15);
   EXPECT_DOUBLE_EQ(c.CV_MY, -0.05);
   EXPECT_DOUBLE_EQ(c.SX_P, 0.7);
-  EXPECT_DOUBLE_EQ(c.SX_MX, 0) << "SX_MX is 0 after every import";
+  EXPECT_DOUBLE_EQ(c.SX_MX, 0);
   EXPECT_DOUBLE_EQ(c.SX_MY, -0.4);
   EXPECT_DOUBLE_EQ(c.SY_P, 0.6);
   EXPECT_DOUBLE_EQ(c.SY_MX, -0.9);
   EXPECT_DOUBLE_EQ(c.SY_MY, 0);
-  EXPECT_DOUBLE_EQ(copia[2].CP_P, 12) << "joint 5 has no reaction: its column keeps its loads";
-  EXPECT_EQ(copia[3].NJunta, 2) << "new columns in Numero order, on their joints";
-  EXPECT_DOUBLE_EQ(copia[3].CP_P, 2.0);
-  EXPECT_EQ(copia[4].NJunta, 3);
-  EXPECT_DOUBLE_EQ(copia[4].CP_P, 3.0);
-  EXPECT_EQ(copia[4].BY, 0.4);
+
+  const QString corto = ArchivoNorvel(QStringLiteral("corto"), {QStringLiteral("40, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")});
+  ASSERT_TRUE(ImportarCargasNorvel(corto, copia, &error)) << error.toStdString();
+  ASSERT_EQ(copia.size(), 2u);
+  EXPECT_EQ(copia[1].NJunta, 7);
+  EXPECT_DOUBLE_EQ(copia[1].CP_P, 1.0);
 
   struct Caso {
     const char* que;
     QStringList filas;
-    int32_t juntas;
   };
   const Caso malos[] = {
-      {"no rows", {}, 9},
-      {"a value that is no number", {QStringLiteral("1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
-      {"a value beyond the boxes", {QStringLiteral("1, -1e17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
-      {"a joint the mat does not have", {QStringLiteral("12, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
-      {"joint 0", {QStringLiteral("0, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}, 9},
-      {"one joint twice",
-       {QStringLiteral("4, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"), QStringLiteral("4, -500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")},
-       9},
-      {"more reactions than joints",
-       {QStringLiteral("1, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"), QStringLiteral("2, -500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")},
-       1},
+      {"no rows", {}},
+      {"a value that is no number", {QStringLiteral("1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"a value beyond the boxes", {QStringLiteral("1, -1e17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
   };
   int n = 0;
   for (const auto& m : malos) {
     const QString a = ArchivoNorvel(QStringLiteral("malo%1").arg(++n), m.filas);
     auto intacta = copia;
-    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, m.juntas, &error)) << m.que;
+    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, &error)) << m.que;
     EXPECT_FALSE(error.isEmpty()) << m.que;
     EXPECT_EQ(intacta.size(), copia.size()) << m.que << ": nothing changes";
     EXPECT_DOUBLE_EQ(intacta[1].CP_P, copia[1].CP_P) << m.que;
   }
-  EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, 9, &error));
+  EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, &error));
 }
 
 TEST(CargasLosaF, LibroDeCargas) {

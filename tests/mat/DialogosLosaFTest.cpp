@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QSqlQuery>
 
@@ -215,7 +217,7 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   Guion guion;
   guion.Responder({0, 1, 1});  // the joint notice, the sign change, the acceptance
   LosaFCargas d;
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0) << "opening changes nothing in the model";
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "opening gives the model's zero dimension 0.4 m";
   EXPECT_EQ(d.Spread1->numero(2, 1).value_or(0), 100);
   // A joint beyond the mat is refused and the cell shows the previous joint.
   d.Spread1->entrada(1, 1, QStringLiteral("12"));
@@ -229,6 +231,41 @@ TEST_F(DialogosLosaF, CargasEnColumnas) {
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_P, -100);
   EXPECT_EQ(ModeloLosaF.Columnas[1].CP_MX, -7);
   EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "the accepted copy gives zero dimensions 0.4 m";
+}
+
+// The loads dialog: its grid's pop-up copies a cell and pastes it at the active one; the
+// preview names the mat; it opens maximised, with the case groups ruled apart and the rows'
+// own heights.
+TEST_F(DialogosLosaF, CargasEnColumnasPantallaTituloYAspecto) {
+  GridLosa(2, 2, 2, 2);
+  ColumnaLosa(5, 100, 3, 0);
+  Guion guion;
+  LosaFCargas d;
+  EXPECT_EQ(d.Spread1->contextMenuPolicy(), Qt::CustomContextMenu);
+  QStringList entradas;
+  for (QAction* a : d.Clip1->actions()) entradas << a->text();
+  EXPECT_EQ(entradas, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Pegar")}));
+  d.Spread1->fijarCeldaActiva(2, 1);
+  d.HerramientaClip(QStringLiteral("ID_Copiar"));
+  d.Spread1->fijarCeldaActiva(3, 1);
+  d.HerramientaClip(QStringLiteral("ID_Pegar"));
+  EXPECT_EQ(d.CopiaCargas[1].CP_MX, 100);
+
+  TituloVistaPrevia.clear();
+  d.VistaPrevia();
+  EXPECT_EQ(TituloVistaPrevia, QStringLiteral("CARGAS EN LAS COLUMNAS - L1"));
+
+  EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
+  const QColor separacion(132, 163, 193);
+  for (int c : {1, 4, 7, 10, 13, 15}) {
+    const LineaBorde derecho = d.Spread1->formato(c, 1).bordes[static_cast<size_t>(LadoCelda::Derecho)];
+    EXPECT_EQ(derecho.color, separacion) << c;
+  }
+  EXPECT_NE(d.Spread1->formato(2, 1).bordes[static_cast<size_t>(LadoCelda::Derecho)].color, separacion);
+  EXPECT_NEAR(d.Spread1->altoFila(1), 20, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(1), 18, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(2), 16, 0.5);
+  EXPECT_NEAR(d.Spread1->altoEncabezado(3), 16, 0.5);
 }
 
 TEST_F(DialogosLosaF, DatosGeneralesSeGuardanSoloConSi) {
@@ -273,6 +310,68 @@ TEST_F(DialogosLosaF, CasosYCombinaciones) {
   EXPECT_EQ(ModeloLosaF.NCombinaciones, 5);
   EXPECT_EQ(ModeloLosaF.Combinaciones[5].Caso4, -1);
   EXPECT_EQ(ModeloLosaF.Casos[3].FD, 1.4);
+}
+
+// "Nueva" adds a row and keeps showing the formula of the active one; fewer cases leave the
+// columns of the dropped cases without a code.
+TEST_F(DialogosLosaF, CombinacionesSiguenLaFilaActivaYLosCasos) {
+  GridLosa(1, 1, 2, 2);
+  ModeloLosaF.NCasos = 2;
+  ModeloLosaF.NCombinaciones = 0;
+  Guion guion;
+  guion.Responder({1, 1});
+  LosaFCombinaciones d;
+  d.CasosPorDefecto();
+  d.CombinacionesNorma();
+  d.Spread2->fijarCeldaActiva(1, 3);
+  d.ColoqueFormula(3);
+  const QString fila3 = d.QzLabel1->text();
+  d.NuevaCombinacion();
+  EXPECT_EQ(d.Spread2->filas(), 6);
+  EXPECT_EQ(d.QzLabel1->text(), fila3);
+
+  d.Long2->SetValue(QStringLiteral("2"));
+  d.AplicarCasos(false);
+  QStringList codigos;
+  for (int k = 1; k <= d.Spread2->columnas(); ++k) codigos << d.Spread2->textoEncabezado(1, k);
+  EXPECT_EQ(codigos, (QStringList{QStringLiteral("CP"), QStringLiteral("CV"), QString(), QString()}));
+
+  // Enter in the count box: on to the case grid, but a count above 4 keeps the focus in the box.
+  d.show();
+  QApplication::processEvents();
+  const struct {
+    const char* cuenta;
+    const char* queda;
+    QWidget* foco;
+  } enters[] = {{"3", "3", d.Spread1}, {"3", "3", d.Spread1}, {"7", "4", d.Long2}};
+  for (const auto& c : enters) {
+    Teclear(d.Long2, QString::fromLatin1(c.cuenta));
+    EXPECT_EQ(d.Long2->Value(), QString::fromLatin1(c.queda)) << c.cuenta;
+    QWidget* f = d.focusWidget();
+    while (f && f != c.foco) f = f->parentWidget();
+    EXPECT_EQ(f, c.foco) << c.cuenta;
+  }
+}
+
+// The new-mat dialog opens at its fixed size; the generator's span grids have two header rows
+// under one corner, and all four grids the rows' own heights.
+TEST_F(DialogosLosaF, TamanosDeLosDialogosDeLosaNueva) {
+  NuevoGrid d;
+  EXPECT_EQ(d.minimumSize(), QSize(466, 417));
+  EXPECT_EQ(d.maximumSize(), QSize(466, 417));
+  NuevaLosaF g;
+  LlenarGenerador(g);
+  for (Grid* t : {g.Spread1, g.Spread2}) {
+    EXPECT_EQ(t->filasEncabezado(), 1) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(1), 25, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoFila(1), 20, 0.5) << t->objectName().toStdString();
+  }
+  for (Grid* t : {g.Spread3, g.Spread4}) {
+    EXPECT_EQ(t->filasEncabezado(), 2) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(1), 18, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoEncabezado(2), 16, 0.5) << t->objectName().toStdString();
+    EXPECT_NEAR(t->altoFila(1), 20, 0.5) << t->objectName().toStdString();
+  }
 }
 
 // The modulus helpers of the general data and of the grid generator: the Winkler calculator

@@ -81,8 +81,8 @@ TEST(GenerarGrid, EntradasRechazadas) {
   const Caso casos[] = {
       {"no axes in X", [](DatosGridLosaF& d) { d.EjesX = {{}}; d.TramosY = {0}; d.JuntasY = {0}; },
        "Debe Introducir los Ejes en Dirección X..."},
-      {"a span of zero", [](DatosGridLosaF& d) { d.TramosX[1] = 0; }, "El Tramo 1 en Dirección X debe ser > 0..."},
-      {"a negative span", [](DatosGridLosaF& d) { d.TramosY[1] = -3; }, "El Tramo 1 en Dirección Y debe ser > 0..."},
+      {"a span of zero", [](DatosGridLosaF& d) { d.TramosX[1] = 0; }, "El Tramo 1 en Dirección X no puede ser 0..."},
+      {"a span of zero in Y", [](DatosGridLosaF& d) { d.TramosY[1] = 0; }, "El Tramo 1 en Dirección Y no puede ser 0..."},
       {"negative joints", [](DatosGridLosaF& d) { d.JuntasX[1] = -1; }, "Las Juntas del Tramo 1 en Dirección X deben ser >= 0..."},
       {"zero thickness", [](DatosGridLosaF& d) { d.AlturaLosa = 0; }, "La Altura de la Losa debe ser > 0..."},
       {"negative Ks", [](DatosGridLosaF& d) { d.Balasto = -1; }, "El Módulo de Balasto Ks debe ser > 0..."},
@@ -105,6 +105,27 @@ TEST(GenerarGrid, EntradasRechazadas) {
     EXPECT_EQ(error.toStdString(), c.mensaje) << c.que;
     EXPECT_EQ(ModeloLosaF.NJuntas, 7) << c.que << ": nothing is generated";
   }
+}
+
+// A negative span is taken: its joints run the other way, with the same areas and widths as
+// the positive span gives.
+TEST(GenerarGrid, TramoNegativoCorreEnSentidoContrario) {
+  DatosGridLosaF d;
+  d.EjesX = {{}, "A", "B"};
+  d.TramosY = {0, 4};
+  d.JuntasY = {0, 0};
+  d.EjesY = {{}, "1", "2"};
+  d.TramosX = {0, -5};
+  d.JuntasX = {0, 1};
+  d.AlturaLosa = 0.5;
+  ModeloLosaF = ModeloLosaFT{};
+  QString error;
+  ASSERT_TRUE(GenerarGrid(d, &error)) << error.toStdString();
+  const auto& m = ModeloLosaF;
+  ASSERT_EQ(m.NJuntas, 6);
+  EXPECT_EQ(m.XF, (std::vector<double>{0, 0, -2.5, -5, 0, -2.5, -5}));
+  EXPECT_EQ(m.Area, (std::vector<double>{0, 2.5, 5, 2.5, 2.5, 5, 2.5}));
+  EXPECT_GT(m.TiposViga[1].B, 0);
 }
 
 // Two cells of 5 m × 4 m: the worked example of the areas and widths.
@@ -172,7 +193,8 @@ TEST(EliminarMiembros, CierraLaLista) {
 }
 
 // Deleting joints keeps what still makes sense, renumbered: columns on kept joints, beam types and
-// flags of kept members, areas away from the hole; a column never ends on joint 0.
+// flags of kept members, areas away from the hole; the column of a deleted joint keeps its loads
+// on joint 0, to be assigned again.
 TEST(EliminarJuntas, ConservaLoQueSigueTeniendoSentido) {
   GridLosa(3, 3, 2, 2);
   auto& m = ModeloLosaF;
@@ -198,11 +220,12 @@ TEST(EliminarJuntas, ConservaLoQueSigueTeniendoSentido) {
   EXPECT_EQ(m.NJuntas, 15);
   EXPECT_EQ(m.NMiembros, miembrosAntes - 3);
   EXPECT_EQ(m.NTiposViga, nTipos);
-  ASSERT_EQ(m.NColumnas, 2);
+  ASSERT_EQ(m.NColumnas, 3);
   EXPECT_EQ(m.Columnas[1].NJunta, esquina - 1);
   EXPECT_EQ(m.Columnas[1].CP_P, 50);
-  EXPECT_EQ(m.Columnas[2].NJunta, lejana - 1);
-  for (int32_t c = 1; c <= m.NColumnas; ++c) EXPECT_NE(m.Columnas[static_cast<size_t>(c)].NJunta, 0);
+  EXPECT_EQ(m.Columnas[2].NJunta, 0);
+  EXPECT_EQ(m.Columnas[2].CP_P, 30);
+  EXPECT_EQ(m.Columnas[3].NJunta, lejana - 1);
   EXPECT_DOUBLE_EQ(m.Area[static_cast<size_t>(esquina - 1)], areaEsquina);
   EXPECT_DOUBLE_EQ(m.Area[static_cast<size_t>(lejana - 1)], 7.5);
   // The corner beside the hole lost its cell: recomputed to 0.
@@ -234,7 +257,6 @@ TEST(Desegmentar, UneMiembrosEnLineaYConservaResortesYColumnas) {
   EliminarMiembros();
   LimpiarSeleccionLosaF();
   EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(medio)] = true;
-  EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(JuntaGrid(2, 1))] = true;  // a corner: kept
   EXPECT_EQ(Desegmentar(), 1);
   EXPECT_EQ(m.NJuntas, 5);
   double despues = 0;
@@ -283,23 +305,25 @@ TEST(ReordenarJuntasMiembros, FilasPorYLuegoX) {
 }
 
 // Desegmenting joins every in-line pair at a joint, in both directions; a member left without a
-// partner there goes with the joint; a joint where nothing joins stays.
+// partner there goes with the joint. Once anything was joined every selected joint goes, one
+// without a pair with its members; when nothing joins, nothing changes.
 TEST(Desegmentar, ParesEnAmbasDireccionesYMiembrosSinPareja) {
   struct Caso {
     const char* que;
-    int junta;  // in a 2 x 2 grid: 5 the centre, 2 the middle of the bottom edge, 1 a corner
+    std::vector<int> seleccion;  // in a 2 x 2 grid: 5 the centre, 2 the middle of the bottom edge, 1 a corner
     int32_t juntas, miembros;
   };
   const Caso casos[] = {
-      {"centre: both pairs joined", 5, 8, 10},
-      {"edge: the pair along the edge joined, the member across removed", 2, 8, 10},
-      {"corner: nothing in line, nothing removed", 1, 9, 12},
+      {"centre: both pairs joined", {5}, 8, 10},
+      {"edge: the pair along the edge joined, the member across removed", {2}, 8, 10},
+      {"corner: nothing in line, nothing removed", {1}, 9, 12},
+      {"edge and corner: the corner goes too, with its members", {1, 2}, 7, 8},
   };
   for (const auto& c : casos) {
     GridLosa(2, 2, 5, 4);
     ASSERT_EQ(ModeloLosaF.NMiembros, 12);
     EstadoGraficoLosaF.JuntasSeleccionadas.assign(10, false);
-    EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(c.junta)] = true;
+    for (int j : c.seleccion) EstadoGraficoLosaF.JuntasSeleccionadas[static_cast<size_t>(j)] = true;
     Desegmentar();
     EXPECT_EQ(ModeloLosaF.NJuntas, c.juntas) << c.que;
     EXPECT_EQ(ModeloLosaF.NMiembros, c.miembros) << c.que;

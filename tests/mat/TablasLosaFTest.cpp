@@ -211,7 +211,6 @@ TEST_F(TablasLosaF, GridGeneradoSeGuardaConUnSoloCasoYElBalasto) {
   LosaCompleta(QStringLiteral("G1"));
   ASSERT_TRUE(EscribirFilaLosa(c, QStringLiteral("G1"), QStringLiteral("ANTES")));
   ASSERT_TRUE(SalvarLosa(c));
-  EXPECT_TRUE(RegenerarPierdeCargas(ModeloLosaF)) << "the window asks before discarding loads and combinations";
   DatosGridLosaF d;
   d.EjesX = {{}, "A", "B"};
   d.TramosY = {0, 4};
@@ -232,6 +231,24 @@ TEST_F(TablasLosaF, GridGeneradoSeGuardaConUnSoloCasoYElBalasto) {
   EXPECT_EQ(TituloLosa(c, QStringLiteral("G1")), QStringLiteral("ANTES"));
   ASSERT_TRUE(LeerDatosGeneralesLosaF(c));
   EXPECT_EQ(DatosGeneralesDiseno.Balasto, 3100);
+}
+
+// A grid of one axis each way has no member: its one beam-type row is type 1, of no size.
+TEST_F(TablasLosaF, GridDeUnEjeGuardaElTipoDeVigaUno) {
+  DatosGridLosaF d;
+  d.EjesX = {{}, "A"};
+  d.EjesY = {{}, "1"};
+  ModeloLosaF = ModeloLosaFT{};
+  ModeloLosaF.Nombre = QStringLiteral("U");
+  ASSERT_TRUE(GenerarGrid(d));
+  ASSERT_TRUE(SalvarDatosGrid(c, false, QStringLiteral("UNA"), 2000));
+  QSqlQuery q(c.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Tipo, B, H FROM LosaFVigas WHERE Nombre = 'U'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+  EXPECT_EQ(q.value(1).toDouble(), 0);
+  EXPECT_EQ(q.value(2).toDouble(), 0);
+  EXPECT_FALSE(q.next());
 }
 
 // The sample project's mat reads, keeps the areas and beam types the engine derives, and analyses.
@@ -256,9 +273,9 @@ TEST(EjemploDemostrativoLosaF, SeLeeYSeAnaliza) {
                                       DatosGeneralesDiseno.Shear != 0));
 }
 
-// The analyse command works on the stored mat: edits not yet saved do not reach the results,
-// and results computed from the stored mat are not current for the edited one.
-TEST_F(TablasLosaF, ElAnalisisEsDelModeloGuardado) {
+// The analyse command works on the mat in memory: edits not yet saved reach the results, and
+// results computed from it are not current for the stored mat.
+TEST_F(TablasLosaF, ElAnalisisEsDelModeloEnMemoria) {
   DatosGeneralesDiseno.Balasto = 2000;
   DatosGeneralesDiseno.FC = 250;
   DatosGeneralesDiseno.Shear = 0;
@@ -269,10 +286,9 @@ TEST_F(TablasLosaF, ElAnalisisEsDelModeloGuardado) {
   const ModeloLosaFT guardado = ModeloLosaF;
   ModeloLosaF.Columnas[1].CP_P = 300;  // edited, not saved
   QString mensaje;
-  ASSERT_TRUE(AnalisisGridGuardado(c, QStringLiteral("G"), {}, &mensaje)) << mensaje.toStdString();
-  EXPECT_TRUE(ResultadosVigentesLosaF(archivo, guardado, 2000, 250, false));
-  EXPECT_FALSE(ResultadosVigentesLosaF(archivo, ModeloLosaF, 2000, 250, false));
-  EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("NO EXISTE"), {}, &mensaje));
+  ASSERT_TRUE(AnalizarLosaF(archivo, ModeloLosaF, DatosGeneralesDiseno, {}, &mensaje)) << mensaje.toStdString();
+  EXPECT_TRUE(ResultadosVigentesLosaF(archivo, ModeloLosaF, 2000, 250, false));
+  EXPECT_FALSE(ResultadosVigentesLosaF(archivo, guardado, 2000, 250, false));
 }
 
 // The mat's general data are outside input: NaN, infinities, a text, f'c or fy beyond their box

@@ -204,6 +204,60 @@ TEST_F(VentanaLosaF, ElegirJuntasConClicYShiftYEliminarlasConLaTecla) {
   EXPECT_EQ(w->LosaModificada, -1);
 }
 
+// Deleting a corner joint rebuilds the springs and the member widths around the hole: joint 5
+// (once 6, inside) loses a 5 x 4 cell, the members it shared with that cell border it alone now.
+// The column goes to joint 0 with its loads; kept members keep their principal flag.
+TEST_F(VentanaLosaF, EliminarJuntasRecalculaResortesYDimensiones) {
+  auto w = Abrir();
+  auto& m = ModeloLosaF;
+  auto miembro = [&m](int32_t i, int32_t j) {
+    for (int32_t k = 1; k <= m.NMiembros; ++k)
+      if (m.I9[static_cast<size_t>(k)] == i && m.J9[static_cast<size_t>(k)] == j) return k;
+    return 0;
+  };
+  auto ancho = [&m](int32_t k) { return m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(k)])].B; };
+  const struct {
+    const char* altura;
+    double b, h;  // width of the members bordering the hole, height of every type
+  } casos[] = {{"0.7", 1.111, 0.7}, {"", 2.222, 0.5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.altura);
+    ASSERT_TRUE(LeaDatosLosa(ConexionProyecto, QStringLiteral("LF-1")));
+    EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(m.NJuntas) + 1, false);
+    EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(m.NMiembros) + 1, false);
+    EstadoGraficoLosaF.JuntasSeleccionadas[1] = true;
+    m.Principal[static_cast<size_t>(miembro(11, 12))] = true;
+    Guion g;
+    g.Responder({1, 1});
+    QString defecto;
+    g.Paso(QStringLiteral("InputBox"), [&defecto, texto = QString::fromLatin1(c.altura)](QWidget* caja) {
+      auto* i = static_cast<QInputDialog*>(caja);
+      defecto = i->textValue();
+      i->setTextValue(texto);
+      i->accept();
+    });
+    w->QzButton24->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos()) << "the slab height is asked";
+    EXPECT_EQ(defecto, QStringLiteral("0.5"));
+    ASSERT_EQ(m.NJuntas, 11);
+    EXPECT_DOUBLE_EQ(m.Area[5], 15) << "three 5 x 4 cells left at the former joint 6";
+    EXPECT_DOUBLE_EQ(m.Area[1], 5) << "the former joint 2 now a corner";
+    EXPECT_DOUBLE_EQ(m.Area[4], 5);
+    for (auto [i, j] : {std::pair{4, 5}, std::pair{1, 5}}) {
+      const int32_t k = miembro(i, j);
+      ASSERT_GT(k, 0);
+      EXPECT_NEAR(ancho(k), c.b, 1e-9) << i << "-" << j;
+    }
+    for (int32_t t = 1; t <= m.NTiposViga; ++t) EXPECT_DOUBLE_EQ(m.TiposViga[static_cast<size_t>(t)].H, c.h);
+    EXPECT_TRUE(m.Principal[static_cast<size_t>(miembro(10, 11))]);
+    ASSERT_EQ(m.NColumnas, 1);
+    EXPECT_EQ(m.Columnas[1].NJunta, 0);
+    EXPECT_DOUBLE_EQ(m.Columnas[1].CP_P, 30);
+    EXPECT_EQ(w->LosaModificada, -1);
+  }
+  w->FijarModificada(0);
+}
+
 // The read-out under the pointer: over a joint its number and coordinates, the joint red with a
 // leader towards the panel; off every joint the idle texts and no red left, also with the joint
 // numbers on. A press writes "Junta =", and the next move off the joints clears it.
@@ -491,16 +545,36 @@ TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   Guion g;
   RenombrarComo(*w, g, QStringLiteral("LF-9"));
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
-  EXPECT_EQ(ModeloLosaF.Nombre, "LF-9") << "the renamed mat is the one shown";
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-2") << "the list starts again at its first mat";
+  EXPECT_EQ(w->FilaActiva(), 1);
   g.Responder({1});
   w->VentanaDiseno::QzButton6->PerformClick();  // the bar's "Eliminar"
   ASSERT_FALSE(g.mensajes.isEmpty());
-  EXPECT_EQ(g.mensajes.last().texto, QStringLiteral("LF-9\nLOSA LF-1\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"));
+  EXPECT_EQ(g.mensajes.last().texto, QStringLiteral("LF-2\nLOSA LF-2\n¿Esta Usted Seguro de Eliminar la Losa del Proyecto?"));
   EXPECT_EQ(g.mensajes.last().encabezado, QStringLiteral("Eliminar Losa..."));
   EXPECT_EQ(g.mensajes.last().predeterminado, QStringLiteral("No"));
-  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
+  EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-2")));
   EXPECT_EQ(w->Spread3->filas(), 2);
-  EXPECT_EQ(ModeloLosaF.Nombre, "LF-2");
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
+}
+
+// "Sí" to the rename's save question stores the edit; the rename then cancelled leaves the mat
+// on screen still marked modified.
+TEST_F(VentanaLosaF, RenombrarConSiYCanceladoSigueModificada) {
+  auto w = Abrir();
+  ModeloLosaF.XF[1] = -0.5;
+  w->FijarModificada(-1);
+  Guion g;
+  g.Responder({1});
+  g.Paso(QStringLiteral("Renombrar"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  w->QzButton4->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  ModeloLosaFT leida;
+  ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), leida));
+  EXPECT_EQ(leida.XF[1], -0.5) << "saved under the old name";
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(w->LosaModificada, -1);
+  w->FijarModificada(0);
 }
 
 TEST_F(VentanaLosaF, PerspectivaYVistaDeLinea) {
@@ -718,7 +792,7 @@ TEST_F(VentanaLosaF, CargasDeColumnasCancelarYPegar) {
   Guion g;
   g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
   w->QzButton33->PerformClick();
-  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0);
+  EXPECT_EQ(ModeloLosaF.Columnas[1].BX, 0.4) << "a column never stays without a size";
   EXPECT_EQ(w->LosaModificada, 0);
 
   g.Paso(QStringLiteral("LosaFCargas"), [](QWidget* d) {
@@ -738,7 +812,8 @@ TEST_F(VentanaLosaF, CargasDeColumnasCancelarYPegar) {
 }
 
 // A new mat is the one shown, whatever its name's place in the list.
-TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
+// After "Nueva" the list goes on at its last mat: the new one only when its name sorts last.
+TEST_F(VentanaLosaF, TrasLaLosaNuevaSeMuestraLaUltimaDeLaLista) {
   auto w = Abrir();
   w->Spread3->fijarCeldaActiva(1, 3);
   QApplication::processEvents();
@@ -750,13 +825,13 @@ TEST_F(VentanaLosaF, LaLosaNuevaEsLaQueSeMuestra) {
     static_cast<QDialog*>(d)->accept();
   });
   w->QzButton1->PerformClick();
-  EXPECT_EQ(ModeloLosaF.Nombre, "AA-1");
-  EXPECT_EQ(w->FilaActiva(), 1);
-  EXPECT_EQ(w->Spread3->texto(1, w->FilaActiva()), "AA-1");
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
+  EXPECT_EQ(w->FilaActiva(), 4);
+  EXPECT_EQ(w->Spread3->texto(1, 1), "AA-1");
 }
 
-// "No" to the generator's question: both dialogs close, no mat is created and the window keeps
-// showing the mat it had.
+// "No" to the generator's question: both dialogs close, no mat is created and the window goes
+// on at the last mat of the list.
 TEST_F(VentanaLosaF, NuevaLosaConNoEnElGeneradorNoCreaNada) {
   auto w = Abrir();
   AbrirNuevaLosaF = [](QWidget* padre) {
@@ -786,27 +861,26 @@ TEST_F(VentanaLosaF, NuevaLosaConNoEnElGeneradorNoCreaNada) {
   EXPECT_EQ(g.mensajes.size(), 1);
   EXPECT_FALSE(ExisteLosa(ConexionProyecto, QStringLiteral("NADA")));
   EXPECT_EQ(w->Spread3->filas(), 3);
-  EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
   EXPECT_GT(ModeloLosaF.NJuntas, 0);
 }
 
-// The analysis runs on the saved mat (an edited one is saved first, on Sí), shows its progress
-// on the program's progress bar and says so only when it succeeded.
+// The analysis runs on the mat as it is on screen, edits included, without saving it; it shows
+// its progress on the program's progress bar and says so only when it succeeded.
 TEST_F(VentanaLosaF, AnalisisConSuAvance) {
   auto w = Abrir();
   w->LosaModificada = -1;
   Guion g;
   g.Ignorar(w.get());  // the analysis yields while the window stays up
-  g.Responder({1, 1, 0});  // save, analyse, the success notice
+  g.Responder({1, 0});  // analyse, the success notice
   w->QzButton37->PerformClick();
-  ASSERT_EQ(g.mensajes.size(), 3);
-  EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?")));
-  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("LOSA LF-1\n¿Realizar el Análisis y Diseño de los Losa Flexible?"));
-  EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ASSERT_EQ(g.mensajes.size(), 2);
+  EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("LOSA LF-1\n¿Realizar el Análisis y Diseño de los Losa Flexible?"));
+  EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
   EXPECT_FLOAT_EQ(w->ProgressBar2->Value(), 100);
   EXPECT_FALSE(w->QzPanel2->isVisible());
   EXPECT_TRUE(w->Panel1->isEnabled());
-  EXPECT_EQ(w->LosaModificada, 0);
+  EXPECT_EQ(w->LosaModificada, -1) << "nothing saved";
   // "No" to the question runs nothing.
   g.mensajes.clear();
   g.Responder({0});
@@ -1212,26 +1286,32 @@ TEST_F(VentanaLosaF, RotarLineaRespuestasYRechazos) {
 }
 
 // "No" to the save question keeps the edit on screen and the mat marked modified, whichever
-// command asked; the window says so, and the next close asks again. The analysis runs on the
-// stored mat and its message says which mat it analysed.
+// command asked; the window says so, and the next close asks again. The analysis asks nothing
+// and analyses the mat on screen; the diagrams check for results before they ask.
 TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
   struct Caso {
     const char* que;
     std::function<void(LosaF&, Guion&)> accion;
+    const char* primero;  // how the first message ends
   };
   const Caso casos[] = {
+      {"Reportes", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton9->PerformClick(); },
+       "¿Desea Salvar las Modificaciones?"},
+      {"Diagramas, never analysed", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton38->PerformClick(); },
+       "Debe Realizar el Análisis del Grid..."},
+      {"Gráficos", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton11->PerformClick(); },
+       "¿Desea Salvar las Modificaciones?"},
+      {"Generar, cancelled", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton5->PerformClick(); },
+       "¿Desea Salvar las Modificaciones?"},
+      // Last: the mat it analyses has results from then on.
       {"Analizar",
        [](LosaF& w, Guion& g) {
-         g.Responder({0, 1, 0});  // do not save, analyse, the success notice
+         g.Responder({1, 0});  // analyse, the success notice
          w.QzButton37->PerformClick();
-         ASSERT_EQ(g.mensajes.size(), 3);
-         EXPECT_TRUE(g.mensajes[2].texto.startsWith(QStringLiteral("¡El Análisis se Realizó con Éxito!\n")));
-         EXPECT_TRUE(g.mensajes[2].texto.contains(QStringLiteral("losa salvada")));
-       }},
-      {"Reportes", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton9->PerformClick(); }},
-      {"Diagramas", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton38->PerformClick(); }},
-      {"Gráficos", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton11->PerformClick(); }},
-      {"Generar, cancelled", [](LosaF& w, Guion& g) { g.Responder({0}); w.QzButton5->PerformClick(); }},
+         ASSERT_EQ(g.mensajes.size(), 2);
+         EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+       },
+       "¿Realizar el Análisis y Diseño de los Losa Flexible?"},
   };
   for (const Caso& c : casos) {
     auto w = Abrir();
@@ -1244,7 +1324,7 @@ TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
       g.Ignorar(w.get());  // the analysis yields while the window stays up
       c.accion(*w, g);
       ASSERT_FALSE(g.mensajes.isEmpty()) << c.que;
-      EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?"))) << c.que;
+      EXPECT_TRUE(g.mensajes[0].texto.endsWith(QString::fromUtf8(c.primero))) << c.que;
     }
     EXPECT_EQ(w->LosaModificada, -1) << c.que;
     EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80) << c.que;
@@ -1462,28 +1542,44 @@ TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
 }
 
 // Renaming an edited mat after "No" keeps the edits on screen, under the new name.
-TEST_F(VentanaLosaF, RenombrarConNoConservaLaEdicion) {
+// "Renombrar", "Generar" and "Nueva" ask Sí or No to save, on "No" as the box's default 0. After "No" the rename
+// drops the edit: the list starts again at its first mat, read as stored.
+TEST_F(VentanaLosaF, RenombrarConNoDescartaLaEdicion) {
   auto w = Abrir();
   ModeloLosaF.Columnas[1].CP_P = 80;
   w->FijarModificada(-1);
   Guion g;
   g.Responder({0});
   RenombrarComo(*w, g, QStringLiteral("LF-9"));
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_EQ(g.mensajes[0].predeterminado, QStringLiteral("No"));
   EXPECT_TRUE(ExisteLosa(ConexionProyecto, QStringLiteral("LF-9")));
-  EXPECT_EQ(ModeloLosaF.Nombre, "LF-9");
-  EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80);
-  EXPECT_EQ(w->LosaModificada, -1);
-  g.Responder({1});
-  w->QzButton29->PerformClick();
+  EXPECT_EQ(ModeloLosaF.Nombre, "LF-2");
+  EXPECT_EQ(w->LosaModificada, 0);
   ModeloLosaFT leida;
   ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-9"), leida));
-  EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 80) << "saved under its new name";
+  EXPECT_DOUBLE_EQ(leida.Columnas[1].CP_P, 30) << "the edit never reached the project";
+
+  const struct {
+    const char* que;
+    std::function<void(LosaF&)> clic;
+  } otros[] = {{"Generar", [](LosaF& v) { v.QzButton5->PerformClick(); }},
+               {"Nueva", [](LosaF& v) { v.QzButton1->PerformClick(); }}};
+  for (const auto& c : otros) {
+    w->FijarModificada(-1);
+    g.mensajes.clear();
+    g.Responder({0});
+    c.clic(*w);
+    ASSERT_FALSE(g.mensajes.isEmpty()) << c.que;
+    EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("¿Desea Salvar las Modificaciones?"))) << c.que;
+    EXPECT_EQ(g.mensajes[0].predeterminado, QStringLiteral("No")) << c.que;
+  }
 }
 
 // "Fijar Líneas Resistentes" opens on joints already picked (else its notice, and the button
-// stays up); its frame then assigns the joints picked next to the chosen line, and closes again
-// without asking for a selection.
-TEST_F(VentanaLosaF, FijarLineasResistentesPideJuntasAlAbrir) {
+// stays up); its frame then assigns the joints picked next to the chosen line. Its close button
+// waits for picked joints too: after an assignment it gives the notice and the frame stays.
+TEST_F(VentanaLosaF, FijarLineasResistentesPideJuntasAlAbrirYAlCerrar) {
   auto w = Abrir();
   auto& e = EstadoGraficoLosaF;
   Guion g;
@@ -1509,7 +1605,14 @@ TEST_F(VentanaLosaF, FijarLineasResistentesPideJuntasAlAbrir) {
   EXPECT_EQ(ModeloLosaF.LineaX[2], 2);
   EXPECT_EQ(w->LosaModificada, -1);
 
-  w->QzButton20->PerformClick();
-  EXPECT_EQ(g.mensajes.size(), 2);
+  w->QzButton7->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 3);
+  EXPECT_EQ(g.mensajes[2].texto, QStringLiteral("Debe Seleccionar Juntas en el Grid..."));
+  EXPECT_TRUE(w->QzFrame1->isVisible());
+  EXPECT_TRUE(w->QzButton20->Value());
+  e.JuntasSeleccionadas[3] = true;
+  w->QzButton7->PerformClick();
+  EXPECT_EQ(g.mensajes.size(), 3);
   EXPECT_FALSE(w->QzFrame1->isVisible());
+  EXPECT_FALSE(w->QzButton20->Value());
 }

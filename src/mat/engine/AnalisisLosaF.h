@@ -99,8 +99,8 @@ bool AnalisisGrid(const QString& proyecto, const DatosGeneralesDisenoT& g, const
 bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& modelo, const DatosGeneralesDisenoT& g,
                    const ProgresoLosaF& progreso, QString* mensaje, QString* titulo = nullptr,
                    MetodoLosaF metodo = MetodoLosaF::Dispersa);
-// The analyse command: the mat `nombre` as it is saved in the project open on `conexion` (the
-// window saves first), so the results file always belongs to a stored model.
+// The mat `nombre` as it is saved in the project open on `conexion`, with the general data as
+// stored: a refused value stops it by name.
 bool AnalisisGridGuardado(Conexion& conexion, const QString& nombre, const ProgresoLosaF& progreso, QString* mensaje,
                           QString* titulo = nullptr);
 

@@ -27,11 +27,10 @@ bool Finita(const ColumnaLosaF& c) {
 
 }  // namespace
 
-std::vector<ColumnaLosaF> LLeneCargas(const ModeloLosaFT& m) {
+std::vector<ColumnaLosaF> LLeneCargas(ModeloLosaFT& m) {
   std::vector<ColumnaLosaF> copia(1);
   for (int32_t i = 1; i <= m.NColumnas && static_cast<size_t>(i) < m.Columnas.size(); ++i) {
-    // Only the copy takes the default dimensions: opening and cancelling leaves the model as it was.
-    ColumnaLosaF c = m.Columnas[static_cast<size_t>(i)];
+    ColumnaLosaF& c = m.Columnas[static_cast<size_t>(i)];
     if (c.BX == 0) c.BX = kDimensionColumna;
     if (c.BY == 0) c.BY = kDimensionColumna;
     copia.push_back(c);
@@ -76,7 +75,8 @@ QString VerificarNumeroColumnas(int64_t n, int32_t nj) {
 bool AsumirCargas(ModeloLosaFT& m, const std::vector<ColumnaLosaF>& copia, QString* error) {
   for (size_t i = 1; i < copia.size(); ++i) {
     const auto& c = copia[i];
-    if (c.NJunta < 1 || c.NJunta > m.NJuntas) {
+    // Joint 0 is a column still to be placed; the analysis waits for it.
+    if (c.NJunta < 0 || c.NJunta > m.NJuntas) {
       if (error)
         *error = QStringLiteral("La Columna %1 está en la Junta %2, que no existe en la Losa...").arg(i).arg(c.NJunta);
       return false;
@@ -91,7 +91,7 @@ bool AsumirCargas(ModeloLosaFT& m, const std::vector<ColumnaLosaF>& copia, QStri
   return true;
 }
 
-bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, int32_t nJuntas, QString* error) {
+bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, QString* error) {
   auto fallar = [&](const QString& texto) {
     if (error) *error = texto;
     return false;
@@ -106,30 +106,18 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
   AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM ReaccionesDesglosadas ORDER BY Numero"));
   if (!r.abierto()) return fallar(QStringLiteral("El Archivo no tiene la Tabla ReaccionesDesglosadas: ") + archivo);
   if (r.cantidad() == 0) return fallar(QStringLiteral("El Archivo no tiene Reacciones Desglosadas: ") + archivo);
-  if (r.cantidad() > nJuntas)
-    return fallar(QStringLiteral("El Archivo tiene %1 Reacciones y la Losa %2 Juntas...").arg(r.cantidad()).arg(nJuntas));
   const double limite = kMaximoCelda * 1000.0;
-  std::vector<ColumnaLosaF> nuevas;
-  std::vector<bool> vista(static_cast<size_t>(std::max(0, nJuntas)) + 1, false);
+  std::vector<ColumnaLosaF> cargas;
   for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {
     double v[13];
     static const char* const columnas[] = {"PFCP", "MFYCP", "MFXCP", "PFCV",  "PFCVt", "MFYCV", "MFYCVt",
                                            "MFXCV", "MFXCVt", "PXCS", "MXCS", "PYCS",  "MYCS"};
-    // Each reaction belongs to the joint its Numero names.
-    const auto numero = r.numeroEn(QStringLiteral("Numero"), 1, nJuntas);
-    if (!numero || *numero != std::floor(*numero))
-      return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QStringLiteral("Numero")));
-    const auto junta = static_cast<int32_t>(*numero);
-    if (vista[static_cast<size_t>(junta)])
-      return fallar(QStringLiteral("La Junta %1 tiene dos Reacciones en el Archivo: ").arg(junta) + archivo);
-    vista[static_cast<size_t>(junta)] = true;
     for (int k = 0; k < 13; ++k) {
       const auto x = r.numeroEn(QLatin1String(columnas[k]), -limite, limite);
       if (!x) return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QLatin1String(columnas[k])));
       v[k] = *x;
     }
     ColumnaLosaF c;
-    c.NJunta = junta;
     c.FijarCarga(1, {-v[0] / 1000, -v[1] / 1000, -v[2] / 1000});
     c.FijarCarga(2, {-(v[3] + v[4]) / 1000, -(v[5] + v[6]) / 1000, -(v[7] + v[8]) / 1000});
     c.FijarCarga(3, {-v[9] / 1000, 0, -v[10] / 1000});
@@ -139,19 +127,12 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
       if (std::fabs(q.P) > kMaximoCelda || std::fabs(q.MX) > kMaximoCelda || std::fabs(q.MY) > kMaximoCelda)
         return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QStringLiteral("PFCV")));
     }
-    nuevas.push_back(c);
+    cargas.push_back(c);
   }
-  // The loads go to the column on each joint; a joint without one gets a column of 0.4 x 0.4 m.
-  for (const ColumnaLosaF& c : nuevas) {
-    auto it = std::find_if(copia.begin() + 1, copia.end(), [&](const ColumnaLosaF& x) { return x.NJunta == c.NJunta; });
-    if (it == copia.end()) {
-      ColumnaLosaF nueva = c;
-      nueva.BX = nueva.BY = 0.4;
-      copia.push_back(nueva);
-    } else {
-      for (int caso = 1; caso <= 4; ++caso) it->FijarCarga(caso, c.Carga(caso));
-    }
-  }
+  // Row i of the file loads row i of the dialog; joints and dimensions are the dialog's.
+  DimensionarCargas(copia, static_cast<int>(cargas.size()));
+  for (size_t i = 0; i < cargas.size(); ++i)
+    for (int caso = 1; caso <= 4; ++caso) copia[i + 1].FijarCarga(caso, cargas[i].Carga(caso));
   return true;
 }
 

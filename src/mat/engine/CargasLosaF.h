@@ -13,9 +13,10 @@
 
 namespace cimbra {
 
-// LLeneCargas: the model's columns as the dialog's working copy (1..NColumnas); a column
-// dimension of 0 becomes 0.4 m in the copy (the model stays as it is until the dialog accepts).
-std::vector<ColumnaLosaF> LLeneCargas(const ModeloLosaFT& modelo);
+// LLeneCargas: the model's columns as the dialog's working copy (1..NColumnas). A column
+// dimension of 0 becomes 0.4 m in the model first, whether the dialog is then accepted or not:
+// no column reaches the design without a size.
+std::vector<ColumnaLosaF> LLeneCargas(ModeloLosaFT& modelo);
 
 // VerifiqueCeldas: the copy resized to n rows keeping the first ones; added rows stand on no
 // joint with zero loads and 0.4 m dimensions.
@@ -35,15 +36,13 @@ QString VerificarNumeroColumnas(int64_t n, int32_t numeroJuntas);
 // or dimension that is no number.
 bool AsumirCargas(ModeloLosaFT& modelo, const std::vector<ColumnaLosaF>& copia, QString* error = nullptr);
 
-// Import of ReaccionesDesglosadas of a building reaction file (kgf, kgf·m), each row onto the
-// joint its Numero names: P = −PFCP/1000, MX = −MFYCP/1000, MY = −MFXCP/1000 and so on (the live
-// load adds its two parts; SX takes PXCS and MXCS as MY, SY takes PYCS and MYCS as MX). The column
-// on that joint takes the loads (its dimensions stay); a joint without a column gets one of
-// 0.4 x 0.4 m; columns on other joints keep theirs. Nothing changes when the file cannot be read,
-// has no rows or more rows than the mat has joints, names a joint outside 1..nJuntas or one joint
-// twice, or holds a value that is no number or lies outside the boxes' range.
-bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, int32_t nJuntas,
-                          QString* error = nullptr);
+// Import of ReaccionesDesglosadas of a building reaction file (kgf, kgf·m), its rows in Numero
+// order onto the dialog's rows by position: P = −PFCP/1000, MX = −MFYCP/1000, MY = −MFXCP/1000 and
+// so on (the live load adds its two parts; SX takes PXCS and MXCS as MY, SY takes PYCS and MYCS as
+// MX). The copy gets as many rows as the file; a row it keeps keeps its joint and dimensions, a row
+// added stands on joint 0 with 0.4 x 0.4 m. Nothing changes when the file cannot be read, has no
+// rows, or holds a value that is no number or lies outside the boxes' range.
+bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& copia, QString* error = nullptr);
 
 // Options of the spreadsheet options dialog used by the workbook.
 struct OpcionesLibroCargas {

@@ -232,28 +232,20 @@ int EliminarJuntas() {
     m.Principal[d] = m.Principal[u];
     m.OpcionE[d] = m.OpcionE[u];
   }
-  int columnasQuitadas = 0;
-  int32_t columnas = 0;
+  // A column whose joint goes keeps its loads on joint 0, to be assigned again.
+  int sinJunta = 0;
   for (int32_t c = 1; c <= m.NColumnas; ++c) {
-    ColumnaLosaF col = m.Columnas[static_cast<size_t>(c)];
-    const int32_t j = col.NJunta;
-    if (j >= 1 && static_cast<size_t>(j) <= nj && nuevo[static_cast<size_t>(j)] != 0) {
-      col.NJunta = nuevo[static_cast<size_t>(j)];
-      m.Columnas[static_cast<size_t>(++columnas)] = col;
-    } else if (j >= 1 && static_cast<size_t>(j) <= nj) {
-      ++columnasQuitadas;
-    } else {
-      m.Columnas[static_cast<size_t>(++columnas)] = col;  // it stood on no joint before: left for the user
-    }
+    int32_t& j = m.Columnas[static_cast<size_t>(c)].NJunta;
+    if (j < 1 || static_cast<size_t>(j) > nj) continue;
+    j = nuevo[static_cast<size_t>(j)];
+    if (j == 0) ++sinJunta;
   }
-  m.Columnas.resize(static_cast<size_t>(columnas) + 1);
-  m.NColumnas = columnas;
   m.DimensionarJuntas(quedan);
   m.DimensionarMiembros(miembros);
   vecina.resize(static_cast<size_t>(quedan) + 1);
   RecalcularAreasDe(vecina);
   CentrarCoordenadas();
-  return columnasQuitadas;
+  return sinJunta;
 }
 
 int Desegmentar() {
@@ -331,35 +323,13 @@ int Desegmentar() {
   msel.assign(static_cast<size_t>(m.NMiembros) + 1, false);
   for (size_t k = 1; k < borrarMiembro.size(); ++k) msel[k] = borrarMiembro[k];
   EliminarMiembros();
-  // The removed joints now carry no member, no area and no column: plain removal.
-  std::vector<double> areas = m.Area;
-  sel = quitar;
-  std::vector<int32_t> nuevo(nj + 1, 0);
-  int32_t n = 0;
-  for (size_t k = 1; k <= nj; ++k)
-    if (!quitar[k]) nuevo[k] = ++n;
-  for (size_t k = 1; k <= nj; ++k) {
-    if (nuevo[k] == 0) continue;
-    const auto d = static_cast<size_t>(nuevo[k]);
-    m.XF[d] = m.XF[k];
-    m.YF[d] = m.YF[k];
-    m.ZF[d] = m.ZF[k];
-    m.LineaX[d] = m.LineaX[k];
-    m.LineaY[d] = m.LineaY[k];
-    m.Area[d] = areas[k];
-  }
-  for (int32_t k = 1; k <= m.NMiembros; ++k) {
-    m.I9[static_cast<size_t>(k)] = nuevo[static_cast<size_t>(m.I9[static_cast<size_t>(k)])];
-    m.J9[static_cast<size_t>(k)] = nuevo[static_cast<size_t>(m.J9[static_cast<size_t>(k)])];
-  }
-  for (int32_t c = 1; c <= m.NColumnas; ++c) {
-    auto& j = m.Columnas[static_cast<size_t>(c)].NJunta;
-    if (j >= 1 && static_cast<size_t>(j) <= nj) j = nuevo[static_cast<size_t>(j)];
-  }
-  m.DimensionarJuntas(n);
+  // Once something was joined every selected joint goes: one without a pair with its members,
+  // its neighbours' areas recomputed and its column left on joint 0.
+  int seleccionadas = 0;
+  for (size_t k = 1; k <= nj; ++k) seleccionadas += sel[k] ? 1 : 0;
+  EliminarJuntas();
   LimpiarSeleccionLosaF();
-  CentrarCoordenadas();
-  return quitadas;
+  return seleccionadas;
 }
 
 void ReordenarJuntasMiembros() {
@@ -485,7 +455,7 @@ void RecalcularDimensiones(double alturaLosa, bool limpiarOpcionE) {
     const double incremento = RedondearPar(c.area / p, 3);
     for (int32_t lado : c.lado) w[static_cast<size_t>(lado)] += incremento;
   }
-  m.TiposViga.assign(2, TipoVigaLosaF{});
+  m.TiposViga.assign(2, TipoVigaLosaF{1, 0, 0});
   m.NTiposViga = 1;
   std::unordered_map<int64_t, int32_t> tipoDe;
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
@@ -522,14 +492,14 @@ QString VerificarGrid(const DatosGridLosaF& d) {
   for (int64_t i = 1; i < nx; ++i) {
     const double t = d.TramosY[static_cast<size_t>(i)];
     const int32_t j = d.JuntasY[static_cast<size_t>(i)];
-    if (!std::isfinite(t) || !(t > 0)) return QStringLiteral("El Tramo %1 en Dirección Y debe ser > 0...").arg(i);
+    if (!std::isfinite(t) || t == 0) return QStringLiteral("El Tramo %1 en Dirección Y no puede ser 0...").arg(i);
     if (j < 0 || j > MaximoJuntasLosa) return QStringLiteral("Las Juntas del Tramo %1 en Dirección Y deben ser >= 0...").arg(i);
     nlx += j;
   }
   for (int64_t i = 1; i < ny; ++i) {
     const double t = d.TramosX[static_cast<size_t>(i)];
     const int32_t j = d.JuntasX[static_cast<size_t>(i)];
-    if (!std::isfinite(t) || !(t > 0)) return QStringLiteral("El Tramo %1 en Dirección X debe ser > 0...").arg(i);
+    if (!std::isfinite(t) || t == 0) return QStringLiteral("El Tramo %1 en Dirección X no puede ser 0...").arg(i);
     if (j < 0 || j > MaximoJuntasLosa) return QStringLiteral("Las Juntas del Tramo %1 en Dirección X deben ser >= 0...").arg(i);
     nly += j;
   }

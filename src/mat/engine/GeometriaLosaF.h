@@ -20,18 +20,19 @@ double AreaPoligono(int n, const std::vector<double>& x, const std::vector<doubl
 void EliminarMiembros();
 
 // EliminarJuntas: removes the joints selected in JuntasSeleccionadas and every member that
-// touches one. What still makes sense is kept, renumbered: the columns on kept joints (a column
-// whose joint is removed is removed with it, never left on joint 0), every kept member's beam
-// type and flags, the beam types, and the areas of joints whose cells were not touched; the areas
-// of the joints next to a removed one are recomputed from their cells. Returns the number of
-// columns removed.
+// touches one. What still makes sense is kept, renumbered: the columns on kept joints, every
+// kept member's beam type and flags, the beam types, and the areas of joints whose cells were
+// not touched; the areas of the joints next to a removed one are recomputed from their cells. A
+// column whose joint is removed stays, with its loads, on joint 0 until it is assigned again.
+// Returns the number of columns so left without a joint.
 int EliminarJuntas();
 
 // Desegmentar: at each selected joint, every member ending there is joined to the first member
 // starting there that goes on in line in the same direction (the first keeps its number, type
-// and flags); where something was joined, the members left without a partner at that joint go
-// and the joint is removed. Its tributary area goes half to each end of the first joined member
-// and a column on it moves to the nearer end. Returns the number of joints removed.
+// and flags). A joint where something was joined gives its tributary area half to each end of
+// the first joined member and its column to the nearer end. When anything was joined, every
+// selected joint is removed with the members still touching it (EliminarJuntas); when nothing
+// was, nothing changes. Returns the number of joints removed.
 int Desegmentar();
 
 // ReordenarJuntasMiembros: joints row by row (ascending Y, then X), members along X by their new
@@ -61,7 +62,7 @@ struct DatosGridLosaF {
 };
 
 // The generator's refusal of its input in Spanish, empty when the grid can be made: no axes, a
-// span of 0 or less, a negative or absurd joint count, H or Ks of 0 or less, or more joints than
+// span of exactly 0 (a negative one runs the other way), a negative or absurd joint count, H or Ks of 0 or less, or more joints than
 // the program handles.
 QString VerificarGrid(const DatosGridLosaF& datos);
 

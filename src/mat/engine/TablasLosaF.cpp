@@ -351,7 +351,7 @@ bool EscribirTablasLosa(Conexion& conexion, const ModeloLosaFT& m, QString* erro
     if (!insertar(QStringLiteral("INSERT INTO LosaFVigas (Nombre, Tipo, B, H) VALUES (?, ?, ?, ?)"))) return false;
     for (int32_t i = 1; i <= m.NTiposViga; ++i) {
       const auto& t = m.TiposViga[static_cast<size_t>(i)];
-      q.addBindValue(m.Nombre); q.addBindValue(t.Tipo); q.addBindValue(t.B); q.addBindValue(t.H);
+      q.addBindValue(m.Nombre); q.addBindValue(i); q.addBindValue(t.B); q.addBindValue(t.H);
       if (!Ejecutar(q, error)) return false;
     }
     QString sqlc = QStringLiteral("INSERT INTO LosaFColumnas (Nombre, Numero, NJunta");

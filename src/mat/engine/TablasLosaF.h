@@ -82,8 +82,6 @@ bool EscribirFilaLosa(Conexion& conexion, const QString& nombre, const QString& 
 // The mat's old results are removed. ModeloLosaF then holds what was written.
 bool SalvarDatosGrid(Conexion& conexion, bool losaExistente, const QString& titulo, int32_t balasto,
                      QString* error = nullptr);
-// Regenerating the grid would discard these: the caller asks first.
-inline bool RegenerarPierdeCargas(const ModeloLosaFT& m) { return m.NColumnas > 0 || m.NCombinaciones > 0; }
 
 // "CP - Carga Permanente": the items of the window's load-case list.
 QStringList TextosCasosLosaF(const ModeloLosaFT& modelo);

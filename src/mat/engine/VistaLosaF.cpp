@@ -350,24 +350,30 @@ int32_t JuntaBajoPulsacion(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, 
 }
 
 int32_t MiembroEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y) {
-  const double tolerancia = std::max(5.0, 3.0 * e.FactorTamano);
-  int32_t mejor = 0;
-  double dMejor = tolerancia;
+  const auto entre = [](double v, double a, double b) { return (v > a && v < b) || (v > b && v < a); };
+  const int32_t n = std::min<int32_t>(m.NJuntas, static_cast<int32_t>(e.XP.size()) - 1);
   for (int32_t k = 1; k <= m.NMiembros; ++k) {
     const auto c = static_cast<size_t>(k);
-    if (!MiembroEnVista(m, e, k)) continue;
-    const QPoint a = PixelJunta(e, m.I9[c]), b = PixelJunta(e, m.J9[c]);
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((x - a.x()) * dx + (y - a.y()) * dy) / l2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double d = std::hypot(x - (a.x() + t * dx), y - (a.y() + t * dy));
-    if (d <= dMejor) {
-      dMejor = d;
-      mejor = k;
-    }
+    const int32_t i = m.I9[c], j = m.J9[c];
+    if (i < 1 || j < 1 || i > n || j > n) continue;
+    const double dx = e.XP[static_cast<size_t>(j)] - e.XP[static_cast<size_t>(i)];
+    const double dy = e.YP[static_cast<size_t>(j)] - e.YP[static_cast<size_t>(i)];
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0)) continue;
+    const double coseno = dx / l, seno = dy / l;
+    const QPoint pi = PixelJunta(e, i), pj = PixelJunta(e, j);
+    // Upright and level members on screen are told apart at 8 decimals.
+    const bool vertical = RedondearPar(coseno, 8) == 0, horizontal = RedondearPar(seno, 8) == 0;
+    bool pasa;
+    if (!vertical)
+      pasa = entre(x, pi.x(), pj.x()) && entre(y, pi.y(), pj.y()) &&
+             std::abs(pi.y() - (x - pi.x()) * seno / coseno - y) < 10;
+    else
+      pasa = std::abs(x - pi.x()) < 10 && entre(y, pi.y(), pj.y());
+    if (!pasa && horizontal) pasa = entre(x, pi.x(), pj.x()) && std::abs(y - pi.y()) < 10;
+    if (pasa) return k;
   }
-  return mejor;
+  return 0;
 }
 
 void InicializarValoresLosaF(ModeloLosaFT& m, EstadoGraficoLosaFT& e) {

@@ -73,7 +73,8 @@ int ToleranciaLectura(const EstadoGraficoLosaFT& e);
 // Manual insertion: the first joint whose screen position is less than 10 pixels from (x, y)
 // in both directions; 0 when none.
 int32_t JuntaBajoPulsacion(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y);
-// The member under a pixel (the section preview): within 5 pixels of its segment; 0 when none.
+// The member under a pixel (the section preview): the first in member order whose segment
+// passes within 10 pixels, its ends excluded; 0 when none.
 int32_t MiembroEnPunto(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, double x, double y);
 
 // Whether the current view shows joint j / member k in colour.

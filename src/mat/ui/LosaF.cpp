@@ -102,6 +102,19 @@ ConfiguracionMarco ConfiguracionLosaF() {
   return c;
 }
 
+// Runs `accion` when the pointer enters or presses the watched widget.
+class AlEntrar : public QObject {
+ public:
+  AlEntrar(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseButtonPress) accion_();
+    return false;
+  }
+
+ private:
+  std::function<void()> accion_;
+};
+
 VyrButton* BotonLosa(QWidget* padre, const QString& nombre, const QString& caption, const QString& titulo,
                      const QString& tip, bool conmutable = false, int grupo = 0) {
   auto* b = new VyrButton(padre);
@@ -134,11 +147,12 @@ LosaF::LosaF(QWidget* padre) : VentanaDiseno(ConfiguracionLosaF(), padre) {
   // tables, its results file and the edits in memory here.
   // (The frame's "Eliminar", not the line frame's "Fijar Línea" of the same name.)
   VyrButton* eliminar = VentanaDiseno::QzButton6;
-  for (VyrButton* b : {eliminar, QzButton4, QzButton9, QzButton11}) disconnect(b, &VyrButton::Click, this, nullptr);
+  for (VyrButton* b : {eliminar, QzButton4, QzButton9, QzButton11, Button1}) disconnect(b, &VyrButton::Click, this, nullptr);
   connect(eliminar, &VyrButton::Click, this, &LosaF::EliminarLosaActual);
   connect(QzButton4, &VyrButton::Click, this, &LosaF::RenombrarLosaActual);
   connect(QzButton9, &VyrButton::Click, this, &LosaF::Reportes);
   connect(QzButton11, &VyrButton::Click, this, &LosaF::GraficosLosa);
+  connect(Button1, &VyrButton::Click, this, &LosaF::ExportarImagen);
   InicializarValoresLosaF(ModeloLosaF, EstadoGraficoLosaF);
   Cargar();
 }
@@ -215,7 +229,6 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton20, 11, 0, 1, 2);
   LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar"), panel);
   LblModificada->setObjectName(QStringLiteral("LblModificada"));
-  LblModificada->setToolTip(QStringLiteral(" El análisis, los reportes y los diagramas usan la losa salvada en el proyecto. "));
   LblModificada->setAlignment(Qt::AlignCenter);
   LblModificada->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   LblModificada->hide();
@@ -248,7 +261,12 @@ void LosaF::CrearComandosLista() {
   QFont f = cab->font();
   f.setBold(true);
   cab->setFont(f);
-  v->addWidget(cab);
+  auto* cabecera = new QHBoxLayout;
+  cabecera->addWidget(cab, 1);
+  QzButton7 = BotonLosa(QzFrame1, QStringLiteral("QzButton7"), QStringLiteral("X"), QString(), QStringLiteral(" Cerrar "));
+  QzButton7->setFixedSize(22, 20);
+  cabecera->addWidget(QzButton7);
+  v->addLayout(cabecera);
   QzOption1 = new VyrOption(QzFrame1);
   QzOption1->setObjectName(QStringLiteral("QzOption1"));
   QzOption1->SetCaption(QStringLiteral("Linea en Dirección X"));
@@ -269,6 +287,10 @@ void LosaF::CrearComandosLista() {
   connect(QzOption1, &VyrOption::Click, this, llenar);
   connect(QzOption2, &VyrOption::Click, this, llenar);
   connect(QzButton6, &VyrButton::Click, this, &LosaF::AsignarLinea);
+  connect(QzButton7, &VyrButton::Click, this, [this] {
+    QzButton20->SetValue(false);
+    FijarLineasResistentes();
+  });
   QzFrame1->hide();
 }
 
@@ -313,6 +335,9 @@ void LosaF::CrearLecturas() {
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("X = -10000.000")) + 4);
     v->addWidget(l);
   }
+  // The read-out gives way to the pointer that reaches it.
+  auto* ocultar = new AlEntrar(Panel6, [this] { MostrarLectura(0); });
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel6, LabelNJ, TextX1, TextY1}) w->installEventFilter(ocultar);
   Panel6->hide();
   Panel7 = new VyrPanel(this);
   Panel7->setObjectName(QStringLiteral("Panel7"));
@@ -365,6 +390,7 @@ void LosaF::CrearLecturas() {
     QzPanel1->hide();
     Picture1->setFocus();
   });
+  Tip1->CallarConFoco(Combo1);
   for (VyrCombo* c : {Combo1, Combo3}) connect(c, &VyrCombo::DropDown, this, [this] { ListaDesplegada = 1; });
   connect(Combo1, &VyrCombo::Click, this, [this] {
     if (ListaDesplegada != 1) return;
@@ -569,24 +595,6 @@ bool LosaF::AntesDeCambiarProyecto() {
   return true;
 }
 
-void LosaF::ConLosaGuardada(const std::function<void()>& uso) {
-  if (LosaModificada == 0) return uso();
-  const ModeloLosaFT editada = ModeloLosaF;
-  const EstadoGraficoLosaFT estado = EstadoGraficoLosaF;
-  QString error;
-  if (!LeaDatosLosa(ConexionProyecto, editada.Nombre, &error)) {
-    ModeloLosaF = editada;
-    MostrarMensaje(error, QStringLiteral("Losa de Fundación..."), kCaptionLosa, Botones::Aceptar,
-                   Predeterminado::Boton1, Icono::Error);
-    return;
-  }
-  LimpiarSelecciones();
-  uso();
-  ModeloLosaF = editada;
-  EstadoGraficoLosaF = estado;
-  Redibujar();
-}
-
 void LosaF::LeaElemento() {
   const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (LlenandoReporte()) {
@@ -631,7 +639,8 @@ void LosaF::LeaElemento() {
   QzPanel3->hide();
   LlenarCombos();
   // The joint-number tool keeps its look: the next click on it starts from numbers off.
-  FijarModificada(0);
+  FijarModificada(regenerada_ ? -1 : 0);
+  regenerada_ = false;
 }
 
 void LosaF::InicializarElemento() {
@@ -732,7 +741,7 @@ void LosaF::FijarVistaLosa(int vista) {
 }
 
 bool LosaF::MostrarNuevoElemento() {
-  if (!PreguntarSalvar(true)) return false;
+  PreguntarSalvar(false);
   ModoGeneracionLosaF = GeneracionLosaF::Crear;
   {
     NuevoGrid dialogo(this);
@@ -741,6 +750,8 @@ bool LosaF::MostrarNuevoElemento() {
   FijarModificada(0);
   ModeloLosaF.Nombre.clear();
   ReabrirLista();
+  // The list goes on at its last mat, which is the new one only when its name sorts last.
+  if (FilasLista() > 0) NombreFundacion = Spread3->texto(1, FilasLista());
   nuevo_ = 1;
   return true;
 }
@@ -752,7 +763,8 @@ bool LosaF::MostrarDatosElemento() {
     return true;
   }
   // "Generar": the grid generator on the current mat.
-  if (ListaVacia() || !PreguntarSalvar(true)) return false;
+  if (ListaVacia()) return false;
+  PreguntarSalvar(false);
   ModoGeneracionLosaF = GeneracionLosaF::Regenerar;
   LosaExistente = 1;
   NombreFundacion = ModeloLosaF.Nombre;
@@ -764,10 +776,11 @@ bool LosaF::MostrarDatosElemento() {
   ModoGeneracionLosaF = GeneracionLosaF::Crear;
   LosaExistente = 0;
   if (generada) {
-    // The generator stored the grid: the frame reads it again.
+    // The generator stored the grid: the frame reads it again, and it counts as modified.
     FijarModificada(0);
     ModeloLosaF.Nombre.clear();
     EstadoGraficoLosaF.RecalcularEscala = 1;
+    regenerada_ = true;
   }
   return generada;
 }
@@ -1184,7 +1197,8 @@ void LosaF::InsertarManual(QPoint p) {
     return;
   }
   QString error;
-  if (CrearMiembrosLosaF(m, {{juntaInicio_, k}}, &error)) {
+  // A member drawn by hand starts on beam type 1, as the new-members dialog gives it.
+  if (CrearMiembrosLosaF(m, {{juntaInicio_, k, m.NTiposViga >= 1 ? 1 : 0}}, &error)) {
     LimpiarSelecciones();
     Modificada();
   } else {
@@ -1242,8 +1256,14 @@ void LosaF::MostrarSeccion() {
   Panel7->adjustSize();
   const QPoint origen = Picture1->mapTo(this, pulsacion_);
   int x = origen.x() + 40, y = origen.y() + 46;
-  if (x + Panel7->width() + 7 > width()) x = origen.x() - Panel7->width() + 13;
-  if (y + Panel7->height() + 7 > height()) y = height() - Panel7->height() - 7;
+  // Past the right edge the panel goes left of the press, and then past the bottom above it;
+  // past the bottom alone it stands on the bottom edge.
+  if (x + Panel7->width() + 7 > width()) {
+    x = origen.x() - Panel7->width() + 13;
+    if (y + Panel7->height() + 7 > height()) y = origen.y() - Panel7->height() + 20;
+  } else if (y + Panel7->height() + 7 > height()) {
+    y = height() - Panel7->height() - 7;
+  }
   Panel7->move(std::max(0, x), std::max(0, y));
   Panel7->show();
   Panel7->raise();
@@ -1305,11 +1325,10 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       auto* ev = static_cast<QMouseEvent*>(evento);
       const QPoint p = ev->position().toPoint();
       const Qt::MouseButtons b = ev->buttons();
-      if (Timer1->isActive() || Panel7->isVisible()) {
-        if (!(b & Qt::LeftButton) || p != pulsacion_) {
-          Timer1->stop();
-          Panel7->hide();
-        }
+      // The preview stays while the button is held.
+      if (b == Qt::NoButton && (Timer1->isActive() || Panel7->isVisible())) {
+        Timer1->stop();
+        Panel7->hide();
       }
       if (b == Qt::LeftButton) {
         if (e.ModoZoom == ModoZoomLosaF::ZoomWindows ||
@@ -1364,8 +1383,11 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         const QRect banda = BandaLosaF(ancla_.x(), ancla_.y(), p.x(), p.y());
         ZoomW->hide();
         if (e.ModoZoom == ModoZoomLosaF::ZoomWindows) {
-          if (AplicarZoomVentana(e, banda, Picture1->width(), Picture1->height())) Redibujar();
-          FijarModoZoom(ModoZoomLosaF::Ninguno);
+          // A band too small to apply leaves the tool down for the next drag.
+          if (AplicarZoomVentana(e, banda, Picture1->width(), Picture1->height())) {
+            Redibujar();
+            FijarModoZoom(ModoZoomLosaF::Ninguno);
+          }
           return true;
         }
         if (e.ModoZoom == ModoZoomLosaF::PanRealtime) {
@@ -1399,6 +1421,12 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
       if (PasoZoomRueda(e, p.x(), p.y(), w->angleDelta().y() >= 0)) Redibujar();
       return true;
     }
+    case QEvent::ShortcutOverride:
+      // Esc on the drawing resets its tools; the window's Esc shortcut, which closes it, stays
+      // for every other control.
+      if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape) return false;
+      evento->accept();
+      return true;
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(evento);
       const bool mayus = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -1428,6 +1456,9 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
           if (!teclado) return false;
           AlejarZoomLosaF();
           break;
+        case Qt::Key_Escape:
+          InicializarArrow();
+          return true;
         case Qt::Key_Delete:
           if (e.ModoSeleccion == ModoSeleccionLosaF::Juntas) EliminarJuntasSel();
           else if (SeleccionaMiembros(e.ModoSeleccion)) EliminarMiembrosSel();
@@ -1435,8 +1466,6 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
         default:
           return false;
       }
-      if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right)
-        if (!mayus) e.RecalcularEscala = 1;
       Redibujar();
       return true;
     }

@@ -74,6 +74,7 @@ class LosaF : public VentanaDiseno {
   void CasosCarga();             // QzButton14
   void Reportes();
   void Diagramas();              // QzButton38
+  void ExportarImagen();         // Button1: the drawing export, then the whole mat again
   void GraficosLosa();           // the drawing report, with the save question first
 
   // ---- the picture ----
@@ -99,6 +100,7 @@ class LosaF : public VentanaDiseno {
   VyrCombo* Combo2 = nullptr;
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
   VyrButton* QzButton6 = nullptr;
+  VyrButton* QzButton7 = nullptr;  // closes the resistant-line frame
   QLabel* LblModificada = nullptr;  // shown while the mat on screen is not the stored one
   VyrPanel* Panel6 = nullptr;  // joint read-out
   QLabel *LabelNJ = nullptr, *TextX1 = nullptr, *TextY1 = nullptr;
@@ -149,7 +151,9 @@ class LosaF : public VentanaDiseno {
   void MostrarReordenada();  // after a renumbering: centred, nothing selected, refitted, modified
   void ConNumerosTemporales(const std::function<void()>& dialogo);
   // What an accepted editing dialog leaves to the window besides marking the mat modified.
-  enum TrasDialogo : int { SinSeleccion = 1, SinJuntasSeleccionadas = 2, Centrar = 4, NuevaEscala = 8, SinFoco = 16 };
+  enum TrasDialogo : int {
+    SinSeleccion = 1, SinJuntasSeleccionadas = 2, Centrar = 4, NuevaEscala = 8, SinFoco = 16, SinSecciones = 32
+  };
   // Shows an editing dialog (`abrir`), with the joint numbers on show while it is open when
   // `numeros`; when it changed the mat, the mat is modified after the steps in `tras`. Then redraws.
   void EditarConDialogo(const std::function<bool()>& abrir, bool numeros, int tras);
@@ -164,9 +168,6 @@ class LosaF : public VentanaDiseno {
   // The mat's own readiness for results (springs, widths, load cases), then its results file.
   bool ModeloListo(bool diagramas);
   bool ResultadosListos();
-  // Runs `uso` with the stored mat in ModeloLosaF when the one on screen has unsaved edits (the
-  // analysis' results belong to the stored mat), then brings the edited one back.
-  void ConLosaGuardada(const std::function<void()>& uso);
   void Aviso(const QString& texto, const QString& encabezado);
   void FijarModoSeleccion(ModoSeleccionLosaF modo);
   // The selection tool of `modo` pressed or released: the other selection tools give way.
@@ -190,6 +191,7 @@ class LosaF : public VentanaDiseno {
   void OcultarSecciones();
 
   QString titulo_;
+  bool regenerada_ = false;  // "Generar" stored a new grid: the mat read next is marked modified
   std::unique_ptr<ModeloLosaFT> enMemoria_;  // the edited mat while the report pictures read the others
   uint8_t nuevo_ = 0;       // the frame's data step right after a new mat: nothing to edit
   QSize tamanoDibujo_;

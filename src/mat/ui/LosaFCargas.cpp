@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "controls/long/VyrLong.h"
@@ -113,7 +114,19 @@ LosaFCargas::LosaFCargas(QWidget* padre) : QDialog(padre) {
   cambioColumnas_ = false;
   ColoquePantalla();
   Spread1->fijarCeldaActiva(2, 1);
-  resize(1100, 600);
+
+  // "Pantalla", the grid's pop-up: the block or active cell to the clipboard, and back.
+  Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
+  Clip1->setObjectName(QStringLiteral("ID_Pantalla"));
+  for (const auto& [id, caption] : {std::pair{"ID_Copiar", "Copiar"}, std::pair{"ID_Pegar", "Pegar"}}) {
+    QAction* a = Clip1->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(id));
+    connect(a, &QAction::triggered, this, [this, a] { HerramientaClip(a->objectName()); });
+  }
+  Spread1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Spread1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { Clip1->popup(Spread1->viewport()->mapToGlobal(p)); });
+  CentrarFormulario(this, 2, 0.9, 0.9, true, true);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -134,8 +147,17 @@ g.unirEncabezado(1, 14, 1, 2);
   const int nc = ModeloLosaF.NumeroCasos();
   for (int c = 2; c <= 13; ++c) g.setColumnHidden(c - 1, nc >= 1 && nc <= 3 && (c - 2) / 3 >= nc);
   g.fijarColorFondo(Bloque::Columnas(1, 1), QColor(255, 244, 214));
+  // The joint column, each case's three columns and the dimensions stand apart.
+  const QColor separacion(132, 163, 193);
+  for (int c : {1, 4, 7, 10, 13, 15}) g.fijarBorde(Bloque::Columnas(c, c), lado::Derecho, separacion, EstiloBorde::Solido);
+  g.fijarBorde(Bloque::Columnas(1, 1), lado::Contorno, separacion, EstiloBorde::Solido);
+  g.fijarAltoFila(-1, 20);
+  g.fijarAltoEncabezado(1, 18);
+  g.fijarAltoEncabezado(2, 16);
+  g.fijarAltoEncabezado(3, 16);
   g.fijarAnchoColumna(0, 4);
-  for (int c = 1; c <= kColumnasCargas; ++c) g.fijarAnchoColumna(c, c == 1 ? 8 : 10);
+  // The fifteen columns side by side on a 1280-pixel screen.
+  for (int c = 1; c <= kColumnasCargas; ++c) g.fijarAnchoColumna(c, c == 1 ? 8 : 9);
 }
 
 void LosaFCargas::ColoquePantalla() {
@@ -257,7 +279,7 @@ void LosaFCargas::CapturarNorvel() {
   QString archivo;
   if (!PedirArchivo(this, p, &archivo)) return;
   QString error;
-  if (!ImportarCargasNorvel(archivo, CopiaCargas, ModeloLosaF.NJuntas, &error)) {
+  if (!ImportarCargasNorvel(archivo, CopiaCargas, &error)) {
     MostrarMensaje(error, QStringLiteral("Error: Capturar Cargas..."), kCaptionCargas, Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
@@ -282,11 +304,21 @@ void LosaFCargas::VistaPrevia() {
   }
   SpreadVistaPrevia = Spread1;
   CentrarVistaPrevia = 1;
-  TituloVistaPrevia = QStringLiteral("CARGAS EN LAS COLUMNAS");
+  // The preview has one title line: the mat's name goes after it.
+  TituloVistaPrevia = QStringLiteral("CARGAS EN LAS COLUMNAS - ") + ModeloLosaF.Nombre;
   HorizontalVistaPrevia = 0;
   VistaPreviaR vista(this);
   vista.exec();
   Spread1->setFocus();
+}
+
+void LosaFCargas::HerramientaClip(const QString& id) {
+  if (id == QLatin1String("ID_Copiar")) {
+    Spread1->copiarBloque(Spread1->bloqueSeleccionado());
+    Spread1->clearSelection();
+  } else if (id == QLatin1String("ID_Pegar")) {
+    PegarBloque(*Spread1, Spread1->columnaActiva(), Spread1->filaActiva());
+  }
 }
 
 void LosaFCargas::keyPressEvent(QKeyEvent* e) {

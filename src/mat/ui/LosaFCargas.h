@@ -9,6 +9,7 @@
 #include "mat/engine/CargasLosaF.h"
 
 class QKeyEvent;
+class QMenu;
 
 namespace cimbra {
 
@@ -32,6 +33,7 @@ class LosaFCargas : public QDialog {
   void CapturarNorvel();               // QzButton5
   void ExportarExcel();                // VyrButton1
   void VistaPrevia();                  // QzButton1
+  void HerramientaClip(const QString& id);  // "Copiar", "Pegar" of the grid's pop-up
 
   std::vector<ColumnaLosaF> CopiaCargas;
   Grid* Spread1 = nullptr;
@@ -45,6 +47,7 @@ class LosaFCargas : public QDialog {
   VyrButton* QzButton3 = nullptr;
   VyrButton* QzButton4 = nullptr;
   VyrToolTip* Tip1 = nullptr;
+  QMenu* Clip1 = nullptr;  // "Pantalla"
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

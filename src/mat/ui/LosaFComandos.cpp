@@ -159,7 +159,10 @@ void LosaF::EliminarLosaActual() {
 
 void LosaF::RenombrarLosaActual() {
   if (ListaVacia()) return;
-  if (!PreguntarSalvar(true)) return;
+  // Saving here leaves the mark as it was: a cancelled rename keeps the mat marked as modified.
+  const int16_t modificada = LosaModificada;
+  PreguntarSalvar(false);
+  FijarModificada(modificada);
   const QString anterior = ModeloLosaF.Nombre;
   RecordsetLista.fijarPosicion(FilaActiva());
   TipoRenombrar = 9;
@@ -169,10 +172,10 @@ void LosaF::RenombrarLosaActual() {
       MostrarMensaje(error, QStringLiteral("Renombrar Losa..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
                      Icono::Error);
     } else {
-      // Edits not saved ("No") stay on screen under the new name; otherwise the mat is read again.
-      if (LosaModificada != 0) ModeloLosaF.Nombre = NombreNuevo.trimmed();
-      else ModeloLosaF.Nombre.clear();
-      ReabrirYMostrar(NombreNuevo);
+      // The list starts again at its first mat, read as stored: edits declined above are gone.
+      FijarModificada(0);
+      ModeloLosaF.Nombre.clear();
+      ReabrirYMostrar(QString());
     }
   }
   Picture1->setFocus();
@@ -216,35 +219,20 @@ bool LosaF::ResultadosListos() {
 void LosaF::Reportes() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   PreguntarSalvar(false);
-  ConLosaGuardada([this] {
-    if (!ModeloListo(false) || !ResultadosListos()) return;
-    if (LosaModificada != 0)
-      Aviso(QStringLiteral("Los reportes son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no están "
-                           "salvadas ni analizadas."),
-            QStringLiteral("Reportes del Análisis..."));
-    LosaFOpcion(this).exec();
-  });
+  // The results carry the fingerprint of the mat they were computed for: the mat on screen.
+  if (ModeloListo(false) && ResultadosListos()) LosaFOpcion(this).exec();
   Picture1->setFocus();
 }
 
 void LosaF::Diagramas() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
-  if (!ModeloListo(true)) return;
+  if (!ModeloListo(true) || !ResultadosListos()) return;
   if (!PreguntarSalvar(true)) {
     Picture1->setFocus();
     return;
   }
-  bool abierto = false;
-  ConLosaGuardada([this, &abierto] {
-    if (!ResultadosListos()) return;
-    if (LosaModificada != 0)
-      Aviso(QStringLiteral("Los diagramas son de la losa salvada en el proyecto:\nlas modificaciones en pantalla no "
-                           "están salvadas ni analizadas."),
-            QStringLiteral("Análisis del Grid..."));
-    if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
-    abierto = true;
-  });
-  if (abierto) EjecuteZoomExtentsLosa();
+  if (AbrirDiagramasLosaF) AbrirDiagramasLosaF(this);
+  EjecuteZoomExtentsLosa();
 }
 
 void LosaF::GraficosLosa() {
@@ -261,6 +249,13 @@ void LosaF::GraficosLosa() {
   EjecuteZoomExtentsLosa();
 }
 
+void LosaF::ExportarImagen() {
+  ExportarGraficoBoton();
+  // As after the drawing report: the mat's sheet choice is cleared and the whole mat shown.
+  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
+  EjecuteZoomExtentsLosa();
+}
+
 void LosaF::CargasColumnas() {
   if (ModeloLosaF.NJuntas == 0) return;
   if (LosaFCargas(this).exec() == QDialog::Accepted) {
@@ -273,6 +268,11 @@ void LosaF::CargasColumnas() {
 
 void LosaF::CasosCarga() {
   if (LosaFCombinaciones(this).exec() == QDialog::Accepted) {
+    // The column-load labels choose among the cases just set.
+    auto& e = EstadoGraficoLosaF;
+    LlenarCombos();
+    if (e.CasoCargasColumnas > Combo1->ListCount()) e.CasoCargasColumnas = 1;
+    if (Combo1->ListCount() > 0) Combo1->SetListIndex(e.CasoCargasColumnas - 1);
     Modificada();
     Redibujar();
   }
@@ -294,16 +294,19 @@ void LosaF::Analizar() {
       return;
     }
   }
-  // The analysis reads the stored mat, so that its results always belong to what is saved;
-  // edits declined here stay on screen, and the message says which mat was analysed.
-  if (LosaModificada != 0 && !PreguntarSalvar(true)) {
-    Picture1->setFocus();
-    return;
-  }
   const int16_t r = MostrarMensaje(titulo_ + QStringLiteral("\n¿Realizar el Análisis y Diseño de los Losa Flexible?"),
                                    QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::SiNo,
                                    Predeterminado::Boton2, Icono::Pregunta);
   if (r != 1) {
+    Picture1->setFocus();
+    return;
+  }
+  // The mat on screen, saved or not, with the general data as stored.
+  DatosGeneralesDisenoT g = DatosGeneralesDiseno;
+  QString mensaje, titulo;
+  if (!LeerDatosGeneralesLosaF(ConexionProyecto, g, &mensaje)) {
+    MostrarMensaje(mensaje, QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Advertencia);
     Picture1->setFocus();
     return;
   }
@@ -318,9 +321,8 @@ void LosaF::Analizar() {
   QzPanel2->raise();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QString mensaje, titulo;
-  const bool bien = AnalisisGridGuardado(
-      ConexionProyecto, m.Nombre,
+  const bool bien = AnalizarLosaF(
+      ConexionProyecto.archivo(), m, g,
       [this](double porcentaje, const QString& texto) {
         LblCasos->setText(texto);
         ProgressBar2->SetValue(static_cast<float>(std::clamp(porcentaje, 0.0, 100.0)));
@@ -332,13 +334,8 @@ void LosaF::Analizar() {
   Panel1->setEnabled(true);
   Container->setEnabled(true);
   if (bien)
-    MostrarMensaje(
-        LosaModificada != 0
-            ? MensajeAnalisisExitoso + QStringLiteral("\nSe analizó la losa salvada en el proyecto: "
-                                                      "las modificaciones en pantalla no están salvadas ni analizadas.")
-            : MensajeAnalisisExitoso,
-        QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::Aceptar, Predeterminado::Boton1,
-        Icono::Informacion);
+    MostrarMensaje(MensajeAnalisisExitoso, QStringLiteral("Análisis del Grid..."), kCaptionLosa, Botones::Aceptar,
+                   Predeterminado::Boton1, Icono::Informacion);
   else if (!mensaje.isEmpty())
     MostrarMensaje(mensaje, titulo.isEmpty() ? QStringLiteral("Análisis del Grid...") : titulo, kCaptionLosa,
                    Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
@@ -382,6 +379,8 @@ void LosaF::EditarConDialogo(const std::function<bool()>& abrir, bool numeros, i
     if (tras & SinSeleccion) LimpiarSelecciones();
     if (tras & Centrar) CentrarCoordenadas();
     if (tras & NuevaEscala) EstadoGraficoLosaF.RecalcularEscala = 1;
+    // The section list and its marks go by the beam types just edited.
+    if (tras & SinSecciones) OcultarSecciones();
     Modificada();
   }
   Redibujar();
@@ -490,13 +489,14 @@ void LosaF::EditarTablaSeleccion(const std::vector<bool>& seleccion, bool Tabla:
 
 void LosaF::EditarMiembros() {
   if (ModeloLosaF.NJuntas == 0) return;
-  EditarTablaSeleccion(EstadoGraficoLosaF.MiembrosSeleccionados, &LosaFMiembros::DimensionesRecalculadas, SinSeleccion);
+  EditarTablaSeleccion(EstadoGraficoLosaF.MiembrosSeleccionados, &LosaFMiembros::DimensionesRecalculadas,
+                       SinSeleccion | SinSecciones);
 }
 
 void LosaF::CrearMiembros() { EditarConDialogo([this] { return ModalLosaF<NuevoMiembro>(this); }, true, 0); }
 
 void LosaF::Secciones() {
-  EditarConDialogo([this] { return AbrirTablaConCambio<LosaFTV>(this, CambioMiembros); }, false, 0);
+  EditarConDialogo([this] { return AbrirTablaConCambio<LosaFTV>(this, CambioMiembros); }, false, SinSecciones);
 }
 
 void LosaF::AnexarJuntasMiembros() {
@@ -577,11 +577,16 @@ void LosaF::EliminarJuntasSel() {
       MostrarMensaje(QStringLiteral("¿Esta Seguro de Eliminar ( %1 ) Juntas de la Cuadrícula?").arg(n), encabezado,
                      kCaptionLosa, Botones::SiNo, Predeterminado::Boton2, Icono::Advertencia) == 1) {
     EliminarJuntas();
+    // The joints around the hole lost cells: springs and member widths are rebuilt from scratch;
+    // a blank height leaves the widths as the deletion left them.
+    RecalcularResortes();
+    if (const auto h = PedirAlturaLosa(this)) RecalcularDimensiones(*h, true);
     CentrarCoordenadas();
     LimpiarSelecciones();
     EstadoGraficoLosaF.RecalcularEscala = 1;
     Modificada();
     Redibujar();
+    OcultarSecciones();
   }
   Picture1->setFocus();
 }
@@ -611,12 +616,12 @@ void LosaF::FijarLineasResistentes() {
     QzButton20->SetValue(false);
     return;
   }
+  // Opening and closing alike wait for picked joints; the frame stays as it was.
+  if (Contar(e.JuntasSeleccionadas) == 0) {
+    QzButton20->SetValue(QzFrame1->isVisible());
+    return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
+  }
   if (QzButton20->Value()) {
-    // The frame opens on joints already picked; closing it never waits for a selection.
-    if (Contar(e.JuntasSeleccionadas) == 0) {
-      QzButton20->SetValue(false);
-      return Aviso(QStringLiteral("Debe Seleccionar Juntas en el Grid..."), QStringLiteral("Eliminar Juntas del Grid..."));
-    }
     if (e.NumeracionLineas == 0) e.VerNumLineasFijar = -1;
     FijarModoSeleccion(ModoSeleccionLosaF::Juntas);
     QzOption1->SetValue(true);

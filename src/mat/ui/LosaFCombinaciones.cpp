@@ -186,6 +186,8 @@ void LosaFCombinaciones::ColoqueFormula(int fila) {
 }
 
 void LosaFCombinaciones::VerifiqueFD() {
+  // Columns of cases that are gone lose their codes.
+  for (int k = 1; k <= 4 && k <= Spread2->columnas(); ++k) Spread2->fijarTextoEncabezado(1, k, QString());
   for (int i = 1; i <= Spread1->filas() && i <= Spread2->columnas(); ++i)
     Spread2->fijarTextoEncabezado(1, i, Spread1->texto(1, i).trimmed());
   for (int i = 1; i <= Spread1->filas(); ++i)
@@ -193,23 +195,28 @@ void LosaFCombinaciones::VerifiqueFD() {
 }
 
 void LosaFCombinaciones::AplicarCasos(bool enter) {
+  bool recortada = false;
   if (cambioCasos_) {
     int n = Long2->Value().toInt();
     if (n <= 0) n = 1;
     // More than four cases cannot be analysed: the box and the grid both take four.
-    if (n > 4) n = 4;
+    if (n > 4) {
+      n = 4;
+      recortada = true;
+    }
     Long2->SetValue(QString::number(n));
     Spread1->fijarFilas(n);
     VerifiqueFD();
     cambioCasos_ = false;
   }
-  if (enter) Spread1->setFocus();
+  // A count cut down to four stays in the box for the user to see.
+  if (enter && !recortada) Spread1->setFocus();
 }
 
 void LosaFCombinaciones::NuevaCombinacion() {
   Spread2->fijarFilas(Spread2->filas() + 1);
   FormatoCombinaciones();
-  ColoqueFormula(Spread2->filas());
+  ColoqueFormula(Spread2->filaActiva());
   Spread2->setFocus();
 }
 

@@ -51,6 +51,8 @@ Grid* GridNombres(QWidget* padre, const QString& nombre) {
   g->fijarTextoEncabezado(1, 1, QStringLiteral("Nombre"));
   g->fijarAnchoColumna(0, 4);
   g->fijarAnchoColumna(1, 12);
+  g->fijarAltoFila(-1, 20);
+  g->fijarAltoEncabezado(1, 25);
   g->setMinimumSize(170, 160);
   return g;
 }
@@ -60,9 +62,17 @@ Grid* GridTramos(QWidget* padre, const QString& nombre) {
   g->setObjectName(nombre);
   g->fijarColumnas(2);
   g->fijarFilas(0);
+  // Two header rows: the corner and both column headings stand over the two.
+  g->fijarFilasEncabezado(2);
+  g->unirEncabezado(1, 0, 2, 1);
+  g->unirEncabezado(1, 1, 2, 1);
+  g->unirEncabezado(1, 2, 2, 1);
   g->fijarTexto(0, 0, QStringLiteral("Tramo"));
   g->fijarTextoEncabezado(1, 1, QStringLiteral("Longitud"));
   g->fijarTextoEncabezado(1, 2, QStringLiteral("Juntas"));
+  g->fijarAltoFila(-1, 20);
+  g->fijarAltoEncabezado(1, 18);
+  g->fijarAltoEncabezado(2, 16);
   FormatoCeldaNumerica(*g, 1, 1, 2, 2, 2, false, true, false);
   FormatoCeldaNumerica(*g, 2, 2, 0, 2, 2, false, false, false);
   g->fijarAnchoColumna(0, 8);
@@ -257,13 +267,6 @@ void NuevaLosaF::Aceptar() {
                    Predeterminado::Boton1, Icono::Advertencia);
     return;
   }
-  if (LosaExistente == 1 && RegenerarPierdeCargas(ModeloLosaF) &&
-      MostrarMensaje(
-          QStringLiteral(
-              "Al Generar la Losa se Eliminarán las Cargas en Columnas\ny las Combinaciones de Carga. ¿Continuar?"),
-          QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNo, Predeterminado::Boton1,
-          Icono::Advertencia) != 1)
-    return;
   const int16_t r = MostrarMensaje(NombreFundacion + QStringLiteral("\n¿Generar los Datos Automáticamente?"),
                                    QStringLiteral("Generar Datos de la Losa..."), kCaptionGrid, Botones::SiNoCancelar,
                                    Predeterminado::Boton3, Icono::Advertencia);

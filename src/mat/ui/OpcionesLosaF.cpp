@@ -168,6 +168,8 @@ void LosaFExportar::keyPressEvent(QKeyEvent* e) {
 NuevoGrid::NuevoGrid(QWidget* padre)
     : DialogoNuevoElemento({.objeto = QStringLiteral("NuevoGrid"),
                             .titulo = QStringLiteral("Crear Losa"),
+                            .anchoTwips = 6990,
+                            .altoTwips = 6255,
                             .marco = QStringLiteral("Crear Nueva Losa Flexible"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .tituloAvisos = QStringLiteral("Nueva Losa de Fundación...")},
