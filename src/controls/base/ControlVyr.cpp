@@ -469,16 +469,17 @@ void ControlVyr::EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers te
   lastX_ = static_cast<float>(pos.x());
   lastY_ = static_cast<float>(pos.y());
   if (entradaSinMovimiento_) puntoEntrada_ = pos;
-  emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
+  // The host's handler finds the hover look already shown.
   CambioHover(true);
+  emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
 }
 
 void ControlVyr::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   if (!mouseInside_) return;
   mouseInside_ = false;
-  emit MouseExit(lastButton_, lastShift_, lastX_, lastY_);
   CambioHover(false);
+  emit MouseExit(lastButton_, lastShift_, lastX_, lastY_);
 }
 
 void ControlVyr::mousePressEvent(QMouseEvent* e) {

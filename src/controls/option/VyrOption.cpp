@@ -64,6 +64,8 @@ const QImage& MarcaTemaCache(EstadoMarca estado, bool elegida) {
 
 VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
+  // The first move without a button enters, raising MouseEnter alone.
+  hoverPorMovimiento_ = true;
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   DeclararTabla();
@@ -219,9 +221,7 @@ void VyrOption::ClearGroup() {
   if (!Value() || !parentWidget()) return;
   for (VyrOption* otra : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (otra == this || !otra->Value()) continue;
-    otra->Guardar(QStringLiteral("Value"), false);
-    otra->Notificar(QStringLiteral("Value"));
-    otra->DrawControl(true);
+    otra->SetValue(false);
     // The group's bold goes with the selection this button shows.
     if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
   }
@@ -301,15 +301,6 @@ void VyrOption::CambioFoco(bool conFoco) {
   DrawControl(true);
 }
 
-void VyrOption::enterEvent(QEnterEvent* e) {
-  // A pointer that comes in with a button held does not hover.
-  if (e->buttons() != Qt::NoButton) {
-    QWidget::enterEvent(e);
-    return;
-  }
-  ControlVyr::enterEvent(e);
-}
-
 void VyrOption::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && !ValorLogico(QStringLiteral("Locked"))) {
     Pressed_ = true;
@@ -336,14 +327,6 @@ void VyrOption::mouseReleaseEvent(QMouseEvent* e) {
 
 void VyrOption::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() != Qt::NoButton) return;
-  const QPointF pos = e->position();
-  if (pos.x() < 0 || pos.y() < 0 || pos.x() >= width() || pos.y() >= height()) return;
-  if (!MouseInside()) {
-    // The first move inside enters (the platform's enter event may not have come).
-    QEnterEvent entra(pos, e->scenePosition(), e->globalPosition());
-    ControlVyr::enterEvent(&entra);
-    return;
-  }
   ControlVyr::mouseMoveEvent(e);
 }
 
@@ -423,6 +406,8 @@ void VyrOption::GetPictureSize() {
 }
 
 void VyrOption::Pintar(QPainter& p) {
+  // The background under the picture is taken again by this repaint's DrawPicture.
+  AnimBackground = QImage();
   GetSystemColors(SysColors);
   const int W = width(), H = height();
   const bool rect = ValorLogico(QStringLiteral("RectangleOption")), borde = ValorLogico(QStringLiteral("BorderOption"));
@@ -799,13 +784,11 @@ void VyrOption::DrawCaptionAll(QPainter& p) {
   texto_ = T;
   const bool gris = Deshabilitado();
   const uint32_t S = SysColors[3], L = SysColors[6];
-  // Disabled text in the scheme's grey text: the button shadow is too pale to read on the face.
-  const uint32_t textoGris = ColorSistema(ColorTextoGris);
   std::vector<PasadaTexto> pasadas;
-  uint32_t cara = gris ? textoGris : TranslateColor(ValorColor(QStringLiteral("ForeColor")));
+  uint32_t cara = gris ? S : TranslateColor(ValorColor(QStringLiteral("ForeColor")));
   bool conTexto = true;
   if (efecto) {
-    cara = gris ? textoGris : TranslateColor(ValorColor(QStringLiteral("CaptionFontIn")));
+    cara = gris ? S : TranslateColor(ValorColor(QStringLiteral("CaptionFontIn")));
     const uint32_t sombra = TranslateColor(ValorColor(QStringLiteral("CaptionShadowColor")));
     const uint32_t fuera = TranslateColor(ValorColor(QStringLiteral("CaptionFontOut")));
     if (ValorLogico(QStringLiteral("CaptionFontShadow"))) pasadas.push_back({1, 2, sombra});
@@ -872,7 +855,9 @@ void VyrOption::DrawPicture(QPainter& p) {
 
 void VyrOption::DrawAnimationFrame(int cuadro) {
   const QPixmap img = qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture")));
-  if (img.isNull() || Superficie().size() != size()) return;
+  if (img.isNull()) return;
+  DrawControl(true);
+  if (Superficie().size() != size()) return;
   const int cuadros = ValorEntero(QStringLiteral("PictureFrames"));
   animacion_.FijarCuadros(cuadros);
   const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))
