@@ -791,6 +791,10 @@ TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
   EXPECT_EQ(p.x(), 7) << "3D and Flat: 7 pixels in, picture on the left";
   EXPECT_EQ(m(p.x() + 2, p.y() + 1), QColor(40, 40, 40));
   EXPECT_EQ(m(p.x() + 2, p.y() + 6), Rgb(ColorSistema(ColorCaraBoton))) << "black is keyed out";
+  m.Fijar("CaptionPosition", 6);
+  EXPECT_EQ(m.f.PicturePos(), p) << "a caption position outside 0 to 5 keeps the picture's place";
+  EXPECT_EQ(m(p.x() + 2, p.y() + 1), QColor(40, 40, 40)) << "and the picture is still drawn";
+  m.Fijar("CaptionPosition", 0);
   m.Fijar("PictureUseMask", true);
   m.Fijar("PictureMask", 0x00282828u);
   EXPECT_EQ(m(p.x() + 2, p.y() + 1), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour is keyed out";
@@ -804,6 +808,72 @@ TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
   MarcoPrueba grande(VyrFrame::FlatAppearance, 20, 12, QStringLiteral("X"));
   grande.Fijar("Enabled", false);
   grande.f.SetPicture(QPixmap::fromImage(img.scaled(64, 64)));
+}
+
+// Where each painter puts the picture, from the caption's measures; a tall and a wide picture tell
+// the formulas that take its width from those that take its height.
+TEST(VyrFrame, LugarDeLaImagenPorAspectoYPosicion) {
+  struct M {
+    double SW, SH, TW, TH, W2;
+    int PW, PH;
+    QRect cap;  // CaptionRect, right and bottom exclusive
+  };
+  struct Caso {
+    const char* nombre;
+    int apariencia, posicion, alineacion, lado;  // lado: PictureAlignment, 0 left
+    QSize imagen;
+    QPoint (*lugar)(const M&);
+  };
+  const QSize alta(10, 16), ancha(24, 10);
+  const Caso casos[] = {
+      {"Windows, top, left, picture left", 0, 0, 0, 0, alta,
+       [](const M& m) { return QPoint(N(m.W2 + 4), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, top, right, picture right", 0, 0, 1, 1, alta,
+       [](const M& m) { return QPoint(N(m.SW - (m.W2 + 5) - m.PW), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, top, centre, picture left", 0, 0, 2, 0, alta,
+       [](const M& m) { return QPoint(N((m.SW - m.TW) / 2 - m.PW - 1), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, bottom, centre, picture right", 0, 1, 2, 1, alta,
+       [](const M& m) { return QPoint(N((m.SW + m.TW) / 2 + 1), m.TH >= m.PH ? N(m.SH - m.TH / 2 - m.PH / 2.0) : N(m.SH - m.PH)); }},
+      {"3-D, bottom, centre, picture right", 1, 1, 2, 1, alta,
+       [](const M& m) { return QPoint(N((m.SW + m.TW) / 2), m.TH >= m.PH ? N(m.SH - m.TH / 2 - m.PH / 2.0) : N(m.SH - m.PH)); }},
+      {"Flat, top, right, picture left", 2, 0, 1, 0, alta,
+       [](const M& m) { return QPoint(N(m.SW - 8 - m.TW - m.PW - 1), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, left to up, left, picture left", 0, 2, 0, 0, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.TH / 2 - m.PW / 2.0) : 0, N(m.SH - (m.W2 + 5) - m.PH)); }},
+      {"Windows, right to down, right, picture right: a wide picture by its height", 0, 4, 1, 1, ancha,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PH - 2), N(m.SH - (m.W2 + 5) - m.PW)); }},
+      {"Flat, right to up, centre, picture left: a wide picture by its width", 2, 5, 2, 0, ancha,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PW), N((m.SH + m.TW + 8) / 2)); }},
+      {"3-D, left to down, left, picture right", 1, 3, 0, 1, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.TH / 2 - m.PW / 2.0) : 0, N(m.TW + 8)); }},
+      {"Windows, right to up, left, picture left", 0, 5, 0, 0, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PH - 2), N(m.SH - (m.W2 + 5) - m.PH - 1)); }},
+      {"Custom, band on top, right, picture right", 3, 0, 1, 1, alta,
+       [](const M& m) { return QPoint(N(m.SW - 5 - m.PW), N((m.cap.bottom() + 1 - m.PH) / 2.0)); }},
+      {"Custom, band at the bottom, centre, picture left", 3, 1, 2, 0, alta,
+       [](const M& m) { return QPoint(N((m.SW - m.TW) / 2 - m.PW / 2.0 - 3), N(m.SH - m.cap.height() / 2.0 - m.PH / 2.0)); }},
+      {"Vyr: the bar's left end whatever the alignments", 4, 1, 1, 1, alta,
+       [](const M& m) { return QPoint(3, m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0 + 3) : 3); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, 200, 100, QStringLiteral("Zapata"));
+    m.Fijar("WinRadio", 10);
+    m.Fijar("CustomDistBorder", 2);
+    const bool propia = c.apariencia == VyrFrame::CustomAppearance;
+    m.Fijar(propia ? "CustomPosition" : "CaptionPosition", c.posicion);
+    m.Fijar(propia ? "CustomCaptionAlignment" : "CaptionAlignment", c.alineacion);
+    m.Fijar("PictureAlignment", c.lado);
+    QImage img(c.imagen, QImage::Format_RGB32);
+    img.fill(QColor(40, 40, 40));
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QFontMetricsF fm(m.f.CaptionFont());
+    const M medidas{200, 100, fm.horizontalAdvance(QStringLiteral("Zapata")), fm.height(), 5, c.imagen.width(),
+                    c.imagen.height(), m.f.CaptionRect()};
+    const QPoint lugar = c.lugar(medidas);
+    EXPECT_EQ(m.f.PicturePos(), lugar);
+    EXPECT_EQ(m(lugar.x() + 1, lugar.y() + 1), QColor(40, 40, 40)) << "the picture is drawn there";
+  }
 }
 
 // ---- property pages ----
@@ -910,8 +980,8 @@ TEST(VyrFrame, PaginaDeImagen) {
   EXPECT_TRUE(f.Propiedad(QStringLiteral("OptionPic")).toBool());
 }
 
-TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
-  // The body of a transparent frame shows what its container paints now, not an old capture.
+TEST(VyrFrame, BackStyleTransparenteNoDejaVerElContenedor) {
+  // BackStyle only decides whether the Vyr bar can move the frame: the body keeps its back colour.
   QWidget forma;
   forma.setAutoFillBackground(true);
   forma.resize(160, 100);
@@ -926,7 +996,7 @@ TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
     pal.setColor(QPalette::Window, fondo);
     forma.setPalette(pal);
     QApplication::processEvents();
-    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), fondo);
+    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), Rgb(ColorSistema(ColorCaraBoton)));
   }
 }
 
