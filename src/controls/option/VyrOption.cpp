@@ -157,6 +157,8 @@ void VyrOption::DeclararTabla() {
   d("RectangleBackColor", C::Color, 0x00D2F5FFu);
   sinPintar("RectangleFocus", C::Logico, false);
   sinPintar("RectangleColorFocus", C::Color, 0x00B9ECFFu);
+  for (const char* n : {"Picture", "Caption", "RectangleOption", "RectangleBackColor", "RectangleFocus", "RectangleColorFocus"})
+    EscribirAlFinal(QString::fromLatin1(n));
 }
 
 void VyrOption::InitProperties() {
