@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -641,6 +643,21 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
     EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
     EXPECT_TRUE(caja->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
+  // A link that cannot open (here: no address installed) reports it and leaves the box open.
+  FijarDireccionFabricante(QString());
+  std::unique_ptr<QDialog> enlace(CrearAcerca(VyrFrame::TituloAcerca()));
+  enlace->show();
+  QString aviso;
+  QTimer::singleShot(0, [&] {
+    if (auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      aviso = mensaje->windowTitle() + QLatin1Char('|') + mensaje->text() + QLatin1Char('|') +
+              QString::number(static_cast<int>(mensaje->icon()));
+      mensaje->accept();
+    }
+  });
+  emit enlace->findChild<QLabel*>(QStringLiteral("Label5"))->linkActivated(QStringLiteral("#"));
+  EXPECT_EQ(aviso, QStringLiteral("Err.Number = 0|    |%1").arg(static_cast<int>(QMessageBox::Warning)));
+  EXPECT_TRUE(enlace->isVisible());
   // The date library alone has its own version.
   std::unique_ptr<QDialog> fecha(CrearAcerca(QStringLiteral("About VyrDateTime"), nullptr, kVersionFecha));
   EXPECT_EQ(fecha->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.54"));
