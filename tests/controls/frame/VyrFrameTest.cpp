@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <functional>
 #include <memory>
 #include <QPointer>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "controls/base/AcercaVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/Twips.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/frame/VyrFrame.h"
@@ -392,6 +394,80 @@ TEST(VyrFrame, RellenosDelCuerpoConMitadRedondeada) {
       EXPECT_EQ(m(5, k + CBW), Rgb(ShadeColor(RGBVyr(200, 200, 200), N(-(25.0 / n) * k), true))) << "line " << k;
     }
     EXPECT_EQ(m(5, n + CBW + 1), Rgb(cara)) << "no line past the count";
+  }
+}
+
+// The redraw cycle's own rules: the colour around the frame comes from its container, an unknown
+// look draws only what the body painter draws for it, a blanks-only caption is not painted, and
+// a height beyond 32767 twips is not saved.
+TEST(VyrFrame, CicloDeRedibujo) {
+  struct Contenedor {
+    const char* nombre;
+    std::function<QWidget*(QWidget*)> crear;
+    QColor color;
+  };
+  const Contenedor contenedores[] = {
+      {"a panel: its BackColor", [](QWidget* f) -> QWidget* {
+         auto* p = new VyrPanel(f);
+         p->FijarPropiedad(QStringLiteral("BackColor"), 0x000000FFu);
+         return p;
+       }, QColor(255, 0, 0)},
+      {"another frame: its BackColor, a system colour translated", [](QWidget* f) -> QWidget* {
+         auto* o = new VyrFrame(f);
+         o->FijarPropiedad(QStringLiteral("BackColor"), 0x80000010u);
+         return o;
+       }, Rgb(ColorSistema(ColorSombraBoton))},
+      {"a plain widget: its window colour", [](QWidget* f) -> QWidget* {
+         auto* w = new QWidget(f);
+         QPalette pal = w->palette();
+         pal.setColor(QPalette::Window, QColor(0, 160, 0));
+         w->setPalette(pal);
+         return w;
+       }, QColor(0, 160, 0)},
+  };
+  for (const Contenedor& c : contenedores) {
+    SCOPED_TRACE(c.nombre);
+    QWidget forma;
+    QWidget* contenedor = c.crear(&forma);
+    contenedor->setGeometry(0, 0, 200, 150);
+    auto* f = new VyrFrame(contenedor);
+    f->InitProperties();
+    f->setGeometry(10, 10, 120, 80);
+    f->FijarPropiedad(QStringLiteral("Appearance"), VyrFrame::VyrAppearance);
+    f->FijarPropiedad(QStringLiteral("VyrShadow"), true);
+    EXPECT_EQ(Pixel(*f, 2, 79), c.color) << "the shadow's start stands on the container's colour";
+  }
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(QColor(40, 40, 40));
+  {
+    SCOPED_TRACE("an unknown look draws nothing over the back colour");
+    MarcoPrueba m(7, 120, 80, QStringLiteral("Zapata"));
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QImage s = m.f.Superficie();
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.pixelColor(x, y), Rgb(ColorSistema(ColorCaraBoton))) << x << "," << y;
+  }
+  {
+    SCOPED_TRACE("a blanks-only caption is not painted; body and picture are");
+    MarcoPrueba m(VyrFrame::FlatAppearance, 120, 80, QStringLiteral("   "));
+    m.Fijar("ForeColor", 0x000000FFu);
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QImage s = m.f.Superficie();
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) ASSERT_NE(s.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+    EXPECT_EQ(m(m.f.PicturePos().x() + 3, m.f.PicturePos().y() + 3), QColor(40, 40, 40));
+    EXPECT_EQ(m(60, 79), Rgb(0x008C6C4Du)) << "the flat border at the bottom";
+  }
+  {
+    SCOPED_TRACE("32767 twips");
+    MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 40);
+    ASSERT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 600);
+    m.f.resize(120, PixelesDeTwips(32767) + 1);
+    m.f.DrawControl(true);
+    EXPECT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 600) << "too tall to save";
+    m.f.resize(120, 60);
+    m.f.DrawControl(true);
+    EXPECT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 900);
   }
 }
 

@@ -347,6 +347,49 @@ TEST(VyrOption, MarcaClasica3D) {
   EXPECT_EQ(sinValor(5, 5), Rgb(H)) << "no dot without Value";
 }
 
+QPixmap TiraOpcion(const std::vector<QColor>& colores, int lado);
+
+// The left edge of the line-drawn marks: by look, side, picture place and border inset.
+TEST(VyrOption, OrigenDeLaMarca) {
+  constexpr int W = 120;
+  struct Caso {
+    const char* nombre;
+    int apariencia, alineacion, lugarImagen;
+    int anchoTira, cuadros;  // 0: no picture
+    int inset;               // 0, 3 (rectangle look) or 4 (border)
+    bool pulsada;
+    int x0;
+  };
+  const Caso casos[] = {
+      {"3-D, left, no picture, rectangle inset", 1, 0, 0, 0, 1, 3, false, 3},
+      {"3-D, left, picture beside the caption, border inset", 1, 0, 0, 16, 1, 4, false, 5},
+      {"3-D, left-justified 32-pixel strip of 2 frames", 1, 0, 2, 32, 2, 0, false, 17},
+      {"Office, left-justified 32-pixel strip of 2 frames", 2, 0, 2, 32, 2, 0, false, 17},
+      {"IE, left-justified 32-pixel strip of 2 frames", 3, 0, 2, 32, 2, 0, false, 17},
+      {"custom, left-justified 32-pixel strip of 2 frames", 4, 0, 2, 32, 2, 0, false, 17},
+      {"Office, right, no picture, rectangle inset", 2, 1, 0, 0, 1, 3, false, W - 3 - 13},
+      {"Office, right, picture beside the caption", 2, 1, 0, 16, 1, 0, false, W - 14},
+      {"IE, right, picture beside the caption, border inset", 3, 1, 0, 16, 1, 4, false, W - 4 - 13},
+      {"custom, right-justified picture, rectangle inset", 4, 1, 3, 16, 1, 3, false, W - 16 - 3 - 14},
+      {"IE, right-justified picture", 3, 1, 3, 16, 1, 0, false, W - 16 - 13},
+      {"3-D pressed, right, no picture", 1, 1, 0, 0, 1, 0, true, W - 14},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Opcion op(c.apariencia, false);
+    op.o->FijarPropiedad(QStringLiteral("Alignment"), c.alineacion);
+    op.o->FijarPropiedad(QStringLiteral("PictureAlignment"), c.lugarImagen);
+    if (c.inset == 3) op.o->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+    if (c.inset == 4) op.o->FijarPropiedad(QStringLiteral("BorderOption"), true);
+    if (c.anchoTira > 0) {
+      op.o->FijarPropiedad(QStringLiteral("PictureFrames"), c.cuadros);
+      op.o->FijarPropiedad(QStringLiteral("Picture"), TiraOpcion({Qt::red}, 16).scaled(c.anchoTira, 16));
+    }
+    if (c.pulsada) op.Pulsar();
+    EXPECT_EQ(op.o->MarkRect().x(), c.x0);
+  }
+}
+
 TEST(VyrOption, MarcasOfficeIEYPropia) {
   const uint32_t S = ColorSistema(ColorSombraBoton);
   const uint32_t over = 0x00C56A31u, back = 0x00D8E9ECu;
