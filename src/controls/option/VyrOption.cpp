@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 #include "controls/imaging/LecturaPNG.h"
 
@@ -44,11 +45,10 @@ QImage MarcaTema(EstadoMarca estado, bool elegida) {
     p.drawEllipse(QRectF(1, 1, 10, 10));
   }
   if (elegida) {
-    // A round dot half the circle wide: smaller, without smoothing, it reads as a speck.
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(33, 161, 33));
-    p.drawEllipse(QRectF(3, 3, 6, 6));
+    // A round dot 5 pixels across in the circle's middle, rows 4 to 8.
+    const QColor verde(33, 161, 33);
+    for (const auto& [y, x0, x1] : {std::tuple{4, 5, 7}, {5, 4, 8}, {6, 4, 8}, {7, 4, 8}, {8, 5, 7}})
+      p.fillRect(QRect(QPoint(x0, y), QPoint(x1, y)), verde);
   }
   return img;
 }

@@ -969,6 +969,60 @@ TEST(VyrFrame, LugarDeLaImagenPorAspectoYPosicion) {
   }
 }
 
+// The caption rectangle's left and right edges (right exclusive) from the look's set-up, on a
+// 200-pixel frame with a 16-pixel picture; and the Vyr bar's height.
+TEST(VyrFrame, RectanguloDelTituloPorAspecto) {
+  constexpr int PW = 16, SW = 200;
+  struct Caso {
+    const char* nombre;
+    int apariencia, posicion, alineacion, lado;
+    int izquierda, derecha;
+  };
+  const int D = 2 + 6;  // CustomDistBorder + 6
+  const Caso casos[] = {
+      {"Windows, top, centre", 0, 0, 2, 0, N(5 + 7.0), N(SW - (5 + 7.0))},
+      {"Windows, bottom, left, picture left", 0, 1, 0, 0, N(5 + 6.0 + PW), N(SW - (5 + 5.0))},
+      {"Windows, bottom, right, picture right", 0, 1, 1, 1, N(5 + 6.0), N(SW - (5 + 5.0) - PW)},
+      {"3-D, top, left, picture left", 1, 0, 0, 0, PW + 10, SW - 8},
+      {"3-D, top, right, picture right", 1, 0, 1, 1, 8, SW - 8 - PW},
+      {"Flat, bottom, left, picture left", 2, 1, 0, 0, PW + 8, SW - 8},
+      {"Flat, bottom, right, picture right", 2, 1, 1, 1, 8 - PW, SW - 8 - PW},
+      {"3-D, bottom, right, picture left", 1, 1, 1, 0, 8, SW - 8},
+      {"Flat, bottom, centre", 2, 1, 2, 1, 8, SW - 8},
+      {"Custom, top, centre", 3, 0, 2, 0, D, SW - D},
+      {"Custom, top, left, picture left", 3, 0, 0, 0, D + PW, SW - D},
+      {"Custom, top, right, picture right", 3, 0, 1, 1, D, SW - D - PW},
+      {"Custom, bottom, left, picture left", 3, 1, 0, 0, D + PW, SW - D},
+      {"Custom, bottom, right, picture right", 3, 1, 1, 1, D - PW, SW - D - PW},
+      {"Custom, bottom, right, picture left", 3, 1, 1, 0, D, SW - D},
+  };
+  QImage img(PW, 16, QImage::Format_RGB32);
+  img.fill(QColor(40, 40, 40));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, SW, 100, QStringLiteral("Zapata"));
+    m.Fijar("WinRadio", 10);
+    m.Fijar("CustomDistBorder", 2);
+    const bool propia = c.apariencia == VyrFrame::CustomAppearance;
+    m.Fijar(propia ? "CustomPosition" : "CaptionPosition", c.posicion);
+    m.Fijar(propia ? "CustomCaptionAlignment" : "CaptionAlignment", c.alineacion);
+    m.Fijar("PictureAlignment", c.lado);
+    m.f.SetPicture(QPixmap::fromImage(img));
+    EXPECT_EQ(m.f.CaptionRect().left(), c.izquierda);
+    EXPECT_EQ(m.f.CaptionRect().right() + 1, c.derecha);
+  }
+  // The Vyr bar: the band's text line (its height less 6) plus the border width plus 8; with
+  // neither caption nor picture, 22 plus the border width.
+  for (int borde : {1, 3}) {
+    MarcoPrueba con(VyrFrame::VyrAppearance, SW, 100, QStringLiteral("Zapata"));
+    con.Fijar("VyrBorderWidth", borde);
+    EXPECT_EQ(con.f.VyrCaptionHeight(), con.f.CaptionRect().height() - 6 + borde + 8) << borde;
+    MarcoPrueba sin(VyrFrame::VyrAppearance, SW, 100);
+    sin.Fijar("VyrBorderWidth", borde);
+    EXPECT_EQ(sin.f.VyrCaptionHeight(), 22 + borde) << borde;
+  }
+}
+
 // ---- property pages ----
 
 TEST(VyrFrame, PaginasCarganCambianYAplican) {

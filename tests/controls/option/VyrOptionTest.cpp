@@ -441,6 +441,9 @@ TEST(VyrOption, MarcaDelTemaYTexto) {
   for (const QPoint borde : {QPoint(4, 6), QPoint(8, 6), QPoint(6, 4), QPoint(6, 8)})
     EXPECT_GT(op(borde.x(), borde.y()).green() - op(borde.x(), borde.y()).red(), 60)
         << "the dot is wide enough to see: " << borde.x() << "," << borde.y();
+  int verdes = 0;
+  for (int x = 0; x < 13; ++x) verdes += op(x, 6) == QColor(33, 161, 33);
+  EXPECT_EQ(verdes, 5) << "the dot is 5 pixels across";
   EXPECT_EQ(op.o->TextRect().left(), 13 + 5) << "the caption starts five pixels after the mark";
   // Right-justified: the mark at the right edge, the caption right-aligned before it.
   op.o->FijarPropiedad(QStringLiteral("Alignment"), 1);
