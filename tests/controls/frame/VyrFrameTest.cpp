@@ -497,6 +497,24 @@ TEST(VyrFrame, AspectoVyr) {
   EXPECT_EQ(m(60, 78), Rgb(ShadeColor(P, -40, true)));
   EXPECT_EQ(m(60, 79), Rgb(ShadeColor(P, -20, true)));
   EXPECT_EQ(m(2, 79), Rgb(P)) << "the first five pixels take the container's colour";
+  m.Fijar("VyrShadow", false);
+  // The move handle: a line along the foot of the bar, across the whole width.
+  EXPECT_EQ(m(60, CB), fondo);
+  m.Fijar("VyrCanMove", true);
+  EXPECT_EQ(m(60, CB), borde);
+  m.Fijar("VyrCanMove", false);
+  // A wider border is drawn inside the frame.
+  m.Fijar("VyrBorderWidth", 3);
+  EXPECT_EQ(m(2, 60), borde);
+  EXPECT_EQ(m(3, 60), fondo);
+  m.Fijar("VyrBorderWidth", 1);
+  // Collapsed, the button points down: base at y = 8 from x = W - 24 to W - 8, tip at (W - 16, 16).
+  m.Fijar("VyrValue", true);
+  ASSERT_GT(m.f.height(), 17);
+  EXPECT_EQ(m(97, 8), borde);
+  EXPECT_EQ(m(111, 8), borde);
+  EXPECT_EQ(m(104, 15), borde);
+  EXPECT_EQ(m(97, 14), fondo);
 }
 
 // ---- collapse, close box and events ----
