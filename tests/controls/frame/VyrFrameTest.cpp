@@ -261,6 +261,32 @@ TEST(VyrFrame, AspectoWindowsYPlano) {
   }
 }
 
+// The Windows look's border: its colour by WinBorderOption, its width, drawn inside the frame.
+TEST(VyrFrame, BordeWindowsPorOpcionYAncho) {
+  const uint32_t cara = ColorSistema(ColorCaraBoton);
+  struct Caso {
+    const char* nombre;
+    int opcion, ancho;
+    QColor borde;
+  };
+  const Caso casos[] = {
+      {"option 0: the button face darkened by 30", 0, 1, Rgb(ShadeColor(cara, -30, true))},
+      {"option 1: WinBorderColor", 1, 1, QColor(255, 0, 0)},
+      {"option 2: the back colour darkened by 40", 2, 1, Rgb(ShadeColor(RGBVyr(200, 200, 120), -40, true))},
+      {"three pixels wide", 1, 3, QColor(255, 0, 0)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 80, QStringLiteral("Zapata"));
+    m.Fijar("WinBorderColor", 0x000000FFu);
+    if (c.opcion == 2) m.Fijar("BackColor", RGBVyr(200, 200, 120));
+    m.Fijar("WinBorderOption", c.opcion);
+    m.Fijar("WinBorderWidth", c.ancho);
+    EXPECT_EQ(m(c.ancho - 1, 60), c.borde);
+    EXPECT_EQ(m(c.ancho, 60), Rgb(c.opcion == 2 ? RGBVyr(200, 200, 120) : cara)) << "inside the border";
+  }
+}
+
 TEST(VyrFrame, Bordes3D) {
   const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x00F0F0F0u), cara = Rgb(ColorSistema(ColorCaraBoton));
   struct Caso {
