@@ -285,6 +285,39 @@ TEST(VyrFrame, BordeWindowsPorOpcionYAncho) {
     EXPECT_EQ(m(c.ancho - 1, 60), c.borde);
     EXPECT_EQ(m(c.ancho, 60), Rgb(c.opcion == 2 ? RGBVyr(200, 200, 120) : cara)) << "inside the border";
   }
+  // WinRadio rounds the corners: a corner pixel stays back colour, the straight edges keep the border.
+  struct Radio {
+    int radio;
+    QPoint punto;  // y measured from the top border line
+    bool borde;
+  };
+  const Radio radios[] = {
+      {0, {0, 0}, true}, {20, {0, 0}, false}, {20, {60, 0}, true}, {20, {0, 15}, true}, {20, {119, 79}, false},
+  };
+  for (const Radio& c : radios) {
+    MarcoPrueba m(VyrFrame::WindowsAppearance);
+    m.Fijar("WinBorderColor", 0x000000FFu);
+    m.Fijar("WinBorderOption", 1);
+    m.Fijar("WinRadio", c.radio);
+    const int y = c.punto.y() == 79 ? 79 : N(N(AltoLinea(m.f)) / 2.0) + c.punto.y();
+    EXPECT_EQ(m(c.punto.x(), y), c.borde ? QColor(255, 0, 0) : Rgb(cara))
+        << "radius " << c.radio << " at " << c.punto.x() << "," << y;
+  }
+  // A picture taller than the text sets the caption height; an odd one's half goes to the even row.
+  struct Impar {
+    int apariencia, alto, fila;
+  };
+  const Impar impares[] = {{0, 25, 12}, {0, 27, 14}, {2, 25, 12}, {2, 27, 14}};
+  for (const Impar& c : impares) {
+    MarcoPrueba m(c.apariencia);
+    ASSERT_LT(AltoLinea(m.f), c.alto);
+    QPixmap imagen(8, c.alto);
+    imagen.fill(Qt::black);
+    m.f.SetPicture(imagen);
+    const QColor borde = c.apariencia == 0 ? Rgb(ShadeColor(cara, -30, true)) : Rgb(0x008C6C4Du);
+    EXPECT_EQ(m(100, c.fila), borde) << "look " << c.apariencia << ", picture " << c.alto;
+    EXPECT_EQ(m(100, c.fila - 1), Rgb(cara)) << "look " << c.apariencia << ", picture " << c.alto;
+  }
 }
 
 TEST(VyrFrame, Bordes3D) {
