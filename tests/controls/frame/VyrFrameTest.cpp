@@ -366,6 +366,69 @@ TEST(VyrFrame, Bordes3D) {
     EXPECT_EQ(m(60, 79 - k), luz) << k;
   }
   EXPECT_EQ(m(60, 76), cara);
+
+  // The caption at the bottom, on the left (2) and on the right (4): 120 x 80, h half the caption.
+  struct Lado {
+    const char* nombre;
+    int estilo, posicion, ancho;
+    QPoint (*punto)(double h);
+    char color;  // S shadow, L highlight, C back colour
+  };
+  const Lado lados[] = {
+      {"lowered bottom: top row", 1, 1, 1, [](double) { return QPoint(60, 0); }, 'S'},
+      {"lowered bottom: right column", 1, 1, 1, [](double) { return QPoint(119, 30); }, 'L'},
+      {"lowered bottom: bottom line", 1, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'L'},
+      {"lowered bottom: ends at H-h+1", 1, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 1)); }, 'C'},
+      {"raised bottom: left column", 2, 1, 1, [](double) { return QPoint(0, 30); }, 'L'},
+      {"raised bottom: last row", 2, 1, 1, [](double hm) { return QPoint(60, N(80 - hm) - 1); }, 'S'},
+      {"raised bottom: ends at H-h", 2, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'C'},
+      {"lowered left: left column", 1, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'S'},
+      {"lowered left: before it", 1, 2, 1, [](double hm) { return QPoint(N(hm) - 1, 40); }, 'C'},
+      {"lowered left: bottom row", 1, 2, 1, [](double) { return QPoint(60, 79); }, 'L'},
+      {"raised left: left column", 2, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'L'},
+      {"raised left: right column", 2, 2, 1, [](double) { return QPoint(119, 40); }, 'S'},
+      {"lowered right: the right line", 1, 4, 1, [](double hm) { return QPoint(N(120 - hm - 1), 40); }, 'L'},
+      {"lowered right: past it", 1, 4, 1, [](double hm) { return QPoint(N(120 - hm) + 1, 40); }, 'C'},
+      {"lowered right: left column", 1, 4, 1, [](double) { return QPoint(0, 40); }, 'S'},
+      {"raised right: last column", 2, 4, 1, [](double hm) { return QPoint(N(120 - hm) - 1, 40); }, 'S'},
+      {"raised right: top row", 2, 4, 1, [](double) { return QPoint(60, 0); }, 'L'},
+      {"groove bottom: inner top line", 3, 1, 1, [](double) { return QPoint(60, 1); }, 'L'},
+      {"groove bottom: outline's last row", 3, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2) - 1); }, 'S'},
+      {"groove bottom: line below it", 3, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2)); }, 'L'},
+      {"groove left: inner left line", 3, 2, 1, [](double hm) { return QPoint(N(hm - 1), 40); }, 'L'},
+      {"groove left: outline's right column", 3, 2, 1, [](double) { return QPoint(118, 40); }, 'S'},
+      {"groove left: right line", 3, 2, 1, [](double) { return QPoint(119, 40); }, 'L'},
+      {"groove right: inner left line", 3, 4, 1, [](double) { return QPoint(1, 40); }, 'L'},
+      {"groove right: right line", 3, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1), 40); }, 'L'},
+      {"groove right: past it", 3, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1) + 1, 40); }, 'C'},
+      {"groove right, 3 wide: bottom outline at H-1", 3, 4, 3, [](double) { return QPoint(60, 76); }, 'S'},
+      {"groove right, 3 wide: nothing above it", 3, 4, 3, [](double) { return QPoint(60, 75); }, 'C'},
+      {"groove right, 3 wide: inner rectangle one in", 3, 4, 3, [](double hm) { return QPoint(N(120 - hm + 1) - 3, 40); }, 'S'},
+      {"groove right, 3 wide: left of it", 3, 4, 3, [](double hm) { return QPoint(N(120 - hm + 1) - 4, 40); }, 'C'},
+      {"ridge bottom: outer top row", 4, 1, 1, [](double) { return QPoint(60, 0); }, 'L'},
+      {"ridge bottom: inner top row", 4, 1, 1, [](double) { return QPoint(60, 1); }, 'S'},
+      {"ridge bottom: line above the last row", 4, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'L'},
+      {"ridge bottom: last row", 4, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2) - 1); }, 'S'},
+      {"ridge left: highlight column", 4, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'L'},
+      {"ridge left: column before the right edge", 4, 2, 1, [](double) { return QPoint(118, 40); }, 'L'},
+      {"ridge left: right column", 4, 2, 1, [](double) { return QPoint(119, 40); }, 'S'},
+      {"ridge right: top-left corner", 4, 4, 1, [](double) { return QPoint(0, 0); }, 'L'},
+      {"ridge right: top line's last pixel", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1) - 1, 0); }, 'L'},
+      {"ridge right: inner left column", 4, 4, 1, [](double) { return QPoint(1, 40); }, 'S'},
+      {"ridge right: inner right line", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm), 40); }, 'L'},
+      {"ridge right: last column", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm + 2) - 1, 40); }, 'S'},
+  };
+  for (const Lado& c : lados) {
+    MarcoPrueba n(VyrFrame::Windows3DAppearance);
+    n.Fijar("Frame3DShadow", 0x00404040u);
+    n.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+    n.Fijar("Frame3DStyle", c.estilo);
+    n.Fijar("Frame3DWidth", c.ancho);
+    n.Fijar("CaptionPosition", c.posicion);
+    const QPoint pt = c.punto(h);
+    const QColor esperado = c.color == 'S' ? sombra : c.color == 'L' ? luz : cara;
+    EXPECT_EQ(n(pt.x(), pt.y()), esperado) << c.nombre << " at " << pt.x() << "," << pt.y() << " (h " << h << ")";
+  }
 }
 
 TEST(VyrFrame, AspectoCustom) {
