@@ -475,6 +475,54 @@ TEST(VyrFrame, AspectoCustom) {
   EXPECT_EQ(t(5, y), QColor(255, 0, 255));
   t.Fijar("CustomTextureUseMask", true);
   EXPECT_EQ(t(5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
+
+  // The plain band, a border width of 0 and an empty caption at the bottom, over a body shaded
+  // from RGB(200, 200, 200) down 80 lines from half the band (B the band height, 120 x 80).
+  const uint32_t base = RGBVyr(200, 200, 200), fondo = RGBVyr(200, 200, 120);
+  auto linea = [&](int k) { return Rgb(ShadeColor(base, N(-(25.0 / 80) * k), true)); };
+  struct Caso {
+    const char* nombre;
+    int posicion, cbw, banda;
+    const char* titulo;
+    QPoint (*punto)(int B);
+    std::function<QColor(int B)> esperado;
+  };
+  const Caso casos[] = {
+      {"plain band: a box filled with the back colour over the body", 0, 1, 0, "Datos",
+       [](int b) { return QPoint(60, b + 2); }, [&](int) { return Rgb(fondo); }},
+      {"plain band: the box is B + 6 high", 0, 1, 0, "Datos", [](int b) { return QPoint(60, b + 5); },
+       [&](int) { return borde; }},
+      {"plain band: the body below it", 0, 1, 0, "Datos", [](int b) { return QPoint(60, b + 6); },
+       [&](int b) { return linea(b + 5); }},
+      {"plain band: set in by CustomDistBorder", 0, 1, 0, "Datos", [](int) { return QPoint(10, 5); },
+       [&](int) { return borde; }},
+      {"plain band: the body beside it", 0, 1, 0, "Datos", [](int b) { return QPoint(5, b + 2); },
+       [&](int b) { return linea(b + 1); }},
+      {"width 0: no plain band", 0, 0, 0, "Datos", [](int b) { return QPoint(60, b + 2); },
+       [&](int b) { return linea(b + 2); }},
+      {"width 0: no body border", 0, 0, 0, "Datos", [](int) { return QPoint(0, 60); }, [&](int) { return linea(60); }},
+      {"width 0: the band's shading still paints", 0, 0, 3, "Datos", [](int) { return QPoint(60, 0); },
+       [&](int) { return Rgb(0x00F7E5DCu); }},
+      {"bottom, empty caption: the body border runs to H", 1, 1, 3, "", [](int) { return QPoint(60, 79); },
+       [&](int) { return borde; }},
+      {"bottom, empty caption: no band", 1, 1, 3, "", [](int) { return QPoint(60, 77); }, [&](int) { return Rgb(fondo); }},
+      {"bottom, empty caption: the left border", 1, 1, 3, "", [](int) { return QPoint(0, 77); },
+       [&](int) { return borde; }},
+  };
+  for (const Caso& c : casos) {
+    MarcoPrueba marco(VyrFrame::CustomAppearance, 120, 80, QString::fromLatin1(c.titulo));
+    marco.Fijar("BackColor", fondo);
+    marco.Fijar("CustomDistBorder", 10);
+    marco.Fijar("CustomPosition", c.posicion);
+    marco.Fijar("CustomBorderWidth", c.cbw);
+    marco.Fijar("CustomCaptionOption", c.banda);
+    if (c.posicion == 0) {
+      marco.Fijar("CustomFrameOption", 3);
+      marco.Fijar("CustomUserColorFrame", base);
+    }
+    const QPoint pt = c.punto(B);
+    EXPECT_EQ(marco(pt.x(), pt.y()), c.esperado(B)) << c.nombre << " at " << pt.x() << "," << pt.y() << " (B " << B << ")";
+  }
 }
 
 // Custom body fills whose geometry halves an odd height: the half is rounded, halves to the even
