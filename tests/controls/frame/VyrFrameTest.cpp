@@ -1648,5 +1648,92 @@ TEST(VyrFrame, PaginaDeImagenMuestraUnaTiraDeEjemplo) {
   EXPECT_EQ(cambios.count(), 0);
 }
 
+// The captions painted into the Custom and Vyr bars, in an unsmoothed font so that each copy's
+// pixels carry exactly its colour.
+QRect CajaDeColor(const VyrFrame& f, const QColor& c) {
+  QRect caja;
+  const QImage s = f.Superficie();
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x)
+      if (s.pixelColor(x, y) == c) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+TEST(VyrFrame, LeyendasDeLasBarrasCustomYVyr) {
+  const QColor frente(255, 0, 0), dentro(0, 0, 255), fuera(0, 160, 0), sombra(255, 0, 255);
+  struct Marco {
+    MarcoPrueba m;
+    explicit Marco(int apariencia) : m(apariencia, 200, 80, QStringLiteral("Datos")) {
+      QFont fuente = m.f.font();
+      fuente.setStyleStrategy(QFont::NoAntialias);
+      m.f.SetCaptionFont(fuente);
+      m.Fijar("ForeColor", RGBVyr(255, 0, 0));
+      m.Fijar("CustomFontIn", RGBVyr(0, 0, 255));
+      m.Fijar("CustomFontOut", RGBVyr(0, 160, 0));
+      m.Fijar("CustomFontShadowColor", RGBVyr(255, 0, 255));
+    }
+  };
+  Marco llano(VyrFrame::CustomAppearance);
+  const QRect texto = CajaDeColor(llano.m.f, frente), rect = llano.m.f.CaptionRect();
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_NEAR(texto.left(), rect.left(), 2) << "left-aligned in the caption rectangle";
+
+  // The effect: shadow at (+1, +2), outline around (-1, -1), the inner text at (-1, -1).
+  struct Efecto {
+    const char* nombre;
+    bool conSombra;
+    int alineacion;
+  };
+  const Efecto efectos[] = {{"with shadow", true, 0}, {"without shadow", false, 0}, {"alignment 3", true, 3}};
+  for (const Efecto& c : efectos) {
+    SCOPED_TRACE(c.nombre);
+    Marco e(VyrFrame::CustomAppearance);
+    e.m.Fijar("CustomFontShadow", c.conSombra);
+    e.m.Fijar("CustomCaptionAlignment", c.alineacion);
+    e.m.Fijar("CustomCaptionEffect", true);
+    const QRect interior = CajaDeColor(e.m.f, dentro), borde = CajaDeColor(e.m.f, fuera),
+                sombreada = CajaDeColor(e.m.f, sombra);
+    EXPECT_TRUE(CajaDeColor(e.m.f, frente).isEmpty()) << "ForeColor is not used";
+    if (c.alineacion == 3) {
+      EXPECT_TRUE(interior.isEmpty() && borde.isEmpty() && sombreada.isEmpty()) << "nothing drawn";
+      continue;
+    }
+    EXPECT_EQ(interior, texto.translated(-1, -1));
+    EXPECT_EQ(borde, QRect(QPoint(texto.left() - 2, texto.top() - 2), texto.bottomRight()));
+    if (c.conSombra) {
+      EXPECT_EQ(sombreada.right(), texto.right() + 1);
+      EXPECT_EQ(sombreada.bottom(), texto.bottom() + 2);
+    } else {
+      EXPECT_TRUE(sombreada.isEmpty());
+    }
+    EXPECT_EQ(e.m.f.CaptionRect(), rect.translated(-1, -1)) << "the rectangle keeps the displacement";
+  }
+
+  // Centred: the rectangle's right edge moves by the picture frame width (a strip of 3 frames,
+  // 96 wide: 32), right for a picture on the left and left for one on the right.
+  Marco centrado(VyrFrame::CustomAppearance);
+  centrado.m.Fijar("CustomCaptionAlignment", 2);
+  const int sinImagen = CajaDeColor(centrado.m.f, frente).left();
+  QPixmap tira(96, 10);
+  tira.fill(QColor(0, 200, 200));
+  centrado.m.Fijar("PictureFrames", 3);
+  centrado.m.f.SetPicture(tira);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, frente).left(), sinImagen + 16) << "picture on the left";
+  centrado.m.Fijar("PictureAlignment", 1);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, frente).left(), sinImagen - 16) << "picture on the right";
+  // With the effect no correction is made.
+  centrado.m.Fijar("CustomCaptionEffect", true);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, dentro).left(), sinImagen - 1);
+
+  // Vyr: left-aligned in its rectangle, in VyrForecolor translated from a system colour.
+  Marco vyr(VyrFrame::VyrAppearance);
+  vyr.m.Fijar("VyrForecolor", 0x80000000u | ColorResaltado);
+  const QRect v = CajaDeColor(vyr.m.f, Rgb(ColorSistema(ColorResaltado)));
+  ASSERT_FALSE(v.isEmpty());
+  EXPECT_NEAR(v.left(), vyr.m.f.CaptionRect().left(), 2);
+  EXPECT_TRUE(vyr.m.f.CaptionRect().contains(v));
+  EXPECT_TRUE(CajaDeColor(vyr.m.f, frente).isEmpty()) << "not ForeColor";
+}
+
 }  // namespace
 }  // namespace cimbra
