@@ -429,6 +429,22 @@ TEST(VyrFrame, Bordes3D) {
     const QColor esperado = c.color == 'S' ? sombra : c.color == 'L' ? luz : cara;
     EXPECT_EQ(n(pt.x(), pt.y()), esperado) << c.nombre << " at " << pt.x() << "," << pt.y() << " (h " << h << ")";
   }
+  // An odd caption height (a picture 25 high, h = 12.5): the halves go to the even neighbour, so the
+  // bottom lines of a lowered left layout 4 wide start at x = 12, 14, 14, 16.
+  MarcoPrueba impar(VyrFrame::Windows3DAppearance);
+  ASSERT_LT(AltoLinea(impar.f), 25);
+  QPixmap imagen(8, 25);
+  imagen.fill(QColor(0, 200, 200));
+  impar.f.SetPicture(imagen);
+  impar.Fijar("Frame3DShadow", 0x00404040u);
+  impar.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+  impar.Fijar("Frame3DWidth", 4);
+  impar.Fijar("CaptionPosition", 2);
+  const int inicio[] = {12, 14, 14, 16};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(impar(inicio[i - 1], 80 - i), luz) << "line " << i;
+    EXPECT_EQ(impar(inicio[i - 1] - 1, 80 - i), i == 1 ? cara : sombra) << "before line " << i;
+  }
 }
 
 TEST(VyrFrame, AspectoCustom) {
