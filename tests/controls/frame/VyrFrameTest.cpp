@@ -321,7 +321,8 @@ TEST(VyrFrame, BordeWindowsPorOpcionYAncho) {
 }
 
 TEST(VyrFrame, Bordes3D) {
-  const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x00F0F0F0u), cara = Rgb(ColorSistema(ColorCaraBoton));
+  // A highlight apart from the button face, so that it never passes for the back colour.
+  const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x0080FFFFu), cara = Rgb(ColorSistema(ColorCaraBoton));
   struct Caso {
     const char* nombre;
     int estilo;
@@ -351,14 +352,14 @@ TEST(VyrFrame, Bordes3D) {
   for (const Caso& c : casos) {
     MarcoPrueba m(VyrFrame::Windows3DAppearance);
     m.Fijar("Frame3DShadow", 0x00404040u);
-    m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+    m.Fijar("Frame3DHighLight", 0x0080FFFFu);
     m.Fijar("Frame3DStyle", c.estilo);
     EXPECT_EQ(m(c.dx, c.dy), c.esperado) << c.nombre;
   }
   // A width of 3 makes both sides three pixels thick.
   MarcoPrueba m(VyrFrame::Windows3DAppearance);
   m.Fijar("Frame3DShadow", 0x00404040u);
-  m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+  m.Fijar("Frame3DHighLight", 0x0080FFFFu);
   m.Fijar("Frame3DStyle", 1);
   m.Fijar("Frame3DWidth", 3);
   for (int k = 0; k < 3; ++k) {
@@ -421,7 +422,7 @@ TEST(VyrFrame, Bordes3D) {
   for (const Lado& c : lados) {
     MarcoPrueba n(VyrFrame::Windows3DAppearance);
     n.Fijar("Frame3DShadow", 0x00404040u);
-    n.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+    n.Fijar("Frame3DHighLight", 0x0080FFFFu);
     n.Fijar("Frame3DStyle", c.estilo);
     n.Fijar("Frame3DWidth", c.ancho);
     n.Fijar("CaptionPosition", c.posicion);
@@ -437,7 +438,8 @@ TEST(VyrFrame, Bordes3D) {
   imagen.fill(QColor(0, 200, 200));
   impar.f.SetPicture(imagen);
   impar.Fijar("Frame3DShadow", 0x00404040u);
-  impar.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+  impar.Fijar("Frame3DHighLight", 0x0080FFFFu);
+  impar.Fijar("Frame3DStyle", 1);
   impar.Fijar("Frame3DWidth", 4);
   impar.Fijar("CaptionPosition", 2);
   const int inicio[] = {12, 14, 14, 16};
