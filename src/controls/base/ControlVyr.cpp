@@ -1,6 +1,7 @@
 #include "controls/base/ControlVyr.h"
 
 #include <QPixmap>
+#include <algorithm>
 #include <utility>
 
 #include "controls/base/AnimacionVyr.h"
@@ -212,7 +213,11 @@ void ControlVyr::NoPersistir(const QString& nombre) {
 }
 
 void ControlVyr::EscribirAlFinal(const QString& nombre) {
-  if (Entrada* e = Buscar(nombre)) e->alFinal = true;
+  Entrada* e = Buscar(nombre);
+  if (!e || e->alFinal) return;
+  int ultimo = 0;
+  for (const auto& otra : tabla_) ultimo = std::max(ultimo, otra.alFinal);
+  e->alFinal = ultimo + 1;
 }
 
 Qt::CursorShape FormaPuntero(int codigo, Qt::CursorShape defecto) {
@@ -401,9 +406,14 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
 }
 
 void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
-  for (const bool alFinal : {false, true})
-    for (const auto& e : tabla_)
-      if (e.persistida && e.alFinal == alFinal) bolsa.Escribir(e.nombre, e.valor, e.defecto);
+  std::vector<const Entrada*> finales;
+  for (const auto& e : tabla_) {
+    if (!e.persistida) continue;
+    if (e.alFinal) finales.push_back(&e);
+    else bolsa.Escribir(e.nombre, e.valor, e.defecto);
+  }
+  std::sort(finales.begin(), finales.end(), [](const Entrada* a, const Entrada* b) { return a->alFinal < b->alFinal; });
+  for (const Entrada* e : finales) bolsa.Escribir(e->nombre, e->valor, e->defecto);
 }
 
 QColor ControlVyr::ColorLimpiar() const {
@@ -469,16 +479,17 @@ void ControlVyr::EmpezarHover(Qt::MouseButtons botones, Qt::KeyboardModifiers te
   lastX_ = static_cast<float>(pos.x());
   lastY_ = static_cast<float>(pos.y());
   if (entradaSinMovimiento_) puntoEntrada_ = pos;
-  emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
+  // The host's handler finds the hover look already shown.
   CambioHover(true);
+  emit MouseEnter(lastButton_, lastShift_, lastX_, lastY_);
 }
 
 void ControlVyr::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   if (!mouseInside_) return;
   mouseInside_ = false;
-  emit MouseExit(lastButton_, lastShift_, lastX_, lastY_);
   CambioHover(false);
+  emit MouseExit(lastButton_, lastShift_, lastX_, lastY_);
 }
 
 void ControlVyr::mousePressEvent(QMouseEvent* e) {

@@ -130,7 +130,7 @@ class ControlVyr : public QWidget {
                          const QVariant& nuevo = QVariant(), Setter setter = Setter());
   // A property that is not written to the bag (read-only or kept elsewhere).
   void NoPersistir(const QString& nombre);
-  // A property read in its table place but written after all the others.
+  // A property read in its table place but written after all the others, in the order so marked.
   void EscribirAlFinal(const QString& nombre);
 
   // The font members of the boxes that offer them (FontBold, FontSize, ...): a write changes one
@@ -246,7 +246,7 @@ class ControlVyr : public QWidget {
     QVariant valor;
     Setter setter;
     bool persistida = true;
-    bool alFinal = false;
+    int alFinal = 0;  // written last, as the alFinal-th of those (0: in its table place)
   };
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);

@@ -333,6 +333,8 @@ void ControlNumerico::DeclararComunes() {
   DeclararKept(QStringLiteral("LinkMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("LinkTimeout"), C::Entero16, 50, Regla::Nada);
   DeclararKept(QStringLiteral("LinkTopic"), C::Texto, QString(), Regla::Nada);
+  // The pointer picture of MousePointer 99, given to the edit and the margin at the next layout.
+  DeclararKept(QStringLiteral("MouseIcon"), C::Libre, QVariant(), Regla::Nada);
   DeclararKept(QStringLiteral("OLEDragMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("OLEDropMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("RightToLeft"), C::Logico, false, Regla::Nada);
@@ -578,7 +580,8 @@ void ControlNumerico::SoltarGiro(bool arriba) {
 void ControlNumerico::DobleClicGiro(bool arriba) {
   if (!entero_) return;
   repeticion_->Soltar();
-  (arriba ? estadoArriba_ : estadoAbajo_) = 0;
+  // The picture keeps the state of the press and release before it.
+  (arriba ? estadoArriba_ : estadoAbajo_) = (arriba ? calienteArriba_ : calienteAbajo_) ? 1 : 0;
   PintarGiros();
 }
 
@@ -611,7 +614,7 @@ AspectoGiro ControlNumerico::AspectoDeGiro() const {
   a.flecha = TranslateColor(ValorColor(QStringLiteral("ButtonSpinArrowColor")));
   // Spin-only mode (the edit read-only through ButtonSpinEdit) keeps the buttons enabled.
   const bool soloGiro = ButtonSpin() && ValorEntero(QStringLiteral("ButtonSpinEdit")) == DisabledEdit;
-  a.habilitado = Enabled() && (!edit_->isReadOnly() || soloGiro) && !Locked();
+  a.habilitado = Enabled() && (!edit_->isReadOnly() || soloGiro);
   a.entero = entero_;
   return a;
 }
@@ -688,8 +691,8 @@ void ControlNumerico::Redisponer() {
     edit_->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
   } else {
-    edit_->setCursor(FormaPuntero(puntero, Qt::IBeamCursor));
-    setCursor(puntero > 0 ? FormaPuntero(puntero, Qt::IBeamCursor) : Qt::IBeamCursor);
+    edit_->setCursor(Puntero(Qt::IBeamCursor));
+    setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
   }
   edit_->setToolTip(toolTip());
 

@@ -65,7 +65,8 @@ class ControlNumerico : public ControlVyr {
   QString Value() const;
   // Sets the number from a text, rounded to the box's decimals and shown in the form that
   // follows the focus. False, with nothing changed, when the text is no number or the number
-  // lies above MaxValue or below MinValue (or outside the spin limits, with their message).
+  // lies above MaxValue (or outside the spin limits, with their message); MinValue binds only
+  // the text the focus leaves behind.
   bool SetValue(const QString& texto);
   // The box's text read as a number, as it stands.
   std::optional<double> Numero() const;

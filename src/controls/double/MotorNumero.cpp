@@ -519,8 +519,8 @@ MotorNumero::Asignacion MotorNumero::AsignarValor(const QString& texto) {
     const double r = RedondearLugares(*v, Lugares());
     valor = std::isfinite(r) && !(r == 0 && *v != 0 && std::abs(*v) >= 1) ? r : *v;
   }
+  // MinValue is the lowest number the text keeps when the focus leaves, not a bound of Value.
   if (valor > ajustes_.maximo) return Asignacion::SobreMaximo;
-  if (valor < ajustes_.minimo) return Asignacion::BajoMinimo;
   // The assignment goes through the change handling (edit form, Change), then the form
   // that follows the focus.
   AsignarTexto(TextoPlano(valor, decimal_));

@@ -32,7 +32,7 @@ class MotorNumero {
   enum SelEntrada { TodoElTexto = 0, SinSeleccion = 1 };
   enum PosEntrada { PosicionPrevia = 0, AlFinal = 1, AlPrincipio = 2 };
   // What an assigned value came to.
-  enum class Asignacion { Hecha, NoNumero, SobreMaximo, BajoMinimo };
+  enum class Asignacion { Hecha, NoNumero, SobreMaximo };
 
   explicit MotorNumero(bool entero);
 

@@ -493,12 +493,6 @@ void VyrFrame::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
 }
 
-QColor VyrFrame::ColorLimpiar() const {
-  // A transparent frame shows its container's own painting through the body.
-  if (ValorEntero(QStringLiteral("BackStyle")) == 0 && Appearance() != VyrAppearance) return Qt::transparent;
-  return ControlVyr::ColorLimpiar();
-}
-
 // ---- the redraw ----
 
 void VyrFrame::Pintar(QPainter& p) {
@@ -1109,8 +1103,6 @@ void VyrFrame::DrawPicture(QPainter& p) {
       }
       PictureY = N(y);
     }
-  } else {
-    return;
   }
   PintarCuadro(p, true);
 }

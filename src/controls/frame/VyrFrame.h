@@ -80,7 +80,6 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   void Pintar(QPainter& p) override;
   // MousePointer belongs to the surface: the pointer over the frame follows it.
   void AlGuardar(const QString& nombre) override;
-  QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 #include "controls/imaging/LecturaPNG.h"
 
@@ -44,11 +45,10 @@ QImage MarcaTema(EstadoMarca estado, bool elegida) {
     p.drawEllipse(QRectF(1, 1, 10, 10));
   }
   if (elegida) {
-    // A round dot half the circle wide: smaller, without smoothing, it reads as a speck.
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(33, 161, 33));
-    p.drawEllipse(QRectF(3, 3, 6, 6));
+    // A round dot 5 pixels across in the circle's middle, rows 4 to 8.
+    const QColor verde(33, 161, 33);
+    for (const auto& [y, x0, x1] : {std::tuple{4, 5, 7}, {5, 4, 8}, {6, 4, 8}, {7, 4, 8}, {8, 5, 7}})
+      p.fillRect(QRect(QPoint(x0, y), QPoint(x1, y)), verde);
   }
   return img;
 }
@@ -64,6 +64,8 @@ const QImage& MarcaTemaCache(EstadoMarca estado, bool elegida) {
 
 VyrOption::VyrOption(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
   leerClavesPorSeparado_ = true;
+  // The first move without a button enters, raising MouseEnter alone.
+  hoverPorMovimiento_ = true;
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   DeclararTabla();
@@ -155,6 +157,8 @@ void VyrOption::DeclararTabla() {
   d("RectangleBackColor", C::Color, 0x00D2F5FFu);
   sinPintar("RectangleFocus", C::Logico, false);
   sinPintar("RectangleColorFocus", C::Color, 0x00B9ECFFu);
+  for (const char* n : {"Picture", "Caption", "RectangleOption", "RectangleBackColor", "RectangleFocus", "RectangleColorFocus"})
+    EscribirAlFinal(QString::fromLatin1(n));
 }
 
 void VyrOption::InitProperties() {
@@ -219,9 +223,7 @@ void VyrOption::ClearGroup() {
   if (!Value() || !parentWidget()) return;
   for (VyrOption* otra : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (otra == this || !otra->Value()) continue;
-    otra->Guardar(QStringLiteral("Value"), false);
-    otra->Notificar(QStringLiteral("Value"));
-    otra->DrawControl(true);
+    otra->SetValue(false);
     // The group's bold goes with the selection this button shows.
     if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
   }
@@ -301,15 +303,6 @@ void VyrOption::CambioFoco(bool conFoco) {
   DrawControl(true);
 }
 
-void VyrOption::enterEvent(QEnterEvent* e) {
-  // A pointer that comes in with a button held does not hover.
-  if (e->buttons() != Qt::NoButton) {
-    QWidget::enterEvent(e);
-    return;
-  }
-  ControlVyr::enterEvent(e);
-}
-
 void VyrOption::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && !ValorLogico(QStringLiteral("Locked"))) {
     Pressed_ = true;
@@ -336,14 +329,6 @@ void VyrOption::mouseReleaseEvent(QMouseEvent* e) {
 
 void VyrOption::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() != Qt::NoButton) return;
-  const QPointF pos = e->position();
-  if (pos.x() < 0 || pos.y() < 0 || pos.x() >= width() || pos.y() >= height()) return;
-  if (!MouseInside()) {
-    // The first move inside enters (the platform's enter event may not have come).
-    QEnterEvent entra(pos, e->scenePosition(), e->globalPosition());
-    ControlVyr::enterEvent(&entra);
-    return;
-  }
   ControlVyr::mouseMoveEvent(e);
 }
 
@@ -423,6 +408,8 @@ void VyrOption::GetPictureSize() {
 }
 
 void VyrOption::Pintar(QPainter& p) {
+  // The background under the picture is taken again by this repaint's DrawPicture.
+  AnimBackground = QImage();
   GetSystemColors(SysColors);
   const int W = width(), H = height();
   const bool rect = ValorLogico(QStringLiteral("RectangleOption")), borde = ValorLogico(QStringLiteral("BorderOption"));
@@ -799,13 +786,11 @@ void VyrOption::DrawCaptionAll(QPainter& p) {
   texto_ = T;
   const bool gris = Deshabilitado();
   const uint32_t S = SysColors[3], L = SysColors[6];
-  // Disabled text in the scheme's grey text: the button shadow is too pale to read on the face.
-  const uint32_t textoGris = ColorSistema(ColorTextoGris);
   std::vector<PasadaTexto> pasadas;
-  uint32_t cara = gris ? textoGris : TranslateColor(ValorColor(QStringLiteral("ForeColor")));
+  uint32_t cara = gris ? S : TranslateColor(ValorColor(QStringLiteral("ForeColor")));
   bool conTexto = true;
   if (efecto) {
-    cara = gris ? textoGris : TranslateColor(ValorColor(QStringLiteral("CaptionFontIn")));
+    cara = gris ? S : TranslateColor(ValorColor(QStringLiteral("CaptionFontIn")));
     const uint32_t sombra = TranslateColor(ValorColor(QStringLiteral("CaptionShadowColor")));
     const uint32_t fuera = TranslateColor(ValorColor(QStringLiteral("CaptionFontOut")));
     if (ValorLogico(QStringLiteral("CaptionFontShadow"))) pasadas.push_back({1, 2, sombra});
@@ -872,7 +857,9 @@ void VyrOption::DrawPicture(QPainter& p) {
 
 void VyrOption::DrawAnimationFrame(int cuadro) {
   const QPixmap img = qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture")));
-  if (img.isNull() || Superficie().size() != size()) return;
+  if (img.isNull()) return;
+  DrawControl(true);
+  if (Superficie().size() != size()) return;
   const int cuadros = ValorEntero(QStringLiteral("PictureFrames"));
   animacion_.FijarCuadros(cuadros);
   const int64_t clave = ValorLogico(QStringLiteral("PictureUseMask"))

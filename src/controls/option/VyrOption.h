@@ -118,7 +118,6 @@ class VyrOption : public ControlVyr, public MiembrosFuenteVyr {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   // Shown with the focus on an option of its group: the focus goes to the group's chosen option.
   void showEvent(QShowEvent* e) override;

@@ -197,6 +197,9 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("Panel3DBorderOption"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("Panel3DBorderColor"), C::Color, 0x00A88562u);
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x8000000Fu);
+  // The bag's order: the PNG flags just before BackColor, the picture and the texts last.
+  for (const char* n : {"OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption", "CaptionText"})
+    EscribirAlFinal(QString::fromLatin1(n));
 }
 
 void VyrPanel::InitProperties() {

@@ -128,6 +128,10 @@ bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requer
   return true;
 }
 
+void MostrarRecubrimiento(ControlNumerico* caja, double recubrimiento, const QString& texto) {
+  if (recubrimiento >= caja->MinValue()) caja->SetValue(texto);
+}
+
 bool RevisarRecubrimientoCaja(ControlNumerico* caja, double& recubrimiento) {
   const QString texto = caja->Value().trimmed();
   bool ok = texto.isEmpty();

@@ -65,4 +65,8 @@ bool RevisarRequeridos(std::initializer_list<std::pair<double, QWidget*>> requer
 // shown, the box takes the focus and the answer is false.
 bool RevisarRecubrimientoCaja(ControlNumerico* caja, double& recubrimiento);
 
+// Shows a stored cover (m) in `caja` as `texto`; one below the box's MinValue, or no number, is
+// refused here and the box keeps what it shows, since the box's own Value takes any number.
+void MostrarRecubrimiento(ControlNumerico* caja, double recubrimiento, const QString& texto);
+
 }  // namespace cimbra

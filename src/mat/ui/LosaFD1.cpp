@@ -137,7 +137,7 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
   Double1->SetValue(QString::number(d.Qadm));
   Long1->SetValue(QString::number(d.FC));
   Long2->SetValue(QString::number(d.FY));
-  Double2->SetValue(QString::number(d.D8));
+  MostrarRecubrimiento(Double2, d.D8, QString::number(d.D8));
   Long3->SetValue(QString::number(d.Balasto));
   Check1->SetValue(d.Shear);
   Check2->SetValue(d.Punzonado);

@@ -28,7 +28,7 @@ inline constexpr std::array<uint32_t, 31> kPaletaSistema = {
     0xB45A00u,  // 13 highlight (dark enough for white text)
     0xFFFFFFu,  // 14 highlight text
     0xF0F0F0u,  // 15 button face
-    0xA0A0A0u,  // 16 button shadow
+    0x808080u,  // 16 button shadow (the classic value: disabled captions are drawn in it and must read)
     0x6D6D6Du,  // 17 grey text
     0x000000u,  // 18 button text
     0x000000u,  // 19 inactive caption text

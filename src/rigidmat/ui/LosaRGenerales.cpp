@@ -44,7 +44,7 @@ LosaRGenerales::LosaRGenerales(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Long2->SetValue(QString::number(DatosGeneralesDiseno.FC));
-  Double2->SetValue(QString::number(DatosGeneralesDiseno.D8, 'g', 15));
+  MostrarRecubrimiento(Double2, DatosGeneralesDiseno.D8, QString::number(DatosGeneralesDiseno.D8, 'g', 15));
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

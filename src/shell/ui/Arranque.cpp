@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "controls/base/AcercaVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/picture/VyrPicture.h"
 #include "core/engine/Caminos.h"
@@ -15,6 +16,7 @@
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ColocacionTapiz.h"
+#include "shell/engine/Instalacion.h"
 #include "shell/ui/MenuPrincipal.h"
 
 namespace cimbra {
@@ -23,6 +25,8 @@ int EjecutarPrograma(QApplication& app) {
   // The program never changes the user's locale: it reads and writes its numbers in the C locale.
   QLocale::setDefault(QLocale::c());
   LeerSeparadores();
+  // The controls' About boxes link to the maker's page of the installation.
+  FijarDireccionFabricante(PaginaWebInstalacion());
   auto* splash = new Splash;
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->show();

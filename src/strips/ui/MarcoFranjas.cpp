@@ -162,7 +162,7 @@ FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* pa
   const DatosGeneralesDisenoT& d = DatosGeneralesDiseno;
   Long1->SetValue(QString::number(d.FC));
   Long2->SetValue(QString::number(d.FY));
-  Double1->SetValue(QString::number(d.D8, 'f', 3));
+  MostrarRecubrimiento(Double1, d.D8, QString::number(d.D8, 'f', 3));
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

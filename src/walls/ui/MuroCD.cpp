@@ -50,7 +50,7 @@ MuroCD::MuroCD(QWidget* padre) : QDialog(padre) {
   Double1->SetValue(QString::number(d.Qadm, 'g', 15));
   Long2->SetValue(QString::number(d.FC));
   Long3->SetValue(QString::number(d.FY));
-  Double2->SetValue(QString::number(d.D8, 'g', 15));
+  MostrarRecubrimiento(Double2, d.D8, QString::number(d.D8, 'g', 15));
   Double3->SetValue(QString::number(d.PesoC, 'g', 15));
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }

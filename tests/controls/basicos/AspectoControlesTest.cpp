@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
@@ -232,6 +234,62 @@ TEST(AspectoControles, TamanosNaturalesPorFuenteYLeyenda) {
         EXPECT_GE(hint.height(), linea) << caso.nombre;
         break;
     }
+  }
+}
+
+// A host's MouseEnter and MouseExit handlers find the control already showing the look they announce.
+TEST(AspectoControles, ElAspectoDeEncimaSeVeAntesQueSusEventos) {
+  struct Caso {
+    const char* nombre;
+    std::function<ControlVyr*(QWidget*)> crear;
+    std::function<QColor(ControlVyr*)> aspecto;
+    QColor encima, fuera;
+  };
+  auto tinta = [](QLineEdit* e) { return e->palette().color(QPalette::Active, QPalette::Text); };
+  const Caso casos[] = {
+      {"VyrOption, rectangle look",
+       [](QWidget* p) -> ControlVyr* {
+         auto* c = Nuevo<VyrOption>(p);
+         c->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+         return c;
+       },
+       [](ControlVyr* c) { return c->Superficie().pixelColor(c->width() - 4, c->height() / 2); }, QColor(255, 245, 210),
+       ColorQt(0x8000000Fu)},
+      {"VyrText, FontOverEffect",
+       [](QWidget* p) -> ControlVyr* {
+         auto* c = Nuevo<VyrText>(p);
+         c->FijarPropiedad(QStringLiteral("FontOverEffect"), true);
+         return c;
+       },
+       [tinta](ControlVyr* c) { return tinta(static_cast<VyrText*>(c)->Editor()); }, QColor(255, 0, 0), QColor(0, 0, 0)},
+      {"VyrDouble, FontOverEffect",
+       [](QWidget* p) -> ControlVyr* {
+         auto* c = Nuevo<VyrDouble>(p);
+         c->FijarPropiedad(QStringLiteral("FontOverEffect"), true);
+         return c;
+       },
+       [tinta](ControlVyr* c) { return tinta(static_cast<VyrDouble*>(c)->Editor()); }, QColor(255, 0, 0), QColor(0, 0, 0)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QWidget ventana;
+    ControlVyr* c = caso.crear(&ventana);
+    c->setGeometry(10, 10, 120, 24);
+    ventana.resize(200, 60);
+    ventana.show();
+    QColor alEntrar, alSalir;
+    QObject::connect(c, &ControlVyr::MouseEnter, [&](int16_t, int16_t, float, float) { alEntrar = caso.aspecto(c); });
+    QObject::connect(c, &ControlVyr::MouseExit, [&](int16_t, int16_t, float, float) { alSalir = caso.aspecto(c); });
+    QEnterEvent entra(QPointF(1, 1), c->mapToGlobal(QPointF(1, 1)), c->mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(c, &entra);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(1, 1), c->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(c, &mueve);
+    ASSERT_TRUE(c->MouseInside());
+    QEvent sale(QEvent::Leave);
+    QApplication::sendEvent(c, &sale);
+    EXPECT_EQ(alEntrar, caso.encima);
+    EXPECT_EQ(alSalir, caso.fuera);
   }
 }
 

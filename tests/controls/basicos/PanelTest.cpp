@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/PaginaPropiedades.h"
@@ -45,6 +47,40 @@ TEST(VyrPanel, PanelNuevoYRelectura) {
   sinCaption.setObjectName(QStringLiteral("Panel9"));
   ASSERT_TRUE(sinCaption.ReadProperties(BolsaPropiedades{}));
   EXPECT_EQ(sinCaption.Caption(), QString()) << "a layout without Caption gives an empty caption";
+}
+
+// The bag's key order: the pictures, the captions and (in the option) the rectangle look last.
+TEST(VyrPanel, OrdenDeLasClavesEnLaBolsa) {
+  QPixmap imagen(4, 4);
+  imagen.fill(Qt::red);
+  struct Caso {
+    const char* nombre;
+    std::function<std::unique_ptr<ControlVyr>()> crear;
+    std::vector<std::pair<const char*, QVariant>> valores;
+    QStringList claves;
+  };
+  const Caso casos[] = {
+      {"panel", [] { return std::make_unique<VyrPanel>(); },
+       {{"CaptionText", QStringLiteral("T")}, {"Caption", QStringLiteral("C")}, {"Picture", imagen},
+        {"BackColor", 0x00112233u}, {"OptionPicBackGround", true}, {"OptionPic", true},
+        {"Panel3DBorderColor", 0x00445566u}, {"ForeColor", 0x00778899u}},
+       {"ForeColor", "Panel3DBorderColor", "OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption",
+        "CaptionText"}},
+      {"option button", [] { return std::make_unique<VyrOption>(); },
+       {{"RectangleColorFocus", 0x00010203u}, {"RectangleFocus", true}, {"RectangleBackColor", 0x00040506u},
+        {"RectangleOption", true}, {"BorderColor", 0x00070809u}, {"Picture", imagen}, {"Caption", QStringLiteral("C")},
+        {"ForeColor", 0x00778899u}},
+       {"ForeColor", "BorderColor", "Picture", "Caption", "RectangleOption", "RectangleBackColor", "RectangleFocus",
+        "RectangleColorFocus"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::unique_ptr<ControlVyr> control = c.crear();
+    for (const auto& [clave, valor] : c.valores) ASSERT_TRUE(control->FijarPropiedad(QString::fromLatin1(clave), valor)) << clave;
+    BolsaPropiedades bolsa;
+    control->WriteProperties(bolsa);
+    EXPECT_EQ(bolsa.Claves(), c.claves);
+  }
 }
 
 TEST(VyrPanel, LimitesDeLosSetters) {

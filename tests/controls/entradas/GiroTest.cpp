@@ -168,17 +168,51 @@ TEST(VyrLong, GiroSostenido60YDobleClicSinRepeticion) {
   EXPECT_EQ(v.caja->Value(), QStringLiteral("0")) << "stops at ButtonSpinMin";
   v.Enviar(false, QEvent::MouseButtonRelease);
 
-  // The second press of a double click only steps: not drawn pressed, no repeat while held.
+  // The second press of a double click only steps: no repeat while held, and the picture keeps the
+  // state the first press and release left (hot, the pointer being over the button).
   v.soltados = 0;
+  v.Enviar(true, QEvent::MouseMove, Qt::NoButton);
   for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                          QEvent::MouseButtonDblClick})
     v.Enviar(true, t);
   EXPECT_EQ(v.caja->Value(), QStringLiteral("2"));
-  EXPECT_EQ(v.caja->EstadoGiro(true), 0);
+  EXPECT_EQ(v.caja->EstadoGiro(true), 1);
   RelojFalso::Avanzar(2000);
   EXPECT_EQ(v.caja->Value(), QStringLiteral("2"));
   v.Enviar(true, QEvent::MouseButtonRelease);
   EXPECT_EQ(v.soltados, 2);
+}
+
+// The spin buttons look enabled with the box enabled and its edit writable, or in spin-only mode.
+TEST(CajasNumericas, AspectoHabilitadoDeLosGiros) {
+  struct Caso {
+    const char* nombre;
+    bool enabled, locked;
+    int buttonSpinEdit;
+    bool habilitado;
+  };
+  const Caso casos[] = {
+      {"writable edit", true, false, ControlNumerico::EnabledEdit, true},
+      {"spin-only mode", true, false, ControlNumerico::DisabledEdit, true},
+      {"locked in spin-only mode", true, true, ControlNumerico::DisabledEdit, true},
+      {"locked with a writable edit: read-only", true, true, ControlNumerico::EnabledEdit, false},
+      {"disabled", false, false, ControlNumerico::EnabledEdit, false},
+      {"disabled in spin-only mode", false, false, ControlNumerico::DisabledEdit, false},
+  };
+  for (bool entero : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      std::unique_ptr<ControlNumerico> caja;
+      if (entero) caja = std::make_unique<VyrLong>();
+      else caja = std::make_unique<VyrDouble>();
+      caja->resize(120, 24);
+      caja->FijarPropiedad(QStringLiteral("ButtonSpin"), true);
+      caja->FijarPropiedad(QStringLiteral("ButtonSpinEdit"), c.buttonSpinEdit);
+      caja->FijarPropiedad(QStringLiteral("Locked"), c.locked);
+      caja->FijarPropiedad(QStringLiteral("Enabled"), c.enabled);
+      EXPECT_EQ(caja->AspectoDeGiro().habilitado, c.habilitado) << (entero ? "VyrLong" : "VyrDouble");
+    }
+  }
 }
 
 TEST(VyrDouble, LimitesDeGiroAlActivarlosYAlAsignar) {

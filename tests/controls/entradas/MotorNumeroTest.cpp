@@ -163,7 +163,7 @@ TEST(MotorNumero, LimitesYRedondeo) {
       {false, 2, "1000", A::Hecha, "1000.00", "1000"},
       {false, 2, "1000.001", A::Hecha, "1000.00", "1000"},
       {false, 2, "1000.01", A::SobreMaximo, "5.00", "5"},
-      {false, 2, "-1000.01", A::BajoMinimo, "5.00", "5"},
+      {false, 2, "-1000.01", A::Hecha, "-1000.01", "-1000.01"},  // MinValue binds only the focus's exit
       {false, 2, "1E300", A::SobreMaximo, "5.00", "5"},
       {false, 2, "abc", A::NoNumero, "5.00", "5"},
       {false, 2, "1.2.3", A::NoNumero, "5.00", "5"},

@@ -599,6 +599,10 @@ TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
       a->FijarPropiedad(QStringLiteral("Appearance"), 1);
       a->FijarPropiedad(QStringLiteral("Border3DStyle"), 6);
       a->FijarPropiedad(QStringLiteral("ButtonSpinMax"), 500);
+      QPixmap icono(16, 16);
+      icono.fill(Qt::blue);
+      a->FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+      a->FijarPropiedad(QStringLiteral("MousePointer"), kPunteroPropio);
       ASSERT_TRUE(a->SetValue(QString::fromLatin1(c.valor))) << c.valor;
       BolsaPropiedades bolsa;
       a->WriteProperties(bolsa);
@@ -616,6 +620,12 @@ TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
       EXPECT_EQ(b->Value(), a->Value());
       for (const char* clave : {"MinValue", "MaxValue", "UseSeparator", "Appearance", "Border3DStyle", "ButtonSpinMax"})
         EXPECT_EQ(b->Propiedad(QString::fromLatin1(clave)), a->Propiedad(QString::fromLatin1(clave))) << clave;
+      // The stored pointer picture comes back and shows over the edit and the margin.
+      b->resize(120, 24);
+      for (const QWidget* w : {static_cast<const QWidget*>(b.get()), static_cast<const QWidget*>(b->Editor())}) {
+        EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(w->cursor().pixmap().toImage().pixel(3, 3), qRgb(0, 0, 255));
+      }
     }
   }
   QLocale::setDefault(QLocale::c());

@@ -33,6 +33,15 @@ QPixmap TiraGaleria() {
   return QPixmap::fromImage(img);
 }
 
+// The pointer comes in: its enter and its first move (the option button hovers only from a move).
+void Entrar(ControlVyr* c) {
+  QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(c, &entra);
+  QMouseEvent m(QEvent::MouseMove, QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(c, &m);
+}
+
 template <class F>
 void Estados(Galeria& g, const QString& nombre, F crear) {
   const char* estados[] = {"reposo", "encima", "pulsado", "inactivo", "foco"};
@@ -42,14 +51,9 @@ void Estados(Galeria& g, const QString& nombre, F crear) {
     ControlVyr* c = crear(&forma);
     forma.show();
     switch (e) {
-      case 1: {
-        QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(c, &entra);
-        break;
-      }
+      case 1: Entrar(c); break;
       case 2: {
-        QEnterEvent entra(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), c->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(c, &entra);
+        Entrar(c);
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(40, 8));
         break;
       }

@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <functional>
 #include <memory>
 #include <QPointer>
 #include <QFile>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +24,7 @@
 #include "controls/base/AcercaVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/Twips.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/frame/VyrFrame.h"
@@ -257,8 +261,68 @@ TEST(VyrFrame, AspectoWindowsYPlano) {
   }
 }
 
+// The Windows look's border: its colour by WinBorderOption, its width, drawn inside the frame.
+TEST(VyrFrame, BordeWindowsPorOpcionYAncho) {
+  const uint32_t cara = ColorSistema(ColorCaraBoton);
+  struct Caso {
+    const char* nombre;
+    int opcion, ancho;
+    QColor borde;
+  };
+  const Caso casos[] = {
+      {"option 0: the button face darkened by 30", 0, 1, Rgb(ShadeColor(cara, -30, true))},
+      {"option 1: WinBorderColor", 1, 1, QColor(255, 0, 0)},
+      {"option 2: the back colour darkened by 40", 2, 1, Rgb(ShadeColor(RGBVyr(200, 200, 120), -40, true))},
+      {"three pixels wide", 1, 3, QColor(255, 0, 0)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 80, QStringLiteral("Zapata"));
+    m.Fijar("WinBorderColor", 0x000000FFu);
+    if (c.opcion == 2) m.Fijar("BackColor", RGBVyr(200, 200, 120));
+    m.Fijar("WinBorderOption", c.opcion);
+    m.Fijar("WinBorderWidth", c.ancho);
+    EXPECT_EQ(m(c.ancho - 1, 60), c.borde);
+    EXPECT_EQ(m(c.ancho, 60), Rgb(c.opcion == 2 ? RGBVyr(200, 200, 120) : cara)) << "inside the border";
+  }
+  // WinRadio rounds the corners: a corner pixel stays back colour, the straight edges keep the border.
+  struct Radio {
+    int radio;
+    QPoint punto;  // y measured from the top border line
+    bool borde;
+  };
+  const Radio radios[] = {
+      {0, {0, 0}, true}, {20, {0, 0}, false}, {20, {60, 0}, true}, {20, {0, 15}, true}, {20, {119, 79}, false},
+  };
+  for (const Radio& c : radios) {
+    MarcoPrueba m(VyrFrame::WindowsAppearance);
+    m.Fijar("WinBorderColor", 0x000000FFu);
+    m.Fijar("WinBorderOption", 1);
+    m.Fijar("WinRadio", c.radio);
+    const int y = c.punto.y() == 79 ? 79 : N(N(AltoLinea(m.f)) / 2.0) + c.punto.y();
+    EXPECT_EQ(m(c.punto.x(), y), c.borde ? QColor(255, 0, 0) : Rgb(cara))
+        << "radius " << c.radio << " at " << c.punto.x() << "," << y;
+  }
+  // A picture taller than the text sets the caption height; an odd one's half goes to the even row.
+  struct Impar {
+    int apariencia, alto, fila;
+  };
+  const Impar impares[] = {{0, 25, 12}, {0, 27, 14}, {2, 25, 12}, {2, 27, 14}};
+  for (const Impar& c : impares) {
+    MarcoPrueba m(c.apariencia);
+    ASSERT_LT(AltoLinea(m.f), c.alto);
+    QPixmap imagen(8, c.alto);
+    imagen.fill(Qt::black);
+    m.f.SetPicture(imagen);
+    const QColor borde = c.apariencia == 0 ? Rgb(ShadeColor(cara, -30, true)) : Rgb(0x008C6C4Du);
+    EXPECT_EQ(m(100, c.fila), borde) << "look " << c.apariencia << ", picture " << c.alto;
+    EXPECT_EQ(m(100, c.fila - 1), Rgb(cara)) << "look " << c.apariencia << ", picture " << c.alto;
+  }
+}
+
 TEST(VyrFrame, Bordes3D) {
-  const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x00F0F0F0u), cara = Rgb(ColorSistema(ColorCaraBoton));
+  // A highlight apart from the button face, so that it never passes for the back colour.
+  const QColor sombra = Rgb(0x00404040u), luz = Rgb(0x0080FFFFu), cara = Rgb(ColorSistema(ColorCaraBoton));
   struct Caso {
     const char* nombre;
     int estilo;
@@ -288,14 +352,14 @@ TEST(VyrFrame, Bordes3D) {
   for (const Caso& c : casos) {
     MarcoPrueba m(VyrFrame::Windows3DAppearance);
     m.Fijar("Frame3DShadow", 0x00404040u);
-    m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+    m.Fijar("Frame3DHighLight", 0x0080FFFFu);
     m.Fijar("Frame3DStyle", c.estilo);
     EXPECT_EQ(m(c.dx, c.dy), c.esperado) << c.nombre;
   }
   // A width of 3 makes both sides three pixels thick.
   MarcoPrueba m(VyrFrame::Windows3DAppearance);
   m.Fijar("Frame3DShadow", 0x00404040u);
-  m.Fijar("Frame3DHighLight", 0x00F0F0F0u);
+  m.Fijar("Frame3DHighLight", 0x0080FFFFu);
   m.Fijar("Frame3DStyle", 1);
   m.Fijar("Frame3DWidth", 3);
   for (int k = 0; k < 3; ++k) {
@@ -303,6 +367,86 @@ TEST(VyrFrame, Bordes3D) {
     EXPECT_EQ(m(60, 79 - k), luz) << k;
   }
   EXPECT_EQ(m(60, 76), cara);
+
+  // The caption at the bottom, on the left (2) and on the right (4): 120 x 80, h half the caption.
+  struct Lado {
+    const char* nombre;
+    int estilo, posicion, ancho;
+    QPoint (*punto)(double h);
+    char color;  // S shadow, L highlight, C back colour
+  };
+  const Lado lados[] = {
+      {"lowered bottom: top row", 1, 1, 1, [](double) { return QPoint(60, 0); }, 'S'},
+      {"lowered bottom: right column", 1, 1, 1, [](double) { return QPoint(119, 30); }, 'L'},
+      {"lowered bottom: bottom line", 1, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'L'},
+      {"lowered bottom: ends at H-h+1", 1, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 1)); }, 'C'},
+      {"raised bottom: left column", 2, 1, 1, [](double) { return QPoint(0, 30); }, 'L'},
+      {"raised bottom: last row", 2, 1, 1, [](double hm) { return QPoint(60, N(80 - hm) - 1); }, 'S'},
+      {"raised bottom: ends at H-h", 2, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'C'},
+      {"lowered left: left column", 1, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'S'},
+      {"lowered left: before it", 1, 2, 1, [](double hm) { return QPoint(N(hm) - 1, 40); }, 'C'},
+      {"lowered left: bottom row", 1, 2, 1, [](double) { return QPoint(60, 79); }, 'L'},
+      {"raised left: left column", 2, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'L'},
+      {"raised left: right column", 2, 2, 1, [](double) { return QPoint(119, 40); }, 'S'},
+      {"lowered right: the right line", 1, 4, 1, [](double hm) { return QPoint(N(120 - hm - 1), 40); }, 'L'},
+      {"lowered right: past it", 1, 4, 1, [](double hm) { return QPoint(N(120 - hm) + 1, 40); }, 'C'},
+      {"lowered right: left column", 1, 4, 1, [](double) { return QPoint(0, 40); }, 'S'},
+      {"raised right: last column", 2, 4, 1, [](double hm) { return QPoint(N(120 - hm) - 1, 40); }, 'S'},
+      {"raised right: top row", 2, 4, 1, [](double) { return QPoint(60, 0); }, 'L'},
+      {"groove bottom: inner top line", 3, 1, 1, [](double) { return QPoint(60, 1); }, 'L'},
+      {"groove bottom: outline's last row", 3, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2) - 1); }, 'S'},
+      {"groove bottom: line below it", 3, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2)); }, 'L'},
+      {"groove left: inner left line", 3, 2, 1, [](double hm) { return QPoint(N(hm - 1), 40); }, 'L'},
+      {"groove left: outline's right column", 3, 2, 1, [](double) { return QPoint(118, 40); }, 'S'},
+      {"groove left: right line", 3, 2, 1, [](double) { return QPoint(119, 40); }, 'L'},
+      {"groove right: inner left line", 3, 4, 1, [](double) { return QPoint(1, 40); }, 'L'},
+      {"groove right: right line", 3, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1), 40); }, 'L'},
+      {"groove right: past it", 3, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1) + 1, 40); }, 'C'},
+      {"groove right, 3 wide: bottom outline at H-1", 3, 4, 3, [](double) { return QPoint(60, 76); }, 'S'},
+      {"groove right, 3 wide: nothing above it", 3, 4, 3, [](double) { return QPoint(60, 75); }, 'C'},
+      {"groove right, 3 wide: inner rectangle one in", 3, 4, 3, [](double hm) { return QPoint(N(120 - hm + 1) - 3, 40); }, 'S'},
+      {"groove right, 3 wide: left of it", 3, 4, 3, [](double hm) { return QPoint(N(120 - hm + 1) - 4, 40); }, 'C'},
+      {"ridge bottom: outer top row", 4, 1, 1, [](double) { return QPoint(60, 0); }, 'L'},
+      {"ridge bottom: inner top row", 4, 1, 1, [](double) { return QPoint(60, 1); }, 'S'},
+      {"ridge bottom: line above the last row", 4, 1, 1, [](double hm) { return QPoint(60, N(80 - hm)); }, 'L'},
+      {"ridge bottom: last row", 4, 1, 1, [](double hm) { return QPoint(60, N(80 - hm + 2) - 1); }, 'S'},
+      {"ridge left: highlight column", 4, 2, 1, [](double hm) { return QPoint(N(hm), 40); }, 'L'},
+      {"ridge left: column before the right edge", 4, 2, 1, [](double) { return QPoint(118, 40); }, 'L'},
+      {"ridge left: right column", 4, 2, 1, [](double) { return QPoint(119, 40); }, 'S'},
+      {"ridge right: top-left corner", 4, 4, 1, [](double) { return QPoint(0, 0); }, 'L'},
+      {"ridge right: top line's last pixel", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm + 1) - 1, 0); }, 'L'},
+      {"ridge right: inner left column", 4, 4, 1, [](double) { return QPoint(1, 40); }, 'S'},
+      {"ridge right: inner right line", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm), 40); }, 'L'},
+      {"ridge right: last column", 4, 4, 1, [](double hm) { return QPoint(N(120 - hm + 2) - 1, 40); }, 'S'},
+  };
+  for (const Lado& c : lados) {
+    MarcoPrueba n(VyrFrame::Windows3DAppearance);
+    n.Fijar("Frame3DShadow", 0x00404040u);
+    n.Fijar("Frame3DHighLight", 0x0080FFFFu);
+    n.Fijar("Frame3DStyle", c.estilo);
+    n.Fijar("Frame3DWidth", c.ancho);
+    n.Fijar("CaptionPosition", c.posicion);
+    const QPoint pt = c.punto(h);
+    const QColor esperado = c.color == 'S' ? sombra : c.color == 'L' ? luz : cara;
+    EXPECT_EQ(n(pt.x(), pt.y()), esperado) << c.nombre << " at " << pt.x() << "," << pt.y() << " (h " << h << ")";
+  }
+  // An odd caption height (a picture 25 high, h = 12.5): the halves go to the even neighbour, so the
+  // bottom lines of a lowered left layout 4 wide start at x = 12, 14, 14, 16.
+  MarcoPrueba impar(VyrFrame::Windows3DAppearance);
+  ASSERT_LT(AltoLinea(impar.f), 25);
+  QPixmap imagen(8, 25);
+  imagen.fill(QColor(0, 200, 200));
+  impar.f.SetPicture(imagen);
+  impar.Fijar("Frame3DShadow", 0x00404040u);
+  impar.Fijar("Frame3DHighLight", 0x0080FFFFu);
+  impar.Fijar("Frame3DStyle", 1);
+  impar.Fijar("Frame3DWidth", 4);
+  impar.Fijar("CaptionPosition", 2);
+  const int inicio[] = {12, 14, 14, 16};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(impar(inicio[i - 1], 80 - i), luz) << "line " << i;
+    EXPECT_EQ(impar(inicio[i - 1] - 1, 80 - i), i == 1 ? cara : sombra) << "before line " << i;
+  }
 }
 
 TEST(VyrFrame, AspectoCustom) {
@@ -349,6 +493,54 @@ TEST(VyrFrame, AspectoCustom) {
   EXPECT_EQ(t(5, y), QColor(255, 0, 255));
   t.Fijar("CustomTextureUseMask", true);
   EXPECT_EQ(t(5, y), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour lets the back colour through";
+
+  // The plain band, a border width of 0 and an empty caption at the bottom, over a body shaded
+  // from RGB(200, 200, 200) down 80 lines from half the band (B the band height, 120 x 80).
+  const uint32_t base = RGBVyr(200, 200, 200), fondo = RGBVyr(200, 200, 120);
+  auto linea = [&](int k) { return Rgb(ShadeColor(base, N(-(25.0 / 80) * k), true)); };
+  struct Caso {
+    const char* nombre;
+    int posicion, cbw, banda;
+    const char* titulo;
+    QPoint (*punto)(int B);
+    std::function<QColor(int B)> esperado;
+  };
+  const Caso casos[] = {
+      {"plain band: a box filled with the back colour over the body", 0, 1, 0, "Datos",
+       [](int b) { return QPoint(60, b + 2); }, [&](int) { return Rgb(fondo); }},
+      {"plain band: the box is B + 6 high", 0, 1, 0, "Datos", [](int b) { return QPoint(60, b + 5); },
+       [&](int) { return borde; }},
+      {"plain band: the body below it", 0, 1, 0, "Datos", [](int b) { return QPoint(60, b + 6); },
+       [&](int b) { return linea(b + 5); }},
+      {"plain band: set in by CustomDistBorder", 0, 1, 0, "Datos", [](int) { return QPoint(10, 5); },
+       [&](int) { return borde; }},
+      {"plain band: the body beside it", 0, 1, 0, "Datos", [](int b) { return QPoint(5, b + 2); },
+       [&](int b) { return linea(b + 1); }},
+      {"width 0: no plain band", 0, 0, 0, "Datos", [](int b) { return QPoint(60, b + 2); },
+       [&](int b) { return linea(b + 2); }},
+      {"width 0: no body border", 0, 0, 0, "Datos", [](int) { return QPoint(0, 60); }, [&](int) { return linea(60); }},
+      {"width 0: the band's shading still paints", 0, 0, 3, "Datos", [](int) { return QPoint(60, 0); },
+       [&](int) { return Rgb(0x00F7E5DCu); }},
+      {"bottom, empty caption: the body border runs to H", 1, 1, 3, "", [](int) { return QPoint(60, 79); },
+       [&](int) { return borde; }},
+      {"bottom, empty caption: no band", 1, 1, 3, "", [](int) { return QPoint(60, 77); }, [&](int) { return Rgb(fondo); }},
+      {"bottom, empty caption: the left border", 1, 1, 3, "", [](int) { return QPoint(0, 77); },
+       [&](int) { return borde; }},
+  };
+  for (const Caso& c : casos) {
+    MarcoPrueba marco(VyrFrame::CustomAppearance, 120, 80, QString::fromLatin1(c.titulo));
+    marco.Fijar("BackColor", fondo);
+    marco.Fijar("CustomDistBorder", 10);
+    marco.Fijar("CustomPosition", c.posicion);
+    marco.Fijar("CustomBorderWidth", c.cbw);
+    marco.Fijar("CustomCaptionOption", c.banda);
+    if (c.posicion == 0) {
+      marco.Fijar("CustomFrameOption", 3);
+      marco.Fijar("CustomUserColorFrame", base);
+    }
+    const QPoint pt = c.punto(B);
+    EXPECT_EQ(marco(pt.x(), pt.y()), c.esperado(B)) << c.nombre << " at " << pt.x() << "," << pt.y() << " (B " << B << ")";
+  }
 }
 
 // Custom body fills whose geometry halves an odd height: the half is rounded, halves to the even
@@ -393,6 +585,80 @@ TEST(VyrFrame, RellenosDelCuerpoConMitadRedondeada) {
   }
 }
 
+// The redraw cycle's own rules: the colour around the frame comes from its container, an unknown
+// look draws only what the body painter draws for it, a blanks-only caption is not painted, and
+// a height beyond 32767 twips is not saved.
+TEST(VyrFrame, CicloDeRedibujo) {
+  struct Contenedor {
+    const char* nombre;
+    std::function<QWidget*(QWidget*)> crear;
+    QColor color;
+  };
+  const Contenedor contenedores[] = {
+      {"a panel: its BackColor", [](QWidget* f) -> QWidget* {
+         auto* p = new VyrPanel(f);
+         p->FijarPropiedad(QStringLiteral("BackColor"), 0x000000FFu);
+         return p;
+       }, QColor(255, 0, 0)},
+      {"another frame: its BackColor, a system colour translated", [](QWidget* f) -> QWidget* {
+         auto* o = new VyrFrame(f);
+         o->FijarPropiedad(QStringLiteral("BackColor"), 0x80000010u);
+         return o;
+       }, Rgb(ColorSistema(ColorSombraBoton))},
+      {"a plain widget: its window colour", [](QWidget* f) -> QWidget* {
+         auto* w = new QWidget(f);
+         QPalette pal = w->palette();
+         pal.setColor(QPalette::Window, QColor(0, 160, 0));
+         w->setPalette(pal);
+         return w;
+       }, QColor(0, 160, 0)},
+  };
+  for (const Contenedor& c : contenedores) {
+    SCOPED_TRACE(c.nombre);
+    QWidget forma;
+    QWidget* contenedor = c.crear(&forma);
+    contenedor->setGeometry(0, 0, 200, 150);
+    auto* f = new VyrFrame(contenedor);
+    f->InitProperties();
+    f->setGeometry(10, 10, 120, 80);
+    f->FijarPropiedad(QStringLiteral("Appearance"), VyrFrame::VyrAppearance);
+    f->FijarPropiedad(QStringLiteral("VyrShadow"), true);
+    EXPECT_EQ(Pixel(*f, 2, 79), c.color) << "the shadow's start stands on the container's colour";
+  }
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(QColor(40, 40, 40));
+  {
+    SCOPED_TRACE("an unknown look draws nothing over the back colour");
+    MarcoPrueba m(7, 120, 80, QStringLiteral("Zapata"));
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QImage s = m.f.Superficie();
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.pixelColor(x, y), Rgb(ColorSistema(ColorCaraBoton))) << x << "," << y;
+  }
+  {
+    SCOPED_TRACE("a blanks-only caption is not painted; body and picture are");
+    MarcoPrueba m(VyrFrame::FlatAppearance, 120, 80, QStringLiteral("   "));
+    m.Fijar("ForeColor", 0x000000FFu);
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QImage s = m.f.Superficie();
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) ASSERT_NE(s.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+    EXPECT_EQ(m(m.f.PicturePos().x() + 3, m.f.PicturePos().y() + 3), QColor(40, 40, 40));
+    EXPECT_EQ(m(60, 79), Rgb(0x008C6C4Du)) << "the flat border at the bottom";
+  }
+  {
+    SCOPED_TRACE("32767 twips");
+    MarcoPrueba m(VyrFrame::WindowsAppearance, 120, 40);
+    ASSERT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 600);
+    m.f.resize(120, PixelesDeTwips(32767) + 1);
+    m.f.DrawControl(true);
+    EXPECT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 600) << "too tall to save";
+    m.f.resize(120, 60);
+    m.f.DrawControl(true);
+    EXPECT_EQ(m.f.Propiedad(QStringLiteral("VyrGuardaHeight")).toInt(), 900);
+  }
+}
+
 TEST(VyrFrame, AspectoVyr) {
   MarcoPrueba m(VyrFrame::VyrAppearance, 120, 80, QStringLiteral("Vyr"));
   const QColor borde = Rgb(0x008A4320u), fondo = Rgb(0x00F0CFBDu);
@@ -419,6 +685,24 @@ TEST(VyrFrame, AspectoVyr) {
   EXPECT_EQ(m(60, 78), Rgb(ShadeColor(P, -40, true)));
   EXPECT_EQ(m(60, 79), Rgb(ShadeColor(P, -20, true)));
   EXPECT_EQ(m(2, 79), Rgb(P)) << "the first five pixels take the container's colour";
+  m.Fijar("VyrShadow", false);
+  // The move handle: a line along the foot of the bar, across the whole width.
+  EXPECT_EQ(m(60, CB), fondo);
+  m.Fijar("VyrCanMove", true);
+  EXPECT_EQ(m(60, CB), borde);
+  m.Fijar("VyrCanMove", false);
+  // A wider border is drawn inside the frame.
+  m.Fijar("VyrBorderWidth", 3);
+  EXPECT_EQ(m(2, 60), borde);
+  EXPECT_EQ(m(3, 60), fondo);
+  m.Fijar("VyrBorderWidth", 1);
+  // Collapsed, the button points down: base at y = 8 from x = W - 24 to W - 8, tip at (W - 16, 16).
+  m.Fijar("VyrValue", true);
+  ASSERT_GT(m.f.height(), 17);
+  EXPECT_EQ(m(97, 8), borde);
+  EXPECT_EQ(m(111, 8), borde);
+  EXPECT_EQ(m(104, 15), borde);
+  EXPECT_EQ(m(97, 14), fondo);
 }
 
 // ---- collapse, close box and events ----
@@ -641,6 +925,21 @@ TEST(VyrFrame, AcercaDeCadaLibreria) {
     EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
     EXPECT_TRUE(caja->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
+  // A link that cannot open (here: no address installed) reports it and leaves the box open.
+  FijarDireccionFabricante(QString());
+  std::unique_ptr<QDialog> enlace(CrearAcerca(VyrFrame::TituloAcerca()));
+  enlace->show();
+  QString aviso;
+  QTimer::singleShot(0, [&] {
+    if (auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      aviso = mensaje->windowTitle() + QLatin1Char('|') + mensaje->text() + QLatin1Char('|') +
+              QString::number(static_cast<int>(mensaje->icon()));
+      mensaje->accept();
+    }
+  });
+  emit enlace->findChild<QLabel*>(QStringLiteral("Label5"))->linkActivated(QStringLiteral("#"));
+  EXPECT_EQ(aviso, QStringLiteral("Err.Number = 0|    |%1").arg(static_cast<int>(QMessageBox::Warning)));
+  EXPECT_TRUE(enlace->isVisible());
   // The date library alone has its own version.
   std::unique_ptr<QDialog> fecha(CrearAcerca(QStringLiteral("About VyrDateTime"), nullptr, kVersionFecha));
   EXPECT_EQ(fecha->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version: 3.0.54"));
@@ -791,6 +1090,10 @@ TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
   EXPECT_EQ(p.x(), 7) << "3D and Flat: 7 pixels in, picture on the left";
   EXPECT_EQ(m(p.x() + 2, p.y() + 1), QColor(40, 40, 40));
   EXPECT_EQ(m(p.x() + 2, p.y() + 6), Rgb(ColorSistema(ColorCaraBoton))) << "black is keyed out";
+  m.Fijar("CaptionPosition", 6);
+  EXPECT_EQ(m.f.PicturePos(), p) << "a caption position outside 0 to 5 keeps the picture's place";
+  EXPECT_EQ(m(p.x() + 2, p.y() + 1), QColor(40, 40, 40)) << "and the picture is still drawn";
+  m.Fijar("CaptionPosition", 0);
   m.Fijar("PictureUseMask", true);
   m.Fijar("PictureMask", 0x00282828u);
   EXPECT_EQ(m(p.x() + 2, p.y() + 1), Rgb(ColorSistema(ColorCaraBoton))) << "the mask colour is keyed out";
@@ -804,6 +1107,126 @@ TEST(VyrFrame, ImagenConClaveYDeshabilitada) {
   MarcoPrueba grande(VyrFrame::FlatAppearance, 20, 12, QStringLiteral("X"));
   grande.Fijar("Enabled", false);
   grande.f.SetPicture(QPixmap::fromImage(img.scaled(64, 64)));
+}
+
+// Where each painter puts the picture, from the caption's measures; a tall and a wide picture tell
+// the formulas that take its width from those that take its height.
+TEST(VyrFrame, LugarDeLaImagenPorAspectoYPosicion) {
+  struct M {
+    double SW, SH, TW, TH, W2;
+    int PW, PH;
+    QRect cap;  // CaptionRect, right and bottom exclusive
+  };
+  struct Caso {
+    const char* nombre;
+    int apariencia, posicion, alineacion, lado;  // lado: PictureAlignment, 0 left
+    QSize imagen;
+    QPoint (*lugar)(const M&);
+  };
+  const QSize alta(10, 16), ancha(24, 10);
+  const Caso casos[] = {
+      {"Windows, top, left, picture left", 0, 0, 0, 0, alta,
+       [](const M& m) { return QPoint(N(m.W2 + 4), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, top, right, picture right", 0, 0, 1, 1, alta,
+       [](const M& m) { return QPoint(N(m.SW - (m.W2 + 5) - m.PW), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, top, centre, picture left", 0, 0, 2, 0, alta,
+       [](const M& m) { return QPoint(N((m.SW - m.TW) / 2 - m.PW - 1), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, bottom, centre, picture right", 0, 1, 2, 1, alta,
+       [](const M& m) { return QPoint(N((m.SW + m.TW) / 2 + 1), m.TH >= m.PH ? N(m.SH - m.TH / 2 - m.PH / 2.0) : N(m.SH - m.PH)); }},
+      {"3-D, bottom, centre, picture right", 1, 1, 2, 1, alta,
+       [](const M& m) { return QPoint(N((m.SW + m.TW) / 2), m.TH >= m.PH ? N(m.SH - m.TH / 2 - m.PH / 2.0) : N(m.SH - m.PH)); }},
+      {"Flat, top, right, picture left", 2, 0, 1, 0, alta,
+       [](const M& m) { return QPoint(N(m.SW - 8 - m.TW - m.PW - 1), m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0) : 0); }},
+      {"Windows, left to up, left, picture left", 0, 2, 0, 0, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.TH / 2 - m.PW / 2.0) : 0, N(m.SH - (m.W2 + 5) - m.PH)); }},
+      {"Windows, right to down, right, picture right: a wide picture by its height", 0, 4, 1, 1, ancha,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PH - 2), N(m.SH - (m.W2 + 5) - m.PW)); }},
+      {"Flat, right to up, centre, picture left: a wide picture by its width", 2, 5, 2, 0, ancha,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PW), N((m.SH + m.TW + 8) / 2)); }},
+      {"3-D, left to down, left, picture right", 1, 3, 0, 1, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.TH / 2 - m.PW / 2.0) : 0, N(m.TW + 8)); }},
+      {"Windows, right to up, left, picture left", 0, 5, 0, 0, alta,
+       [](const M& m) { return QPoint(m.TH >= m.PW ? N(m.SW - m.TH / 2 - m.PW / 2.0) : N(m.SW - m.PH - 2), N(m.SH - (m.W2 + 5) - m.PH - 1)); }},
+      {"Custom, band on top, right, picture right", 3, 0, 1, 1, alta,
+       [](const M& m) { return QPoint(N(m.SW - 5 - m.PW), N((m.cap.bottom() + 1 - m.PH) / 2.0)); }},
+      {"Custom, band at the bottom, centre, picture left", 3, 1, 2, 0, alta,
+       [](const M& m) { return QPoint(N((m.SW - m.TW) / 2 - m.PW / 2.0 - 3), N(m.SH - m.cap.height() / 2.0 - m.PH / 2.0)); }},
+      {"Vyr: the bar's left end whatever the alignments", 4, 1, 1, 1, alta,
+       [](const M& m) { return QPoint(3, m.TH >= m.PH ? N(m.TH / 2 - m.PH / 2.0 + 3) : 3); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, 200, 100, QStringLiteral("Zapata"));
+    m.Fijar("WinRadio", 10);
+    m.Fijar("CustomDistBorder", 2);
+    const bool propia = c.apariencia == VyrFrame::CustomAppearance;
+    m.Fijar(propia ? "CustomPosition" : "CaptionPosition", c.posicion);
+    m.Fijar(propia ? "CustomCaptionAlignment" : "CaptionAlignment", c.alineacion);
+    m.Fijar("PictureAlignment", c.lado);
+    QImage img(c.imagen, QImage::Format_RGB32);
+    img.fill(QColor(40, 40, 40));
+    m.f.SetPicture(QPixmap::fromImage(img));
+    const QFontMetricsF fm(m.f.CaptionFont());
+    const M medidas{200, 100, fm.horizontalAdvance(QStringLiteral("Zapata")), fm.height(), 5, c.imagen.width(),
+                    c.imagen.height(), m.f.CaptionRect()};
+    const QPoint lugar = c.lugar(medidas);
+    EXPECT_EQ(m.f.PicturePos(), lugar);
+    EXPECT_EQ(m(lugar.x() + 1, lugar.y() + 1), QColor(40, 40, 40)) << "the picture is drawn there";
+  }
+}
+
+// The caption rectangle's left and right edges (right exclusive) from the look's set-up, on a
+// 200-pixel frame with a 16-pixel picture; and the Vyr bar's height.
+TEST(VyrFrame, RectanguloDelTituloPorAspecto) {
+  constexpr int PW = 16, SW = 200;
+  struct Caso {
+    const char* nombre;
+    int apariencia, posicion, alineacion, lado;
+    int izquierda, derecha;
+  };
+  const int D = 2 + 6;  // CustomDistBorder + 6
+  const Caso casos[] = {
+      {"Windows, top, centre", 0, 0, 2, 0, N(5 + 7.0), N(SW - (5 + 7.0))},
+      {"Windows, bottom, left, picture left", 0, 1, 0, 0, N(5 + 6.0 + PW), N(SW - (5 + 5.0))},
+      {"Windows, bottom, right, picture right", 0, 1, 1, 1, N(5 + 6.0), N(SW - (5 + 5.0) - PW)},
+      {"3-D, top, left, picture left", 1, 0, 0, 0, PW + 10, SW - 8},
+      {"3-D, top, right, picture right", 1, 0, 1, 1, 8, SW - 8 - PW},
+      {"Flat, bottom, left, picture left", 2, 1, 0, 0, PW + 8, SW - 8},
+      {"Flat, bottom, right, picture right", 2, 1, 1, 1, 8 - PW, SW - 8 - PW},
+      {"3-D, bottom, right, picture left", 1, 1, 1, 0, 8, SW - 8},
+      {"Flat, bottom, centre", 2, 1, 2, 1, 8, SW - 8},
+      {"Custom, top, centre", 3, 0, 2, 0, D, SW - D},
+      {"Custom, top, left, picture left", 3, 0, 0, 0, D + PW, SW - D},
+      {"Custom, top, right, picture right", 3, 0, 1, 1, D, SW - D - PW},
+      {"Custom, bottom, left, picture left", 3, 1, 0, 0, D + PW, SW - D},
+      {"Custom, bottom, right, picture right", 3, 1, 1, 1, D - PW, SW - D - PW},
+      {"Custom, bottom, right, picture left", 3, 1, 1, 0, D, SW - D},
+  };
+  QImage img(PW, 16, QImage::Format_RGB32);
+  img.fill(QColor(40, 40, 40));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MarcoPrueba m(c.apariencia, SW, 100, QStringLiteral("Zapata"));
+    m.Fijar("WinRadio", 10);
+    m.Fijar("CustomDistBorder", 2);
+    const bool propia = c.apariencia == VyrFrame::CustomAppearance;
+    m.Fijar(propia ? "CustomPosition" : "CaptionPosition", c.posicion);
+    m.Fijar(propia ? "CustomCaptionAlignment" : "CaptionAlignment", c.alineacion);
+    m.Fijar("PictureAlignment", c.lado);
+    m.f.SetPicture(QPixmap::fromImage(img));
+    EXPECT_EQ(m.f.CaptionRect().left(), c.izquierda);
+    EXPECT_EQ(m.f.CaptionRect().right() + 1, c.derecha);
+  }
+  // The Vyr bar: the band's text line (its height less 6) plus the border width plus 8; with
+  // neither caption nor picture, 22 plus the border width.
+  for (int borde : {1, 3}) {
+    MarcoPrueba con(VyrFrame::VyrAppearance, SW, 100, QStringLiteral("Zapata"));
+    con.Fijar("VyrBorderWidth", borde);
+    EXPECT_EQ(con.f.VyrCaptionHeight(), con.f.CaptionRect().height() - 6 + borde + 8) << borde;
+    MarcoPrueba sin(VyrFrame::VyrAppearance, SW, 100);
+    sin.Fijar("VyrBorderWidth", borde);
+    EXPECT_EQ(sin.f.VyrCaptionHeight(), 22 + borde) << borde;
+  }
 }
 
 // ---- property pages ----
@@ -910,8 +1333,8 @@ TEST(VyrFrame, PaginaDeImagen) {
   EXPECT_TRUE(f.Propiedad(QStringLiteral("OptionPic")).toBool());
 }
 
-TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
-  // The body of a transparent frame shows what its container paints now, not an old capture.
+TEST(VyrFrame, BackStyleTransparenteNoDejaVerElContenedor) {
+  // BackStyle only decides whether the Vyr bar can move the frame: the body keeps its back colour.
   QWidget forma;
   forma.setAutoFillBackground(true);
   forma.resize(160, 100);
@@ -926,7 +1349,7 @@ TEST(VyrFrame, TransparenteMuestraElContenidoActualDelContenedor) {
     pal.setColor(QPalette::Window, fondo);
     forma.setPalette(pal);
     QApplication::processEvents();
-    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), fondo);
+    EXPECT_EQ(forma.grab().toImage().pixelColor(70, 50), Rgb(ColorSistema(ColorCaraBoton)));
   }
 }
 
@@ -1241,6 +1664,93 @@ TEST(VyrFrame, PaginaDeImagenMuestraUnaTiraDeEjemplo) {
   QSignalSpy cambios(&f, &ControlVyr::PropertyChanged);
   EXPECT_TRUE(d->Aplicar());
   EXPECT_EQ(cambios.count(), 0);
+}
+
+// The captions painted into the Custom and Vyr bars, in an unsmoothed font so that each copy's
+// pixels carry exactly its colour.
+QRect CajaDeColor(const VyrFrame& f, const QColor& c) {
+  QRect caja;
+  const QImage s = f.Superficie();
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x)
+      if (s.pixelColor(x, y) == c) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+TEST(VyrFrame, LeyendasDeLasBarrasCustomYVyr) {
+  const QColor frente(255, 0, 0), dentro(0, 0, 255), fuera(0, 160, 0), sombra(255, 0, 255);
+  struct Marco {
+    MarcoPrueba m;
+    explicit Marco(int apariencia) : m(apariencia, 200, 80, QStringLiteral("Datos")) {
+      QFont fuente = m.f.font();
+      fuente.setStyleStrategy(QFont::NoAntialias);
+      m.f.SetCaptionFont(fuente);
+      m.Fijar("ForeColor", RGBVyr(255, 0, 0));
+      m.Fijar("CustomFontIn", RGBVyr(0, 0, 255));
+      m.Fijar("CustomFontOut", RGBVyr(0, 160, 0));
+      m.Fijar("CustomFontShadowColor", RGBVyr(255, 0, 255));
+    }
+  };
+  Marco llano(VyrFrame::CustomAppearance);
+  const QRect texto = CajaDeColor(llano.m.f, frente), rect = llano.m.f.CaptionRect();
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_NEAR(texto.left(), rect.left(), 2) << "left-aligned in the caption rectangle";
+
+  // The effect: shadow at (+1, +2), outline around (-1, -1), the inner text at (-1, -1).
+  struct Efecto {
+    const char* nombre;
+    bool conSombra;
+    int alineacion;
+  };
+  const Efecto efectos[] = {{"with shadow", true, 0}, {"without shadow", false, 0}, {"alignment 3", true, 3}};
+  for (const Efecto& c : efectos) {
+    SCOPED_TRACE(c.nombre);
+    Marco e(VyrFrame::CustomAppearance);
+    e.m.Fijar("CustomFontShadow", c.conSombra);
+    e.m.Fijar("CustomCaptionAlignment", c.alineacion);
+    e.m.Fijar("CustomCaptionEffect", true);
+    const QRect interior = CajaDeColor(e.m.f, dentro), borde = CajaDeColor(e.m.f, fuera),
+                sombreada = CajaDeColor(e.m.f, sombra);
+    EXPECT_TRUE(CajaDeColor(e.m.f, frente).isEmpty()) << "ForeColor is not used";
+    if (c.alineacion == 3) {
+      EXPECT_TRUE(interior.isEmpty() && borde.isEmpty() && sombreada.isEmpty()) << "nothing drawn";
+      continue;
+    }
+    EXPECT_EQ(interior, texto.translated(-1, -1));
+    EXPECT_EQ(borde, QRect(QPoint(texto.left() - 2, texto.top() - 2), texto.bottomRight()));
+    if (c.conSombra) {
+      EXPECT_EQ(sombreada.right(), texto.right() + 1);
+      EXPECT_EQ(sombreada.bottom(), texto.bottom() + 2);
+    } else {
+      EXPECT_TRUE(sombreada.isEmpty());
+    }
+    EXPECT_EQ(e.m.f.CaptionRect(), rect.translated(-1, -1)) << "the rectangle keeps the displacement";
+  }
+
+  // Centred: the rectangle's right edge moves by the picture frame width (a strip of 3 frames,
+  // 96 wide: 32), right for a picture on the left and left for one on the right.
+  Marco centrado(VyrFrame::CustomAppearance);
+  centrado.m.Fijar("CustomCaptionAlignment", 2);
+  const int sinImagen = CajaDeColor(centrado.m.f, frente).left();
+  QPixmap tira(96, 10);
+  tira.fill(QColor(0, 200, 200));
+  centrado.m.Fijar("PictureFrames", 3);
+  centrado.m.f.SetPicture(tira);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, frente).left(), sinImagen + 16) << "picture on the left";
+  centrado.m.Fijar("PictureAlignment", 1);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, frente).left(), sinImagen - 16) << "picture on the right";
+  // With the effect no correction is made.
+  centrado.m.Fijar("CustomCaptionEffect", true);
+  EXPECT_EQ(CajaDeColor(centrado.m.f, dentro).left(), sinImagen - 1);
+
+  // Vyr: left-aligned in its rectangle, in VyrForecolor translated from a system colour.
+  Marco vyr(VyrFrame::VyrAppearance);
+  vyr.m.Fijar("VyrForecolor", 0x80000000u | ColorResaltado);
+  const QRect v = CajaDeColor(vyr.m.f, Rgb(ColorSistema(ColorResaltado)));
+  ASSERT_FALSE(v.isEmpty());
+  EXPECT_NEAR(v.left(), vyr.m.f.CaptionRect().left(), 2);
+  EXPECT_TRUE(vyr.m.f.CaptionRect().contains(v));
+  EXPECT_TRUE(CajaDeColor(vyr.m.f, frente).isEmpty()) << "not ForeColor";
 }
 
 }  // namespace

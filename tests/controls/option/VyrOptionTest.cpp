@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <QSignalSpy>
@@ -50,7 +51,8 @@ struct Eventos {
     QObject::connect(o, &ControlVyr::DblClick, [this] { lista << QStringLiteral("DblClick"); });
     QObject::connect(o, &ControlVyr::MouseDown, [this](int16_t b, int16_t, float, float) { lista << QStringLiteral("MouseDown %1").arg(b); });
     QObject::connect(o, &ControlVyr::MouseUp, [this](int16_t b, int16_t, float, float) { lista << QStringLiteral("MouseUp %1").arg(b); });
-    QObject::connect(o, &ControlVyr::MouseMove, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseMove"); });
+    QObject::connect(o, &ControlVyr::MouseMove,
+                     [this](int16_t, int16_t, float x, float y) { lista << QStringLiteral("MouseMove %1,%2").arg(x).arg(y); });
     QObject::connect(o, &ControlVyr::MouseEnter, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseEnter"); });
     QObject::connect(o, &ControlVyr::MouseExit, [this](int16_t, int16_t, float, float) { lista << QStringLiteral("MouseExit"); });
     QObject::connect(o, &ControlVyr::KeyDown, [this](int16_t& k, int16_t&) { lista << QStringLiteral("KeyDown %1").arg(k); });
@@ -184,6 +186,15 @@ TEST(VyrOption, ClickDeLosPutsDeValue) {
        },
        dosVeces, 1},
       {"a locked button's click selects nothing and silences nothing", true, raton, dosVeces, 2},
+      {"a button cleared by another's selection is no longer silenced", false,
+       [raton](VyrOption* b) {
+         auto* otra = new VyrOption(b->parentWidget());
+         otra->setGeometry(0, 30, 100, 20);
+         otra->show();
+         raton(b);
+         raton(otra);
+       },
+       [](VyrOption* b) { b->SetValue(true); }, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -252,17 +263,13 @@ TEST(VyrOption, SecuenciasDeEventos) {
          QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(5, 10));
        },
        {"MouseDown 1", "MouseUp 1", "Click", "DblClick"}, true},
-      {"hover: enter, move, exit", false, false,
+      {"hover with the pointer's own moves: the move that enters raises MouseEnter alone", false, false,
        [](VyrOption* o) {
-         QEnterEvent entra(QPointF(3, 3), o->mapToGlobal(QPointF(3, 3)), o->mapToGlobal(QPointF(3, 3)));
-         QApplication::sendEvent(o, &entra);
-         QMouseEvent m(QEvent::MouseMove, QPointF(4, 4), o->mapToGlobal(QPointF(4, 4)), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-         QApplication::sendEvent(o, &m);
-         QEvent sale(QEvent::Leave);
-         QApplication::sendEvent(o, &sale);
+         QWidget* forma = o->window();
+         for (const QPoint p : {QPoint(10, 10), QPoint(20, 10)}) QTest::mouseMove(forma, o->mapTo(forma, p));
+         QTest::mouseMove(forma, QPoint(150, 50));
        },
-       {"MouseEnter", "MouseMove", "MouseExit"}, false},
+       {"MouseEnter", "MouseMove 20,10", "MouseExit"}, false},
       {"a move with a button held raises nothing", false, false,
        [](VyrOption* o) {
          QMouseEvent m(QEvent::MouseMove, QPointF(4, 4), o->mapToGlobal(QPointF(4, 4)), Qt::NoButton, Qt::LeftButton,
@@ -302,9 +309,13 @@ struct Opcion {
     forma.resize(200, 60);
     forma.show();
   }
+  // The pointer comes in: its enter and its first move.
   void Encima() {
     QEnterEvent entra(QPointF(3, 3), o->mapToGlobal(QPointF(3, 3)), o->mapToGlobal(QPointF(3, 3)));
     QApplication::sendEvent(o, &entra);
+    QMouseEvent m(QEvent::MouseMove, QPointF(3, 3), o->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(o, &m);
   }
   void Pulsar() { QTest::mousePress(o, Qt::LeftButton, {}, QPoint(60, 10)); }
   void Deshabilitar() { o->FijarPropiedad(QStringLiteral("Enabled"), false); }
@@ -334,6 +345,49 @@ TEST(VyrOption, MarcaClasica3D) {
   }
   Opcion sinValor(VyrOption::Standard3DOption, false);
   EXPECT_EQ(sinValor(5, 5), Rgb(H)) << "no dot without Value";
+}
+
+QPixmap TiraOpcion(const std::vector<QColor>& colores, int lado);
+
+// The left edge of the line-drawn marks: by look, side, picture place and border inset.
+TEST(VyrOption, OrigenDeLaMarca) {
+  constexpr int W = 120;
+  struct Caso {
+    const char* nombre;
+    int apariencia, alineacion, lugarImagen;
+    int anchoTira, cuadros;  // 0: no picture
+    int inset;               // 0, 3 (rectangle look) or 4 (border)
+    bool pulsada;
+    int x0;
+  };
+  const Caso casos[] = {
+      {"3-D, left, no picture, rectangle inset", 1, 0, 0, 0, 1, 3, false, 3},
+      {"3-D, left, picture beside the caption, border inset", 1, 0, 0, 16, 1, 4, false, 5},
+      {"3-D, left-justified 32-pixel strip of 2 frames", 1, 0, 2, 32, 2, 0, false, 17},
+      {"Office, left-justified 32-pixel strip of 2 frames", 2, 0, 2, 32, 2, 0, false, 17},
+      {"IE, left-justified 32-pixel strip of 2 frames", 3, 0, 2, 32, 2, 0, false, 17},
+      {"custom, left-justified 32-pixel strip of 2 frames", 4, 0, 2, 32, 2, 0, false, 17},
+      {"Office, right, no picture, rectangle inset", 2, 1, 0, 0, 1, 3, false, W - 3 - 13},
+      {"Office, right, picture beside the caption", 2, 1, 0, 16, 1, 0, false, W - 14},
+      {"IE, right, picture beside the caption, border inset", 3, 1, 0, 16, 1, 4, false, W - 4 - 13},
+      {"custom, right-justified picture, rectangle inset", 4, 1, 3, 16, 1, 3, false, W - 16 - 3 - 14},
+      {"IE, right-justified picture", 3, 1, 3, 16, 1, 0, false, W - 16 - 13},
+      {"3-D pressed, right, no picture", 1, 1, 0, 0, 1, 0, true, W - 14},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Opcion op(c.apariencia, false);
+    op.o->FijarPropiedad(QStringLiteral("Alignment"), c.alineacion);
+    op.o->FijarPropiedad(QStringLiteral("PictureAlignment"), c.lugarImagen);
+    if (c.inset == 3) op.o->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+    if (c.inset == 4) op.o->FijarPropiedad(QStringLiteral("BorderOption"), true);
+    if (c.anchoTira > 0) {
+      op.o->FijarPropiedad(QStringLiteral("PictureFrames"), c.cuadros);
+      op.o->FijarPropiedad(QStringLiteral("Picture"), TiraOpcion({Qt::red}, 16).scaled(c.anchoTira, 16));
+    }
+    if (c.pulsada) op.Pulsar();
+    EXPECT_EQ(op.o->MarkRect().x(), c.x0);
+  }
 }
 
 TEST(VyrOption, MarcasOfficeIEYPropia) {
@@ -387,6 +441,9 @@ TEST(VyrOption, MarcaDelTemaYTexto) {
   for (const QPoint borde : {QPoint(4, 6), QPoint(8, 6), QPoint(6, 4), QPoint(6, 8)})
     EXPECT_GT(op(borde.x(), borde.y()).green() - op(borde.x(), borde.y()).red(), 60)
         << "the dot is wide enough to see: " << borde.x() << "," << borde.y();
+  int verdes = 0;
+  for (int x = 0; x < 13; ++x) verdes += op(x, 6) == QColor(33, 161, 33);
+  EXPECT_EQ(verdes, 5) << "the dot is 5 pixels across";
   EXPECT_EQ(op.o->TextRect().left(), 13 + 5) << "the caption starts five pixels after the mark";
   // Right-justified: the mark at the right edge, the caption right-aligned before it.
   op.o->FijarPropiedad(QStringLiteral("Alignment"), 1);
@@ -400,12 +457,120 @@ TEST(VyrOption, MarcaDelTemaYTexto) {
   for (bool activo : {true, false}) {
     Opcion t(VyrOption::Standard3DOption);
     if (!activo) t.Deshabilitar();
-    const QColor esperado = activo ? Rgb(ColorSistema(ColorTextoBoton)) : Rgb(ColorSistema(ColorTextoGris));
+    const QColor esperado = activo ? Rgb(ColorSistema(ColorTextoBoton)) : Rgb(ColorSistema(ColorSombraBoton));
     bool hay = false;
     for (int x = t.o->TextRect().left(); x < 110; ++x)
       for (int y = 0; y < 21; ++y) hay = hay || Px(*t.o, x, y) == esperado;
     EXPECT_TRUE(hay) << activo;
   }
+}
+
+// The caption's passes, told apart by colour and by where each lies against the glyphs: every pixel
+// in exactly a pass's colour lies at one of that pass's offsets from an inked glyph pixel.
+TEST(VyrOption, PasadasDelCaption) {
+  const QColor rojo(255, 0, 0), azul(0, 0, 255), verde(0, 128, 0), marino(0, 0, 128);
+  const QColor S = Rgb(ColorSistema(ColorSombraBoton)), L = Rgb(ColorSistema(ColorLuzBoton));
+  const std::vector<QPoint> cruz{{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+  std::vector<QPoint> ocho = cruz;
+  for (const QPoint d : {QPoint(-1, 1), QPoint(-1, -1), QPoint(1, 1), QPoint(1, -1)}) ocho.push_back(d);
+  struct Tinta {
+    QColor color;
+    std::vector<QPoint> desplazamientos;
+  };
+  struct Caso {
+    const char* nombre;
+    int apariencia;
+    std::function<void(VyrOption*)> preparar;
+    std::vector<Tinta> tintas;
+    std::vector<QColor> ausentes;
+  };
+  auto efecto = [=](bool sombra, int borde, bool activo) {
+    return [=](VyrOption* o) {
+      o->FijarPropiedad(QStringLiteral("CaptionFontIn"), RgbDeQt(verde));
+      o->FijarPropiedad(QStringLiteral("CaptionFontOut"), RgbDeQt(azul));
+      o->FijarPropiedad(QStringLiteral("CaptionShadowColor"), RgbDeQt(rojo));
+      o->FijarPropiedad(QStringLiteral("CaptionFontShadow"), sombra);
+      o->FijarPropiedad(QStringLiteral("CaptionEffectBorder"), borde);
+      o->FijarPropiedad(QStringLiteral("CaptionEffect"), true);
+      o->FijarPropiedad(QStringLiteral("Enabled"), activo);
+    };
+  };
+  auto relieve = [](int font3D, bool activo) {
+    return [=](VyrOption* o) {
+      o->FijarPropiedad(QStringLiteral("Font3D"), font3D);
+      o->FijarPropiedad(QStringLiteral("Enabled"), activo);
+    };
+  };
+  const Caso casos[] = {
+      {"effect: shadow at (+1, +2), four outline passes, the face", 0, efecto(true, 0, true),
+       {{rojo, {{1, 2}}}, {azul, cruz}, {verde, {{0, 0}}}}, {}},
+      {"square effect border: four diagonal passes more, no shadow", 0, efecto(false, 1, true),
+       {{azul, ocho}, {verde, {{0, 0}}}}, {rojo}},
+      {"disabled effect: only the face turns to the button shadow", 0, efecto(true, 0, false),
+       {{rojo, {{1, 2}}}, {azul, cruz}, {S, {{0, 0}}}}, {verde}},
+      {"3-D, NoneFont, disabled: a highlight pass at (+1, +1) under a button-shadow face", 1, relieve(0, false),
+       {{L, {{1, 1}}}, {S, {{0, 0}}}}, {marino}},
+      {"3-D, NoneFont, enabled: the face alone", 1, relieve(0, true), {{marino, {{0, 0}}}}, {L, S}},
+      {"3-D, lowered shading: shadow at (-1, -1), highlight at (+1, +1)", 1, relieve(3, true),
+       {{S, {{-1, -1}}}, {L, {{1, 1}}}, {marino, {{0, 0}}}}, {}},
+      {"3-D, Font3D 6: no text at all", 1, relieve(6, true), {}, {marino, L, S}},
+  };
+  auto crear = [&](QWidget* forma, int apariencia) {
+    auto* o = new VyrOption(forma);
+    o->InitProperties();
+    QFont f = o->font();
+    f.setPixelSize(18);
+    f.setBold(true);
+    o->setFont(f);
+    o->SetCaption(QStringLiteral("HIH"));
+    o->FijarPropiedad(QStringLiteral("ForeColor"), RgbDeQt(marino));
+    o->resize(120, 30);
+    o->FijarPropiedad(QStringLiteral("Appearance"), apariencia);
+    return o;
+  };
+  QWidget forma;
+  // The glyphs' inked pixels: the plain caption, which lies where the other painters lay theirs.
+  VyrOption* referencia = crear(&forma, 0);
+  referencia->DrawControl(true);
+  const QRect zona = referencia->TextRect().adjusted(-3, -3, 3, 3) & referencia->rect();
+  const QColor cara = Rgb(ColorSistema(ColorCaraBoton));
+  auto tinta = [&](int x, int y) { return zona.contains(x, y) && Px(*referencia, x, y) != cara; };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    VyrOption* o = crear(&forma, c.apariencia);
+    c.preparar(o);
+    o->DrawControl(true);
+    ASSERT_EQ(o->TextRect(), referencia->TextRect());
+    std::vector<int> vistos(c.tintas.size(), 0);
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+      for (int x = zona.left(); x <= zona.right(); ++x) {
+        const QColor px = Px(*o, x, y);
+        for (const QColor& a : c.ausentes) {
+          EXPECT_NE(px, a) << x << "," << y;
+        }
+        for (size_t i = 0; i < c.tintas.size(); ++i) {
+          if (px != c.tintas[i].color) continue;
+          ++vistos[i];
+          const auto& ds = c.tintas[i].desplazamientos;
+          EXPECT_TRUE(std::any_of(ds.begin(), ds.end(), [&](QPoint d) { return tinta(x - d.x(), y - d.y()); }))
+              << px.name().toStdString() << " at " << x << "," << y;
+        }
+      }
+    for (size_t i = 0; i < c.tintas.size(); ++i) {
+      EXPECT_GT(vistos[i], 0) << c.tintas[i].color.name().toStdString();
+    }
+  }
+  // The diagonal passes add outline where the four straight ones leave the glyphs' corners open.
+  auto contorno = [&](int borde) {
+    VyrOption* o = crear(&forma, 0);
+    efecto(false, borde, true)(o);
+    o->DrawControl(true);
+    int n = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+      for (int x = zona.left(); x <= zona.right(); ++x) n += Px(*o, x, y) == azul;
+    return n;
+  };
+  EXPECT_GT(contorno(1), contorno(0));
 }
 
 void Enfocar(VyrOption* o) {
@@ -568,6 +733,41 @@ TEST(VyrOption, ImagenAnimadaYGris) {
   // A picture far larger than the button stays inside its bitmap and the surface.
   op.o->FijarPropiedad(QStringLiteral("Picture"), QPixmap::fromImage(img.scaled(300, 300)));
   op.o->DrawControl(true);
+}
+
+// Each tick pastes the background of the latest repaint under the frame's keyed parts.
+TEST(VyrOption, LaAnimacionPegaElFondoDelUltimoRepintado) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Opcion&)> cambio;
+    QColor fondo;
+  };
+  const Caso casos[] = {
+      {"a new BackColor", [](Opcion& op) { op.o->FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u); },
+       QColor(0, 0, 255)},
+      {"the hover fill of the rectangle look", [](Opcion& op) { op.Encima(); }, Rgb(0x00D2F5FFu)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConRelojFalso reloj;
+    Opcion op(VyrOption::Standard3DOption, false);
+    op.o->FijarPropiedad(QStringLiteral("RectangleOption"), true);
+    QImage tira(20, 10, QImage::Format_RGB32);
+    tira.fill(Qt::red);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 10; x < 20; ++x) tira.setPixelColor(x, y, x < 15 ? QColor(Qt::green) : QColor(255, 0, 255));
+    op.o->FijarPropiedad(QStringLiteral("Picture"), QPixmap::fromImage(tira));
+    op.o->FijarPropiedad(QStringLiteral("PictureFrames"), 2);
+    op.o->FijarPropiedad(QStringLiteral("PictureUseMask"), true);
+    op.o->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 400);
+    op.o->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
+    RelojFalso::Avanzar(400);
+    c.cambio(op);
+    RelojFalso::Avanzar(400);
+    const QPoint p = op.o->PicturePos();
+    EXPECT_EQ(Px(*op.o, p.x() + 2, p.y() + 5), QColor(Qt::green));
+    EXPECT_EQ(Px(*op.o, p.x() + 7, p.y() + 5), c.fondo) << "the keyed half of the frame";
+  }
 }
 
 TEST(VyrOption, NegritaDeLaElegida) {
