@@ -361,15 +361,19 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
       break;
     }
     case QEvent::FocusIn: {
-      // The selection the control makes when it receives the focus.
-      QTimer::singleShot(0, edit_, [this] {
+      // The selection the control makes when it receives the focus. The box's own select-all on
+      // Tab is undone: a whole selection refuses every digit.
+      const bool raton = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+      QTimer::singleShot(0, edit_, [this, raton] {
         if (ValorEntero(QStringLiteral("SelLength")) == 0) edit_->selectAll();
         else if (ValorEntero(QStringLiteral("SelStart")) == 1) edit_->end(false);
         else if (ValorEntero(QStringLiteral("SelStart")) == 2) edit_->home(false);
+        else if (!raton) edit_->setCursorPosition(std::min(caretDejado_, static_cast<int>(edit_->text().size())));
       });
       break;
     }
     case QEvent::FocusOut:
+      caretDejado_ = edit_->cursorPosition();
       // A half-typed year out of range gives way to the date held.
       if (modelo_.Editable() && modelo_.texto != modelo_.TextoFormato()) {
         modelo_.Mostrar();

@@ -123,6 +123,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   int estadoArriba_ = 0, estadoAbajo_ = 0;
   bool actualizando_ = false;  // the control writes the box: no Change from its handling
   bool disponiendo_ = false;
+  // Where the caret stood when the focus last left the box.
+  int caretDejado_ = 0;
 };
 
 // The property pages "General", "Windows" and "Format" of a date box.

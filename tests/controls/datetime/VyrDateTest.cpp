@@ -577,3 +577,52 @@ TEST(VyrDate, BotonSostenidoArrastradoFuera) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// Tabbing into the box makes the selection its settings ask for and no other, so that digits
+// typed next reach the date.
+TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
+  struct Caso {
+    int selLength, selStart, caretDejado;
+    int caret;
+    QString seleccion, digitos, tecleado;
+  };
+  const Caso casos[] = {
+      {0, 0, 3, 10, QStringLiteral("05/03/2024"), QStringLiteral("12"), QStringLiteral("05/03/2024")},
+      {1, 0, 3, 3, QString(), QStringLiteral("02"), QStringLiteral("05/02/2024")},
+      {1, 0, 0, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
+      {1, 2, 3, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
+      {1, 1, 3, 10, QString(), QString(), QString()},
+  };
+  for (const Caso& c : casos) {
+    const QString nombre = QStringLiteral("SelLength %1, SelStart %2, caret left at %3").arg(c.selLength).arg(c.selStart).arg(c.caretDejado);
+    QWidget host;
+    auto* antes = new QLineEdit(&host);
+    auto* d = new VyrDate(&host);
+    d->setGeometry(0, 40, 140, 24);
+    d->SetValue(QDate(2024, 3, 5));
+    d->FijarPropiedad(QStringLiteral("SelLength"), c.selLength);
+    d->FijarPropiedad(QStringLiteral("SelStart"), c.selStart);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    d->Editor()->setFocus();
+    QApplication::processEvents();
+    d->Editor()->setCursorPosition(c.caretDejado);
+    antes->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(d->Editor()->hasFocus()) << qPrintable(nombre);
+    EXPECT_EQ(d->Editor()->selectedText(), c.seleccion) << qPrintable(nombre);
+    EXPECT_EQ(d->Editor()->cursorPosition(), c.caret) << qPrintable(nombre);
+    if (c.tecleado.isEmpty()) continue;
+    QTest::keyClicks(d->Editor(), c.digitos);
+    EXPECT_EQ(d->Editor()->text(), c.tecleado) << qPrintable(nombre);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
