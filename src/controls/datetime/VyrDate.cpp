@@ -25,6 +25,18 @@ const QDate kFechaCero(1899, 12, 30);
 // The only theme setting this platform draws: the automatic one becomes it at the first layout.
 constexpr int kTemaManual = 1;
 
+// A stored or assigned value: a date, a date with its time, or a text in the box's own form or
+// in ISO form. Invalid when none of them reads.
+QDateTime LeerValor(const QVariant& v) {
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+  const QString texto = v.toString();
+  if (const std::optional<FechaHora> leida = ModeloFecha::Leer(texto)) return QDateTime(leida->fecha, leida->hora);
+  const QDateTime iso = QDateTime::fromString(texto, Qt::ISODate);
+  if (iso.isValid()) return iso;
+  return QDateTime(QDate::fromString(texto, Qt::ISODate), QTime(0, 0));
+}
+
 }  // namespace
 
 // A spin button of the date box: the upper one steps the field under the caret up, the lower one
@@ -132,15 +144,7 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 0, {}, disponer(QStringLiteral("DateTimeFormat"), -1));
   DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {},
                     [this](const QVariant& v) { SetText(v.toString()); });
-  DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) {
-    QDate f = v.toDate();
-    if (!f.isValid()) {
-      const std::optional<FechaHora> leida = ModeloFecha::Leer(v.toString());
-      if (leida) f = leida->fecha;
-      else f = QDate::fromString(v.toString(), Qt::ISODate);
-    }
-    SetValue(f);
-  });
+  DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) { SetValue(LeerValor(v)); });
   DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QString(), {}, [this](const QVariant& v) {
     QString patron = v.toString();
     patron.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -175,7 +179,7 @@ VyrDate::VyrDate(QWidget* padre)
   EscribirAlFinal(QStringLiteral("Text"));
   EscribirAlFinal(QStringLiteral("Value"));
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    Guardar(QStringLiteral("Text"), t);
+    if (!textoRehusado_) Guardar(QStringLiteral("Text"), t);
     if (!actualizando_) emit Change();
   });
   // A new box holds today's date.
@@ -211,21 +215,31 @@ QString VyrDate::TextoDe(const QDate& fecha) const {
 
 QString VyrDate::Text() const { return edit_->text(); }
 
-void VyrDate::SetText(const QString& texto) {
+bool VyrDate::SetText(const QString& texto) {
   actualizando_ = false;
-  EscribirLimitado(texto);
-  modelo_.texto = texto;
-  // A text that is not a date in range stays shown, but the date is kept and nobody is told.
   const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
-  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return;
-  modelo_.FijarFechaGuardada(leida->fecha);
-  Guardar(QStringLiteral("Value"), leida->fecha);
+  const bool fecha = leida && ModeloFecha::EnRango(leida->fecha);
+  // A text that is not a date in range stays shown, but the date and the stored text are kept,
+  // nobody is told, and the assignment fails.
+  textoRehusado_ = !fecha;
+  EscribirLimitado(texto);
+  textoRehusado_ = false;
+  modelo_.texto = texto;
+  if (!fecha) return false;
+  modelo_.FijarFechaGuardada(leida->fecha, leida->hora);
+  GuardarValor();
   Notificar(QStringLiteral("Text"));
+  return true;
 }
 
-void VyrDate::SetValue(const QDate& fecha) {
-  if (!modelo_.FijarFecha(fecha)) return;
-  Guardar(QStringLiteral("Value"), fecha);
+void VyrDate::GuardarValor() {
+  const QTime hora = modelo_.Hora();
+  Guardar(QStringLiteral("Value"), hora == QTime(0, 0) ? QVariant(modelo_.Fecha()) : QVariant(QDateTime(modelo_.Fecha(), hora)));
+}
+
+void VyrDate::SetValue(const QDateTime& fechaHora) {
+  if (!modelo_.FijarFecha(fechaHora.date(), fechaHora.time())) return;
+  GuardarValor();
   Notificar(QStringLiteral("Value"));
   EscribirTexto(false);
   GuardarPartes();
@@ -238,7 +252,7 @@ void VyrDate::GuardarPartes() {
   Guardar(QStringLiteral("Date_Year"), f.year());
 }
 
-// A part out of range (a day past the month's end, month 13, a year outside 1900 to 9999) shows
+// A part out of range (a day past the month's end, month 13, a year outside 100 to 9999) shows
 // the library's message and nothing changes.
 bool VyrDate::FijarParte(int dia, int mes, int anio, const QString& nombre) {
   const bool mesValido = mes >= 1 && mes <= 12;
@@ -294,7 +308,7 @@ void VyrDate::Pasar(int sentido) {
   if (modelo_.seleccion == 0 && !cambio) return;
   EscribirTexto(true);
   if (cambio) {
-    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+    GuardarValor();
     emit Change();
   }
   edit_->setSelection(modelo_.cursor, modelo_.seleccion);
@@ -330,7 +344,7 @@ bool VyrDate::TeclaPulsada(QKeyEvent* e) {
   if (modelo_.rechazado) return true;
   if (cambio) {
     EscribirTexto(false);
-    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+    GuardarValor();
   }
   edit_->setCursorPosition(modelo_.cursor);
   k = 0;
@@ -451,19 +465,20 @@ void VyrDate::AlGuardar(const QString& nombre) {
 void VyrDate::InitProperties() {
   ControlVyr::InitProperties();
   modelo_.FijarFecha(QDate::currentDate());
-  Guardar(QStringLiteral("Value"), modelo_.Fecha());
+  GuardarValor();
   GuardarPartes();
   if (height() * 15 < 285) resize(width(), 19);  // 285 twips
   Redisponer();
+  // The box already shows today: its text is what a new control saves.
+  Guardar(QStringLiteral("Text"), edit_->text());
 }
 
 bool VyrDate::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
   // The stored date is shown as it was kept, even a zero date; edits start from it.
-  const QVariant v = Valor(QStringLiteral("Value"));
-  QDate f = v.toDate();
-  if (!f.isValid()) f = QDate::fromString(v.toString(), Qt::ISODate);
-  modelo_.FijarFechaGuardada(f.isValid() ? f : kFechaCero);
+  const QDateTime f = LeerValor(Valor(QStringLiteral("Value")));
+  if (f.isValid()) modelo_.FijarFechaGuardada(f.date(), f.time());
+  else modelo_.FijarFechaGuardada(kFechaCero);
   EscribirLimitado(ValorTexto(QStringLiteral("Text")));
   Redisponer();
   return ok;

@@ -7,6 +7,7 @@
 // The date, its text and the editing live in ModeloFecha; this class shows them, keeps the
 // properties and turns keys and clicks into the model's steps.
 #include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <memory>
 
@@ -36,18 +37,22 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   explicit VyrDate(QWidget* padre = nullptr);
   ~VyrDate() override;
 
-  // The date held; a date outside 1900 to 9999 is refused and nothing changes.
+  // The date held; a date outside 1 January 100 to 31 December 9999 is refused and nothing
+  // changes. A date alone holds midnight; the time of day shows in the time patterns.
   QDate Value() const { return modelo_.Fecha(); }
-  void SetValue(const QDate& fecha);
+  QDateTime ValueDateTime() const { return QDateTime(modelo_.Fecha(), modelo_.Hora()); }
+  void SetValue(const QDate& fecha) { SetValue(QDateTime(fecha, QTime(0, 0))); }
+  void SetValue(const QDateTime& fechaHora);
   int DateTimeFormat() const { return ValorEntero(QStringLiteral("DateTimeFormat")); }
   void SetDateTimeFormat(int valor) { FijarPropiedad(QStringLiteral("DateTimeFormat"), valor); }
   QString DateUserDefinedFormat() const { return ValorTexto(QStringLiteral("DateUserDefinedFormat")); }
   // A backslash in the pattern is stored as "/".
   void SetDateUserDefinedFormat(const QString& formato) { FijarPropiedad(QStringLiteral("DateUserDefinedFormat"), formato); }
   // The box's text; an assigned text that reads as a date in range becomes the value too and is
-  // announced as a change of "Text"; any other text is only shown.
+  // announced as a change of "Text"; any other text is only shown, and the assignment fails.
   QString Text() const;
-  void SetText(const QString& texto);
+  bool SetText(const QString& texto);
+  bool HideSelection() const { return true; }
   // The parts of the date last stored through the value (typing does not update them). Each
   // assignment rebuilds the value from the other two parts; one out of range shows the
   // library's message and changes nothing.
@@ -109,6 +114,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void SalirBoton(bool arriba);
   void Pasar(int sentido);
   void GuardarPartes();
+  // Stores the model's date in "Value": a date alone at midnight, with its time otherwise.
+  void GuardarValor();
   bool FijarParte(int dia, int mes, int anio, const QString& nombre);
   void Reloj();
   uint32_t ColorMarco() const;
@@ -123,6 +130,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   int estadoArriba_ = 0, estadoAbajo_ = 0;
   bool actualizando_ = false;  // the control writes the box: no Change from its handling
   bool disponiendo_ = false;
+  bool textoRehusado_ = false;  // an assigned text that is no date: the stored text stays
   // Where the caret stood when the focus last left the box.
   int caretDejado_ = 0;
 };

@@ -178,7 +178,8 @@ TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
       {"year 2023 on 29 February", {2024, 2, 29}, "Date_Year", 2023, {2023, 3, 1}, false},
       {"day 31 in April", {2024, 4, 10}, "Date_Day", 31, {2024, 4, 10}, true},
       {"month 13", {2024, 4, 10}, "Date_Month", 13, {2024, 4, 10}, true},
-      {"year 1800", {2024, 4, 10}, "Date_Year", 1800, {2024, 4, 10}, true},
+      {"year 1800", {2024, 4, 10}, "Date_Year", 1800, {1800, 4, 10}, false},
+      {"year 99", {2024, 4, 10}, "Date_Year", 99, {2024, 4, 10}, true},
   };
   for (const Caso& c : casos) {
     avisos.clear();
@@ -193,7 +194,7 @@ TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
   }
   VyrDate d;
   d.SetValue(QDate(2024, 3, 5));
-  for (const QDate& f : {QDate(1899, 12, 31), QDate(), QDate(12000, 1, 1)}) d.SetValue(f);
+  for (const QDate& f : {QDate(99, 12, 31), QDate(), QDate(12000, 1, 1)}) d.SetValue(f);
   EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
   EXPECT_EQ(d.Date_Day(), 5);
   d.SetText(QStringLiteral("no es fecha"));
@@ -231,6 +232,13 @@ TEST(VyrDate, PersistenciaYPaginas) {
   ASSERT_TRUE(leida.ReadProperties(bolsa));
   EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
   EXPECT_EQ(leida.Text(), QStringLiteral("05-03-2024"));
+
+  // A new control saves the text it shows.
+  VyrDate nueva;
+  nueva.InitProperties();
+  BolsaPropiedades deNueva;
+  nueva.WriteProperties(deNueva);
+  EXPECT_EQ(deNueva.Leer(QStringLiteral("Text"), QString()).toString(), nueva.Text());
 
   std::vector<QString> avisos;
   FijarAvisoPropiedad([&](const QString&, const QString& t) { avisos.push_back(t); });
@@ -622,6 +630,70 @@ TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
     QTest::keyClicks(d->Editor(), c.digitos);
     EXPECT_EQ(d->Editor()->text(), c.tecleado) << qPrintable(nombre);
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The value keeps its time of day: the time formats show it and the bag carries it.
+TEST(VyrDate, ValorConSuHoraDelDia) {
+  struct Caso {
+    int formato;
+    const char* patron;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {VyrDate::LongTime, "", "14:30:15"},
+      {VyrDate::UserDefined, "dd/mm/yyyy hh:nn", "05/03/2024 14:30"},
+      {VyrDate::UserDefined, "", "05/03/2024 14:30:15"},
+      {VyrDate::ShortDate, "", "05/03/2024"},
+  };
+  const QDateTime valor(QDate(2024, 3, 5), QTime(14, 30, 15));
+  for (const Caso& c : casos) {
+    VyrDate d;
+    d.FijarPropiedad(QStringLiteral("SystemTime"), false);
+    d.SetDateUserDefinedFormat(QString::fromLatin1(c.patron));
+    d.SetDateTimeFormat(c.formato);
+    d.SetValue(valor);
+    EXPECT_EQ(d.Text(), QString::fromUtf8(c.texto)) << c.formato << " " << c.patron;
+    BolsaPropiedades bolsa;
+    d.WriteProperties(bolsa);
+    VyrDate leida;
+    ASSERT_TRUE(leida.ReadProperties(bolsa));
+    EXPECT_EQ(leida.ValueDateTime(), valor) << c.formato << " " << c.patron;
+  }
+}
+
+// Dates run from the year 100 to 9999; a text that is no date is shown but refused.
+TEST(VyrDate, RangoDeFechasYTextoQueNoEsFecha) {
+  FijarAvisoPropiedad([](const QString&, const QString&) {});
+  VyrDate d;
+  d.SetValue(QDate(2024, 3, 5));
+  struct Caso {
+    QDate fecha;
+    bool guardada;
+  };
+  const Caso casos[] = {{QDate(100, 1, 1), true}, {QDate(1899, 12, 31), true}, {QDate(99, 12, 31), false}, {QDate(10000, 1, 1), false}};
+  for (const Caso& c : casos) {
+    d.SetValue(QDate(2024, 3, 5));
+    d.SetValue(c.fecha);
+    EXPECT_EQ(d.Value(), c.guardada ? c.fecha : QDate(2024, 3, 5)) << qPrintable(c.fecha.toString());
+  }
+  d.SetValue(QDate(2024, 3, 5));
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Date_Year"), 150));
+  EXPECT_EQ(d.Value(), QDate(150, 3, 5));
+
+  d.SetValue(QDate(2024, 3, 5));
+  EXPECT_FALSE(d.FijarPropiedad(QStringLiteral("Text"), QStringLiteral("abc")));
+  EXPECT_EQ(d.Text(), QStringLiteral("abc"));
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Text"), QStringLiteral("06/03/2024")));
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 6));
+  EXPECT_TRUE(d.HideSelection());
+  FijarAvisoPropiedad({});
 }
 
 }  // namespace
