@@ -357,6 +357,7 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(evento);
+      // The long formats are plain boxes that tell the host nothing.
       if (!modelo_.Editable()) return ControlVyr::eventFilter(objeto, evento);
       if (TeclaAbajo(k)) return true;
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
@@ -616,6 +617,10 @@ void VyrDate::CambioHover(bool dentro) {
   }
   if (ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
+
+void VyrDate::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+
+void VyrDate::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 void VyrDate::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);

@@ -97,6 +97,10 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void AlGuardar(const QString& nombre) override;
   void CambioHover(bool dentro) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Keys reach the surface only from its text box, whose filter has already spoken to the host:
+  // they go on to the window unheard.
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

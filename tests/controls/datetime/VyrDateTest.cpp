@@ -698,3 +698,58 @@ TEST(VyrDate, RangoDeFechasYTextoQueNoEsFecha) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// What the host hears of each key: once, and nothing in the long formats. Enter and Escape go on
+// to the window (its default and cancel buttons).
+TEST(VyrDate, TeclasQueOyeElAnfitrion) {
+  struct Ventana : QWidget {
+    QStringList oidas;
+    void keyPressEvent(QKeyEvent* e) override { oidas << QString::number(e->key(), 16); }
+  };
+  struct Caso {
+    int formato;
+    Qt::Key tecla;
+    QStringList eventos;
+    bool llegaALaVentana;
+  };
+  const Caso casos[] = {
+      {VyrDate::ShortDate, Qt::Key_Return, {QStringLiteral("KeyDown 13"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::ShortDate, Qt::Key_Escape, {QStringLiteral("KeyDown 27"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::ShortDate, Qt::Key_A, {QStringLiteral("KeyDown 65"), QStringLiteral("KeyPress 0")}, false},
+      {VyrDate::UserDefined, Qt::Key_Return, {QStringLiteral("KeyDown 13"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::LongDate, Qt::Key_Up, {}, false},
+      {VyrDate::LongDate, Qt::Key_X, {}, false},
+      {VyrDate::LongDate, Qt::Key_Return, {}, true},
+      {VyrDate::LongTime, Qt::Key_Up, {}, false},
+      {VyrDate::LongTime, Qt::Key_X, {}, false},
+  };
+  for (const Caso& c : casos) {
+    Ventana host;
+    auto* d = new VyrDate(&host);
+    d->setGeometry(10, 10, 240, 24);
+    d->FijarPropiedad(QStringLiteral("SystemTime"), false);
+    d->SetDateUserDefinedFormat(QStringLiteral("dd/mm/yyyy"));
+    d->SetDateTimeFormat(c.formato);
+    d->SetValue(QDate(2024, 3, 5));
+    QStringList eventos;
+    QObject::connect(d, &ControlVyr::KeyDown, [&](int16_t& k, int16_t&) { eventos << QStringLiteral("KeyDown %1").arg(k); });
+    QObject::connect(d, &ControlVyr::KeyPress, [&](int16_t& k) { eventos << QStringLiteral("KeyPress %1").arg(k); });
+    int soltadas = 0;
+    QObject::connect(d, &ControlVyr::KeyUp, [&](int16_t&, int16_t&) { ++soltadas; });
+    host.show();
+    d->Editor()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(d->Editor(), c.tecla);
+    EXPECT_EQ(eventos, c.eventos) << c.formato << " " << c.tecla;
+    if (c.tecla == Qt::Key_Return || c.tecla == Qt::Key_Escape) {
+      EXPECT_EQ(!host.oidas.isEmpty(), c.llegaALaVentana) << c.formato << " " << c.tecla;
+    }
+    EXPECT_EQ(soltadas, 1) << c.formato << " " << c.tecla << ": KeyUp once in every format";
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
