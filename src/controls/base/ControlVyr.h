@@ -81,6 +81,9 @@ class ControlVyr : public QWidget {
     return false;
   }
 
+  // The text a property page's text field shows for `nombre`.
+  virtual QString TextoEnPagina(const QString& nombre) const { return Valor(nombre).toString(); }
+
   // A newly placed control: every property takes its new-control value.
   virtual void InitProperties();
   // A saved control: each key is read with its key default and put straight into

@@ -463,6 +463,15 @@ void VyrDate::AlGuardar(const QString& nombre) {
     edit_->setFont(qvariant_cast<QFont>(Valor(QStringLiteral("Font"))));
 }
 
+bool VyrDate::RechazoDetiene(const QString& nombre) const {
+  return nombre.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0;
+}
+
+QString VyrDate::TextoEnPagina(const QString& nombre) const {
+  if (nombre.compare(QLatin1String("Value"), Qt::CaseInsensitive) != 0) return ControlVyr::TextoEnPagina(nombre);
+  return ModeloFecha::Formatear(modelo_.Fecha(), modelo_.Hora(), QString());
+}
+
 void VyrDate::InitProperties() {
   ControlVyr::InitProperties();
   modelo_.FijarFecha(QDate::currentDate());

@@ -84,6 +84,11 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   // The layout pass: text for the format, parts placed, colours, clock and frame.
   void Redisponer();
 
+  // A value that is no date ends a property page's apply.
+  bool RechazoDetiene(const QString& nombre) const override;
+  // The pages show the value in the general date form ("05/03/2024", with the time when it is not midnight).
+  QString TextoEnPagina(const QString& nombre) const override;
+
   void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
 

@@ -260,6 +260,19 @@ TEST(VyrDate, PersistenciaYPaginas) {
   EXPECT_TRUE(leida.Propiedad(QStringLiteral("ButtonSpin")).toBool());
   EXPECT_EQ(leida.DateTimeFormat(), 0) << "the properties after the refused one are still applied";
   EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+
+  // The value shows in the box's own form; one that is no date ends the apply there.
+  p->Cargar();
+  auto* valor = qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Value")));
+  ASSERT_TRUE(valor);
+  EXPECT_EQ(valor->text(), QStringLiteral("05/03/2024"));
+  avisos.clear();
+  valor->setText(QStringLiteral("no es fecha"));
+  formato->setCurrentIndex(2);
+  EXPECT_FALSE(p->Aplicar());
+  EXPECT_EQ(leida.DateTimeFormat(), 0) << "DateTimeFormat comes after the refused value";
+  EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+  EXPECT_EQ(avisos.size(), 1u);
   FijarAvisoPropiedad({});
   DialogoPropiedades::FijarAviso({});
 }
