@@ -673,6 +673,13 @@ TEST(PinturaBarra, CarasDeLasFlechasDeLaLista) {
     for (int y : {3, 16, 29}) EXPECT_RGB(barra, x, y, hex(cuerpo[x]));
     for (int y : {0, 29}) EXPECT_RGB(fondo, x, y, hex(plata[x]));
   }
+  // The blue grip's rows: light ones end in a paler pixel, dark ones start with one.
+  const QImage grip = ImagenBarra(QStringLiteral("Centro_Normal_Blue"));
+  ASSERT_EQ(grip.size(), QSize(7, 8));
+  const uint32_t par[7] = {0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xbad1fc};
+  const uint32_t impar[7] = {0xc8d6fb, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 7; ++x) EXPECT_RGB(grip, x, y, hex(y % 2 == 0 ? par[x] : impar[x]));
   // The three blue grips are one picture.
   EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Vivo_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));
   EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Push_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));
