@@ -448,6 +448,7 @@ AspectoGiro VyrDate::AspectoDeGiro() const {
   const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
   a.getTheme = tema == 0 ? 1 : tema;
   a.tema = ValorEntero(QStringLiteral("XPTheme"));
+  a.fecha = true;
   a.estilo3D = ValorEntero(QStringLiteral("Border3DStyle"));
   a.colorPropio = ValorEntero(QStringLiteral("Edit3DOption")) == 1;
   a.edit3D = TranslateColor(ValorColor(QStringLiteral("Edit3DColor")));

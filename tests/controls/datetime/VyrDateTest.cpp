@@ -11,6 +11,7 @@
 
 #include "../comun/RelojFalso.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/datetime/VyrDate.h"
 
 namespace cimbra {
@@ -761,6 +762,50 @@ TEST(VyrDate, TeclasQueOyeElAnfitrion) {
       EXPECT_EQ(!host.oidas.isEmpty(), c.llegaALaVentana) << c.formato << " " << c.tecla;
     }
     EXPECT_EQ(soltadas, 1) << c.formato << " " << c.tecla << ": KeyUp once in every format";
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The lower spin button's own faces, by scheme and state: the left edge's middle pixel and the
+// face's middle column at rows 3, 10 and 16; painted, the body shows the row-10 colour.
+TEST(VyrDate, CarasPropiasDelBotonInferior) {
+  struct Caso {
+    int tema, estado;
+    uint32_t borde, fila3, fila10, fila16;
+  };
+  const Caso casos[] = {
+      {1, 0, 0x9495A2, 0xFFFFFF, 0xD9DAE4, 0xCBCCDA}, {1, 1, 0x5B6665, 0xFFFFFF, 0xE2E3F0, 0xCFD1E3},
+      {1, 2, 0x5B6665, 0xBFC2DB, 0xFFFFFF, 0xFFFFFF}, {2, 0, 0x8E997D, 0xB6C4A1, 0xA0B086, 0x96A871},
+      {2, 1, 0x9DAB77, 0xC9D5AA, 0xC6D39B, 0xC6D39B}, {2, 2, 0x768361, 0x98AA80, 0x98AB77, 0x95AA72},
+      {0, 0, 0xB8CBF6, 0xC9D8FC, 0xC0D2FB, 0xC0D2FB}, {0, 1, 0x98AEE2, 0xDDF0FE, 0xD4EBFC, 0xCCE9FD},
+      {0, 2, 0x838EDA, 0x8CA9F0, 0x96AAF1, 0xA2B2EE},
+  };
+  const char* const esquemas[3] = {"Blue", "Silver", "Olive"};
+  const char* const estados[3] = {"Normal", "Hot", "Press"};
+  auto rgb = [](const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; };
+  VyrDate d;
+  for (const Caso& c : casos) {
+    const QString nombre = QStringLiteral("fecha_down_%1_%2").arg(QLatin1String(estados[c.estado]), QLatin1String(esquemas[c.tema]));
+    SCOPED_TRACE(nombre.toStdString());
+    const QImage cara = ImagenGiro(nombre);
+    ASSERT_EQ(cara.size(), QSize(17, 20));
+    EXPECT_EQ(rgb(cara, 1, 10), c.borde);
+    EXPECT_EQ(rgb(cara, 8, 3), c.fila3);
+    EXPECT_EQ(rgb(cara, 8, 10), c.fila10);
+    EXPECT_EQ(rgb(cara, 8, 16), c.fila16);
+    EXPECT_EQ(rgb(cara, 0, 10), 0xFFFFFFu) << "the white outer ring";
+    d.FijarPropiedad(QStringLiteral("XPTheme"), c.tema);
+    // 14 x 15: the body copies the face one to one, (x, y) from (x + 2, y + 3).
+    QImage boton(14, 15, QImage::Format_RGB32);
+    QPainter p(&boton);
+    PintarBotonGiro(p, 14, 15, false, c.estado, d.AspectoDeGiro());
+    p.end();
+    EXPECT_EQ(rgb(boton, 2, 7), c.fila10);
   }
 }
 
