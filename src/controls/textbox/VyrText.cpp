@@ -233,10 +233,8 @@ void VyrText::InitProperties() {
 }
 
 bool VyrText::ReadProperties(const BolsaPropiedades& bolsa) {
-  // Loading raises no Change: the host did not edit anything.
-  cargando_ = true;
+  // The loaded text goes through the change handling like any other, Change included.
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  cargando_ = false;
   // The stored text is written before AutoCase counts: it is converted at its next change.
   AplicarAspecto();
   return ok;
@@ -296,8 +294,8 @@ void VyrText::AplicarAspecto() {
     edit_->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
   } else {
-    edit_->setCursor(FormaPuntero(puntero, Qt::IBeamCursor));
-    setCursor(puntero > 0 ? FormaPuntero(puntero, Qt::IBeamCursor) : Qt::IBeamCursor);
+    edit_->setCursor(Puntero(Qt::IBeamCursor));
+    setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
   }
   const bool sobre = MouseInside() && ValorLogico(QStringLiteral("FontOverEffect"));
   ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())),
@@ -419,7 +417,7 @@ void VyrText::AlCambiarTexto() {
   edit_->setCursorPosition(cursor);
   convirtiendo_ = false;
   Guardar(QStringLiteral("Text"), edit_->text());
-  if (!cargando_) emit Change();
+  emit Change();
 }
 
 void VyrText::ColocarAlEntrar() {

@@ -463,20 +463,23 @@ TEST(VyrText, PaginasDePropiedades) {
   DialogoPropiedades::FijarAviso({});
 }
 
-// Loading stored text raises no Change in either box.
-TEST(VyrText, CargarNoAvisaCambio) {
+// Loading stored text goes through the single-line box's change handling and raises Change;
+// the multi-line box keeps quiet while it loads.
+TEST(VyrText, CargarYAvisarCambio) {
   int cambios = 0;
   VyrText t;
   QObject::connect(&t, &VyrText::Change, [&] { ++cambios; });
   ASSERT_TRUE(t.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("guardado")}}));
   EXPECT_EQ(t.Text(), QStringLiteral("guardado"));
+  EXPECT_EQ(cambios, 1);
   VyrMText m;
-  QObject::connect(&m, &VyrMText::Change, [&] { ++cambios; });
+  int cambiosM = 0;
+  QObject::connect(&m, &VyrMText::Change, [&] { ++cambiosM; });
   ASSERT_TRUE(m.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("uno\ndos")}}));
   EXPECT_EQ(m.Text(), QStringLiteral("uno\ndos"));
-  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(cambiosM, 0);
   t.SetText(QStringLiteral("otro"));
-  EXPECT_EQ(cambios, 1);
+  EXPECT_EQ(cambios, 2);
 }
 
 TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
@@ -700,6 +703,14 @@ TEST(VyrText, TeclasCasosYPunteros) {
   EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor) << "the pointer takes effect at the next layout";
   v.SetLocked(false);
   EXPECT_EQ(v.cursor().shape(), Qt::IBeamCursor);
+  // Pointer 99 shows the icon over the edit and the margin.
+  QPixmap icono(16, 16);
+  icono.fill(Qt::red);
+  v.FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+  v.SetMousePointer(99);
+  v.SetLocked(false);
+  EXPECT_EQ(v.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(v.Editor()->cursor().shape(), Qt::BitmapCursor);
 }
 
 TEST(VyrText, ModosDeFocoYSalida) {
