@@ -82,6 +82,8 @@ class AreaTexto : public QPlainTextEdit {
 VyrMText::VyrMText(QWidget* padre)
     : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new AreaTexto(this, [this] { return MaxLength(); })), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
+  // The hover starts only with a move over the margin around the edit and the bar.
+  hoverPorMovimiento_ = true;
   modoAjuste_ = edit_->wordWrapMode();
   // The box's own bar stands in for the edit's.
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

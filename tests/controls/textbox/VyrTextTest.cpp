@@ -772,9 +772,10 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
     int entradas = 0;
     QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t, int16_t, float, float) { ++entradas; });
     const QColor antes = t.Editor()->palette().color(QPalette::Active, QPalette::Text);
-    QTest::mouseMove(&t, QPoint(1, 1));
-    QApplication::processEvents();
-    if (!t.MouseInside()) GTEST_SKIP() << "the offscreen platform delivers no pointer moves";
+    // A move over the margin, as the window system would deliver it.
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(1, 1), t.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&t, &mueve);
+    ASSERT_TRUE(t.MouseInside());
     EXPECT_EQ(entradas, 1);
     EXPECT_EQ(t.Editor()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0)) << aspecto;
     EXPECT_NE(antes, QColor(255, 0, 0));
@@ -793,31 +794,37 @@ void EntrarRaton(ControlVyr* c) {
   MoverRaton(c, QPointF(1, 1));
 }
 
-// The single-line box is entered only by a move without a button over the margin around its edit:
+// Both boxes are entered only by a move without a button over the margin around their edit:
 // coming straight onto the edit gives the edit's moves but no MouseEnter, and the entering move
 // raises MouseEnter alone.
 TEST(VyrText, EntradaDelRatonSoloPorElMargen) {
   VyrText t;
-  t.resize(120, 24);
-  t.show();
-  QList<QString> eventos;
-  QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
-    eventos << QStringLiteral("enter %1 %2,%3").arg(b).arg(x).arg(y);
-  });
-  QObject::connect(&t, &ControlVyr::MouseMove, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("move"); });
-  QEnterEvent entra(QPointF(20, 12), t.mapToGlobal(QPointF(20, 12)), t.mapToGlobal(QPointF(20, 12)));
-  QApplication::sendEvent(&t, &entra);
-  MoverRaton(t.Editor(), QPointF(10, 5));
-  EXPECT_FALSE(t.MouseInside());
-  EXPECT_EQ(eventos, QList<QString>{QStringLiteral("move")}) << "the edit's move only";
-  eventos.clear();
-  MoverRaton(&t, QPointF(1, 2), Qt::LeftButton);
-  EXPECT_FALSE(t.MouseInside()) << "a move with a button down enters nothing";
-  EXPECT_TRUE(eventos.isEmpty());
-  MoverRaton(&t, QPointF(1, 2));
-  MoverRaton(&t, QPointF(2, 2));
-  EXPECT_TRUE(t.MouseInside());
-  EXPECT_EQ(eventos, (QList<QString>{QStringLiteral("enter 0 1,2"), QStringLiteral("move")}));
+  VyrMText m;
+  const std::pair<ControlVyr*, QWidget*> cajas[] = {{&t, t.Editor()}, {&m, m.Editor()->viewport()}};
+  for (const auto& [caja, editor] : cajas) {
+    SCOPED_TRACE(caja->metaObject()->className());
+    caja->resize(120, 40);
+    caja->show();
+    QList<QString> eventos;
+    QObject::connect(caja, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+      eventos << QStringLiteral("enter %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(caja, &ControlVyr::MouseMove, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("move"); });
+    QEnterEvent entra(QPointF(20, 12), caja->mapToGlobal(QPointF(20, 12)), caja->mapToGlobal(QPointF(20, 12)));
+    QApplication::sendEvent(caja, &entra);
+    MoverRaton(editor, QPointF(10, 5));
+    EXPECT_FALSE(caja->MouseInside());
+    EXPECT_EQ(eventos, QList<QString>{QStringLiteral("move")}) << "the edit's move only";
+    eventos.clear();
+    MoverRaton(caja, QPointF(1, 2), Qt::LeftButton);
+    EXPECT_FALSE(caja->MouseInside()) << "a move with a button down enters nothing";
+    EXPECT_TRUE(eventos.isEmpty());
+    MoverRaton(caja, QPointF(1, 2));
+    MoverRaton(caja, QPointF(2, 2));
+    EXPECT_TRUE(caja->MouseInside());
+    EXPECT_EQ(eventos, (QList<QString>{QStringLiteral("enter 0 1,2"), QStringLiteral("move")}));
+    QObject::disconnect(caja, nullptr, nullptr, nullptr);
+  }
 }
 
 // Without a visual-style renderer the automatic Windows frame falls back to the built-in one for
