@@ -88,10 +88,8 @@ VyrMText::VyrMText(QWidget* padre)
   // The box's own bar stands in for the edit's.
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   barra_->primeraVisible = [this] { return edit_->verticalScrollBar()->value(); };
-  barra_->lineas = [this] {
-    const QScrollBar* b = edit_->verticalScrollBar();
-    return std::max(1, b->maximum() + LineasVisiblesEditor(edit_));
-  };
+  // The text's own lines as wrapped, whatever part of the last one the view shows.
+  barra_->lineas = [this] { return std::max(1, edit_->document()->lineCount()); };
   barra_->lineasVisibles = [this] { return LineasVisiblesEditor(edit_); };
   barra_->desplazar = [this](int n) {
     QScrollBar* b = edit_->verticalScrollBar();

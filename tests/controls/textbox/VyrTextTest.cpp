@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <QKeyEvent>
@@ -272,6 +273,26 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   m.SetScrollBar(false);
   EXPECT_TRUE(b->isHidden());
   EXPECT_GT(m.Editor()->geometry().right(), b->geometry().left());
+
+  // A view that shows the last of its lines only in part counts it as visible; the count of the
+  // text's lines is its own, not the view's.
+  VyrMText f;
+  f.resize(300, 238);
+  f.show();
+  const double alto = QFontMetrics(f.Editor()->font()).lineSpacing();
+  const int visibles = f.Barra()->lineasVisibles();
+  ASSERT_NE(std::fmod(f.Editor()->viewport()->height() / alto, 1.0), 0.0) << "the last line shows in part";
+  for (const int n : {visibles, visibles + 3}) {
+    QStringList texto;
+    for (int i = 0; i < n; ++i) texto << QStringLiteral("línea %1").arg(i);
+    f.SetText(texto.join(QLatin1Char('\n')));
+    EXPECT_EQ(f.Barra()->lineas(), n);
+    EXPECT_EQ(f.Barra()->Geometria().Deshabilitada(), n == visibles) << n;
+  }
+  // Lines wrapped by the view count one by one.
+  f.SetText(QStringLiteral("palabra ").repeated(200));
+  EXPECT_GT(f.Barra()->lineas(), visibles);
+  EXPECT_FALSE(f.Barra()->Geometria().Deshabilitada());
 }
 
 // The frames of the text boxes, read on the control's surface at x = 20.
