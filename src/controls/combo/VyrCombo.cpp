@@ -734,8 +734,9 @@ bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   modelo_.FijarListText(bolsa.Leer(QStringLiteral("List"), QString()).toString());
   modelo_.SetListCount(std::max(0, bolsa.Leer(QStringLiteral("ListCount"), 0).toInt()));
   modelo_.FijarListIndexGuardado(bolsa.Leer(QStringLiteral("ListIndex"), -1).toInt());
-  // The stored text is what the box shows after loading, not the empty text of a new box.
-  modelo_.EscribirTextoSinEventos(bolsa.Leer(QStringLiteral("Text"), QString()).toString());
+  // The first layout takes the edit's own text, empty in a running program whatever "Text" held;
+  // at design time the box shows its name.
+  modelo_.EscribirTextoSinEventos(modoDiseno_ ? objectName() : QString());
   Redisponer();
   return ok;
 }

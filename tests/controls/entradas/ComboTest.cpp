@@ -285,7 +285,8 @@ TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
 }
 
 
-TEST(VyrCombo, TextoGuardadoSobreviveAlPrimerArreglo) {
+// A loaded box starts with an empty text in a running program, whatever "Text" held.
+TEST(VyrCombo, TextoGuardadoNoSobreviveAlPrimerArreglo) {
   QWidget host;
   auto* c = new VyrCombo(&host);
   ASSERT_TRUE(c->ReadProperties(BolsaPropiedades{{QStringLiteral("text"), QStringLiteral("Zapata 1")}}));
@@ -293,11 +294,11 @@ TEST(VyrCombo, TextoGuardadoSobreviveAlPrimerArreglo) {
   host.show();
   QApplication::processEvents();
   c->resize(160, 40);
-  EXPECT_EQ(c->Text(), QStringLiteral("Zapata 1"));
-  EXPECT_EQ(c->Editor()->text(), QStringLiteral("Zapata 1"));
+  EXPECT_EQ(c->Text(), QString());
+  EXPECT_EQ(c->Editor()->text(), QString());
   BolsaPropiedades escrita;
   c->WriteProperties(escrita);
-  EXPECT_EQ(escrita.Leer(QStringLiteral("Text"), QString()).toString(), QStringLiteral("Zapata 1"));
+  EXPECT_FALSE(escrita.Contiene(QStringLiteral("Text")));
 }
 
 TEST(VyrCombo, CerrarDevuelveCadaTipASuEstado) {
