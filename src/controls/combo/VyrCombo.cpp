@@ -661,8 +661,8 @@ void VyrCombo::ColoresEtiqueta() {
   const bool activo = Enabled();
   // The list style shows the focus in the marked-row colours while the list is closed.
   const bool enfocada = Style() == DropDownListStyle && tieneFoco_ && !ListaAbierta() && estadoDrop_ != 2;
-  label1_->fondo = !activo ? QColor(235, 235, 228)
-                           : ColorQt(ValorColor(enfocada ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
+  // Disabled, the grey text stands on the box's own back colour.
+  label1_->fondo = ColorQt(ValorColor(enfocada && activo ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
   label1_->color = !activo ? ColorQt(ColorSistema(ColorTextoGris))
                            : ColorQt(ValorColor(enfocada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor")));
   label1_->update();

@@ -475,3 +475,29 @@ TEST(VyrCombo, OrdenDeLaBolsaEscrita) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A disabled list-style box shows its grey text on its own back colour in every look; the pale
+// background belongs to the edit area and the surface.
+TEST(VyrCombo, EtiquetaInhabilitadaSobreSuColorDeFondo) {
+  for (const int aspecto : {0, 1, 2}) {
+    QWidget host;
+    auto* c = new VyrCombo(&host);
+    c->setGeometry(10, 10, 140, 20);
+    c->SetStyle(VyrCombo::DropDownListStyle);
+    c->FijarPropiedad(QStringLiteral("Appearance"), aspecto);
+    c->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFEEu);
+    c->AddItem(QStringLiteral("Zapata"));
+    c->SetListIndex(0);
+    c->SetEnabled(false);
+    host.show();
+    QApplication::processEvents();
+    const QImage etiqueta = c->Etiqueta()->grab().toImage();
+    EXPECT_EQ(etiqueta.pixelColor(etiqueta.width() - 2, 1), QColor(0xEE, 0xFF, 0x00)) << aspecto;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
