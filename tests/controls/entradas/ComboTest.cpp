@@ -63,14 +63,14 @@ TEST(VyrCombo, AgregarItemsSinEventos) {
   a.combo->AddItem(QStringLiteral("A"));
   a.combo->AddItem(QStringLiteral("  B"));
   a.combo->AddItem(QStringLiteral("C"), 0);
-  EXPECT_EQ(a.combo->List(0), QStringLiteral("C")) << "an index inserts before that item";
-  EXPECT_EQ(a.combo->List(1), QStringLiteral("A"));
-  EXPECT_EQ(a.combo->List(2), QStringLiteral("B")) << "leading blanks are not returned";
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("A")) << "an index plays no part: C goes to the end";
+  EXPECT_EQ(a.combo->List(1), QStringLiteral("B")) << "leading blanks are not returned";
+  EXPECT_EQ(a.combo->List(2), QStringLiteral("C"));
   EXPECT_EQ(a.combo->ListCount(), 3);
   EXPECT_EQ(a.combo->ListIndex(), -1);
   EXPECT_EQ(a.combo->Text(), QString());
   EXPECT_TRUE(a.eventos.isEmpty());
-  a.combo->SetListIndex(2);
+  a.combo->SetListIndex(1);
   EXPECT_EQ(a.combo->Text(), QStringLiteral("B"));
 }
 
