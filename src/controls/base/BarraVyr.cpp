@@ -54,6 +54,7 @@ EstiloBarra BarraVyr::Estilo() const {
   e.dueno = dueno_;
   e.aspecto = aspecto_;
   e.tema = esquema_;
+  e.getTheme = getTheme_;
   e.cara = cara_;
   e.flecha = flecha_;
   e.sombra = ColorSistema(ColorSombraBoton);

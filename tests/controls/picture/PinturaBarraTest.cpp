@@ -567,6 +567,15 @@ TEST(PinturaBarra, FlechasDeLaListaPorAspectoYEstado) {
   const int amounts[20] = {0, -2, -3, -4, -6, -8, -9, -10, -12, -14, -15, -16, -18, -20, -21, -22, -24, -26, -27, -28};
   const QImage ancho = PintarBotonBarra(EstiloPrueba(DuenoBarra::Lista, 2, c, flecha), true, 3, 20, 17);
   for (int x = 1; x <= 18; ++x) EXPECT_RGB(ancho, x, 16, ShadeColor(blanco, amounts[19 - x], true));
+  // The Windows look with a theme setting other than the pictures' leaves every piece cleared.
+  for (const int getTheme : {2, 5}) {
+    SCOPED_TRACE(getTheme);
+    EstiloBarra e = EstiloPrueba(DuenoBarra::Lista, 0, c, flecha);
+    e.getTheme = getTheme;
+    EXPECT_RGB(PintarBotonBarra(e, true, 0, 15, 17), 7, 8, kFondoPiezaBarra);
+    EXPECT_RGB(PintarPistaBarra(e, {}, 15, 40), 7, 20, kFondoPiezaBarra);
+    EXPECT_RGB(PintarPulgarBarra(e, 0, 15, 40), 7, 20, RGBVyr(192, 192, 255));
+  }
 }
 
 TEST(PinturaBarra, PistaYPulgarDeLaListaPorAspectoYEstado) {
