@@ -109,6 +109,9 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   QWidget* Lista() const;
   BarraVyr* BarraLista() const;
   QRect RectanguloBoton() const;
+  // Whether the look draws the edit and list frames: the custom and flat looks, and the Windows
+  // look with its pictures; another theme setting or an unknown look draws none.
+  bool PintaMarcos() const;
   int AltoFila() const;
 
   void InitProperties() override;

@@ -501,3 +501,39 @@ TEST(VyrCombo, EtiquetaInhabilitadaSobreSuColorDeFondo) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The edit frame and the drop button by look and theme setting: another setting than the
+// pictures', or an unknown look, draws no frame and leaves the button cleared.
+TEST(VyrCombo, MarcoYBotonPorAspectoYTema) {
+  struct Caso {
+    int appearance, winGetTheme;
+    QColor marco;
+    bool botonLimpio;
+  };
+  const QColor ventana = ColorQt(0x80000005u), limpio(192, 192, 255);
+  const Caso casos[] = {
+      {0, 1, QColor(127, 157, 185), false},
+      {0, 5, ventana, true},
+      {7, 1, ventana, true},
+  };
+  for (const Caso& c : casos) {
+    QWidget host;
+    auto* combo = new VyrCombo(&host);
+    combo->setGeometry(10, 10, 140, 20);
+    combo->FijarPropiedad(QStringLiteral("WinGetTheme"), c.winGetTheme);
+    combo->FijarPropiedad(QStringLiteral("Appearance"), c.appearance);
+    host.show();
+    QApplication::processEvents();
+    const QImage s = combo->Superficie();
+    EXPECT_EQ(s.pixelColor(0, 10), c.marco) << c.appearance << " " << c.winGetTheme;
+    const QRect r = combo->RectanguloBoton();
+    for (const QPoint& q : {QPoint(r.left() + 3, r.top() + 4), r.center()})
+      EXPECT_EQ(s.pixelColor(q) == limpio, c.botonLimpio) << c.appearance << " " << c.winGetTheme;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
