@@ -537,3 +537,34 @@ TEST(VyrCombo, MarcoYBotonPorAspectoYTema) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A press on a row released on another row or outside the list picks nothing: the list stays
+// open and neither the selection nor the program hears of it. Released on its own row, it picks.
+TEST(VyrCombo, PulsarUnaFilaYSoltarEnOtraNoEligeNada) {
+  Anfitrion a(ItemsNumeradosCombo(50));
+  a.combo->SetListIndex(5);
+  a.combo->AbrirLista();
+  ASSERT_TRUE(a.combo->ListaAbierta());
+  a.eventos.clear();
+  QWidget* lista = a.combo->Lista();
+  const int h = a.combo->AltoFila();
+  auto fila = [&](int r) { return QPoint(10, 1 + r * h + h / 2); };
+  for (const QPoint& suelta : {fila(6), QPoint(-30, -30)}) {
+    QTest::mousePress(lista, Qt::LeftButton, {}, fila(3));
+    QTest::mouseRelease(lista, Qt::LeftButton, {}, suelta);
+    EXPECT_TRUE(a.combo->ListaAbierta()) << suelta.y();
+    EXPECT_EQ(a.combo->ListIndex(), 5) << suelta.y();
+    EXPECT_TRUE(a.eventos.isEmpty()) << suelta.y();
+  }
+  QTest::mousePress(lista, Qt::LeftButton, {}, fila(3));
+  QTest::mouseRelease(lista, Qt::LeftButton, {}, fila(3));
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  EXPECT_NE(a.combo->ListIndex(), 5);
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("DropDown"), QStringLiteral("Click")}));
+}
+
+}  // namespace
+}  // namespace cimbra
