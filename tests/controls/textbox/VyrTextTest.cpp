@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -259,9 +260,16 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   const QPoint abajo = b->Rectangulo(BarraVyr::BotonAbajo).center();
   QTest::mouseClick(b, Qt::LeftButton, {}, abajo);
   EXPECT_EQ(m.Editor()->verticalScrollBar()->value(), 1);
-  // Scrolling by other means (keys, wheel) moves the thumb too.
+  // The wheel moves the thumb too; a scroll by any other means leaves it.
   const float antes = b->Geometria().Arriba();
   m.Editor()->verticalScrollBar()->setValue(30);
+  EXPECT_EQ(b->Geometria().Arriba(), antes);
+  const QPoint centro = m.Editor()->viewport()->rect().center();
+  QWheelEvent rueda(centro, m.Editor()->viewport()->mapToGlobal(centro), {}, QPoint(0, -120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(m.Editor()->viewport(), &rueda);
+  QApplication::processEvents();
+  EXPECT_GT(m.Editor()->verticalScrollBar()->value(), 30);
   EXPECT_GT(b->Geometria().Arriba(), antes);
 
   // A short text: the bar shows disabled.
@@ -293,6 +301,39 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   f.SetText(QStringLiteral("palabra ").repeated(200));
   EXPECT_GT(f.Barra()->lineas(), visibles);
   EXPECT_FALSE(f.Barra()->Geometria().Deshabilitada());
+  // Wrapped paragraphs the view has not reached yet count as wrapped too: the count does not
+  // change when the text scrolls to them.
+  VyrMText w;
+  w.resize(160, 120);
+  w.show();
+  w.SetText(QStringList(12, QStringLiteral("palabra ").repeated(6)).join(QLatin1Char('\n')));
+  const int alInicio = w.Barra()->lineas();
+  w.Editor()->verticalScrollBar()->setValue(w.Editor()->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  w.Editor()->verticalScrollBar()->setValue(w.Editor()->verticalScrollBar()->maximum());
+  EXPECT_EQ(alInicio, w.Barra()->lineas());
+  EXPECT_EQ(alInicio, w.Editor()->document()->lineCount()) << "every paragraph laid out at the end";
+}
+
+// The page and arrow keys move the thumb to the first visible line when the key comes up.
+TEST(VyrMText, TeclasDePaginaYFlechaMuevenElPulgar) {
+  VyrMText m;
+  m.resize(150, 120);
+  m.show();
+  QStringList lineas;
+  for (int i = 0; i < 40; ++i) lineas << QStringLiteral("l%1").arg(i);
+  m.SetText(lineas.join(QLatin1Char('\n')));
+  m.Editor()->setFocus();
+  const BarraVyr* b = m.Barra();
+  const float arriba = b->Geometria().F();
+  for (const Qt::Key tecla : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down}) {
+    QTest::keyClick(m.Editor(), tecla);
+    const int primera = m.Editor()->verticalScrollBar()->value();
+    GeometriaBarra g = b->Geometria();
+    g.Posicionar(primera);
+    EXPECT_FLOAT_EQ(b->Geometria().Arriba(), g.Arriba()) << tecla << " first line " << primera;
+  }
+  EXPECT_GT(b->Geometria().Arriba(), arriba);
 }
 
 // The frames of the text boxes, read on the control's surface at x = 20.
@@ -953,6 +994,7 @@ TEST(VyrMText, DisposicionAltoMinimoYPunteros) {
     h.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
     h.FijarPropiedad(QStringLiteral("WinBorderOverColor"), 0x0000FF00u);
     h.show();
+    EXPECT_EQ(h.Barra()->Estilo().getTheme, tema) << "the bar follows the theme setting";
     EntrarRaton(&h);
     ASSERT_TRUE(h.MouseInside());
     EXPECT_EQ(h.Superficie().pixelColor(0, 30) == QColor(0, 255, 0), tema == 1) << tema;
