@@ -320,7 +320,7 @@ bool VyrMText::AjustarAlto() {
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
   if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
-  if (!AjustarAlto()) Disponer();
+  AplicarAspecto();
 }
 
 // A disabled box takes the pale field colour.

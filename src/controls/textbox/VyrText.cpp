@@ -358,10 +358,9 @@ void VyrText::Disponer() {
   // Never lower than the text and its frame; a box placed by a layout gets that from its size hints.
   const QWidget* padre = parentWidget();
   const bool enDisposicion = padre && padre->layout() && padre->layout()->indexOf(this) >= 0;
-  if (!enDisposicion && height() < alto + c->margen) {
-    resize(width(), alto + c->margen);
-    return;  // the resize lays the box out again
-  }
+  // A shown box lays itself out again inside the resize; a hidden one only at show, so this pass
+  // goes on with the new height either way.
+  if (!enDisposicion && height() < alto + c->margen) resize(width(), alto + c->margen);
   edit_->setGeometry(c->izquierda, (height() - alto) / 2, std::max(0, c->ancho), alto);
 }
 
@@ -373,7 +372,7 @@ void VyrText::resizeEvent(QResizeEvent* e) {
     nuevaInstancia_ = false;
     if (height() < 19) resize(width(), 19);
   }
-  Disponer();
+  AplicarAspecto();
   // The host's tip shows over the edit too; one set later shows after the next resize.
   edit_->setToolTip(toolTip());
 }

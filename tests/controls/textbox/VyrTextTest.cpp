@@ -675,6 +675,13 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   t.FijarPropiedad(QStringLiteral("Appearance"), 1);
   t.FijarPropiedad(QStringLiteral("Border3DStyle"), 6);
   EXPECT_EQ(t.height(), alto + 6) << "the raised frame needs three pixels a side";
+  // A box sized too low before it is shown grows and centres its text in the new height.
+  QWidget hoja;
+  auto* baja = new VyrText(&hoja);
+  baja->setGeometry(10, 10, 100, 8);
+  hoja.show();
+  EXPECT_EQ(baja->height(), alto + 2);
+  EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 1, 96, alto));
 }
 
 TEST(VyrText, NuevaInstanciaYPista) {
@@ -765,6 +772,18 @@ TEST(VyrText, TeclasCasosYPunteros) {
   EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor) << "the pointer takes effect at the next layout";
   v.SetLocked(false);
   EXPECT_EQ(v.cursor().shape(), Qt::IBeamCursor);
+  // A resize is a layout too, for both boxes.
+  {
+    VyrText una;
+    VyrMText varias;
+    for (ControlVyr* c : std::initializer_list<ControlVyr*>{&una, &varias}) {
+      c->resize(120, 60);
+      c->show();
+      c->FijarPropiedad(QStringLiteral("MousePointer"), 2);
+      c->resize(130, 60);
+      EXPECT_EQ(c->cursor().shape(), Qt::CrossCursor) << c->metaObject()->className();
+    }
+  }
   // Pointer 99 shows the icon over the edit and the margin.
   QPixmap icono(16, 16);
   icono.fill(Qt::red);
