@@ -378,12 +378,15 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusIn: {
       // The selection the control makes when it receives the focus. The box's own select-all on
       // Tab is undone: a whole selection refuses every digit.
-      const bool raton = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
-      QTimer::singleShot(0, edit_, [this, raton] {
+      // Entry by Tab brings back the caret the box left; any other entry (a click, a spin step
+      // that selected its field) leaves the caret and selection as they are.
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      const bool tabulador = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason;
+      QTimer::singleShot(0, edit_, [this, tabulador] {
         if (ValorEntero(QStringLiteral("SelLength")) == 0) edit_->selectAll();
         else if (ValorEntero(QStringLiteral("SelStart")) == 1) edit_->end(false);
         else if (ValorEntero(QStringLiteral("SelStart")) == 2) edit_->home(false);
-        else if (!raton) edit_->setCursorPosition(std::min(caretDejado_, static_cast<int>(edit_->text().size())));
+        else if (tabulador) edit_->setCursorPosition(std::min(caretDejado_, static_cast<int>(edit_->text().size())));
       });
       break;
     }

@@ -610,6 +610,7 @@ TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
     int selLength, selStart, caretDejado;
     int caret;
     QString seleccion, digitos, tecleado;
+    bool giro = false;  // the focus comes from a click on the upper spin button, not from Tab
   };
   const Caso casos[] = {
       {0, 0, 3, 10, QStringLiteral("05/03/2024"), QStringLiteral("12"), QStringLiteral("05/03/2024")},
@@ -617,9 +618,12 @@ TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
       {1, 0, 0, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
       {1, 2, 3, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
       {1, 1, 3, 10, QString(), QString(), QString()},
+      // The step selects the field it changed, and the entry leaves that selection.
+      {1, 0, 8, 10, QStringLiteral("2025"), QString(), QString(), true},
   };
   for (const Caso& c : casos) {
-    const QString nombre = QStringLiteral("SelLength %1, SelStart %2, caret left at %3").arg(c.selLength).arg(c.selStart).arg(c.caretDejado);
+    const QString nombre = QStringLiteral("SelLength %1, SelStart %2, caret left at %3%4")
+                               .arg(c.selLength).arg(c.selStart).arg(c.caretDejado).arg(c.giro ? ", spin" : "");
     QWidget host;
     auto* antes = new QLineEdit(&host);
     auto* d = new VyrDate(&host);
@@ -635,7 +639,8 @@ TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
     d->Editor()->setCursorPosition(c.caretDejado);
     antes->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(antes, Qt::Key_Tab);
+    if (c.giro) QTest::mouseClick(d->BotonArriba(), Qt::LeftButton, {}, d->BotonArriba()->rect().center());
+    else QTest::keyClick(antes, Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_TRUE(d->Editor()->hasFocus()) << qPrintable(nombre);
     EXPECT_EQ(d->Editor()->selectedText(), c.seleccion) << qPrintable(nombre);
