@@ -142,8 +142,9 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0, {}, disponer(QStringLiteral("XPTheme"), 0));
   DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, {}, disponer(QStringLiteral("WinBorderColorOption"), 0));
   DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 0, {}, disponer(QStringLiteral("DateTimeFormat"), -1));
-  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {},
-                    [this](const QVariant& v) { SetText(v.toString()); });
+  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {}, [this](const QVariant& v) {
+    if (!SetText(v.toString())) RehusarAsignacion();
+  });
   DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) { SetValue(LeerValor(v)); });
   DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QString(), {}, [this](const QVariant& v) {
     QString patron = v.toString();
@@ -179,7 +180,7 @@ VyrDate::VyrDate(QWidget* padre)
   EscribirAlFinal(QStringLiteral("Text"));
   EscribirAlFinal(QStringLiteral("Value"));
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!textoRehusado_) Guardar(QStringLiteral("Text"), t);
+    Guardar(QStringLiteral("Text"), t);
     if (!actualizando_) emit Change();
   });
   // A new box holds today's date.
@@ -221,14 +222,28 @@ bool VyrDate::SetText(const QString& texto) {
   const bool fecha = leida && ModeloFecha::EnRango(leida->fecha);
   // A text that is not a date in range stays shown, but the date and the stored text are kept,
   // nobody is told, and the assignment fails.
-  textoRehusado_ = !fecha;
   EscribirLimitado(texto);
-  textoRehusado_ = false;
   modelo_.texto = texto;
   if (!fecha) return false;
   modelo_.FijarFechaGuardada(leida->fecha, leida->hora);
   GuardarValor();
   Notificar(QStringLiteral("Text"));
+  return true;
+}
+
+std::optional<QDateTime> VyrDate::LeerValue() {
+  if (modelo_.formato == ModeloFecha::FechaLarga) return ValueDateTime();
+  if (!ValorDelTexto()) return std::nullopt;
+  GuardarValor();
+  return ValueDateTime();
+}
+
+// The value becomes the box's text read as a date, time of day and all; false, nothing changed,
+// when the text is no date in range.
+bool VyrDate::ValorDelTexto() {
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(edit_->text());
+  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return false;
+  modelo_.FijarFechaGuardada(leida->fecha, leida->hora);
   return true;
 }
 
@@ -308,6 +323,7 @@ void VyrDate::Pasar(int sentido) {
   if (modelo_.seleccion == 0 && !cambio) return;
   EscribirTexto(true);
   if (cambio) {
+    ValorDelTexto();
     GuardarValor();
     emit Change();
   }
@@ -344,6 +360,7 @@ bool VyrDate::TeclaPulsada(QKeyEvent* e) {
   if (modelo_.rechazado) return true;
   if (cambio) {
     EscribirTexto(false);
+    ValorDelTexto();
     GuardarValor();
   }
   edit_->setCursorPosition(modelo_.cursor);

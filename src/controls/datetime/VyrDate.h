@@ -6,6 +6,7 @@
 //
 // The date, its text and the editing live in ModeloFecha; this class shows them, keeps the
 // properties and turns keys and clicks into the model's steps.
+#include <optional>
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
@@ -41,6 +42,9 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   // changes. A date alone holds midnight; the time of day shows in the time patterns.
   QDate Value() const { return modelo_.Fecha(); }
   QDateTime ValueDateTime() const { return QDateTime(modelo_.Fecha(), modelo_.Hora()); }
+  // The value as the host reads it: in every format but the long date the box's text read as a
+  // date, which then becomes the value; nothing when the text is no date (the value stays).
+  std::optional<QDateTime> LeerValue();
   void SetValue(const QDate& fecha) { SetValue(QDateTime(fecha, QTime(0, 0))); }
   void SetValue(const QDateTime& fechaHora);
   int DateTimeFormat() const { return ValorEntero(QStringLiteral("DateTimeFormat")); }
@@ -125,6 +129,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void GuardarPartes();
   // Stores the model's date in "Value": a date alone at midnight, with its time otherwise.
   void GuardarValor();
+  bool ValorDelTexto();
   bool FijarParte(int dia, int mes, int anio, const QString& nombre);
   void Reloj();
   uint32_t ColorMarco() const;
@@ -139,7 +144,6 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   int estadoArriba_ = 0, estadoAbajo_ = 0;
   bool actualizando_ = false;  // the control writes the box: no Change from its handling
   bool disponiendo_ = false;
-  bool textoRehusado_ = false;  // an assigned text that is no date: the stored text stays
   // Where the caret stood when the focus last left the box.
   int caretDejado_ = 0;
 };

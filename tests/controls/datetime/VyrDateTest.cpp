@@ -444,12 +444,49 @@ TEST(VyrDate, TextoAsignadoCambiaElValorSoloSiEsFecha) {
   EXPECT_EQ(f.d->Date_Day(), 5) << "the parts are those of the date last given as the value";
   EXPECT_EQ(f.d->Date_Month(), 3);
   EXPECT_EQ(f.d->Date_Year(), 2024);
-  // Free text is shown, but the date stays and no change of the property is announced.
+  EXPECT_EQ(f.d->LeerValue(), QDateTime(QDate(2025, 4, 6), QTime(0, 0)));
+  // Free text is shown, but the date stays and no change of the property is announced; reading
+  // the value from that text fails. The stored text is the one shown.
   avisos.clear();
   f.d->SetText(QStringLiteral("abc"));
   EXPECT_EQ(f.d->Text(), QStringLiteral("abc"));
   EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_FALSE(f.d->LeerValue().has_value());
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6)) << "a failed read keeps the date";
+  EXPECT_EQ(f.d->Propiedad(QStringLiteral("Text")).toString(), QStringLiteral("abc"));
   EXPECT_TRUE(avisos.isEmpty());
+  // The long date reads the date held, whatever the text.
+  f.d->SetDateTimeFormat(VyrDate::LongDate);
+  f.d->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(f.d->LeerValue(), QDateTime(QDate(2025, 4, 6), QTime(0, 0)));
+}
+
+// An edit makes the value the new text read as a date: the short date holds midnight.
+TEST(VyrDate, EdicionLeeElValorDelTexto) {
+  struct Caso {
+    const char* nombre;
+    int formato;
+    const char* patron;
+    bool paso;  // the upper spin button instead of a digit
+    QDateTime esperado;
+  };
+  const Caso casos[] = {
+      {"short date, digits", VyrDate::ShortDate, "", false, QDateTime(QDate(2024, 3, 12), QTime(0, 0))},
+      {"short date, step", VyrDate::ShortDate, "", true, QDateTime(QDate(2024, 3, 16), QTime(0, 0))},
+      {"user pattern with minutes, step", VyrDate::UserDefined, "dd/mm/yyyy hh:nn", true,
+       QDateTime(QDate(2024, 3, 16), QTime(9, 5))},
+  };
+  for (const Caso& c : casos) {
+    CajaFecha f;
+    f.d->SetDateTimeFormat(c.formato);
+    f.d->SetDateUserDefinedFormat(QLatin1String(c.patron));
+    f.d->SetValue(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 1)));
+    f.d->Editor()->setFocus();
+    f.Caret(0);
+    if (c.paso) QTest::mouseClick(f.d->BotonArriba(), Qt::LeftButton, {}, f.d->BotonArriba()->rect().center());
+    else QTest::keyClicks(f.d->Editor(), QStringLiteral("12"));
+    EXPECT_EQ(f.d->ValueDateTime(), c.esperado) << c.nombre << " " << qPrintable(f.d->Text());
+  }
 }
 
 }  // namespace
