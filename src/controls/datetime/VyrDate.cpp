@@ -254,6 +254,12 @@ void VyrDate::GuardarValor() {
 
 void VyrDate::SetValue(const QDateTime& fechaHora) {
   if (!modelo_.FijarFecha(fechaHora.date(), fechaHora.time())) return;
+  // The long date shows in the locale's own form; its casing waits for the next layout.
+  if (modelo_.formato == ModeloFecha::FechaLarga) {
+    ModeloFecha propio = modelo_;
+    propio.caso = ModeloFecha::SinCambio;
+    modelo_.texto = propio.TextoFormato();
+  }
   GuardarValor();
   Notificar(QStringLiteral("Value"));
   EscribirTexto(false);

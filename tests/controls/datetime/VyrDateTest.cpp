@@ -149,6 +149,13 @@ TEST(VyrDate, FormatosLargaSoloLecturaYReloj) {
   EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "rewritten at once";
   f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 7);
   EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "an unknown casing leaves the text";
+  // A value written shows in the locale's own form; the casing comes with the next layout.
+  f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 3);
+  f.d->SetValue(QDate(2021, 12, 16));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("jueves, 16 de diciembre de 2021"));
+  f.d->resize(f.d->width() + 1, f.d->height());
+  EXPECT_EQ(f.d->Text(), QStringLiteral("Jueves, 16 De Diciembre De 2021"));
+  f.d->SetValue(QDate(2021, 12, 15));
 
   f.d->SetDateTimeFormat(VyrDate::LongTime);
   f.d->Editor()->setText(QStringLiteral("x"));
