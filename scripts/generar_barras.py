@@ -12,6 +12,7 @@ The horizontal bars use the same pictures turned on their diagonal.
 The numeric and date boxes' spin buttons have their own set, in data/giros:
   up_/down_<normal|hot|press>_<scheme>  17 x 20  button face without arrow
   arrow<up|down>[olive|disabled]         7 x 4  arrow on magenta
+  fecha_down_<normal|hot|press>_<scheme> 17 x 20  the date box's own down faces
 Usage: scripts/generar_barras.py [output folder [spin output folder]]"""
 import os
 import struct
@@ -160,7 +161,8 @@ def thumb(body, frame, outline, sampled=None):
 
 
 GRIPS = {
-    "blue": ((238, 244, 254), (140, 176, 248)),
+    # light, dark, then the light rows' last pixel and the dark rows' first (None: 40 % of the way)
+    "blue": ((238, 244, 254), (140, 176, 248), (186, 209, 252), (200, 214, 251)),
     "silver": ((255, 255, 255), (142, 149, 162)),
     ("normal", "olive"): ((208, 223, 172), (140, 157, 115)),
     ("light", "olive"): ((235, 245, 212), (182, 198, 142)),
@@ -168,16 +170,16 @@ GRIPS = {
 }
 
 
-def grip(light, dark):
+def grip(light, dark, light_end=None, dark_start=None):
     """7 x 8: four dark lines on rows 1, 3, 5 and 7 between light rows, each line's first pixel
-    and each light row's last pixel half-way between the two."""
+    and each light row's last pixel between the two."""
     half = mix(light, dark, 0.4)
     p = []
     for y in range(8):
         if y % 2 == 0:
-            p.append([light] * 6 + [half])
+            p.append([light] * 6 + [light_end or half])
         else:
-            p.append([half] + [dark] * 6)
+            p.append([dark_start or half] + [dark] * 6)
     return p
 
 
@@ -269,6 +271,35 @@ def spin_arrow(colour, up):
     return [[colour if ch == "#" else MAGENTA for ch in r] for r in rows]
 
 
+# The date box's own down faces: the edge colour (all four sides) and the face's colours at
+# rows 3, 10 and 16, straight shading between them.
+DATE_DOWNS = {
+    ("normal", "silver"): ("9495a2", "ffffff", "d9dae4", "cbccda"),
+    ("hot", "silver"): ("5b6665", "ffffff", "e2e3f0", "cfd1e3"),
+    ("press", "silver"): ("5b6665", "bfc2db", "ffffff", "ffffff"),
+    ("normal", "olive"): ("8e997d", "b6c4a1", "a0b086", "96a871"),
+    ("hot", "olive"): ("9dab77", "c9d5aa", "c6d39b", "c6d39b"),
+    ("press", "olive"): ("768361", "98aa80", "98ab77", "95aa72"),
+    ("normal", "blue"): ("b8cbf6", "c9d8fc", "c0d2fb", "c0d2fb"),
+    ("hot", "blue"): ("98aee2", "ddf0fe", "d4ebfc", "cce9fd"),
+    ("press", "blue"): ("838eda", "8ca9f0", "96aaf1", "a2b2ee"),
+}
+
+
+def date_down(edge, row3, row10, row16):
+    """17 x 20 as spin(), the face passing through the given colours at rows 3, 10 and 16."""
+    edge, row3, row10, row16 = hexrow(" ".join((edge, row3, row10, row16)))
+    p = spin(edge, edge, edge, edge, row3, None, row3)
+    for y in range(2, 18):
+        if y <= 10:
+            c = mix(row3, row10, max(0, y - 3) / 7)
+        else:
+            c = mix(row10, row16, min(6, y - 10) / 6)
+        for x in range(2, 15):
+            p[y][x] = c
+    return p
+
+
 def spins(out):
     os.makedirs(out, exist_ok=True)
     for (state, scheme), colours in SPINS.items():
@@ -279,6 +310,8 @@ def spins(out):
             face = [list(r) for r in face]
             face[1], face[18] = face[18], face[1]
         png(os.path.join(out, f"down_{state}_{scheme}.png"), face)
+    for (state, scheme), colours in DATE_DOWNS.items():
+        png(os.path.join(out, f"fecha_down_{state}_{scheme}.png"), date_down(*colours))
     for suffix, colour in (("", (77, 97, 133)), ("olive", (255, 255, 255)), ("disabled", (201, 201, 194))):
         png(os.path.join(out, f"arrowup{suffix}.png"), spin_arrow(colour, True))
         png(os.path.join(out, f"arrowdown{suffix}.png"), spin_arrow(colour, False))

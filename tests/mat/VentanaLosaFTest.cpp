@@ -986,7 +986,7 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
   w->HerramientaLosa(QStringLiteral("ID_VerPCol"));
   EXPECT_TRUE(w->QzPanel3->isVisible());
   ASSERT_GE(w->Combo1->ListCount(), 1);
-  EXPECT_TRUE(w->Combo1->List(0).startsWith(QStringLiteral("CP")));
+  EXPECT_TRUE(w->Combo1->List(0).value_or(QString()).startsWith(QStringLiteral("CP")));
   QStringList textos;
   for (const auto& et : w->Picture1->Dibujo().Etiquetas()) textos << et.texto;
   EXPECT_TRUE(textos.contains(QStringLiteral("P= 30.000 tf")));
@@ -1530,14 +1530,14 @@ TEST_F(VentanaLosaF, ReordenarYActualizarPreguntanLaAlturaDeLaLosa) {
   w->Herramienta(QStringLiteral("ID_SDM"))->setChecked(true);
   w->HerramientaLosa(QStringLiteral("ID_SDM"));
   ASSERT_TRUE(w->QzPanel1->isVisible());
-  EXPECT_TRUE(w->Combo3->List(0).endsWith(QStringLiteral(" x 0.60)"))) << w->Combo3->List(0).toStdString();
+  EXPECT_TRUE(w->Combo3->List(0).value_or(QString()).endsWith(QStringLiteral(" x 0.60)"))) << w->Combo3->List(0).value_or(QString()).toStdString();
   g.Responder({1});
   altura(QStringLiteral("0.9"));
   w->QzButton16->PerformClick();
   EXPECT_FALSE(w->QzPanel1->isVisible());
   EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_SDM"))->isChecked());
   ASSERT_EQ(w->Combo3->ListCount(), m.NTiposViga);
-  EXPECT_TRUE(w->Combo3->List(0).endsWith(QStringLiteral(" x 0.90)"))) << w->Combo3->List(0).toStdString();
+  EXPECT_TRUE(w->Combo3->List(0).value_or(QString()).endsWith(QStringLiteral(" x 0.90)"))) << w->Combo3->List(0).value_or(QString()).toStdString();
   w->FijarModificada(0);
 }
 

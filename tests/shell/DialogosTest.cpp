@@ -92,6 +92,25 @@ TEST_F(Dialogos, DatosDelProyectoIdaYVueltaConLaOpcionDeDesignacion) {
   OpcionDiametroBarras = 0;
 }
 
+// Tab from the calculist's name into the date leaves the caret at the day, so typed digits
+// change the date.
+TEST_F(Dialogos, DatosDelProyectoTabALaFechaYTeclear) {
+  ProyectoNuevo = -1;
+  DatosProyecto d;
+  d.Date1()->SetValue(QDate(2024, 3, 5));
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.Text2()->Editor()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), d.Date1()->Editor());
+  QTest::keyClicks(d.Date1()->Editor(), QStringLiteral("12"));
+  EXPECT_EQ(d.Date1()->Value(), QDate(2024, 3, 12));
+  ProyectoNuevo = 0;
+}
+
 TEST_F(Dialogos, CalendarioPintaFinesDeSemanaYHoy) {
   FechaCalendario = QDate(2023, 10, 1);  // a Sunday
   Calendario c;

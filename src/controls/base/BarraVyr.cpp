@@ -54,6 +54,7 @@ EstiloBarra BarraVyr::Estilo() const {
   e.dueno = dueno_;
   e.aspecto = aspecto_;
   e.tema = esquema_;
+  e.getTheme = getTheme_;
   e.cara = cara_;
   e.flecha = flecha_;
   e.sombra = ColorSistema(ColorSombraBoton);
@@ -193,7 +194,17 @@ void BarraVyr::mouseMoveEvent(QMouseEvent* e) {
       const int valor = g_.ArrastrarLista(static_cast<float>(e->position().y()) - g_.Arriba());
       if (fijarPosicion) fijarPosicion(valor);
       if (alArrastrar) alArrastrar();
+      // A thumb the pointer has left shows normal until the release.
+      if (!Rectangulo(Pulgar).contains(p)) pulsadaApagada_ = true;
       update();
+    } else if (dueno_ == DuenoBarra::Lista && (pulsada_ == BotonArriba || pulsada_ == BotonAbajo) &&
+               !Rectangulo(pulsada_).contains(p)) {
+      // The list's held arrow turns normal as soon as the pointer leaves it; the repeat's next
+      // tick ends the repeat and shows it lit until the release.
+      if (!pulsadaApagada_) {
+        pulsadaApagada_ = true;
+        update();
+      }
     } else if (pulsada_ == Pulgar) {
       const int lineasADesplazar =
           g_.Arrastrar(static_cast<float>(e->position().y()) - g_.Arriba(), primeraVisible ? primeraVisible() : 0);

@@ -50,6 +50,11 @@ class BarraVyr : public QWidget {
   // Look: 0 Windows (scheme 0 blue, 1 silver, 2 olive), 1 raised, 2 flat; the raised and flat
   // looks paint their pieces in `cara` with arrows in `flecha` (RGB values).
   void FijarAspecto(int aspecto, int esquema, uint32_t cara, uint32_t flecha);
+  // The Windows look's theme setting (WinGetTheme): only 1 paints the pictures.
+  void FijarGetTheme(int getTheme) {
+    getTheme_ = getTheme;
+    update();
+  }
   // Whose recipes the pieces follow: the text box's (the default) or the combo list's.
   void FijarDueno(DuenoBarra dueno);
   // The painter's style for the look now set.
@@ -86,6 +91,7 @@ class BarraVyr : public QWidget {
   DuenoBarra dueno_ = DuenoBarra::Texto;
   int aspecto_ = AspectoWindows;
   int esquema_ = 0;
+  int getTheme_ = 1;
   uint32_t cara_ = 0xE9B8A0, flecha_ = 0x2C140A;
   Pieza luz_ = Ninguna;       // the piece lit by the pointer
   Pieza pulsada_ = Ninguna;   // the piece held with the left button

@@ -316,7 +316,9 @@ bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
     const QString propia = e->nombre;
     const QVariant antes = e->valor;
     const int avisos = notificaciones_;
+    rehusada_ = false;
     e->setter(convertido);
+    if (std::exchange(rehusada_, false)) return false;
     // Every setter that takes a value notifies it; one that refuses leaves the value and says nothing.
     return notificaciones_ != avisos || !BolsaPropiedades::Iguales(Buscar(propia)->valor, antes);
   }

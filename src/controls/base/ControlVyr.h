@@ -81,6 +81,9 @@ class ControlVyr : public QWidget {
     return false;
   }
 
+  // The text a property page's text field shows for `nombre`.
+  virtual QString TextoEnPagina(const QString& nombre) const { return Valor(nombre).toString(); }
+
   // A newly placed control: every property takes its new-control value.
   virtual void InitProperties();
   // A saved control: each key is read with its key default and put straight into
@@ -154,6 +157,8 @@ class ControlVyr : public QWidget {
 
   // Stores without notifying or painting (converted to the property's class).
   bool Guardar(const QString& nombre, const QVariant& valor);
+  // A setter that stored what it was given and still fails makes the assignment fail.
+  void RehusarAsignacion() { rehusada_ = true; }
   void Notificar(const QString& nombre) {
     ++notificaciones_;
     emit PropertyChanged(nombre);
@@ -258,6 +263,7 @@ class ControlVyr : public QWidget {
   std::vector<Entrada> tabla_;
   // Counts PropertyChanged: a setter that stored nothing and notified nothing refused its value.
   int notificaciones_ = 0;
+  bool rehusada_ = false;
   QImage superficie_;
   bool mouseInside_ = false;
   int16_t lastButton_ = 0, lastShift_ = 0;

@@ -251,7 +251,9 @@ void DialogoPropiedades::Cargar() {
       case CampoPagina::Color: static_cast<QLineEdit*>(e.widget)->setText(TextoColor(v.toUInt())); break;
       case CampoPagina::Entero: static_cast<QLineEdit*>(e.widget)->setText(QString::number(v.toInt())); break;
       case CampoPagina::Real: static_cast<QLineEdit*>(e.widget)->setText(TextoReal(v)); break;
-      case CampoPagina::Texto: static_cast<QLineEdit*>(e.widget)->setText(v.toString()); break;
+      case CampoPagina::Texto:
+        static_cast<QLineEdit*>(e.widget)->setText(control_ ? control_->TextoEnPagina(e.campo.propiedad) : v.toString());
+        break;
       case CampoPagina::Imagen: e.quitar = false; break;
     }
   }

@@ -602,7 +602,9 @@ QImage PintarBotonBarra(const EstiloBarra& e, bool arriba, int estado, int W, in
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, false));
   if (W <= 0 || H <= 0) return l.Imagen();
   switch (e.aspecto) {
-    case 0: BotonWindows(l, e, arriba, estado); break;
+    case 0:
+      if (e.getTheme == 1) BotonWindows(l, e, arriba, estado);
+      break;
     case 1: BotonCustom(l, e, arriba, estado); break;
     case 2: BotonPlano(l, e, arriba, estado); break;
     default: break;
@@ -618,7 +620,7 @@ QImage PintarPistaBarra(const EstiloBarra& e, const PistaBarra& pista, int W, in
   }
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, false));
   if (W <= 0 || H <= 0) return l.Imagen();
-  if (e.aspecto == 0) PistaWindows(l, e, pista);
+  if (e.aspecto == 0 && e.getTheme == 1) PistaWindows(l, e, pista);
   else if (e.aspecto == 1 || e.aspecto == 2) PistaLineas(l, e, pista);
   return l.Imagen();
 }
@@ -632,7 +634,9 @@ QImage PintarPulgarBarra(const EstiloBarra& e, int estado, int W, int H) {
   Lienzo l(W, H, FondoPiezaBarra(e.dueno, true));
   if (W <= 0 || H <= 0) return l.Imagen();
   switch (e.aspecto) {
-    case 0: PulgarWindows(l, e, estado); break;
+    case 0:
+      if (e.getTheme == 1) PulgarWindows(l, e, estado);
+      break;
     case 1: PulgarCustom(l, e, estado); break;
     case 2: PulgarPlano(l, e, estado); break;
     default: break;

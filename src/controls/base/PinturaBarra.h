@@ -25,6 +25,7 @@ struct EstiloBarra {
   DuenoBarra dueno = DuenoBarra::Texto;
   int aspecto = 0;            // 0 Windows (pictures), 1 custom, 2 flat
   int tema = 0;               // Windows look: 0 blue, 1 silver, 2 olive
+  int getTheme = 1;           // Windows look of a vertical bar: 1 the pictures; any other setting draws nothing
   uint32_t cara = 0;          // custom or flat colour (RGB)
   uint32_t flecha = 0;        // its arrow (and flat grip) colour (RGB)
   uint32_t sombra = 0x808080; // the system's button shadow, for the disabled arrows

@@ -1,6 +1,7 @@
 #include "controls/combo/ModeloCombo.h"
 
 #include <QChar>
+#include <QGuiApplication>
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -30,13 +31,9 @@ void ModeloCombo::Emitir(Evento e) {
 // ----- Items -----
 
 bool ModeloCombo::AddItem(const QString& item, int indice) {
-  const int n = ListCount();
-  if (indice == -1) indice = n;
-  if (indice < 0 || indice > n) return false;
-  items_.insert(indice, QLatin1Char(' ') + item);
-  // The selection and the list cursor stay on their items.
-  for (int* i : {&listIndex_, &cursorItem_, &overItem_})
-    if (*i >= indice) ++*i;
+  // The index is taken and plays no part: the item always goes to the end.
+  Q_UNUSED(indice);
+  items_.append(QLatin1Char(' ') + item);
   if (cursorItem_ == -1) {
     topIndex_ = 0;
     bottomIndex_ = std::min(ListCount() - 1, kFilasMaximas - 1);
@@ -69,8 +66,8 @@ void ModeloCombo::Clear() {
   EscribirTexto(QString(), true);
 }
 
-QString ModeloCombo::List(int indice) const {
-  if (indice < 0 || indice >= ListCount()) return QString();
+std::optional<QString> ModeloCombo::List(int indice) const {
+  if (indice < 0 || indice >= ListCount()) return std::nullopt;
   return SinBlancosIniciales(items_.at(indice));
 }
 
@@ -181,6 +178,30 @@ void ModeloCombo::SetText(const QString& s) {
 
 // ----- Sorting -----
 
+namespace {
+
+// Quicksort on the middle element: equal keys stop both scans and are swapped, so items of equal
+// key can change places.
+template <typename Menor>
+void OrdeneLista(std::vector<int>& a, int primero, int ultimo, const Menor& menor) {
+  if (ultimo <= primero) return;
+  const int pivote = a[static_cast<size_t>((primero + ultimo) / 2)];
+  int lo = primero, hi = ultimo;
+  while (lo <= hi) {
+    while (menor(a[static_cast<size_t>(lo)], pivote) && lo < ultimo) ++lo;
+    while (menor(pivote, a[static_cast<size_t>(hi)]) && hi > primero) --hi;
+    if (lo <= hi) {
+      std::swap(a[static_cast<size_t>(lo)], a[static_cast<size_t>(hi)]);
+      ++lo;
+      --hi;
+    }
+  }
+  if (primero < hi) OrdeneLista(a, primero, hi, menor);
+  if (lo < ultimo) OrdeneLista(a, lo, ultimo, menor);
+}
+
+}  // namespace
+
 bool ModeloCombo::Ordenar() {
   const int n = ListCount();
   if (n < 2 || opcionOrden < 0 || opcionOrden > 1 || sentidoOrden < 0 || sentidoOrden > 1) return true;
@@ -194,16 +215,18 @@ bool ModeloCombo::Ordenar() {
       if (!v) return false;  // refused before anything moves
       valores.push_back(*v);
     }
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+    OrdeneLista(orden, 0, n - 1, [&](int a, int b) {
       return descendente ? valores[a] > valores[b] : valores[a] < valores[b];
     });
   } else {
     // By character code: capitals before small letters.
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+    OrdeneLista(orden, 0, n - 1, [&](int a, int b) {
       const int c = QString::compare(items_.at(a), items_.at(b), Qt::CaseSensitive);
       return descendente ? c > 0 : c < 0;
     });
   }
+  // The application's pointer goes back to the default one.
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   QStringList ordenados;
   std::vector<int> nuevoLugar(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
@@ -379,7 +402,7 @@ void ModeloCombo::Letra(int caracter) {
   const QString letra = SinBlancos(QString(QChar(char16_t(caracter))).toUpper());
   int hallado = -1;
   for (int i = std::max(0, searchStart_); i < ListCount() && hallado < 0; ++i)
-    if (SinBlancos(List(i).left(1).toUpper()) == letra) hallado = i;
+    if (SinBlancos(List(i).value_or(QString()).left(1).toUpper()) == letra) hallado = i;
   if (hallado < 0) {
     searchStart_ = 0;
     return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace cimbra {
 
@@ -33,15 +34,14 @@ class ModeloCombo {
   int sentidoOrden = 0; // 0 ascending, 1 descending
 
   // ----- Items -----
-  // Appends (Index -1) or inserts before item Index; false, with nothing changed, for an index
-  // outside 0..ListCount. The selection stays on its item.
+  // Appends the item; the index is taken and plays no part. Always true.
   bool AddItem(const QString& item, int indice = -1);
   // Removes item Index; false for an index outside the items. Removing the selected item leaves
   // no selection and an empty text.
   bool RemoveItem(int indice);
   void Clear();
-  // The item without its leading blanks; empty outside the items.
-  QString List(int indice) const;
+  // The item without its leading blanks; nothing for an index outside the items.
+  std::optional<QString> List(int indice) const;
   // Replaces item Index (the text shows it when it is the selected one); false outside the items.
   bool SetList(int indice, const QString& valor);
   // The last value given to SetList, without leading blanks (persisted as "List").

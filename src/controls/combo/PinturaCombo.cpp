@@ -82,8 +82,8 @@ QImage CaraDrop(int xpTheme, int estado) {
   static const char* const caras[3][3] = {{"Drop_Normal_Blue", "Drop_Hot_Blue", "Drop_Press_Blue"},
                                           {"Drop_Normal_Silver", "Drop_Hot_Silver", "Drop_Press_Silver"},
                                           {"Drop_Normal_Olive", "Drop_Hot_Olive", "Drop_Press_Olive"}};
+  if (xpTheme < 0 || xpTheme > 2 || estado < 0 || estado > 3) return QImage();
   if (estado == 3) return ImagenBarra(QStringLiteral("Drop_Disabled"));
-  if (xpTheme < 0 || xpTheme > 2 || estado < 0 || estado > 2) return QImage();
   return ImagenBarra(QLatin1String(caras[xpTheme][estado]));
 }
 
@@ -92,6 +92,7 @@ void DibujeDrop(QPainter& p, int W, int H, int estado, const AspectoDrop& a) {
   if (W <= 0 || H <= 0) return;
   switch (a.appearance) {
     case 0: {
+      if (a.winGetTheme != 1) break;
       QImage boton(W, H, QImage::Format_RGB32);
       boton.fill(ColorQt(kFondoDrop));
       const bool conCara = (estado >= 0 && estado <= 2) || !a.habilitado;

@@ -11,6 +11,7 @@ namespace cimbra {
 struct AspectoDrop {
   int appearance = 0;  // 0 Windows, 1 custom, 2 flat; others paint nothing
   int xpTheme = 0;     // Windows look: 0 blue, 1 silver, 2 olive
+  int winGetTheme = 1; // Windows look: 1 the pictures; any other setting leaves the button cleared
   bool habilitado = true;  // shown enabled (enabled, or a form being designed)
   uint32_t color = 0;      // RGB: WinCustomColor or WinFlatColor
   uint32_t flecha = 0;     // RGB: WinCustomArrowColor or WinFlatArrowColor
@@ -23,7 +24,7 @@ inline constexpr uint32_t kFondoDrop = 0xFFC0C0u;
 // Paints the whole W x H button in state 0 normal, 1 hot, 2 pressed.
 void DibujeDrop(QPainter& p, int W, int H, int estado, const AspectoDrop& a);
 // The 17 x 19 face picture of a scheme and state (3: the disabled face, "Drop_Disabled"); null for a
-// scheme or state outside 0 to 2.
+// scheme outside 0 to 2 or a state outside 0 to 3.
 QImage CaraDrop(int xpTheme, int estado);
 
 }  // namespace cimbra

@@ -238,6 +238,7 @@ class ListaCombo : public QWidget {
       p.drawText(fila, AlineacionQt(alineacion) | Qt::TextSingleLine, m.Items().at(i));
     }
     p.restore();
+    if (!dueno_->PintaMarcos()) return;
     p.setPen(dueno_->ColorMarco());
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -556,6 +557,7 @@ void VyrCombo::AbrirLista() {
       apariencia, ValorEntero(QStringLiteral("XPTheme")),
       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor"))),
       TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor") : QStringLiteral("WinFlatArrowColor"))));
+  lista_->barra_->FijarGetTheme(ValorEntero(QStringLiteral("WinGetTheme")));
   lista_->barra_->ColocarLista(ancho, alto, kArrowSize);
   lista_->barra_->Actualizar();
   lista_->show();
@@ -661,8 +663,8 @@ void VyrCombo::ColoresEtiqueta() {
   const bool activo = Enabled();
   // The list style shows the focus in the marked-row colours while the list is closed.
   const bool enfocada = Style() == DropDownListStyle && tieneFoco_ && !ListaAbierta() && estadoDrop_ != 2;
-  label1_->fondo = !activo ? QColor(235, 235, 228)
-                           : ColorQt(ValorColor(enfocada ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
+  // Disabled, the grey text stands on the box's own back colour.
+  label1_->fondo = ColorQt(ValorColor(enfocada && activo ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
   label1_->color = !activo ? ColorQt(ColorSistema(ColorTextoGris))
                            : ColorQt(ValorColor(enfocada ? QStringLiteral("OverForecolor") : QStringLiteral("ForeColor")));
   label1_->update();
@@ -734,8 +736,9 @@ bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   modelo_.FijarListText(bolsa.Leer(QStringLiteral("List"), QString()).toString());
   modelo_.SetListCount(std::max(0, bolsa.Leer(QStringLiteral("ListCount"), 0).toInt()));
   modelo_.FijarListIndexGuardado(bolsa.Leer(QStringLiteral("ListIndex"), -1).toInt());
-  // The stored text is what the box shows after loading, not the empty text of a new box.
-  modelo_.EscribirTextoSinEventos(bolsa.Leer(QStringLiteral("Text"), QString()).toString());
+  // The first layout takes the edit's own text, empty in a running program whatever "Text" held;
+  // at design time the box shows its name.
+  modelo_.EscribirTextoSinEventos(modoDiseno_ ? objectName() : QString());
   Redisponer();
   return ok;
 }
@@ -825,7 +828,10 @@ void VyrCombo::Redisponer() {
 QColor VyrCombo::ColorLimpiar() const {
   const bool activo = Enabled();
   switch (Appearance()) {
-    case WindowsComboAp: return activo ? ColorQt(0x80000005u) : QColor(235, 235, 228);
+    case WindowsComboAp:
+      // A theme setting other than the pictures' paints nothing: the window colour stays.
+      if (ValorEntero(QStringLiteral("WinGetTheme")) != ManualXPGetTheme) return ColorQt(0x80000005u);
+      return activo ? ColorQt(0x80000005u) : QColor(235, 235, 228);
     case CustomComboAp:
     case FlatComboAp: return activo ? ColorQt(ValorColor(QStringLiteral("BackColor"))) : QColor(235, 235, 228);
     default: return ColorQt(0x80000005u);
@@ -836,6 +842,7 @@ AspectoDrop VyrCombo::AspectoDeDrop() const {
   AspectoDrop a;
   a.appearance = Appearance();
   a.xpTheme = ValorEntero(QStringLiteral("XPTheme"));
+  a.winGetTheme = ValorEntero(QStringLiteral("WinGetTheme"));
   a.habilitado = Enabled();
   const bool custom = a.appearance == CustomComboAp;
   a.color = TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor")));
@@ -849,10 +856,15 @@ void VyrCombo::PintarDrop(int estado) {
   DrawControl(true);
 }
 
-void VyrCombo::Pintar(QPainter& p) {
+bool VyrCombo::PintaMarcos() const {
   const int apariencia = Appearance();
-  if (apariencia < WindowsComboAp || apariencia > FlatComboAp) return;
-  MarcoInterior(p, width(), height(), 1, ColorMarcoRgb());
+  if (apariencia == WindowsComboAp) return ValorEntero(QStringLiteral("WinGetTheme")) == ManualXPGetTheme;
+  return apariencia == CustomComboAp || apariencia == FlatComboAp;
+}
+
+void VyrCombo::Pintar(QPainter& p) {
+  if (PintaMarcos()) MarcoInterior(p, width(), height(), 1, ColorMarcoRgb());
+  // The drop button is cleared whatever the look; an unknown look paints nothing more on it.
   if (Style() == SimpleComboStyle) return;
   const QRect r = RectanguloBoton();
   QImage boton(r.size(), QImage::Format_RGB32);

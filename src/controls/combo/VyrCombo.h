@@ -46,13 +46,12 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   explicit VyrCombo(QWidget* padre = nullptr);
   ~VyrCombo() override;
 
-  // Appends an item, or inserts it before item Index; false for an index outside 0..ListCount.
-  // No event; the selection stays on its item.
+  // Appends an item; Index is taken and plays no part. No event.
   bool AddItem(const QString& Item, int Index = -1);
   // Removes every item and the selection (styles 0 and 1 raise Change when there was text).
   void Clear();
-  // The item without its leading blanks; empty outside 0..ListCount-1.
-  QString List(int Index) const { return modelo_.List(Index); }
+  // The item without its leading blanks; nothing outside 0..ListCount-1.
+  std::optional<QString> List(int Index) const { return modelo_.List(Index); }
   // Replaces item Index and keeps the value as the persisted "List"; false outside the items.
   bool SetList(int Index, const QString& valor);
   int ListCount() const { return modelo_.ListCount(); }
@@ -110,6 +109,9 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   QWidget* Lista() const;
   BarraVyr* BarraLista() const;
   QRect RectanguloBoton() const;
+  // Whether the look draws the edit and list frames: the custom and flat looks, and the Windows
+  // look with its pictures; another theme setting or an unknown look draws none.
+  bool PintaMarcos() const;
   int AltoFila() const;
 
   void InitProperties() override;

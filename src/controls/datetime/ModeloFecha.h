@@ -5,7 +5,7 @@
 // Names and patterns come from one fixed Spanish locale of the control (day first, "dd/MM/yyyy",
 // long date "miércoles, 15 de diciembre de 2021", time "H:mm:ss"), never from the process
 // locale. Patterns use the letters d, m, y (and h, n, s for the time) in either case; "m" after
-// an "h" is the minutes. Dates run from 1 January 1900 to 31 December 9999: nothing outside
+// an "h" is the minutes. Dates run from 1 January 100 to 31 December 9999: nothing outside
 // that range is stored.
 #include <QDate>
 #include <QString>
@@ -24,7 +24,7 @@ class ModeloFecha {
   enum Formato { FechaCorta = 0, FechaLarga = 1, HoraLarga = 2, DefinidoPorUsuario = 3 };
   enum Caso { SinCambio = 0, Mayusculas = 1, Minusculas = 2, Propio = 3 };
 
-  static constexpr int kAnioMinimo = 1900;
+  static constexpr int kAnioMinimo = 100;
   static constexpr int kAnioMaximo = 9999;
   // A year typed digit by digit goes no higher; stepping and the host may still reach 9999.
   static constexpr int kAnioTecleadoMaximo = 2200;
@@ -62,10 +62,13 @@ class ModeloFecha {
 
   QDate Fecha() const { return fecha_; }
   QTime Hora() const { return hora_; }
-  // Stores a date in range (false, nothing changed, outside 1900 to 9999) and rebuilds the text.
+  // Stores a date in range (false, nothing changed, outside 100 to 9999) and rebuilds the text.
   bool FijarFecha(const QDate& fecha, const QTime& hora = QTime(0, 0));
   // The date a stored layout holds, in range or not (the text shows it; edits start from it).
-  void FijarFechaGuardada(const QDate& fecha) { fecha_ = fecha; }
+  void FijarFechaGuardada(const QDate& fecha, const QTime& hora = QTime(0, 0)) {
+    fecha_ = fecha;
+    hora_ = hora.isValid() ? hora : QTime(0, 0);
+  }
 
   // The text of the box as the format builds it from the date.
   QString TextoFormato() const;

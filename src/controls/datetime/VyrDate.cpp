@@ -25,6 +25,18 @@ const QDate kFechaCero(1899, 12, 30);
 // The only theme setting this platform draws: the automatic one becomes it at the first layout.
 constexpr int kTemaManual = 1;
 
+// A stored or assigned value: a date, a date with its time, or a text in the box's own form or
+// in ISO form. Invalid when none of them reads.
+QDateTime LeerValor(const QVariant& v) {
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+  const QString texto = v.toString();
+  if (const std::optional<FechaHora> leida = ModeloFecha::Leer(texto)) return QDateTime(leida->fecha, leida->hora);
+  const QDateTime iso = QDateTime::fromString(texto, Qt::ISODate);
+  if (iso.isValid()) return iso;
+  return QDateTime(QDate::fromString(texto, Qt::ISODate), QTime(0, 0));
+}
+
 }  // namespace
 
 // A spin button of the date box: the upper one steps the field under the caret up, the lower one
@@ -130,17 +142,10 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("XPTheme"), C::Entero16, 0, {}, disponer(QStringLiteral("XPTheme"), 0));
   DeclararPropiedad(QStringLiteral("WinBorderColorOption"), C::Entero16, 0, {}, disponer(QStringLiteral("WinBorderColorOption"), 0));
   DeclararPropiedad(QStringLiteral("DateTimeFormat"), C::Entero16, 0, {}, disponer(QStringLiteral("DateTimeFormat"), -1));
-  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {},
-                    [this](const QVariant& v) { SetText(v.toString()); });
-  DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) {
-    QDate f = v.toDate();
-    if (!f.isValid()) {
-      const std::optional<FechaHora> leida = ModeloFecha::Leer(v.toString());
-      if (leida) f = leida->fecha;
-      else f = QDate::fromString(v.toString(), Qt::ISODate);
-    }
-    SetValue(f);
+  DeclararPropiedad(QStringLiteral("Text"), C::Texto, QStringLiteral("VivoDateTime"), {}, [this](const QVariant& v) {
+    if (!SetText(v.toString())) RehusarAsignacion();
   });
+  DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) { SetValue(LeerValor(v)); });
   DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QString(), {}, [this](const QVariant& v) {
     QString patron = v.toString();
     patron.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -211,21 +216,51 @@ QString VyrDate::TextoDe(const QDate& fecha) const {
 
 QString VyrDate::Text() const { return edit_->text(); }
 
-void VyrDate::SetText(const QString& texto) {
+bool VyrDate::SetText(const QString& texto) {
   actualizando_ = false;
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
+  const bool fecha = leida && ModeloFecha::EnRango(leida->fecha);
+  // A text that is not a date in range stays shown, but the date and the stored text are kept,
+  // nobody is told, and the assignment fails.
   EscribirLimitado(texto);
   modelo_.texto = texto;
-  // A text that is not a date in range stays shown, but the date is kept and nobody is told.
-  const std::optional<FechaHora> leida = ModeloFecha::Leer(texto);
-  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return;
-  modelo_.FijarFechaGuardada(leida->fecha);
-  Guardar(QStringLiteral("Value"), leida->fecha);
+  if (!fecha) return false;
+  modelo_.FijarFechaGuardada(leida->fecha, leida->hora);
+  GuardarValor();
   Notificar(QStringLiteral("Text"));
+  return true;
 }
 
-void VyrDate::SetValue(const QDate& fecha) {
-  if (!modelo_.FijarFecha(fecha)) return;
-  Guardar(QStringLiteral("Value"), fecha);
+std::optional<QDateTime> VyrDate::LeerValue() {
+  if (modelo_.formato == ModeloFecha::FechaLarga) return ValueDateTime();
+  if (!ValorDelTexto()) return std::nullopt;
+  GuardarValor();
+  return ValueDateTime();
+}
+
+// The value becomes the box's text read as a date, time of day and all; false, nothing changed,
+// when the text is no date in range.
+bool VyrDate::ValorDelTexto() {
+  const std::optional<FechaHora> leida = ModeloFecha::Leer(edit_->text());
+  if (!leida || !ModeloFecha::EnRango(leida->fecha)) return false;
+  modelo_.FijarFechaGuardada(leida->fecha, leida->hora);
+  return true;
+}
+
+void VyrDate::GuardarValor() {
+  const QTime hora = modelo_.Hora();
+  Guardar(QStringLiteral("Value"), hora == QTime(0, 0) ? QVariant(modelo_.Fecha()) : QVariant(QDateTime(modelo_.Fecha(), hora)));
+}
+
+void VyrDate::SetValue(const QDateTime& fechaHora) {
+  if (!modelo_.FijarFecha(fechaHora.date(), fechaHora.time())) return;
+  // The long date shows in the locale's own form; its casing waits for the next layout.
+  if (modelo_.formato == ModeloFecha::FechaLarga) {
+    ModeloFecha propio = modelo_;
+    propio.caso = ModeloFecha::SinCambio;
+    modelo_.texto = propio.TextoFormato();
+  }
+  GuardarValor();
   Notificar(QStringLiteral("Value"));
   EscribirTexto(false);
   GuardarPartes();
@@ -238,7 +273,7 @@ void VyrDate::GuardarPartes() {
   Guardar(QStringLiteral("Date_Year"), f.year());
 }
 
-// A part out of range (a day past the month's end, month 13, a year outside 1900 to 9999) shows
+// A part out of range (a day past the month's end, month 13, a year outside 100 to 9999) shows
 // the library's message and nothing changes.
 bool VyrDate::FijarParte(int dia, int mes, int anio, const QString& nombre) {
   const bool mesValido = mes >= 1 && mes <= 12;
@@ -294,7 +329,8 @@ void VyrDate::Pasar(int sentido) {
   if (modelo_.seleccion == 0 && !cambio) return;
   EscribirTexto(true);
   if (cambio) {
-    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+    ValorDelTexto();
+    GuardarValor();
     emit Change();
   }
   edit_->setSelection(modelo_.cursor, modelo_.seleccion);
@@ -330,7 +366,8 @@ bool VyrDate::TeclaPulsada(QKeyEvent* e) {
   if (modelo_.rechazado) return true;
   if (cambio) {
     EscribirTexto(false);
-    Guardar(QStringLiteral("Value"), modelo_.Fecha());
+    ValorDelTexto();
+    GuardarValor();
   }
   edit_->setCursorPosition(modelo_.cursor);
   k = 0;
@@ -343,6 +380,7 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(evento);
+      // The long formats are plain boxes that tell the host nothing.
       if (!modelo_.Editable()) return ControlVyr::eventFilter(objeto, evento);
       if (TeclaAbajo(k)) return true;
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
@@ -361,15 +399,22 @@ bool VyrDate::eventFilter(QObject* objeto, QEvent* evento) {
       break;
     }
     case QEvent::FocusIn: {
-      // The selection the control makes when it receives the focus.
-      QTimer::singleShot(0, edit_, [this] {
+      // The selection the control makes when it receives the focus. The box's own select-all on
+      // Tab is undone: a whole selection refuses every digit.
+      // Entry by Tab brings back the caret the box left; any other entry (a click, a spin step
+      // that selected its field) leaves the caret and selection as they are.
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      const bool tabulador = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason;
+      QTimer::singleShot(0, edit_, [this, tabulador] {
         if (ValorEntero(QStringLiteral("SelLength")) == 0) edit_->selectAll();
         else if (ValorEntero(QStringLiteral("SelStart")) == 1) edit_->end(false);
         else if (ValorEntero(QStringLiteral("SelStart")) == 2) edit_->home(false);
+        else if (tabulador) edit_->setCursorPosition(std::min(caretDejado_, static_cast<int>(edit_->text().size())));
       });
       break;
     }
     case QEvent::FocusOut:
+      caretDejado_ = edit_->cursorPosition();
       // A half-typed year out of range gives way to the date held.
       if (modelo_.Editable() && modelo_.texto != modelo_.TextoFormato()) {
         modelo_.Mostrar();
@@ -429,6 +474,7 @@ AspectoGiro VyrDate::AspectoDeGiro() const {
   const int tema = ValorEntero(QStringLiteral("WinGetTheme"));
   a.getTheme = tema == 0 ? 1 : tema;
   a.tema = ValorEntero(QStringLiteral("XPTheme"));
+  a.fecha = true;
   a.estilo3D = ValorEntero(QStringLiteral("Border3DStyle"));
   a.colorPropio = ValorEntero(QStringLiteral("Edit3DOption")) == 1;
   a.edit3D = TranslateColor(ValorColor(QStringLiteral("Edit3DColor")));
@@ -444,22 +490,32 @@ void VyrDate::AlGuardar(const QString& nombre) {
     edit_->setFont(qvariant_cast<QFont>(Valor(QStringLiteral("Font"))));
 }
 
+bool VyrDate::RechazoDetiene(const QString& nombre) const {
+  return nombre.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0;
+}
+
+QString VyrDate::TextoEnPagina(const QString& nombre) const {
+  if (nombre.compare(QLatin1String("Value"), Qt::CaseInsensitive) != 0) return ControlVyr::TextoEnPagina(nombre);
+  return ModeloFecha::Formatear(modelo_.Fecha(), modelo_.Hora(), QString());
+}
+
 void VyrDate::InitProperties() {
   ControlVyr::InitProperties();
   modelo_.FijarFecha(QDate::currentDate());
-  Guardar(QStringLiteral("Value"), modelo_.Fecha());
+  GuardarValor();
   GuardarPartes();
   if (height() * 15 < 285) resize(width(), 19);  // 285 twips
   Redisponer();
+  // The box already shows today: its text is what a new control saves.
+  Guardar(QStringLiteral("Text"), edit_->text());
 }
 
 bool VyrDate::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
   // The stored date is shown as it was kept, even a zero date; edits start from it.
-  const QVariant v = Valor(QStringLiteral("Value"));
-  QDate f = v.toDate();
-  if (!f.isValid()) f = QDate::fromString(v.toString(), Qt::ISODate);
-  modelo_.FijarFechaGuardada(f.isValid() ? f : kFechaCero);
+  const QDateTime f = LeerValor(Valor(QStringLiteral("Value")));
+  if (f.isValid()) modelo_.FijarFechaGuardada(f.date(), f.time());
+  else modelo_.FijarFechaGuardada(kFechaCero);
   EscribirLimitado(ValorTexto(QStringLiteral("Text")));
   Redisponer();
   return ok;
@@ -597,6 +653,10 @@ void VyrDate::CambioHover(bool dentro) {
   }
   if (ValorLogico(QStringLiteral("WinBorderEffect"))) DrawControl(true);
 }
+
+void VyrDate::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+
+void VyrDate::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 void VyrDate::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);

@@ -6,7 +6,9 @@
 //
 // The date, its text and the editing live in ModeloFecha; this class shows them, keeps the
 // properties and turns keys and clicks into the model's steps.
+#include <optional>
 #include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <memory>
 
@@ -36,18 +38,25 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   explicit VyrDate(QWidget* padre = nullptr);
   ~VyrDate() override;
 
-  // The date held; a date outside 1900 to 9999 is refused and nothing changes.
+  // The date held; a date outside 1 January 100 to 31 December 9999 is refused and nothing
+  // changes. A date alone holds midnight; the time of day shows in the time patterns.
   QDate Value() const { return modelo_.Fecha(); }
-  void SetValue(const QDate& fecha);
+  QDateTime ValueDateTime() const { return QDateTime(modelo_.Fecha(), modelo_.Hora()); }
+  // The value as the host reads it: in every format but the long date the box's text read as a
+  // date, which then becomes the value; nothing when the text is no date (the value stays).
+  std::optional<QDateTime> LeerValue();
+  void SetValue(const QDate& fecha) { SetValue(QDateTime(fecha, QTime(0, 0))); }
+  void SetValue(const QDateTime& fechaHora);
   int DateTimeFormat() const { return ValorEntero(QStringLiteral("DateTimeFormat")); }
   void SetDateTimeFormat(int valor) { FijarPropiedad(QStringLiteral("DateTimeFormat"), valor); }
   QString DateUserDefinedFormat() const { return ValorTexto(QStringLiteral("DateUserDefinedFormat")); }
   // A backslash in the pattern is stored as "/".
   void SetDateUserDefinedFormat(const QString& formato) { FijarPropiedad(QStringLiteral("DateUserDefinedFormat"), formato); }
   // The box's text; an assigned text that reads as a date in range becomes the value too and is
-  // announced as a change of "Text"; any other text is only shown.
+  // announced as a change of "Text"; any other text is only shown, and the assignment fails.
   QString Text() const;
-  void SetText(const QString& texto);
+  bool SetText(const QString& texto);
+  bool HideSelection() const { return true; }
   // The parts of the date last stored through the value (typing does not update them). Each
   // assignment rebuilds the value from the other two parts; one out of range shows the
   // library's message and changes nothing.
@@ -79,6 +88,11 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   // The layout pass: text for the format, parts placed, colours, clock and frame.
   void Redisponer();
 
+  // A value that is no date ends a property page's apply.
+  bool RechazoDetiene(const QString& nombre) const override;
+  // The pages show the value in the general date form ("05/03/2024", with the time when it is not midnight).
+  QString TextoEnPagina(const QString& nombre) const override;
+
   void InitProperties() override;
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
 
@@ -92,6 +106,10 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void AlGuardar(const QString& nombre) override;
   void CambioHover(bool dentro) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Keys reach the surface only from its text box, whose filter has already spoken to the host:
+  // they go on to the window unheard.
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -109,6 +127,9 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   void SalirBoton(bool arriba);
   void Pasar(int sentido);
   void GuardarPartes();
+  // Stores the model's date in "Value": a date alone at midnight, with its time otherwise.
+  void GuardarValor();
+  bool ValorDelTexto();
   bool FijarParte(int dia, int mes, int anio, const QString& nombre);
   void Reloj();
   uint32_t ColorMarco() const;
@@ -123,6 +144,8 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   int estadoArriba_ = 0, estadoAbajo_ = 0;
   bool actualizando_ = false;  // the control writes the box: no Change from its handling
   bool disponiendo_ = false;
+  // Where the caret stood when the focus last left the box.
+  int caretDejado_ = 0;
 };
 
 // The property pages "General", "Windows" and "Format" of a date box.

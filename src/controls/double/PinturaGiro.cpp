@@ -13,13 +13,16 @@ namespace {
 void Pixel(QPainter& p, int x, int y, uint32_t c) { DrawLine(p, x, y, x + 1, y, c); }
 
 // The face pictures by scheme and state, as each box spells them (names match without regard
-// to case): the up faces, the real-number and date boxes' down faces, the integer box's.
+// to case): the up faces, the real-number box's down faces, the integer box's, the date box's.
 const char* const kArriba[3][3] = {{"Up_Normal_Blue", "Up_Hot_Blue", "Up_Press_Blue"},
                                    {"Up_Normal_Silver", "Up_Hot_Silver", "Up_Press_Silver"},
                                    {"Up_Normal_Olive", "Up_Hot_Olive", "Up_Press_Olive"}};
 const char* const kAbajo[3][3] = {{"down_Normal_Blue", "down_Hot_Blue", "down_Press_Blue"},
                                   {"down_Normal_Silver", "down_Hot_Silver", "down_Press_Silver"},
                                   {"down_Normal_Olive", "down_Hot_Olive", "down_Press_Olive"}};
+const char* const kAbajoFecha[3][3] = {{"fecha_down_Normal_Blue", "fecha_down_Hot_Blue", "fecha_down_Press_Blue"},
+                                       {"fecha_down_Normal_Silver", "fecha_down_Hot_Silver", "fecha_down_Press_Silver"},
+                                       {"fecha_down_Normal_Olive", "fecha_down_Hot_Olive", "fecha_down_Press_Olive"}};
 const char* const kAbajoEntero[3][3] = {{"Down_Normal_Blue", "Down_Hot_Blue", "Down_Press_Blue"},
                                         {"Down_Normal_Silver", "Down_Hot_Silver", "Down_Press_Silver"},
                                         {"Down_Normal_Olive", "Down_Hot_Olive", "Down_Press_Olive"}};
@@ -29,7 +32,7 @@ const char* const kAbajoEntero[3][3] = {{"Down_Normal_Blue", "Down_Hot_Blue", "D
 // edge starts a column in and stops a column short; the down button's spans the width.
 void BotonEsquema(QImage& d, bool arriba, int estado, const AspectoGiro& a) {
   const int W = d.width(), H = d.height();
-  const auto& tabla = arriba ? kArriba : a.entero ? kAbajoEntero : kAbajo;
+  const auto& tabla = arriba ? kArriba : a.entero ? kAbajoEntero : a.fecha ? kAbajoFecha : kAbajo;
   const QImage cara = ImagenGiro(QLatin1String(tabla[a.tema][estado]));
   if (!cara.isNull()) {
     const int bw = cara.width(), bh = cara.height();

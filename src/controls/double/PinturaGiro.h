@@ -18,6 +18,7 @@ struct AspectoGiro {
   uint32_t flecha = 0;       // RGB of the 3-D look's arrow
   bool habilitado = true;
   bool entero = false;       // the integer box, which spells its down pictures "Down_…"
+  bool fecha = false;        // the date box, whose down faces are its own
 };
 
 // Paints a whole `W` x `H` button: white first, then the look; `estado` 0 normal, 1 hot, 2 pressed.

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -22,6 +24,19 @@ namespace {
 int LineasVisiblesEditor(const QPlainTextEdit* edit) {
   return std::max(1, GeometriaBarra::LineasVisibles(edit->viewport()->height(),
                                                     QFontMetrics(edit->font()).lineSpacing()));
+}
+
+// The text's lines as the view wraps them, paragraphs the view has not reached yet included.
+int LineasEnvueltas(const QPlainTextEdit* edit) {
+  QTextDocument* doc = edit->document();
+  QAbstractTextDocumentLayout* disposicion = doc->documentLayout();
+  int n = 0;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!b.isVisible()) continue;
+    if (b.layout()->lineCount() == 0) disposicion->blockBoundingRect(b);  // lays the paragraph out
+    n += std::max(1, b.layout()->lineCount());
+  }
+  return n;
 }
 
 // A run of this many characters without a blank is no word any box shows on one line.
@@ -82,21 +97,20 @@ class AreaTexto : public QPlainTextEdit {
 VyrMText::VyrMText(QWidget* padre)
     : ControlVyr(padre), MiembrosFuenteVyr(this), edit_(new AreaTexto(this, [this] { return MaxLength(); })), barra_(new BarraVyr(this)) {
   edit_->setFrameShape(QFrame::NoFrame);
+  // The hover starts only with a move over the margin around the edit and the bar.
+  hoverPorMovimiento_ = true;
   modoAjuste_ = edit_->wordWrapMode();
   // The box's own bar stands in for the edit's.
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   barra_->primeraVisible = [this] { return edit_->verticalScrollBar()->value(); };
-  barra_->lineas = [this] {
-    const QScrollBar* b = edit_->verticalScrollBar();
-    return std::max(1, b->maximum() + LineasVisiblesEditor(edit_));
-  };
+  // The text's own lines as wrapped, whatever part of the last one the view shows.
+  barra_->lineas = [this] { return std::max(1, LineasEnvueltas(edit_)); };
   barra_->lineasVisibles = [this] { return LineasVisiblesEditor(edit_); };
   barra_->desplazar = [this](int n) {
     QScrollBar* b = edit_->verticalScrollBar();
     b->setValue(b->value() + n);
   };
   barra_->devolverFoco = [this] { edit_->setFocus(Qt::MouseFocusReason); };
-  connect(edit_->verticalScrollBar(), &QScrollBar::valueChanged, barra_, [this] { barra_->SeguirContenido(); });
   connect(edit_->verticalScrollBar(), &QScrollBar::rangeChanged, barra_, [this] {
     if (!cargando_ && !barra_->isHidden()) barra_->Actualizar();
   });
@@ -254,6 +268,7 @@ void VyrMText::AplicarAspecto() {
                        TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomColor") : QStringLiteral("WinFlatColor"))),
                        TranslateColor(ValorColor(custom ? QStringLiteral("WinCustomArrowColor")
                                                         : QStringLiteral("WinFlatArrowColor"))));
+  barra_->FijarGetTheme(ValorEntero(QStringLiteral("WinGetTheme")));
   barra_->setEnabled(ValorLogico(QStringLiteral("Enabled")));
   // The edit shows the chosen pointer (the I-beam by default); the margin too, unless the text is
   // locked, which leaves the margin's pointer as it was.
@@ -279,6 +294,12 @@ void VyrMText::Disponer() {
   if (conBarra && !cargando_) barra_->Actualizar();
 }
 
+// Page Up, Page Down, Up and Down: the thumb goes to the first visible line. No other key moves it.
+void VyrMText::PulgarTrasTecla(int codigo) {
+  if ((codigo == 33 || codigo == 34 || codigo == 38 || codigo == 40) && ScrollBar() && !barra_->isHidden())
+    barra_->SeguirContenido();
+}
+
 int VyrMText::AltoMinimoBarra() { return 2 * AnchoBarra() + 2; }
 
 // A new box without the bar is made at least 285 twips high once; with the bar every layout keeps
@@ -299,7 +320,7 @@ bool VyrMText::AjustarAlto() {
 void VyrMText::resizeEvent(QResizeEvent* e) {
   ControlVyr::resizeEvent(e);
   if (ValorEntero(QStringLiteral("WinGetTheme")) == 0) Guardar(QStringLiteral("WinGetTheme"), 1);
-  if (!AjustarAlto()) Disponer();
+  AplicarAspecto();
 }
 
 // A disabled box takes the pale field colour.
@@ -350,6 +371,9 @@ void VyrMText::AlCambiarTexto() {
 
 bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == edit_->viewport()) {
+    // The wheel scrolls the text past the keys' reach: the thumb follows once the view has moved.
+    if (evento->type() == QEvent::Wheel && ScrollBar())
+      QMetaObject::invokeMethod(barra_, [this] { if (!barra_->isHidden()) barra_->SeguirContenido(); }, Qt::QueuedConnection);
     ElevarRatonInterior(edit_, objeto, evento);
     return false;
   }
@@ -380,6 +404,7 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       int16_t codigo = CodigoTeclaVB(k->key());
       int16_t sinShift = 0;
       // The host hears a key-up with no shift before each key-down, as the thumb follows the text.
+      PulgarTrasTecla(codigo);
       emit KeyUp(codigo, sinShift);
       int16_t shift = EstadoShiftVB(k->modifiers());
       emit KeyDown(codigo, shift);
@@ -402,6 +427,7 @@ bool VyrMText::eventFilter(QObject* objeto, QEvent* evento) {
       return false;
     }
     case QEvent::KeyRelease:
+      PulgarTrasTecla(CodigoTeclaVB(static_cast<QKeyEvent*>(evento)->key()));
       ElevarTeclaSoltada(static_cast<QKeyEvent*>(evento));
       break;
     default:

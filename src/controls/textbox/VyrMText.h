@@ -78,6 +78,7 @@ class VyrMText : public ControlVyr, public MiembrosFuenteVyr {
   void PonerTexto(const QString& texto);  // the edit's whole text, wrapped as its words allow
   void AplicarAspecto();
   void Disponer();
+  void PulgarTrasTecla(int codigo);
   bool AjustarAlto();
   QColor ColorFondo() const;
 

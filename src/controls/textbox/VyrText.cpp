@@ -233,10 +233,8 @@ void VyrText::InitProperties() {
 }
 
 bool VyrText::ReadProperties(const BolsaPropiedades& bolsa) {
-  // Loading raises no Change: the host did not edit anything.
-  cargando_ = true;
+  // The loaded text goes through the change handling like any other, Change included.
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  cargando_ = false;
   // The stored text is written before AutoCase counts: it is converted at its next change.
   AplicarAspecto();
   return ok;
@@ -296,8 +294,8 @@ void VyrText::AplicarAspecto() {
     edit_->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
   } else {
-    edit_->setCursor(FormaPuntero(puntero, Qt::IBeamCursor));
-    setCursor(puntero > 0 ? FormaPuntero(puntero, Qt::IBeamCursor) : Qt::IBeamCursor);
+    edit_->setCursor(Puntero(Qt::IBeamCursor));
+    setCursor(puntero > 0 ? Puntero(Qt::IBeamCursor) : QCursor(Qt::IBeamCursor));
   }
   const bool sobre = MouseInside() && ValorLogico(QStringLiteral("FontOverEffect"));
   ColorearEditor(edit_, ColorOle(RgbDeQt(ColorFondo())),
@@ -360,10 +358,9 @@ void VyrText::Disponer() {
   // Never lower than the text and its frame; a box placed by a layout gets that from its size hints.
   const QWidget* padre = parentWidget();
   const bool enDisposicion = padre && padre->layout() && padre->layout()->indexOf(this) >= 0;
-  if (!enDisposicion && height() < alto + c->margen) {
-    resize(width(), alto + c->margen);
-    return;  // the resize lays the box out again
-  }
+  // A shown box lays itself out again inside the resize; a hidden one only at show, so this pass
+  // goes on with the new height either way.
+  if (!enDisposicion && height() < alto + c->margen) resize(width(), alto + c->margen);
   edit_->setGeometry(c->izquierda, (height() - alto) / 2, std::max(0, c->ancho), alto);
 }
 
@@ -375,7 +372,7 @@ void VyrText::resizeEvent(QResizeEvent* e) {
     nuevaInstancia_ = false;
     if (height() < 19) resize(width(), 19);
   }
-  Disponer();
+  AplicarAspecto();
   // The host's tip shows over the edit too; one set later shows after the next resize.
   edit_->setToolTip(toolTip());
 }
@@ -419,7 +416,7 @@ void VyrText::AlCambiarTexto() {
   edit_->setCursorPosition(cursor);
   convirtiendo_ = false;
   Guardar(QStringLiteral("Text"), edit_->text());
-  if (!cargando_) emit Change();
+  emit Change();
 }
 
 void VyrText::ColocarAlEntrar() {

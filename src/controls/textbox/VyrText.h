@@ -90,7 +90,6 @@ class VyrText : public ControlVyr, public MiembrosFuenteVyr {
 
   QLineEdit* edit_;
   bool convirtiendo_ = false;
-  bool cargando_ = false;
   bool nuevaInstancia_ = false;
 };
 

@@ -138,8 +138,8 @@ TEST(ModeloFecha, TecleoDigitoADigito) {
       {"and inside February of a common year", {2024, 2, 29}, 6, 0, "2025", "28/02/2025", 10, {2025, 2, 28}, false},
       {"the whole year selected, 2", {2024, 3, 5}, 6, 4, "2", "05/03/2000", 7, {2000, 3, 5}, false},
       {"the whole year selected, 0: a two-figure year", {2024, 3, 5}, 6, 4, "0", "05/03/2024", 7, {2024, 3, 5}, false},
-      {"a year on its way shows but is not kept", {2024, 3, 5}, 6, 0, "1", "05/03/1024", 7, {2024, 3, 5}, false},
-      {"until it is in range", {2024, 3, 5}, 6, 0, "1985", "05/03/1985", 10, {1985, 3, 5}, false},
+      {"a year on its way is kept, being in range", {2024, 3, 5}, 6, 0, "1", "05/03/1024", 7, {1024, 3, 5}, false},
+      {"up to the last figure", {2024, 3, 5}, 6, 0, "1985", "05/03/1985", 10, {1985, 3, 5}, false},
       {"letters are swallowed", {2024, 3, 5}, 0, 0, "a", "05/03/2024", 0, {2024, 3, 5}, false},
       {"a typed year above 2200 is refused: whole year selected, 3", {2024, 3, 5}, 6, 4, "3", "05/03/2024", 6, {2024, 3, 5}, true},
       {"and 2024 made 2524 by its second figure", {2024, 3, 5}, 7, 0, "5", "05/03/2024", 7, {2024, 3, 5}, true},
@@ -207,7 +207,7 @@ TEST(ModeloFecha, PasosConAcarreoEntreCampos) {
     int formato;
   };
   const Quieto quietos[] = {
-      {"below 1900", {1900, 1, 1}, 0, -1, false, MF::FechaCorta},
+      {"below the year 100", {100, 1, 1}, 0, -1, false, MF::FechaCorta},
       {"past 9999", {9999, 12, 31}, 8, 1, false, MF::FechaCorta},
       {"locked", {2024, 3, 5}, 0, 1, true, MF::FechaCorta},
       {"long date", {2024, 3, 5}, 0, 1, false, MF::FechaLarga},
@@ -225,12 +225,14 @@ TEST(ModeloFecha, PasosConAcarreoEntreCampos) {
 
 TEST(ModeloFecha, FechasFueraDeRangoNoSeGuardan) {
   MF m = Caja(QDate(2024, 3, 5), 0);
-  for (const QDate& f : {QDate(1899, 12, 31), QDate(100, 1, 1), QDate(), QDate(10000, 1, 1)}) {
+  for (const QDate& f : {QDate(99, 12, 31), QDate(), QDate(10000, 1, 1)}) {
     EXPECT_FALSE(m.FijarFecha(f));
     EXPECT_EQ(m.Fecha(), QDate(2024, 3, 5));
     EXPECT_EQ(m.texto, QStringLiteral("05/03/2024"));
   }
-  EXPECT_TRUE(m.FijarFecha(QDate(1900, 1, 1)));
+  EXPECT_TRUE(m.FijarFecha(QDate(100, 1, 1)));
+  EXPECT_EQ(m.texto, QStringLiteral("01/01/0100"));
+  EXPECT_TRUE(m.FijarFecha(QDate(1899, 12, 31)));
   EXPECT_TRUE(m.FijarFecha(QDate(9999, 12, 31)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "../comun/RelojFalso.h"
 #include "controls/base/PaginaPropiedades.h"
+#include "controls/base/PinturaBarra.h"
 #include "controls/datetime/VyrDate.h"
 
 namespace cimbra {
@@ -148,6 +149,13 @@ TEST(VyrDate, FormatosLargaSoloLecturaYReloj) {
   EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "rewritten at once";
   f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 7);
   EXPECT_EQ(f.d->Text(), QString::fromUtf8("MIÉRCOLES, 15 DE DICIEMBRE DE 2021")) << "an unknown casing leaves the text";
+  // A value written shows in the locale's own form; the casing comes with the next layout.
+  f.d->FijarPropiedad(QStringLiteral("AutoCaseLongDate"), 3);
+  f.d->SetValue(QDate(2021, 12, 16));
+  EXPECT_EQ(f.d->Text(), QStringLiteral("jueves, 16 de diciembre de 2021"));
+  f.d->resize(f.d->width() + 1, f.d->height());
+  EXPECT_EQ(f.d->Text(), QStringLiteral("Jueves, 16 De Diciembre De 2021"));
+  f.d->SetValue(QDate(2021, 12, 15));
 
   f.d->SetDateTimeFormat(VyrDate::LongTime);
   f.d->Editor()->setText(QStringLiteral("x"));
@@ -178,7 +186,8 @@ TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
       {"year 2023 on 29 February", {2024, 2, 29}, "Date_Year", 2023, {2023, 3, 1}, false},
       {"day 31 in April", {2024, 4, 10}, "Date_Day", 31, {2024, 4, 10}, true},
       {"month 13", {2024, 4, 10}, "Date_Month", 13, {2024, 4, 10}, true},
-      {"year 1800", {2024, 4, 10}, "Date_Year", 1800, {2024, 4, 10}, true},
+      {"year 1800", {2024, 4, 10}, "Date_Year", 1800, {1800, 4, 10}, false},
+      {"year 99", {2024, 4, 10}, "Date_Year", 99, {2024, 4, 10}, true},
   };
   for (const Caso& c : casos) {
     avisos.clear();
@@ -193,7 +202,7 @@ TEST(VyrDate, PartesDeLaFechaYValoresFueraDeRango) {
   }
   VyrDate d;
   d.SetValue(QDate(2024, 3, 5));
-  for (const QDate& f : {QDate(1899, 12, 31), QDate(), QDate(12000, 1, 1)}) d.SetValue(f);
+  for (const QDate& f : {QDate(99, 12, 31), QDate(), QDate(12000, 1, 1)}) d.SetValue(f);
   EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
   EXPECT_EQ(d.Date_Day(), 5);
   d.SetText(QStringLiteral("no es fecha"));
@@ -232,6 +241,13 @@ TEST(VyrDate, PersistenciaYPaginas) {
   EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
   EXPECT_EQ(leida.Text(), QStringLiteral("05-03-2024"));
 
+  // A new control saves the text it shows.
+  VyrDate nueva;
+  nueva.InitProperties();
+  BolsaPropiedades deNueva;
+  nueva.WriteProperties(deNueva);
+  EXPECT_EQ(deNueva.Leer(QStringLiteral("Text"), QString()).toString(), nueva.Text());
+
   std::vector<QString> avisos;
   FijarAvisoPropiedad([&](const QString&, const QString& t) { avisos.push_back(t); });
   DialogoPropiedades::FijarAviso([&](const QString& t) { avisos.push_back(t); });
@@ -252,6 +268,19 @@ TEST(VyrDate, PersistenciaYPaginas) {
   EXPECT_TRUE(leida.Propiedad(QStringLiteral("ButtonSpin")).toBool());
   EXPECT_EQ(leida.DateTimeFormat(), 0) << "the properties after the refused one are still applied";
   EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+
+  // The value shows in the box's own form; one that is no date ends the apply there.
+  p->Cargar();
+  auto* valor = qobject_cast<QLineEdit*>(p->Editor(QStringLiteral("Value")));
+  ASSERT_TRUE(valor);
+  EXPECT_EQ(valor->text(), QStringLiteral("05/03/2024"));
+  avisos.clear();
+  valor->setText(QStringLiteral("no es fecha"));
+  formato->setCurrentIndex(2);
+  EXPECT_FALSE(p->Aplicar());
+  EXPECT_EQ(leida.DateTimeFormat(), 0) << "DateTimeFormat comes after the refused value";
+  EXPECT_EQ(leida.Value(), QDate(2024, 3, 5));
+  EXPECT_EQ(avisos.size(), 1u);
   FijarAvisoPropiedad({});
   DialogoPropiedades::FijarAviso({});
 }
@@ -422,12 +451,49 @@ TEST(VyrDate, TextoAsignadoCambiaElValorSoloSiEsFecha) {
   EXPECT_EQ(f.d->Date_Day(), 5) << "the parts are those of the date last given as the value";
   EXPECT_EQ(f.d->Date_Month(), 3);
   EXPECT_EQ(f.d->Date_Year(), 2024);
-  // Free text is shown, but the date stays and no change of the property is announced.
+  EXPECT_EQ(f.d->LeerValue(), QDateTime(QDate(2025, 4, 6), QTime(0, 0)));
+  // Free text is shown, but the date stays and no change of the property is announced; reading
+  // the value from that text fails. The stored text is the one shown.
   avisos.clear();
   f.d->SetText(QStringLiteral("abc"));
   EXPECT_EQ(f.d->Text(), QStringLiteral("abc"));
   EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6));
+  EXPECT_FALSE(f.d->LeerValue().has_value());
+  EXPECT_EQ(f.d->Value(), QDate(2025, 4, 6)) << "a failed read keeps the date";
+  EXPECT_EQ(f.d->Propiedad(QStringLiteral("Text")).toString(), QStringLiteral("abc"));
   EXPECT_TRUE(avisos.isEmpty());
+  // The long date reads the date held, whatever the text.
+  f.d->SetDateTimeFormat(VyrDate::LongDate);
+  f.d->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(f.d->LeerValue(), QDateTime(QDate(2025, 4, 6), QTime(0, 0)));
+}
+
+// An edit makes the value the new text read as a date: the short date holds midnight.
+TEST(VyrDate, EdicionLeeElValorDelTexto) {
+  struct Caso {
+    const char* nombre;
+    int formato;
+    const char* patron;
+    bool paso;  // the upper spin button instead of a digit
+    QDateTime esperado;
+  };
+  const Caso casos[] = {
+      {"short date, digits", VyrDate::ShortDate, "", false, QDateTime(QDate(2024, 3, 12), QTime(0, 0))},
+      {"short date, step", VyrDate::ShortDate, "", true, QDateTime(QDate(2024, 3, 16), QTime(0, 0))},
+      {"user pattern with minutes, step", VyrDate::UserDefined, "dd/mm/yyyy hh:nn", true,
+       QDateTime(QDate(2024, 3, 16), QTime(9, 5))},
+  };
+  for (const Caso& c : casos) {
+    CajaFecha f;
+    f.d->SetDateTimeFormat(c.formato);
+    f.d->SetDateUserDefinedFormat(QLatin1String(c.patron));
+    f.d->SetValue(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 1)));
+    f.d->Editor()->setFocus();
+    f.Caret(0);
+    if (c.paso) QTest::mouseClick(f.d->BotonArriba(), Qt::LeftButton, {}, f.d->BotonArriba()->rect().center());
+    else QTest::keyClicks(f.d->Editor(), QStringLiteral("12"));
+    EXPECT_EQ(f.d->ValueDateTime(), c.esperado) << c.nombre << " " << qPrintable(f.d->Text());
+  }
 }
 
 }  // namespace
@@ -573,6 +639,223 @@ TEST(VyrDate, BotonSostenidoArrastradoFuera) {
   QTest::mousePress(b, Qt::RightButton, {}, b->rect().center());
   EXPECT_EQ(f.d->EstadoBoton(true), 0) << "the right button presses nothing";
   QTest::mouseRelease(b, Qt::RightButton, {}, b->rect().center());
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// Tabbing into the box makes the selection its settings ask for and no other, so that digits
+// typed next reach the date.
+TEST(VyrDate, TabAlEntrarRespetaSelLengthYSelStart) {
+  struct Caso {
+    int selLength, selStart, caretDejado;
+    int caret;
+    QString seleccion, digitos, tecleado;
+    bool giro = false;  // the focus comes from a click on the upper spin button, not from Tab
+  };
+  const Caso casos[] = {
+      {0, 0, 3, 10, QStringLiteral("05/03/2024"), QStringLiteral("12"), QStringLiteral("05/03/2024")},
+      {1, 0, 3, 3, QString(), QStringLiteral("02"), QStringLiteral("05/02/2024")},
+      {1, 0, 0, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
+      {1, 2, 3, 0, QString(), QStringLiteral("12"), QStringLiteral("12/03/2024")},
+      {1, 1, 3, 10, QString(), QString(), QString()},
+      // The step selects the field it changed, and the entry leaves that selection.
+      {1, 0, 8, 10, QStringLiteral("2025"), QString(), QString(), true},
+  };
+  for (const Caso& c : casos) {
+    const QString nombre = QStringLiteral("SelLength %1, SelStart %2, caret left at %3%4")
+                               .arg(c.selLength).arg(c.selStart).arg(c.caretDejado).arg(c.giro ? ", spin" : "");
+    QWidget host;
+    auto* antes = new QLineEdit(&host);
+    auto* d = new VyrDate(&host);
+    d->setGeometry(0, 40, 140, 24);
+    d->SetValue(QDate(2024, 3, 5));
+    d->FijarPropiedad(QStringLiteral("SelLength"), c.selLength);
+    d->FijarPropiedad(QStringLiteral("SelStart"), c.selStart);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    d->Editor()->setFocus();
+    QApplication::processEvents();
+    d->Editor()->setCursorPosition(c.caretDejado);
+    antes->setFocus();
+    QApplication::processEvents();
+    if (c.giro) QTest::mouseClick(d->BotonArriba(), Qt::LeftButton, {}, d->BotonArriba()->rect().center());
+    else QTest::keyClick(antes, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(d->Editor()->hasFocus()) << qPrintable(nombre);
+    EXPECT_EQ(d->Editor()->selectedText(), c.seleccion) << qPrintable(nombre);
+    EXPECT_EQ(d->Editor()->cursorPosition(), c.caret) << qPrintable(nombre);
+    if (c.tecleado.isEmpty()) continue;
+    QTest::keyClicks(d->Editor(), c.digitos);
+    EXPECT_EQ(d->Editor()->text(), c.tecleado) << qPrintable(nombre);
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The value keeps its time of day: the time formats show it and the bag carries it.
+TEST(VyrDate, ValorConSuHoraDelDia) {
+  struct Caso {
+    int formato;
+    const char* patron;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {VyrDate::LongTime, "", "14:30:15"},
+      {VyrDate::UserDefined, "dd/mm/yyyy hh:nn", "05/03/2024 14:30"},
+      {VyrDate::UserDefined, "", "05/03/2024 14:30:15"},
+      {VyrDate::ShortDate, "", "05/03/2024"},
+  };
+  const QDateTime valor(QDate(2024, 3, 5), QTime(14, 30, 15));
+  for (const Caso& c : casos) {
+    VyrDate d;
+    d.FijarPropiedad(QStringLiteral("SystemTime"), false);
+    d.SetDateUserDefinedFormat(QString::fromLatin1(c.patron));
+    d.SetDateTimeFormat(c.formato);
+    d.SetValue(valor);
+    EXPECT_EQ(d.Text(), QString::fromUtf8(c.texto)) << c.formato << " " << c.patron;
+    BolsaPropiedades bolsa;
+    d.WriteProperties(bolsa);
+    VyrDate leida;
+    ASSERT_TRUE(leida.ReadProperties(bolsa));
+    EXPECT_EQ(leida.ValueDateTime(), valor) << c.formato << " " << c.patron;
+  }
+}
+
+// Dates run from the year 100 to 9999; a text that is no date is shown but refused.
+TEST(VyrDate, RangoDeFechasYTextoQueNoEsFecha) {
+  FijarAvisoPropiedad([](const QString&, const QString&) {});
+  VyrDate d;
+  d.SetValue(QDate(2024, 3, 5));
+  struct Caso {
+    QDate fecha;
+    bool guardada;
+  };
+  const Caso casos[] = {{QDate(100, 1, 1), true}, {QDate(1899, 12, 31), true}, {QDate(99, 12, 31), false}, {QDate(10000, 1, 1), false}};
+  for (const Caso& c : casos) {
+    d.SetValue(QDate(2024, 3, 5));
+    d.SetValue(c.fecha);
+    EXPECT_EQ(d.Value(), c.guardada ? c.fecha : QDate(2024, 3, 5)) << qPrintable(c.fecha.toString());
+  }
+  d.SetValue(QDate(2024, 3, 5));
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Date_Year"), 150));
+  EXPECT_EQ(d.Value(), QDate(150, 3, 5));
+
+  d.SetValue(QDate(2024, 3, 5));
+  EXPECT_FALSE(d.FijarPropiedad(QStringLiteral("Text"), QStringLiteral("abc")));
+  EXPECT_EQ(d.Text(), QStringLiteral("abc"));
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 5));
+  EXPECT_TRUE(d.FijarPropiedad(QStringLiteral("Text"), QStringLiteral("06/03/2024")));
+  EXPECT_EQ(d.Value(), QDate(2024, 3, 6));
+  EXPECT_TRUE(d.HideSelection());
+  FijarAvisoPropiedad({});
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// What the host hears of each key: once, and nothing in the long formats. Enter and Escape go on
+// to the window (its default and cancel buttons).
+TEST(VyrDate, TeclasQueOyeElAnfitrion) {
+  struct Ventana : QWidget {
+    QStringList oidas;
+    void keyPressEvent(QKeyEvent* e) override { oidas << QString::number(e->key(), 16); }
+  };
+  struct Caso {
+    int formato;
+    Qt::Key tecla;
+    QStringList eventos;
+    bool llegaALaVentana;
+  };
+  const Caso casos[] = {
+      {VyrDate::ShortDate, Qt::Key_Return, {QStringLiteral("KeyDown 13"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::ShortDate, Qt::Key_Escape, {QStringLiteral("KeyDown 27"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::ShortDate, Qt::Key_A, {QStringLiteral("KeyDown 65"), QStringLiteral("KeyPress 0")}, false},
+      {VyrDate::UserDefined, Qt::Key_Return, {QStringLiteral("KeyDown 13"), QStringLiteral("KeyPress 0")}, true},
+      {VyrDate::LongDate, Qt::Key_Up, {}, false},
+      {VyrDate::LongDate, Qt::Key_X, {}, false},
+      {VyrDate::LongDate, Qt::Key_Return, {}, true},
+      {VyrDate::LongTime, Qt::Key_Up, {}, false},
+      {VyrDate::LongTime, Qt::Key_X, {}, false},
+  };
+  for (const Caso& c : casos) {
+    Ventana host;
+    auto* d = new VyrDate(&host);
+    d->setGeometry(10, 10, 240, 24);
+    d->FijarPropiedad(QStringLiteral("SystemTime"), false);
+    d->SetDateUserDefinedFormat(QStringLiteral("dd/mm/yyyy"));
+    d->SetDateTimeFormat(c.formato);
+    d->SetValue(QDate(2024, 3, 5));
+    QStringList eventos;
+    QObject::connect(d, &ControlVyr::KeyDown, [&](int16_t& k, int16_t&) { eventos << QStringLiteral("KeyDown %1").arg(k); });
+    QObject::connect(d, &ControlVyr::KeyPress, [&](int16_t& k) { eventos << QStringLiteral("KeyPress %1").arg(k); });
+    int soltadas = 0;
+    QObject::connect(d, &ControlVyr::KeyUp, [&](int16_t&, int16_t&) { ++soltadas; });
+    host.show();
+    d->Editor()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(d->Editor(), c.tecla);
+    EXPECT_EQ(eventos, c.eventos) << c.formato << " " << c.tecla;
+    if (c.tecla == Qt::Key_Return || c.tecla == Qt::Key_Escape) {
+      EXPECT_EQ(!host.oidas.isEmpty(), c.llegaALaVentana) << c.formato << " " << c.tecla;
+    }
+    EXPECT_EQ(soltadas, 1) << c.formato << " " << c.tecla << ": KeyUp once in every format";
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The lower spin button's own faces, by scheme and state: the left edge's middle pixel and the
+// face's middle column at rows 3, 10 and 16; painted, the body shows the row-10 colour.
+TEST(VyrDate, CarasPropiasDelBotonInferior) {
+  struct Caso {
+    int tema, estado;
+    uint32_t borde, fila3, fila10, fila16;
+  };
+  const Caso casos[] = {
+      {1, 0, 0x9495A2, 0xFFFFFF, 0xD9DAE4, 0xCBCCDA}, {1, 1, 0x5B6665, 0xFFFFFF, 0xE2E3F0, 0xCFD1E3},
+      {1, 2, 0x5B6665, 0xBFC2DB, 0xFFFFFF, 0xFFFFFF}, {2, 0, 0x8E997D, 0xB6C4A1, 0xA0B086, 0x96A871},
+      {2, 1, 0x9DAB77, 0xC9D5AA, 0xC6D39B, 0xC6D39B}, {2, 2, 0x768361, 0x98AA80, 0x98AB77, 0x95AA72},
+      {0, 0, 0xB8CBF6, 0xC9D8FC, 0xC0D2FB, 0xC0D2FB}, {0, 1, 0x98AEE2, 0xDDF0FE, 0xD4EBFC, 0xCCE9FD},
+      {0, 2, 0x838EDA, 0x8CA9F0, 0x96AAF1, 0xA2B2EE},
+  };
+  const char* const esquemas[3] = {"Blue", "Silver", "Olive"};
+  const char* const estados[3] = {"Normal", "Hot", "Press"};
+  auto rgb = [](const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; };
+  VyrDate d;
+  for (const Caso& c : casos) {
+    const QString nombre = QStringLiteral("fecha_down_%1_%2").arg(QLatin1String(estados[c.estado]), QLatin1String(esquemas[c.tema]));
+    SCOPED_TRACE(nombre.toStdString());
+    const QImage cara = ImagenGiro(nombre);
+    ASSERT_EQ(cara.size(), QSize(17, 20));
+    EXPECT_EQ(rgb(cara, 1, 10), c.borde);
+    EXPECT_EQ(rgb(cara, 8, 3), c.fila3);
+    EXPECT_EQ(rgb(cara, 8, 10), c.fila10);
+    EXPECT_EQ(rgb(cara, 8, 16), c.fila16);
+    EXPECT_EQ(rgb(cara, 0, 10), 0xFFFFFFu) << "the white outer ring";
+    d.FijarPropiedad(QStringLiteral("XPTheme"), c.tema);
+    // 14 x 15: the body copies the face one to one, (x, y) from (x + 2, y + 3).
+    QImage boton(14, 15, QImage::Format_RGB32);
+    QPainter p(&boton);
+    PintarBotonGiro(p, 14, 15, false, c.estado, d.AspectoDeGiro());
+    p.end();
+    EXPECT_EQ(rgb(boton, 2, 7), c.fila10);
+  }
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ TEST(VyrCombo, AgregarItemsSinEventos) {
   a.combo->AddItem(QStringLiteral("A"));
   a.combo->AddItem(QStringLiteral("  B"));
   a.combo->AddItem(QStringLiteral("C"), 0);
-  EXPECT_EQ(a.combo->List(0), QStringLiteral("C")) << "an index inserts before that item";
-  EXPECT_EQ(a.combo->List(1), QStringLiteral("A"));
-  EXPECT_EQ(a.combo->List(2), QStringLiteral("B")) << "leading blanks are not returned";
+  EXPECT_EQ(a.combo->List(0), QStringLiteral("A")) << "an index plays no part: C goes to the end";
+  EXPECT_EQ(a.combo->List(1), QStringLiteral("B")) << "leading blanks are not returned";
+  EXPECT_EQ(a.combo->List(2), QStringLiteral("C"));
   EXPECT_EQ(a.combo->ListCount(), 3);
   EXPECT_EQ(a.combo->ListIndex(), -1);
   EXPECT_EQ(a.combo->Text(), QString());
   EXPECT_TRUE(a.eventos.isEmpty());
-  a.combo->SetListIndex(2);
+  a.combo->SetListIndex(1);
   EXPECT_EQ(a.combo->Text(), QStringLiteral("B"));
 }
 
@@ -285,7 +285,8 @@ TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
 }
 
 
-TEST(VyrCombo, TextoGuardadoSobreviveAlPrimerArreglo) {
+// A loaded box starts with an empty text in a running program, whatever "Text" held.
+TEST(VyrCombo, TextoGuardadoNoSobreviveAlPrimerArreglo) {
   QWidget host;
   auto* c = new VyrCombo(&host);
   ASSERT_TRUE(c->ReadProperties(BolsaPropiedades{{QStringLiteral("text"), QStringLiteral("Zapata 1")}}));
@@ -293,11 +294,11 @@ TEST(VyrCombo, TextoGuardadoSobreviveAlPrimerArreglo) {
   host.show();
   QApplication::processEvents();
   c->resize(160, 40);
-  EXPECT_EQ(c->Text(), QStringLiteral("Zapata 1"));
-  EXPECT_EQ(c->Editor()->text(), QStringLiteral("Zapata 1"));
+  EXPECT_EQ(c->Text(), QString());
+  EXPECT_EQ(c->Editor()->text(), QString());
   BolsaPropiedades escrita;
   c->WriteProperties(escrita);
-  EXPECT_EQ(escrita.Leer(QStringLiteral("Text"), QString()).toString(), QStringLiteral("Zapata 1"));
+  EXPECT_FALSE(escrita.Contiene(QStringLiteral("Text")));
 }
 
 TEST(VyrCombo, CerrarDevuelveCadaTipASuEstado) {
@@ -470,6 +471,99 @@ TEST(VyrCombo, OrdenDeLaBolsaEscrita) {
     EXPECT_GT(lugar, antes) << k.toStdString() << " written out of order";
     antes = lugar;
   }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A disabled list-style box shows its grey text on its own back colour in every look; the pale
+// background belongs to the edit area and the surface.
+TEST(VyrCombo, EtiquetaInhabilitadaSobreSuColorDeFondo) {
+  for (const int aspecto : {0, 1, 2}) {
+    QWidget host;
+    auto* c = new VyrCombo(&host);
+    c->setGeometry(10, 10, 140, 20);
+    c->SetStyle(VyrCombo::DropDownListStyle);
+    c->FijarPropiedad(QStringLiteral("Appearance"), aspecto);
+    c->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFEEu);
+    c->AddItem(QStringLiteral("Zapata"));
+    c->SetListIndex(0);
+    c->SetEnabled(false);
+    host.show();
+    QApplication::processEvents();
+    const QImage etiqueta = c->Etiqueta()->grab().toImage();
+    EXPECT_EQ(etiqueta.pixelColor(etiqueta.width() - 2, 1), QColor(0xEE, 0xFF, 0x00)) << aspecto;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The edit frame and the drop button by look and theme setting: another setting than the
+// pictures', or an unknown look, draws no frame and leaves the button cleared.
+TEST(VyrCombo, MarcoYBotonPorAspectoYTema) {
+  struct Caso {
+    int appearance, winGetTheme;
+    QColor marco;
+    bool botonLimpio;
+  };
+  const QColor ventana = ColorQt(0x80000005u), limpio(192, 192, 255);
+  const Caso casos[] = {
+      {0, 1, QColor(127, 157, 185), false},
+      {0, 5, ventana, true},
+      {7, 1, ventana, true},
+  };
+  for (const Caso& c : casos) {
+    QWidget host;
+    auto* combo = new VyrCombo(&host);
+    combo->setGeometry(10, 10, 140, 20);
+    combo->FijarPropiedad(QStringLiteral("WinGetTheme"), c.winGetTheme);
+    combo->FijarPropiedad(QStringLiteral("Appearance"), c.appearance);
+    host.show();
+    QApplication::processEvents();
+    const QImage s = combo->Superficie();
+    EXPECT_EQ(s.pixelColor(0, 10), c.marco) << c.appearance << " " << c.winGetTheme;
+    const QRect r = combo->RectanguloBoton();
+    for (const QPoint& q : {QPoint(r.left() + 3, r.top() + 4), r.center()})
+      EXPECT_EQ(s.pixelColor(q) == limpio, c.botonLimpio) << c.appearance << " " << c.winGetTheme;
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// A press on a row released on another row or outside the list picks nothing: the list stays
+// open and neither the selection nor the program hears of it. Released on its own row, it picks.
+TEST(VyrCombo, PulsarUnaFilaYSoltarEnOtraNoEligeNada) {
+  Anfitrion a(ItemsNumeradosCombo(50));
+  a.combo->SetListIndex(5);
+  a.combo->AbrirLista();
+  ASSERT_TRUE(a.combo->ListaAbierta());
+  a.eventos.clear();
+  QWidget* lista = a.combo->Lista();
+  const int h = a.combo->AltoFila();
+  auto fila = [&](int r) { return QPoint(10, 1 + r * h + h / 2); };
+  for (const QPoint& suelta : {fila(6), QPoint(-30, -30)}) {
+    QTest::mousePress(lista, Qt::LeftButton, {}, fila(3));
+    QTest::mouseRelease(lista, Qt::LeftButton, {}, suelta);
+    EXPECT_TRUE(a.combo->ListaAbierta()) << suelta.y();
+    EXPECT_EQ(a.combo->ListIndex(), 5) << suelta.y();
+    EXPECT_TRUE(a.eventos.isEmpty()) << suelta.y();
+  }
+  QTest::mousePress(lista, Qt::LeftButton, {}, fila(3));
+  QTest::mouseRelease(lista, Qt::LeftButton, {}, fila(3));
+  EXPECT_FALSE(a.combo->ListaAbierta());
+  EXPECT_NE(a.combo->ListIndex(), 5);
+  EXPECT_EQ(a.eventos, (QStringList{QStringLiteral("DropDown"), QStringLiteral("Click")}));
 }
 
 }  // namespace

@@ -113,7 +113,12 @@ TEST(ListaCombo, RepeticionDeLasFlechas) {
   EXPECT_EQ(l.combo->Value(), 2) << "the first repeat after 500 ms";
   RelojFalso::Avanzar(100);
   EXPECT_EQ(l.combo->Value(), 4) << "then every 50 ms";
-  // The pointer leaves the held arrow: the next tick steps once more and ends the repeat.
+  // The pointer leaves the held arrow: it turns normal at once; the next tick steps once more
+  // and ends the repeat.
+  QMouseEvent fuera(QEvent::MouseMove, abajo - QPoint(0, 60), b->mapToGlobal(abajo - QPoint(0, 60)), Qt::NoButton,
+                    Qt::LeftButton, {});
+  QApplication::sendEvent(b, &fuera);
+  EXPECT_EQ(b->EstadoDe(BarraVyr::BotonAbajo), BarraVyr::Normal) << "normal as soon as the pointer leaves";
   QTest::mouseMove(b, abajo - QPoint(0, 60));
   RelojFalso::Avanzar(50);
   EXPECT_EQ(l.combo->Value(), 5);
@@ -134,6 +139,16 @@ TEST(ListaCombo, RepeticionDeLasFlechas) {
   EXPECT_TRUE(b->Repeticion().Activa());
   QTest::mouseRelease(b, Qt::LeftButton, {}, abajo);
   EXPECT_FALSE(b->Repeticion().Activa());
+
+  // A held thumb the pointer leaves sideways shows normal until the release.
+  const QPoint pulgar = l.Centro(BarraVyr::Pulgar);
+  QTest::mousePress(b, Qt::LeftButton, {}, pulgar);
+  EXPECT_EQ(b->EstadoDe(BarraVyr::Pulgar), BarraVyr::Pulsado);
+  QMouseEvent alLado(QEvent::MouseMove, pulgar - QPoint(60, 0), b->mapToGlobal(pulgar - QPoint(60, 0)), Qt::NoButton,
+                     Qt::LeftButton, {});
+  QApplication::sendEvent(b, &alLado);
+  EXPECT_EQ(b->EstadoDe(BarraVyr::Pulgar), BarraVyr::Normal);
+  QTest::mouseRelease(b, Qt::LeftButton, {}, pulgar - QPoint(60, 0));
 }
 
 TEST(ListaCombo, PistaPasoAPasoHastaElPuntero) {

@@ -2,6 +2,8 @@
 // rows, with the events the host would hear.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QStringList>
 
 #include "controls/combo/ModeloCombo.h"
@@ -28,7 +30,7 @@ struct ModeloConEventos {
 
 QStringList ItemsDe(const M& m) {
   QStringList l;
-  for (int i = 0; i < m.ListCount(); ++i) l << m.List(i);
+  for (int i = 0; i < m.ListCount(); ++i) l << m.List(i).value_or(QString());
   return l;
 }
 
@@ -109,7 +111,8 @@ TEST(ModeloCombo, OrdenConservaLaSeleccion) {
       {"numbers as text", {"10", "9", "100"}, 0, 0, {"10", "100", "9"}},
       {"numbers by value", {"10", "9", "100"}, 1, 0, {"9", "10", "100"}},
       {"numbers by value, descending", {"10", " 9", "100"}, 1, 1, {"100", "10", "9"}},
-      {"equal items keep their order", {"b", "a", "b "}, 0, 0, {"a", "b", "b "}},
+      {"equal keys are swapped: the sort is not stable", {"1", "01", "1.0"}, 1, 0, {"1.0", "01", "1"}},
+      {"equal texts around a smaller one", {"b", "a", "b"}, 0, 0, {"a", "b", "b"}},
   };
   for (const Caso& c : casos) {
     ModeloConEventos k(c.items);
@@ -119,8 +122,15 @@ TEST(ModeloCombo, OrdenConservaLaSeleccion) {
     const QString seleccionado = k.m.Text();
     EXPECT_TRUE(k.m.Ordenar()) << c.nombre;
     EXPECT_EQ(ItemsDe(k.m), c.ordenados) << c.nombre;
-    EXPECT_EQ(k.m.List(k.m.ListIndex()).trimmed(), seleccionado) << c.nombre << ": the selection follows its item";
+    EXPECT_EQ(k.m.List(k.m.ListIndex()).value_or(QString()).trimmed(), seleccionado) << c.nombre << ": the selection follows its item";
   }
+
+  // A sort of two or more items gives the application its own pointer back.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  ModeloConEventos dos({QStringLiteral("B"), QStringLiteral("A")});
+  EXPECT_TRUE(dos.m.Ordenar());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 
   ModeloConEventos n({QStringLiteral("10"), QStringLiteral("x"), QStringLiteral("2")});
   n.m.opcionOrden = 1;
@@ -283,11 +293,13 @@ TEST(ModeloCombo, MiembrosDeLaListaFuncionanOAvisan) {
       {"RemoveItem of the selection clears it", [](M& m) { return m.RemoveItem(1); }, true, {"A", "C"}, -1, ""},
       {"RemoveItem outside the items reports failure", [](M& m) { return m.RemoveItem(3); }, false,
        {"A", "B", "C"}, 1, "B"},
-      {"AddItem with an index inserts there", [](M& m) { return m.AddItem(QStringLiteral("X"), 1); }, true,
-       {"A", "X", "B", "C"}, 2, "B"},
+      {"AddItem with index 0 appends; List(0) is unchanged", [](M& m) { return m.AddItem(QStringLiteral("X"), 0); },
+       true, {"A", "B", "C", "X"}, 1, "B"},
       {"AddItem at the end index appends", [](M& m) { return m.AddItem(QStringLiteral("X"), 3); }, true,
        {"A", "B", "C", "X"}, 1, "B"},
-      {"AddItem with an index past the end reports failure", [](M& m) { return m.AddItem(QStringLiteral("X"), 9); },
+      {"AddItem with an index past the end appends too", [](M& m) { return m.AddItem(QStringLiteral("X"), 9); },
+       true, {"A", "B", "C", "X"}, 1, "B"},
+      {"reading List outside the items reports failure", [](M& m) { return m.List(3).has_value() || m.List(-1).has_value(); },
        false, {"A", "B", "C"}, 1, "B"},
       {"List replaces an item; the selected one shows the new text", [](M& m) { return m.SetList(1, QStringLiteral("Z")); },
        true, {"A", "Z", "C"}, 1, "Z"},

@@ -92,6 +92,37 @@ TEST(PinturaCombo, CarasDeLosEsquemas) {
   EXPECT_EQ(b.pixelColor(10, 0), QColor(255, 255, 255));
 }
 
+// Where the look draws no face the button stays cleared; a disabled button of an unknown scheme
+// gets its grey glyph alone.
+TEST(PinturaCombo, BotonQuedaLimpio) {
+  struct Caso {
+    const char* nombre;
+    int appearance, winGetTheme, xpTheme;
+    bool habilitado;
+    QColor cara, glifo;
+  };
+  const QColor limpio = ColorDeRgb(kFondoDrop);
+  const Caso casos[] = {
+      {"theme setting 2", 0, 2, 0, true, limpio, limpio},
+      {"theme setting 5, disabled", 0, 5, 0, false, limpio, limpio},
+      {"unknown scheme, enabled", 0, 1, 5, true, limpio, limpio},
+      {"unknown scheme, disabled: the grey glyph alone", 0, 1, 5, false, limpio, QColor(201, 201, 194)},
+      {"unknown look", 7, 1, 0, true, limpio, limpio},
+      {"pictures, disabled", 0, 1, 0, false, QColor(236, 236, 229), QColor(201, 201, 194)},
+  };
+  for (const Caso& c : casos) {
+    AspectoDrop a;
+    a.appearance = c.appearance;
+    a.winGetTheme = c.winGetTheme;
+    a.xpTheme = c.xpTheme;
+    a.habilitado = c.habilitado;
+    const QImage b = BotonDrop(21, 18, 0, a);
+    EXPECT_EQ(b.pixelColor(4, 9), c.cara) << c.nombre;
+    EXPECT_EQ(b.pixelColor(7, 7), c.glifo) << c.nombre << ": the chevron's first row";
+  }
+  EXPECT_TRUE(CaraDrop(5, 3).isNull()) << "no disabled face outside the three schemes";
+}
+
 // The drop face in nine copies, checked where a 20-pixel-high combo with 21-pixel arrows puts
 // them (W 21, H 18), against the face's own sample pixels and the picture's mapped pixels.
 TEST(PinturaCombo, NueveCopiasDeLaCara) {

@@ -602,6 +602,15 @@ TEST(PinturaBarra, FlechasDeLaListaPorAspectoYEstado) {
   const int amounts[20] = {0, -2, -3, -4, -6, -8, -9, -10, -12, -14, -15, -16, -18, -20, -21, -22, -24, -26, -27, -28};
   const QImage ancho = PintarBotonBarra(EstiloPrueba(DuenoBarra::Lista, 2, c, flecha), true, 3, 20, 17);
   for (int x = 1; x <= 18; ++x) EXPECT_RGB(ancho, x, 16, ShadeColor(blanco, amounts[19 - x], true));
+  // The Windows look with a theme setting other than the pictures' leaves every piece cleared.
+  for (const int getTheme : {2, 5}) {
+    SCOPED_TRACE(getTheme);
+    EstiloBarra e = EstiloPrueba(DuenoBarra::Lista, 0, c, flecha);
+    e.getTheme = getTheme;
+    EXPECT_RGB(PintarBotonBarra(e, true, 0, 15, 17), 7, 8, kFondoPiezaBarra);
+    EXPECT_RGB(PintarPistaBarra(e, {}, 15, 40), 7, 20, kFondoPiezaBarra);
+    EXPECT_RGB(PintarPulgarBarra(e, 0, 15, 40), 7, 20, RGBVyr(192, 192, 255));
+  }
 }
 
 TEST(PinturaBarra, PistaYPulgarDeLaListaPorAspectoYEstado) {
@@ -708,6 +717,13 @@ TEST(PinturaBarra, CarasDeLasFlechasDeLaLista) {
     for (int y : {3, 16, 29}) EXPECT_RGB(barra, x, y, hex(cuerpo[x]));
     for (int y : {0, 29}) EXPECT_RGB(fondo, x, y, hex(plata[x]));
   }
+  // The blue grip's rows: light ones end in a paler pixel, dark ones start with one.
+  const QImage grip = ImagenBarra(QStringLiteral("Centro_Normal_Blue"));
+  ASSERT_EQ(grip.size(), QSize(7, 8));
+  const uint32_t par[7] = {0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xeef4fe, 0xbad1fc};
+  const uint32_t impar[7] = {0xc8d6fb, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8, 0x8cb0f8};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 7; ++x) EXPECT_RGB(grip, x, y, hex(y % 2 == 0 ? par[x] : impar[x]));
   // The three blue grips are one picture.
   EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Vivo_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));
   EXPECT_EQ(ImagenBarra(QStringLiteral("Centro_Push_Blue")), ImagenBarra(QStringLiteral("Centro_Normal_Blue")));

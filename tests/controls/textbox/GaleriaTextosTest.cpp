@@ -69,8 +69,8 @@ TEST(GaleriaTextos, CajasDeTextoYBarraPropia) {
       ancho->SetText(QStringLiteral("borde de 3 px"));
       forma.show();
       if (e == 1) {
-        QEnterEvent entra(QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)), t->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(t, &entra);
+        // The hover begins with a move over the margin around the edit.
+        EnviarRatonGaleria(t, QEvent::MouseMove, QPointF(1, 1));
       }
       if (e == 2) t->FijarPropiedad(QStringLiteral("Enabled"), false);
       g.AgregarEstado(nombre, estadosTexto[e], &forma);

@@ -9,11 +9,13 @@
 #include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <QKeyEvent>
@@ -258,9 +260,16 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   const QPoint abajo = b->Rectangulo(BarraVyr::BotonAbajo).center();
   QTest::mouseClick(b, Qt::LeftButton, {}, abajo);
   EXPECT_EQ(m.Editor()->verticalScrollBar()->value(), 1);
-  // Scrolling by other means (keys, wheel) moves the thumb too.
+  // The wheel moves the thumb too; a scroll by any other means leaves it.
   const float antes = b->Geometria().Arriba();
   m.Editor()->verticalScrollBar()->setValue(30);
+  EXPECT_EQ(b->Geometria().Arriba(), antes);
+  const QPoint centro = m.Editor()->viewport()->rect().center();
+  QWheelEvent rueda(centro, m.Editor()->viewport()->mapToGlobal(centro), {}, QPoint(0, -120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(m.Editor()->viewport(), &rueda);
+  QApplication::processEvents();
+  EXPECT_GT(m.Editor()->verticalScrollBar()->value(), 30);
   EXPECT_GT(b->Geometria().Arriba(), antes);
 
   // A short text: the bar shows disabled.
@@ -272,6 +281,59 @@ TEST(VyrMText, BarraPropiaSigueAlTexto) {
   m.SetScrollBar(false);
   EXPECT_TRUE(b->isHidden());
   EXPECT_GT(m.Editor()->geometry().right(), b->geometry().left());
+
+  // A view that shows the last of its lines only in part counts it as visible; the count of the
+  // text's lines is its own, not the view's.
+  VyrMText f;
+  f.resize(300, 238);
+  f.show();
+  const double alto = QFontMetrics(f.Editor()->font()).lineSpacing();
+  const int visibles = f.Barra()->lineasVisibles();
+  ASSERT_NE(std::fmod(f.Editor()->viewport()->height() / alto, 1.0), 0.0) << "the last line shows in part";
+  for (const int n : {visibles, visibles + 3}) {
+    QStringList texto;
+    for (int i = 0; i < n; ++i) texto << QStringLiteral("línea %1").arg(i);
+    f.SetText(texto.join(QLatin1Char('\n')));
+    EXPECT_EQ(f.Barra()->lineas(), n);
+    EXPECT_EQ(f.Barra()->Geometria().Deshabilitada(), n == visibles) << n;
+  }
+  // Lines wrapped by the view count one by one.
+  f.SetText(QStringLiteral("palabra ").repeated(200));
+  EXPECT_GT(f.Barra()->lineas(), visibles);
+  EXPECT_FALSE(f.Barra()->Geometria().Deshabilitada());
+  // Wrapped paragraphs the view has not reached yet count as wrapped too: the count does not
+  // change when the text scrolls to them.
+  VyrMText w;
+  w.resize(160, 120);
+  w.show();
+  w.SetText(QStringList(12, QStringLiteral("palabra ").repeated(6)).join(QLatin1Char('\n')));
+  const int alInicio = w.Barra()->lineas();
+  w.Editor()->verticalScrollBar()->setValue(w.Editor()->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  w.Editor()->verticalScrollBar()->setValue(w.Editor()->verticalScrollBar()->maximum());
+  EXPECT_EQ(alInicio, w.Barra()->lineas());
+  EXPECT_EQ(alInicio, w.Editor()->document()->lineCount()) << "every paragraph laid out at the end";
+}
+
+// The page and arrow keys move the thumb to the first visible line when the key comes up.
+TEST(VyrMText, TeclasDePaginaYFlechaMuevenElPulgar) {
+  VyrMText m;
+  m.resize(150, 120);
+  m.show();
+  QStringList lineas;
+  for (int i = 0; i < 40; ++i) lineas << QStringLiteral("l%1").arg(i);
+  m.SetText(lineas.join(QLatin1Char('\n')));
+  m.Editor()->setFocus();
+  const BarraVyr* b = m.Barra();
+  const float arriba = b->Geometria().F();
+  for (const Qt::Key tecla : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down}) {
+    QTest::keyClick(m.Editor(), tecla);
+    const int primera = m.Editor()->verticalScrollBar()->value();
+    GeometriaBarra g = b->Geometria();
+    g.Posicionar(primera);
+    EXPECT_FLOAT_EQ(b->Geometria().Arriba(), g.Arriba()) << tecla << " first line " << primera;
+  }
+  EXPECT_GT(b->Geometria().Arriba(), arriba);
 }
 
 // The frames of the text boxes, read on the control's surface at x = 20.
@@ -463,20 +525,23 @@ TEST(VyrText, PaginasDePropiedades) {
   DialogoPropiedades::FijarAviso({});
 }
 
-// Loading stored text raises no Change in either box.
-TEST(VyrText, CargarNoAvisaCambio) {
+// Loading stored text goes through the single-line box's change handling and raises Change;
+// the multi-line box keeps quiet while it loads.
+TEST(VyrText, CargarYAvisarCambio) {
   int cambios = 0;
   VyrText t;
   QObject::connect(&t, &VyrText::Change, [&] { ++cambios; });
   ASSERT_TRUE(t.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("guardado")}}));
   EXPECT_EQ(t.Text(), QStringLiteral("guardado"));
+  EXPECT_EQ(cambios, 1);
   VyrMText m;
-  QObject::connect(&m, &VyrMText::Change, [&] { ++cambios; });
+  int cambiosM = 0;
+  QObject::connect(&m, &VyrMText::Change, [&] { ++cambiosM; });
   ASSERT_TRUE(m.ReadProperties(BolsaPropiedades{{QStringLiteral("Text"), QStringLiteral("uno\ndos")}}));
   EXPECT_EQ(m.Text(), QStringLiteral("uno\ndos"));
-  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(cambiosM, 0);
   t.SetText(QStringLiteral("otro"));
-  EXPECT_EQ(cambios, 1);
+  EXPECT_EQ(cambios, 2);
 }
 
 TEST(VyrText, BolsaCompletaEnSuOrdenYDeIdaYVuelta) {
@@ -610,6 +675,13 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   t.FijarPropiedad(QStringLiteral("Appearance"), 1);
   t.FijarPropiedad(QStringLiteral("Border3DStyle"), 6);
   EXPECT_EQ(t.height(), alto + 6) << "the raised frame needs three pixels a side";
+  // A box sized too low before it is shown grows and centres its text in the new height.
+  QWidget hoja;
+  auto* baja = new VyrText(&hoja);
+  baja->setGeometry(10, 10, 100, 8);
+  hoja.show();
+  EXPECT_EQ(baja->height(), alto + 2);
+  EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 1, 96, alto));
 }
 
 TEST(VyrText, NuevaInstanciaYPista) {
@@ -700,6 +772,26 @@ TEST(VyrText, TeclasCasosYPunteros) {
   EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor) << "the pointer takes effect at the next layout";
   v.SetLocked(false);
   EXPECT_EQ(v.cursor().shape(), Qt::IBeamCursor);
+  // A resize is a layout too, for both boxes.
+  {
+    VyrText una;
+    VyrMText varias;
+    for (ControlVyr* c : std::initializer_list<ControlVyr*>{&una, &varias}) {
+      c->resize(120, 60);
+      c->show();
+      c->FijarPropiedad(QStringLiteral("MousePointer"), 2);
+      c->resize(130, 60);
+      EXPECT_EQ(c->cursor().shape(), Qt::CrossCursor) << c->metaObject()->className();
+    }
+  }
+  // Pointer 99 shows the icon over the edit and the margin.
+  QPixmap icono(16, 16);
+  icono.fill(Qt::red);
+  v.FijarPropiedad(QStringLiteral("MouseIcon"), icono);
+  v.SetMousePointer(99);
+  v.SetLocked(false);
+  EXPECT_EQ(v.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(v.Editor()->cursor().shape(), Qt::BitmapCursor);
 }
 
 TEST(VyrText, ModosDeFocoYSalida) {
@@ -761,9 +853,10 @@ TEST(VyrText, HoverDelColorDeTextoEnAmbosAspectos) {
     int entradas = 0;
     QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t, int16_t, float, float) { ++entradas; });
     const QColor antes = t.Editor()->palette().color(QPalette::Active, QPalette::Text);
-    QTest::mouseMove(&t, QPoint(1, 1));
-    QApplication::processEvents();
-    if (!t.MouseInside()) GTEST_SKIP() << "the offscreen platform delivers no pointer moves";
+    // A move over the margin, as the window system would deliver it.
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(1, 1), t.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&t, &mueve);
+    ASSERT_TRUE(t.MouseInside());
     EXPECT_EQ(entradas, 1);
     EXPECT_EQ(t.Editor()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0)) << aspecto;
     EXPECT_NE(antes, QColor(255, 0, 0));
@@ -782,31 +875,37 @@ void EntrarRaton(ControlVyr* c) {
   MoverRaton(c, QPointF(1, 1));
 }
 
-// The single-line box is entered only by a move without a button over the margin around its edit:
+// Both boxes are entered only by a move without a button over the margin around their edit:
 // coming straight onto the edit gives the edit's moves but no MouseEnter, and the entering move
 // raises MouseEnter alone.
 TEST(VyrText, EntradaDelRatonSoloPorElMargen) {
   VyrText t;
-  t.resize(120, 24);
-  t.show();
-  QList<QString> eventos;
-  QObject::connect(&t, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
-    eventos << QStringLiteral("enter %1 %2,%3").arg(b).arg(x).arg(y);
-  });
-  QObject::connect(&t, &ControlVyr::MouseMove, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("move"); });
-  QEnterEvent entra(QPointF(20, 12), t.mapToGlobal(QPointF(20, 12)), t.mapToGlobal(QPointF(20, 12)));
-  QApplication::sendEvent(&t, &entra);
-  MoverRaton(t.Editor(), QPointF(10, 5));
-  EXPECT_FALSE(t.MouseInside());
-  EXPECT_EQ(eventos, QList<QString>{QStringLiteral("move")}) << "the edit's move only";
-  eventos.clear();
-  MoverRaton(&t, QPointF(1, 2), Qt::LeftButton);
-  EXPECT_FALSE(t.MouseInside()) << "a move with a button down enters nothing";
-  EXPECT_TRUE(eventos.isEmpty());
-  MoverRaton(&t, QPointF(1, 2));
-  MoverRaton(&t, QPointF(2, 2));
-  EXPECT_TRUE(t.MouseInside());
-  EXPECT_EQ(eventos, (QList<QString>{QStringLiteral("enter 0 1,2"), QStringLiteral("move")}));
+  VyrMText m;
+  const std::pair<ControlVyr*, QWidget*> cajas[] = {{&t, t.Editor()}, {&m, m.Editor()->viewport()}};
+  for (const auto& [caja, editor] : cajas) {
+    SCOPED_TRACE(caja->metaObject()->className());
+    caja->resize(120, 40);
+    caja->show();
+    QList<QString> eventos;
+    QObject::connect(caja, &ControlVyr::MouseEnter, [&](int16_t b, int16_t, float x, float y) {
+      eventos << QStringLiteral("enter %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(caja, &ControlVyr::MouseMove, [&](int16_t, int16_t, float, float) { eventos << QStringLiteral("move"); });
+    QEnterEvent entra(QPointF(20, 12), caja->mapToGlobal(QPointF(20, 12)), caja->mapToGlobal(QPointF(20, 12)));
+    QApplication::sendEvent(caja, &entra);
+    MoverRaton(editor, QPointF(10, 5));
+    EXPECT_FALSE(caja->MouseInside());
+    EXPECT_EQ(eventos, QList<QString>{QStringLiteral("move")}) << "the edit's move only";
+    eventos.clear();
+    MoverRaton(caja, QPointF(1, 2), Qt::LeftButton);
+    EXPECT_FALSE(caja->MouseInside()) << "a move with a button down enters nothing";
+    EXPECT_TRUE(eventos.isEmpty());
+    MoverRaton(caja, QPointF(1, 2));
+    MoverRaton(caja, QPointF(2, 2));
+    EXPECT_TRUE(caja->MouseInside());
+    EXPECT_EQ(eventos, (QList<QString>{QStringLiteral("enter 0 1,2"), QStringLiteral("move")}));
+    QObject::disconnect(caja, nullptr, nullptr, nullptr);
+  }
 }
 
 // Without a visual-style renderer the automatic Windows frame falls back to the built-in one for
@@ -914,6 +1013,7 @@ TEST(VyrMText, DisposicionAltoMinimoYPunteros) {
     h.FijarPropiedad(QStringLiteral("WinBorderEffect"), true);
     h.FijarPropiedad(QStringLiteral("WinBorderOverColor"), 0x0000FF00u);
     h.show();
+    EXPECT_EQ(h.Barra()->Estilo().getTheme, tema) << "the bar follows the theme setting";
     EntrarRaton(&h);
     ASSERT_TRUE(h.MouseInside());
     EXPECT_EQ(h.Superficie().pixelColor(0, 30) == QColor(0, 255, 0), tema == 1) << tema;
