@@ -1012,3 +1012,30 @@ TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
                                      QSize(PixelesDeTwips(14000), PixelesDeTwips(11500)),
                                      QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
 }
+
+// A mat without outline kept the sheet of the mat shown before it under its own name: its sheet
+// and its report block say it has no vertices, and nothing is drawn.
+TEST_F(VentanaLosaR, LosaSinVerticesNoMuestraOtroAnalisis) {
+  Ejemplo();
+  Filas({"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'"});
+  const QString motivo = QStringLiteral("La losa no tiene vértices");
+  Guion g;
+  LosaRConLibro w;
+  w.show();
+  QApplication::processEvents();
+  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
+  ASSERT_TRUE(Hoja(w).contains("LR-1"));
+  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
+  EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
+  EXPECT_EQ(w.SinDisenoElemento(), motivo);
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+  w.LLeneDatos();
+  const ReporteArmado r = AbrirReporteIndice(13);
+  ASSERT_EQ(r.bloques.size(), 2);
+  for (const BloqueArmado& b : r.bloques) {
+    if (!b.titulo.contains("LR-2")) continue;
+    ASSERT_EQ(b.grupos.size(), 1);
+    EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+  }
+}

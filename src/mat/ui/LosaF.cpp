@@ -587,6 +587,12 @@ void LosaF::ConLosaGuardada(const std::function<void()>& uso) {
   Redibujar();
 }
 
+bool LosaF::Rechazada(const QString& encabezado) {
+  if (RechazoElemento().isEmpty()) return false;
+  Aviso(RechazoElemento(), encabezado);
+  return true;
+}
+
 void LosaF::LeaElemento() {
   const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (LlenandoReporte()) {

@@ -215,6 +215,7 @@ bool LosaF::ResultadosListos() {
 
 void LosaF::Reportes() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Reportes del Análisis..."))) return;
   PreguntarSalvar(false);
   ConLosaGuardada([this] {
     if (!ModeloListo(false) || !ResultadosListos()) return;
@@ -229,6 +230,7 @@ void LosaF::Reportes() {
 
 void LosaF::Diagramas() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
   if (!ModeloListo(true)) return;
   if (!PreguntarSalvar(true)) {
     Picture1->setFocus();
@@ -282,6 +284,7 @@ void LosaF::CasosCarga() {
 void LosaF::Analizar() {
   const auto& m = ModeloLosaF;
   if (m.NJuntas == 0 || m.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
   // The mat on screen is checked before anything is asked: springs, sections, cases and loads.
   {
     DatosGeneralesDisenoT g = DatosGeneralesDiseno;

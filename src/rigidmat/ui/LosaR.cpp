@@ -137,6 +137,7 @@ ResultadoCalculo LosaR::CalcularElemento() {
   if (auto* b = BotonesVista.size() > 3 ? BotonesVista[3] : nullptr) b->setEnabled(!DatosLosaR.OpcionViga);
   if (DatosLosaR.NumeroVertices() == 0) {
     DatosLosaR.Analizada = false;
+    rechazo_ = QStringLiteral("La losa no tiene vértices");
     return ResultadoCalculo::SinDiseno;
   }
   return AnalizarLosaR(DatosLosaR, DatosGeneralesDiseno, &rechazo_) ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
