@@ -181,6 +181,7 @@ TEST_F(ProyectoEnUso, UnProyectoSinFilaNoSeDisenaEnNingunaVentana) {
   ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM Proyecto")));
   c.cerrar();
   const QString motivo = MensajeTablaVacia(b_, QStringLiteral("Proyecto"));
+  cerrar_.stop();  // the script below answers every box and closes every other dialog
   int ventanas = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     const std::string nombre = v.nombre.toStdString();
