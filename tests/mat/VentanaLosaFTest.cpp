@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -855,6 +857,35 @@ TEST_F(VentanaLosaF, LosaRechazadaNoSeAnalizaNiReporta) {
     EXPECT_TRUE(g.ventanas.isEmpty()) << "no report window: " << g.ventanas.join('|').toStdString();
     w->close();
   }
+}
+
+// A project deleted while open: the reports, the diagrams and the drawing report say the file is
+// gone instead of opening from the file still open.
+TEST_F(VentanaLosaF, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
+  auto w = Abrir();
+  Guion g;
+  g.Ignorar(w.get());
+  g.Responder({1, 0});  // analyse, the success notice
+  w->QzButton37->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ASSERT_TRUE(QFile::remove(CaminoProyecto));
+  const QString ido = "¡El archivo " + QFileInfo(CaminoProyecto).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(CaminoProyecto).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  for (VyrButton* b : {w->QzButton9, w->QzButton38, w->QzButton11}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    g.mensajes.clear();
+    g.ventanas.clear();
+    g.Responder({0});
+    b->PerformClick();
+    QApplication::processEvents();
+    ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].texto, ido);
+    g.ventanas.removeAll(QStringLiteral("LosaF"));
+    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  }
+  w->close();
 }
 
 // The analysis checks the mat before it asks anything: the first failing check is the only

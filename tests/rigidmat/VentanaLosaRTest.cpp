@@ -11,6 +11,9 @@
 #include <QMap>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -701,6 +704,27 @@ TEST_F(VentanaLosaR, LosaRechazadaMuestraElMotivo) {
   EXPECT_EQ(w.Rechazo(), "El contorno de la losa se corta a sí mismo.");
   EXPECT_TRUE(Hoja(w).contains("El contorno de la losa se corta a sí mismo.")) << Hoja(w).toStdString();
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+}
+
+// A project deleted while open: the report window says the file is gone instead of opening on
+// the file still open.
+TEST_F(VentanaLosaR, ReporteDeUnProyectoBorradoDiceQueNoEsta) {
+  Ejemplo();
+  Guion g;
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QFile::remove(archivo));
+  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  ClicLosaR(w.QzButton9);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
+  EXPECT_EQ(g.mensajes[0].texto, ido);
+  g.ventanas.removeAll(QStringLiteral("LosaR"));
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  w.close();
 }
 
 TEST_F(VentanaLosaR, DatosGeneralesYReporte) {

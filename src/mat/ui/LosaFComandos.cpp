@@ -216,6 +216,7 @@ bool LosaF::ResultadosListos() {
 void LosaF::Reportes() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (Rechazada(QStringLiteral("Reportes del Análisis..."))) return;
+  if (!ProyectoEnDisco(QStringLiteral("Reportes del Análisis..."))) return;
   PreguntarSalvar(false);
   ConLosaGuardada([this] {
     if (!ModeloListo(false) || !ResultadosListos()) return;
@@ -231,6 +232,7 @@ void LosaF::Reportes() {
 void LosaF::Diagramas() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
+  if (!ProyectoEnDisco(QStringLiteral("Análisis del Grid..."))) return;
   if (!ModeloListo(true)) return;
   if (!PreguntarSalvar(true)) {
     Picture1->setFocus();
@@ -250,7 +252,7 @@ void LosaF::Diagramas() {
 }
 
 void LosaF::GraficosLosa() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !ProyectoEnDisco(QStringLiteral("Reporte de Gráficos..."))) return;
   PreguntarSalvar(false);
   {
     LosaFExportar hoja(this);

@@ -5,6 +5,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/MensajeBox.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
@@ -293,7 +294,7 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
 }
 
 void LosaR::AbrirReporteLosa() {
-  {
+  if (ProyectoEnDisco(QStringLiteral("Reportes..."))) {
     LosaRReporte reporte(this);
     reporte.exec();
   }
