@@ -32,10 +32,12 @@ CREATE TABLE Grafico (
 
 -- Elements of a design window whose design was refused, with the reason: the report prints
 -- their block (from the row of the main table `Tabla` named `Nombre`) as that one line.
+-- SinDiseno 1: the element had nothing to design (no spans, no load) rather than a refusal.
 CREATE TABLE Rechazados (
-  Tabla   VARCHAR(50),
-  Nombre  VARCHAR(255),
-  Mensaje TEXT
+  Tabla     VARCHAR(50),
+  Nombre    VARCHAR(255),
+  Mensaje   TEXT,
+  SinDiseno SMALLINT
 );
 
 -- Report of the isolated footings; the edge-footing report writes its own columns of the same table.

@@ -152,7 +152,7 @@ TEST(DisenoCombinada, DatosQueNoSeDisenan) {
     c.D = 0.77;  // a previous design's depth
     const auto r = CalcularCombinada(c, g, QStringLiteral("X"));
     EXPECT_EQ(r.estado, caso.estado) << caso.que;
-    EXPECT_EQ(r.mensaje.isEmpty(), caso.estado != EstadoDiseno::Rechazada) << caso.que;
+    EXPECT_FALSE(r.mensaje.isEmpty()) << caso.que << ": a refusal, or what is missing, is said";
     EXPECT_DOUBLE_EQ(c.D, 0.77) << caso.que << ": the record keeps its previous results";
     EXPECT_TRUE(c.Nombre.isEmpty()) << caso.que;
   }

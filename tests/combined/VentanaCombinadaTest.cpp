@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "ReporteRechazos.h"
 #include "PasosVentana.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
@@ -309,6 +310,33 @@ TEST_F(VentanaCombinada, ResultanteFueraDelNucleoSeExplicaEnLaHoja) {
       << hoja[2].toStdString();
 }
 
+// A footing without the load of one column kept the sheet of the footing shown before it, under
+// its own name, and was printed as designed with zeros: its sheet and its report block say it has
+// no load, and nothing is drawn.
+TEST_F(VentanaCombinada, ZapataSinCargaNoMuestraOtroDiseno) {
+  Filas({FilaCombinada("B", 50, 75, 90, 135), FilaCombinada("C", 0, 0, 40, 60)});
+  const QString motivo = QStringLiteral("La zapata no tiene carga");
+  Guion g;
+  CombinadaRectangular w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, ListaCombinada(w).indexOf("B") + 1);
+  ASSERT_TRUE(HojaCombinada(w).join('|').contains("ZAPATA: B"));
+  w.Spread3->fijarCeldaActiva(1, ListaCombinada(w).indexOf("C") + 1);
+  EXPECT_TRUE(HojaCombinada(w).contains(motivo)) << HojaCombinada(w).join('|').toStdString();
+  EXPECT_FALSE(HojaCombinada(w).join('|').contains("ZAPATA: B")) << HojaCombinada(w).join('|').toStdString();
+  EXPECT_EQ(w.SinDisenoElemento(), motivo);
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+  w.ReporteResultados();
+  const ReporteArmado r = AbrirReporteIndice(IndiceReporte);
+  const BloqueArmado* b = prueba::BloqueDe(r, "B");
+  const BloqueArmado* c = prueba::BloqueDe(r, "C");
+  ASSERT_TRUE(b && c);
+  EXPECT_TRUE(prueba::LineaRechazo(*b).isEmpty());
+  EXPECT_EQ(prueba::LineaRechazo(*c), "Sin diseño: " + motivo);
+  w.close();
+}
+
 TEST_F(VentanaCombinada, DatosGeneralesRedisenanLaZapata) {
   Filas({FilaCombinada("B", 50, 75, 90, 135)});
   CombinadaRectangular w;
@@ -453,8 +481,9 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
     const auto graficos = base.Filas("Grafico");
-    ASSERT_EQ(graficos.size(), 9) << "three views of each footing, in list order";
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(graficos[k].value("Numero").toInt(), k + 1);
+    // C, without column-1 load, has nothing to design and no views.
+    ASSERT_EQ(graficos.size(), 6) << "three views of each designed footing, in list order";
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(graficos[k].value("Numero").toInt(), k + 1);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "VUZODUZURER COMBINADAS DE DOS COLUMNAS");
     // The drawing report's heading names the project twice, as description and as project.
     EXPECT_EQ(base.Filas("Generales")[0].value("Descripcion").toString(), "EDIFICIO CENTRAL");

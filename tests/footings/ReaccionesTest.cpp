@@ -163,6 +163,12 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
       {"P null (once captured as P = 0.000)", "(1, 1, 'A', 'C1', NULL, 0, 0)", "P"},
       {"a service row repeated (once listed twice)", "(1, 1, 'A', 'C1', 1000, 0, 0), (1, 1, 'A', 'C1', 1000, 0, 0)",
        "filas repetidas con el mismo valor de Numero, Caso"},
+      // Taken without a word, or (every row without it) called repeated rows.
+      {"a support without its number", "(1, 1, 'A', 'C1', 1000, 0, 0), (NULL, 2, 'A', 'C2', 1000, 0, 0)",
+       "columna Numero, un valor"},
+      {"a row without its case", "(1, NULL, 'A', 'C1', 1000, 0, 0)", "columna Caso, un valor"},
+      {"every row without number and case", "(NULL, NULL, 'A', 'C1', 1000, 0, 0), (NULL, NULL, 'B', 'C1', 900, 0, 0)",
+       "columna Numero, un valor"},
   };
   for (const Caso& c : casos) {
     const QString archivo = prueba::ArchivoReacciones("hostil");

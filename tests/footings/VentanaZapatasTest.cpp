@@ -577,8 +577,9 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   {
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico"});
     const auto pictures = base.Filas("Grafico");
-    ASSERT_EQ(pictures.size(), 6);
-    EXPECT_EQ(pictures[5].value("Numero").toInt(), 6);
+    // Z-0, with nothing to design, has no views: two of each designed footing.
+    ASSERT_EQ(pictures.size(), 4);
+    EXPECT_EQ(pictures[3].value("Numero").toInt(), 4);
     EXPECT_TRUE(pictures[0].value("Grafico").toByteArray().startsWith("BM"));
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "ZAPATAS DIRECTAS DEL PROYECTO");
   }
@@ -1189,6 +1190,44 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
     EXPECT_FALSE(html.contains("2147483647") || html.contains("E+308"));
     w.close();
   }
+}
+
+// A footing without load kept the sheet of the footing shown before it, under its own name, and the
+// report printed it as designed with P 0.00 tf and sides 0.00 m: its sheet and its report block now
+// say that it has nothing to design, and nothing is drawn.
+TEST_F(VentanaZapatas, ZapataSinCargaNoMuestraNiImprimeUnDiseno) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET P = 0 WHERE Nombre = 'Z-2'"});
+  const QString motivo = QStringLiteral("La zapata no tiene carga");
+  Guion g;
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosZapata.Nombre, "Z-1");
+  const QStringList disenada = Hoja(w);
+  ASSERT_TRUE(disenada.contains("TIPO: Z-1"));
+  w.Spread3->fijarCeldaActiva(1, 2);
+  ASSERT_EQ(NombreFundacion, "Z-2");
+  EXPECT_TRUE(Hoja(w).contains("TIPO: Z-2")) << Hoja(w).join('|').toStdString();
+  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).join('|').toStdString();
+  EXPECT_FALSE(Hoja(w).contains("TIPO: Z-1"));
+  EXPECT_LT(Hoja(w).size(), disenada.size() / 2) << "none of Z-1's results";
+  EXPECT_EQ(w.SinDisenoElemento(), motivo);
+  EXPECT_TRUE(w.RechazoElemento().isEmpty());
+  const QImage dibujo = w.Picture1->Dibujo().Imagen();
+  int negros = 0;
+  for (int y = 0; y < dibujo.height(); ++y)
+    for (int x = 0; x < dibujo.width(); ++x) negros += QColor(dibujo.pixel(x, y)) == QColor(0, 0, 0);
+  EXPECT_EQ(negros, 0) << "nothing drawn";
+
+  w.ReporteResultados();
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const BloqueArmado* z1 = prueba::BloqueDe(r, "Z-1");
+  const BloqueArmado* z2 = prueba::BloqueDe(r, "Z-2");
+  ASSERT_TRUE(z1 && z2);
+  EXPECT_TRUE(prueba::LineaRechazo(*z1).isEmpty());
+  EXPECT_EQ(prueba::LineaRechazo(*z2), "Sin diseño: " + motivo);
+  w.close();
 }
 
 // Two rows of one name were listed, designed and reported twice; a list table the file lacks gave

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "Guion.h"
 #include "RevisionAspecto.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -169,6 +170,35 @@ TEST_F(ProyectoEnUso, UnProyectoSinFilaDeDatosNoHeredaLosDelAnterior) {
   EXPECT_TRUE(DatosGeneralesProyecto.Proyecto.isEmpty());
   EXPECT_TRUE(DatosGeneralesProyecto.Calculista.isEmpty());
   EXPECT_EQ(OpcionDiametroBarras, 0);
+}
+
+// A project without its own row was refused by the footing windows as a bar option "que no es
+// válido", by the strips and walls as general data that could not be read, and the mats designed
+// and analysed with it: every design window names the empty table, once, and designs nothing.
+TEST_F(ProyectoEnUso, UnProyectoSinFilaNoSeDisenaEnNingunaVentana) {
+  Conexion c;
+  AbrirConexion(c, b_);
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM Proyecto")));
+  c.cerrar();
+  const QString motivo = MensajeTablaVacia(b_, QStringLiteral("Proyecto"));
+  cerrar_.stop();  // the script below answers every box and closes every other dialog
+  int ventanas = 0;
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    const std::string nombre = v.nombre.toStdString();
+    FijarProyecto(b_);
+    prueba::Guion g;
+    const bool abierta = VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      ASSERT_NE(ventana, nullptr) << nombre;
+      ++ventanas;
+      EXPECT_EQ(ventana->RechazoElemento(), motivo) << nombre;
+      QStringList textos;
+      for (const prueba::MensajeMostrado& m : g.mensajes) textos << m.texto;
+      EXPECT_EQ(textos, QStringList{motivo}) << nombre << ": " << textos.join('|').toStdString();
+    });
+    EXPECT_TRUE(abierta) << nombre;
+  }
+  EXPECT_GE(ventanas, 10) << "every registered design window";
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
 namespace cimbra::prueba {
@@ -53,6 +56,11 @@ QString ProyectoLosa(const QString& nombre) {
   const QString archivo = CarpetaNueva(QStringLiteral("losas-") + nombre) + QLatin1Char('/') + nombre + QStringLiteral(".kib");
   QFile::copy(RutaPrograma(QStringLiteral("Imagen/Cimbra.vyr")), archivo);
   QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
+  // The project's own row, as a new project is made with it.
+  Conexion c;
+  AbrirConexion(c, archivo);
+  EXPECT_TRUE(AgregarFilaProyectoNueva(c, QDate(2024, 3, 2)));
+  c.cerrar();
   return archivo;
 }
 

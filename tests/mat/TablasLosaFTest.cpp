@@ -375,6 +375,11 @@ TEST_F(TablasLosaF, FilaRepetidaEnCualquierTablaDelModeloSeRechaza) {
     QString mensaje;
     EXPECT_FALSE(AnalisisGridGuardado(c, QStringLiteral("R1"), {}, &mensaje));
     EXPECT_EQ(mensaje, esperado);
+    // The copy without its key was taken in silence, sorted first.
+    const QString clave = tabla == QLatin1String("LosaFVigas") ? QStringLiteral("Tipo") : QStringLiteral("Numero");
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = (SELECT MAX(rowid) FROM %1)").arg(tabla, clave)));
+    EXPECT_FALSE(LeerLosa(c, QStringLiteral("R1"), m, &error));
+    EXPECT_EQ(error, MensajeValorFueraDeRango(archivo, tabla, clave));
     ASSERT_TRUE(c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT MAX(rowid) FROM %1)").arg(tabla)));
   }
   ModeloLosaFT m;

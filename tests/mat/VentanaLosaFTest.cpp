@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -886,6 +889,77 @@ TEST_F(VentanaLosaF, AnalisisConSuAvance) {
   g.Responder({0});
   w->QzButton37->PerformClick();
   EXPECT_EQ(g.mensajes.size(), 1);
+}
+
+// A mat the window refused as it opened (its project row, a repeated row of its own) was still
+// analysed "con Éxito" and its reports opened: the analysis, the diagrams and the reports say the
+// refusal again and run nothing.
+TEST_F(VentanaLosaF, LosaRechazadaNoSeAnalizaNiReporta) {
+  const struct {
+    const char* que;
+    const char* sql;
+  } casos[] = {
+      {"two project rows", "INSERT INTO Proyecto SELECT * FROM Proyecto"},
+      {"a bar option of 99", "UPDATE Proyecto SET OpcionDiametro = 99"},
+      {"a null bar option", "UPDATE Proyecto SET OpcionDiametro = NULL"},
+      {"an empty project table", "DELETE FROM Proyecto"},
+      {"the mat's row repeated", "INSERT INTO LosaFDatos SELECT * FROM LosaFDatos WHERE Nombre = 'LF-1'"},
+  };
+  const QString limpio = CaminoProyecto + QStringLiteral(".limpio");
+  ASSERT_TRUE(QFile::copy(CaminoProyecto, limpio));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    QFile::remove(CaminoProyecto);
+    ASSERT_TRUE(QFile::copy(limpio, CaminoProyecto));
+    AbrirBaseProyecto(CaminoProyecto);
+    ASSERT_TRUE(ConexionProyecto.ejecutar(QString::fromLatin1(c.sql)));
+    ConexionProyecto.cerrar();
+    Guion g;
+    auto w = Abrir();
+    ASSERT_FALSE(w->RechazoElemento().isEmpty());
+    const QString motivo = w->RechazoElemento();
+    g.mensajes.clear();
+    g.Ignorar(w.get());
+    g.Responder({1, 1, 0});
+    for (VyrButton* b : {w->QzButton37, w->QzButton38, w->QzButton9}) {
+      b->PerformClick();
+      ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(1).texto.toStdString();
+      EXPECT_EQ(g.mensajes[0].texto, motivo);
+      g.mensajes.clear();
+    }
+    g.ventanas.removeAll(QStringLiteral("LosaF"));
+    EXPECT_TRUE(g.ventanas.isEmpty()) << "no report window: " << g.ventanas.join('|').toStdString();
+    w->close();
+  }
+}
+
+// A project deleted while open: the reports, the diagrams and the drawing report say the file is
+// gone instead of opening from the file still open.
+TEST_F(VentanaLosaF, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
+  auto w = Abrir();
+  Guion g;
+  g.Ignorar(w.get());
+  g.Responder({1, 0});  // analyse, the success notice
+  w->QzButton37->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ASSERT_TRUE(QFile::remove(CaminoProyecto));
+  const QString ido = "¡El archivo " + QFileInfo(CaminoProyecto).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(CaminoProyecto).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  for (VyrButton* b : {w->QzButton9, w->QzButton38, w->QzButton11}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    g.mensajes.clear();
+    g.ventanas.clear();
+    g.Responder({0});
+    b->PerformClick();
+    QApplication::processEvents();
+    ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].texto, ido);
+    g.ventanas.removeAll(QStringLiteral("LosaF"));
+    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  }
+  w->close();
 }
 
 // The analysis checks the mat before it asks anything: the first failing check is the only

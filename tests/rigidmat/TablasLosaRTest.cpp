@@ -190,6 +190,16 @@ TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
        "LosaG", "FC", true},
       {"a null height (once read as 0)", "UPDATE LosaDatos SET H = NULL", "LosaDatos", "H", false},
       {"a null column load", "UPDATE LosaColumnas SET P = NULL", "LosaColumnas", "P", false},
+      // Once taken as 1.55 and as "Sí".
+      {"a null FS", "UPDATE LosaDatos SET FS = NULL", "LosaDatos", "columna FS,", false},
+      {"a null PPL", "UPDATE LosaDatos SET PPL = NULL", "LosaDatos", "columna PPL,", false},
+      // Once refused by the design alone, as a hole of too few vertices.
+      {"a null hole area", "UPDATE LosaVerticesN SET Area = NULL WHERE Numero = 2", "LosaVerticesN", "columna Area,", false},
+      {"a null hole vertex x", "UPDATE LosaVerticesN SET x = NULL WHERE Numero = 2", "LosaVerticesN", "columna x,", false},
+      {"a null hole vertex Y", "UPDATE LosaVerticesN SET Y = NULL WHERE Numero = 3", "LosaVerticesN", "columna Y,", false},
+      // Once taken, sorted first.
+      {"a column without its number", "UPDATE LosaColumnas SET Numero = NULL WHERE x = 7", "LosaColumnas",
+       "columna Numero,", false},
       {"a second row of general data", "INSERT INTO LosaG (Qadm, FC, D8) VALUES (3, 280, 0.05)", "LosaG", "filas repetidas",
        true},
       {"a missing table", "DROP TABLE LosaColumnas", "LosaColumnas", "", false},

@@ -11,6 +11,9 @@
 #include <QMap>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -703,6 +706,27 @@ TEST_F(VentanaLosaR, LosaRechazadaMuestraElMotivo) {
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
 }
 
+// A project deleted while open: the report window says the file is gone instead of opening on
+// the file still open.
+TEST_F(VentanaLosaR, ReporteDeUnProyectoBorradoDiceQueNoEsta) {
+  Ejemplo();
+  Guion g;
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QFile::remove(archivo));
+  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  ClicLosaR(w.QzButton9);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
+  EXPECT_EQ(g.mensajes[0].texto, ido);
+  g.ventanas.removeAll(QStringLiteral("LosaR"));
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  w.close();
+}
+
 TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   Ejemplo();
   LosaR w;
@@ -1011,4 +1035,31 @@ TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
   prueba::RevisarExportacionesDibujo(w, 11, CarpetaNueva(QStringLiteral("losar-exportacion")),
                                      QSize(PixelesDeTwips(14000), PixelesDeTwips(11500)),
                                      QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
+}
+
+// A mat without outline kept the sheet of the mat shown before it under its own name: its sheet
+// and its report block say it has no vertices, and nothing is drawn.
+TEST_F(VentanaLosaR, LosaSinVerticesNoMuestraOtroAnalisis) {
+  Ejemplo();
+  Filas({"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'"});
+  const QString motivo = QStringLiteral("La losa no tiene vértices");
+  Guion g;
+  LosaRConLibro w;
+  w.show();
+  QApplication::processEvents();
+  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
+  ASSERT_TRUE(Hoja(w).contains("LR-1"));
+  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
+  EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
+  EXPECT_EQ(w.SinDisenoElemento(), motivo);
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+  w.LLeneDatos();
+  const ReporteArmado r = AbrirReporteIndice(13);
+  ASSERT_EQ(r.bloques.size(), 2);
+  for (const BloqueArmado& b : r.bloques) {
+    if (!b.titulo.contains("LR-2")) continue;
+    ASSERT_EQ(b.grupos.size(), 1);
+    EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+  }
 }

@@ -185,3 +185,46 @@ TEST(TablasFranja, NuloDondeVaUnValorSeRechazaPorNombre) {
     EXPECT_EQ(mensaje, c.tabla.isEmpty() ? QString() : MensajeValorFueraDeRango(archivo, c.tabla, c.columna));
   }
 }
+
+// A row without its number was taken and sorted first: a span, an axis or a column moved to
+// another place (spans 5 / 4 instead of 4 / 5, loads on other axes). It is refused by file,
+// table and column, as a value is.
+TEST(TablasFranja, NumeroNuloDeTramoEjeOColumnaSeRechazaPorNombre) {
+  struct Caso {
+    const char* prefijo;
+    const char* sufijo;  // "1": the strips cut from a rigid mat
+    const char* tabla;
+  };
+  const Caso casos[] = {
+      {"Corridas", "", "LT"},       {"Corridas", "", "Ejes"}, {"Corridas", "", "Columna"}, {"Corridas", "1", "Columna"},
+      {"Elastica", "", "LT"},       {"Elastica", "", "Ejes"}, {"Elastica", "", "Columna"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    const QString prefijo = QString::fromLatin1(c.prefijo), sufijo = QString::fromLatin1(c.sufijo);
+    const QString tabla = prefijo + QLatin1String(c.tabla) + sufijo;
+    SCOPED_TRACE(tabla.toStdString());
+    const bool elastica = prefijo == QLatin1String("Elastica");
+    QStringList sentencias;
+    for (QString h : Hijas(prefijo)) {
+      const qsizetype fin = h.indexOf(QLatin1String(" ("));
+      sentencias << h.insert(fin, sufijo);
+    }
+    sentencias << (elastica ? QStringLiteral("INSERT INTO ElasticaDatos (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, Balasto, "
+                                             "Intervalo, FS, NT) VALUES ('F''1', 'T', 0, 0.4, 0.5, 1.5, 0.55, 0.6, 2500, 0.5, 1.5, 2)")
+                            : QStringLiteral("INSERT INTO CorridasDatos%1 (Nombre, Titulo, OpcionViga, BV, HV, B, D, H, OpcionBase, "
+                                             "FS, NT%2) VALUES ('F''1', 'T', 0, 0.3, 0.7, 2.0, 0.45, 0.5, 0, 1.6, 2%3)")
+                                  .arg(sufijo, sufijo.isEmpty() ? QString() : QStringLiteral(", Qu1, Qu2"),
+                                       sufijo.isEmpty() ? QString() : QStringLiteral(", 1.2, 0.9")));
+    sentencias << QStringLiteral("UPDATE %1 SET Numero = NULL WHERE Nombre = 'F''1' AND Numero = 2").arg(tabla);
+    const QString archivo = ProyectoFranjas(QStringLiteral("clave-nula%1").arg(n++), sentencias);
+    Conexion con;
+    AbrirConexion(con, archivo);
+    ASSERT_TRUE(con.abierta());
+    Registros filas;
+    AbrirRecordset(con, filas, (elastica ? QStringLiteral("ElasticaDatos") : QStringLiteral("CorridasDatos")) + sufijo);
+    ASSERT_EQ(filas.cantidad(), 1);
+    const QString mensaje = elastica ? LeaDatosFranjaElastica(con, filas) : LeaDatosCorrida(con, filas, sufijo.isEmpty() ? 0 : 1);
+    EXPECT_EQ(mensaje, MensajeValorFueraDeRango(archivo, tabla, QStringLiteral("Numero")));
+  }
+}

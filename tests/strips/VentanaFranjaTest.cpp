@@ -21,6 +21,7 @@
 #include "Guion.h"
 #include "PasosVentana.h"
 #include "PasosExportacion.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "combined/ui/CombinadaNueva.h"
 #include "controls/double/VyrDouble.h"
@@ -53,6 +54,7 @@
 #include "core/engine/Redondeo.h"
 #include "strips/ui/DialogosBalasto.h"
 #include "strips/ui/FranjaDatos.h"
+#include "strips/ui/FranjaEResultados.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
 #include "strips/engine/GraficoFranjas.h"
@@ -1099,6 +1101,90 @@ TEST_F(VentanaFranja, CargasDeColumnasCercanasEnElTamanoMinimo) {
       EXPECT_TRUE(QRect(0, 0, s.ScaleWidth(), s.ScaleHeight()).contains(e.caja)) << "view " << vista << ": " << e.texto.toStdString();
     }
     EXPECT_EQ(cargas, 12) << "view " << vista << ": two load lines on each of the six columns";
+  }
+}
+
+// A strip with no spans (its list row renamed by another program, its spans deleted) kept the sheet
+// of the strip shown before it under its own name, and the report printed it as designed with
+// N 0 and B 0.00 m: its sheet and its report block say it has no spans, and nothing is drawn.
+TEST_F(VentanaFranja, FranjaSinTramosNoMuestraNiImprimeOtroDiseno) {
+  struct Caso {
+    const char* que;
+    QString cambio, nombre;
+  };
+  const Caso casos[] = {
+      {"renamed in the list alone", "UPDATE CorridasDatos SET Nombre = 'ZZ' WHERE Nombre = 'FR-1'", "ZZ"},
+      {"spans deleted", "DELETE FROM CorridasLT WHERE Nombre = 'FR-1'", "FR-1"},
+  };
+  const QString motivo = QStringLiteral("La franja no tiene tramos");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM CorridasDatos", "DELETE FROM CorridasLT", "DELETE FROM CorridasEjes", "DELETE FROM CorridasColumna"});
+    Filas(FilasFranja("FR-2", 3) + FilasFranja("FR-1", 2) + QStringList{c.cambio});
+    Guion g;
+    FranjaConReporte w;
+    w.show();
+    QApplication::processEvents();
+    const int fila = Lista(w).indexOf(c.nombre) + 1;
+    const int otra = Lista(w).indexOf("FR-2") + 1;
+    ASSERT_GT(fila, 0);
+    w.Spread3->fijarCeldaActiva(1, otra);
+    ASSERT_TRUE(w.Spread1->texto(1, 1).contains("FR-2")) << w.Spread1->texto(1, 1).toStdString();
+    w.Spread3->fijarCeldaActiva(1, fila);
+    QStringList hoja;
+    for (int i = 1; i <= w.Spread1->filas(); ++i) hoja << w.Spread1->texto(1, i);
+    EXPECT_TRUE(hoja.contains(motivo)) << hoja.join('|').toStdString();
+    EXPECT_FALSE(hoja.join('|').contains("FR-2")) << hoja.join('|').toStdString();
+    EXPECT_EQ(w.SinDisenoElemento(), motivo);
+
+    w.LLeneDatos();
+    const ReporteArmado r = AbrirReporteIndice(6);
+    const BloqueArmado* b = prueba::BloqueDe(r, c.nombre);
+    const BloqueArmado* fr2 = prueba::BloqueDe(r, "FR-2");
+    ASSERT_TRUE(b && fr2);
+    EXPECT_EQ(prueba::LineaRechazo(*b), "Sin diseño: " + motivo);
+    EXPECT_TRUE(prueba::LineaRechazo(*fr2).isEmpty());
+    w.close();
+  }
+}
+
+// A strip on elastic soil refused on screen (a depth that is no number, every number of its row
+// empty) was printed by its results' report with H = 0.0 or B = 0.0: the results show no row and
+// the report gives the refusal alone.
+TEST_F(VentanaFranja, FranjaElasticaRechazadaNoSeImprimeConCeros) {
+  struct Caso {
+    const char* que;
+    QString cambio, columna;
+  };
+  const Caso casos[] = {
+      {"H NaN", "UPDATE ElasticaDatos SET H = 'nan'", "H"},
+      {"H infinite", "UPDATE ElasticaDatos SET H = 1e999", "H"},
+      {"H null", "UPDATE ElasticaDatos SET H = NULL", "H"},
+      {"H a text", "UPDATE ElasticaDatos SET H = 'alta'", "H"},
+      {"every number null",
+       "UPDATE ElasticaDatos SET OpcionViga = NULL, BV = NULL, HV = NULL, B = NULL, D = NULL, H = NULL, Balasto = NULL, "
+       "Intervalo = NULL, FS = NULL",
+       "OpcionViga"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ElasticaDatos", "DELETE FROM ElasticaLT", "DELETE FROM ElasticaEjes", "DELETE FROM ElasticaColumna"});
+    Filas(prueba::FilasFranjaElastica(false) + QStringList{c.cambio});
+    const QString motivo = MensajeValorFueraDeRango(archivo, "ElasticaDatos", c.columna);
+    Guion g;
+    FranjaElastica w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RechazoElemento(), motivo);
+    FranjaEResultados resultados(&w);
+    EXPECT_EQ(resultados.Spread1->filas(), 0);
+    EXPECT_EQ(resultados.Spread2->filas(), 0);
+    ASSERT_TRUE(resultados.LLeneDatos());
+    const ReporteArmado r = AbrirReporteIndice(7);
+    const BloqueArmado* b = prueba::BloqueDe(r, "FE-1");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(prueba::LineaRechazo(*b), "Diseño rechazado: " + motivo);
+    w.close();
   }
 }
 

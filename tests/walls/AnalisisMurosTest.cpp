@@ -411,6 +411,7 @@ TEST(MuroCantilever, CorreccionesALasFormulas) {
     const ResultadoCalculoMuro c = CalcularMuroCantilever(m, DatosGeneralesDiseno, r);
     EXPECT_TRUE(c.Correcto());
     EXPECT_TRUE(c.Vacio);
+    EXPECT_EQ(c.Mensaje, "El muro no tiene altura") << "what its sheet says";
   }
 }
 

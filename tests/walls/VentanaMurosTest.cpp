@@ -896,3 +896,59 @@ TEST_F(VentanaMuros, EtiquetasDeLasMuestrasDentroDelDibujo) {
         EtiquetasEnElDibujo(kVistasMuroG[v], DatosMuroGravedad.Nombre.toStdString() + " view " + std::to_string(v));
   }
 }
+
+// A wall with nothing to analyse (no height, a gravity wall without section) kept the sheet of the
+// wall shown before it and was printed as analysed with Ka 0.000 and L 0.00 m; a vertex row without
+// its number was refused as a polygon whose sides cross. Each now says what it lacks or names the
+// empty number, in its sheet and in the report.
+TEST_F(VentanaMuros, MuroSinDatosParaAnalizarLoDice) {
+  struct Caso {
+    const char* que;
+    bool gravedad;
+    QString cambio;
+    QString motivo;  // empty: refused naming MurosGAreaP's Numero
+    bool sinDiseno;
+  };
+  const Caso casos[] = {
+      {"a cantilever wall without height", false, "UPDATE MurosCDatos SET H = 0 WHERE Nombre = 'M-1'",
+       "El muro no tiene altura", true},
+      {"a gravity wall without section", true, "DELETE FROM MurosGAreaP WHERE Nombre = 'M-1'", "El muro no tiene sección",
+       true},
+      {"a section vertex without its number", true,
+       "UPDATE MurosGAreaP SET Numero = NULL WHERE Nombre = 'M-1' AND Numero = 2", QString(), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM MurosCDatos", "DELETE FROM MurosGDatos", "DELETE FROM MurosGAreaP", "DELETE FROM MurosGAreaN"});
+    if (c.gravedad) {
+      Filas(FilasGravedad("M-2", false) + FilasGravedad("M-1", false));
+    } else {
+      Filas({FilaMuro("M-2", 4.5, false), FilaMuro("M-1", 3.5, false)});
+    }
+    Filas({c.cambio});
+    const QString motivo =
+        c.motivo.isEmpty() ? MensajeValorFueraDeRango(archivo, QStringLiteral("MurosGAreaP"), QStringLiteral("Numero")) : c.motivo;
+    Guion g;
+    std::unique_ptr<VentanaDiseno> w;
+    if (c.gravedad) {
+      w = std::make_unique<MurosGravedad>();
+    } else {
+      w = std::make_unique<MurosCantilever>();
+    }
+    w->show();
+    QApplication::processEvents();
+    w->ColoqueElemento(Lista(*w).indexOf("M-2") + 1);
+    ASSERT_TRUE(Hoja(*w).join('|').contains("M-2"));
+    w->ColoqueElemento(Lista(*w).indexOf("M-1") + 1);
+    EXPECT_TRUE(Hoja(*w).contains(motivo)) << Hoja(*w).join('|').toStdString();
+    EXPECT_FALSE(Hoja(*w).join('|').contains("M-2")) << "none of the other wall's results";
+    EXPECT_EQ(c.sinDiseno ? w->SinDisenoElemento() : w->RechazoElemento(), motivo);
+
+    w->ReporteResultados();
+    const ReporteArmado r = AbrirReporteIndice(IndiceReporte);
+    const BloqueArmado* b = prueba::BloqueDe(r, "M-1");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(prueba::LineaRechazo(*b), (c.sinDiseno ? "Sin diseño: " : "Diseño rechazado: ") + motivo);
+    w->close();
+  }
+}

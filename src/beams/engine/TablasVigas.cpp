@@ -26,10 +26,11 @@ QString LeaDatosViga(Conexion& conexion, Registros& lista) {
   lector.Real("HV", f.HV, 0.0);
   lector.Real("FS", f.FS, 0.0);
   QString mensaje = lector.Mensaje();
-  // Rows that repeat their number would give two spans one place: the beam is not read.
-  for (const char* t : {"CorridasLT2", "CorridasEjes2", "CorridasColumna2"})
-    if (ClaveRepetida(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre))
-      return MensajeClaveRepetida(conexion.archivo(), QLatin1String(t), QStringLiteral("Numero"));
+  // Rows that repeat their number, or have none, would give two spans one place: the beam is not read.
+  for (const char* t : {"CorridasLT2", "CorridasEjes2", "CorridasColumna2"}) {
+    const QString clave = RevisarClave(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre);
+    if (!clave.isEmpty()) return clave;
+  }
 
   Registros tramos;
   AbrirRecordset(conexion, tramos, QStringLiteral("SELECT * FROM CorridasLT2 WHERE Nombre = ? ORDER BY Numero"),

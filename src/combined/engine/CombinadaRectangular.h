@@ -12,7 +12,7 @@ namespace cimbra {
 
 struct ResultadoDisenoCombinada {
   EstadoDiseno estado = EstadoDiseno::SinCargas;
-  QString mensaje;  // Spanish explanation when Rechazada
+  QString mensaje;  // Spanish explanation when Rechazada or SinCargas
 };
 
 // The two end pressures count as equal (uniform pressure) within a relative 1e-9.

@@ -53,7 +53,9 @@ inline std::optional<ResultadoDisenoCombinada> InicioDisenoCombinada(const Datos
                                                                      const QString& revision) {
   if (!revision.isEmpty()) return DisenoRechazado(revision);
   if (c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0 || c.S == 0.0 || g.Qadm == 0.0)
-    return ResultadoDisenoCombinada{};
+    return ResultadoDisenoCombinada{
+        EstadoDiseno::SinCargas,
+        MotivoZapataSinDiseno(c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0, g.Qadm == 0.0)};
   const QString columnas = RevisarResistenciasYColumnas(c, g);
   if (!columnas.isEmpty()) return DisenoRechazado(columnas);
   const QString recubrimiento = RevisarRecubrimiento(g.D8);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -347,6 +348,14 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
 void AvisarFalloEscritura(const QString& que, const QString& archivo, const QString& errorSqlite) {
   MostrarMensaje(que + QLatin1Char('\n') + MensajeErrorEscritura(archivo, errorSqlite), QStringLiteral("Guardar..."),
                  QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
+}
+
+bool ProyectoEnDisco(const QString& encabezado) {
+  const QString archivo = ConexionProyecto.archivo();
+  if (archivo.isEmpty() || QFileInfo::exists(archivo)) return true;
+  MostrarMensaje(MensajeErrorEscritura(archivo, QString()), encabezado, QStringLiteral("Cimbra 2024"), Botones::Aceptar,
+                 Predeterminado::Boton1, Icono::Advertencia);
+  return false;
 }
 
 }  // namespace cimbra

@@ -39,4 +39,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
 // below it, why: the disk that is full, a read-only file, or SQLite's text (MensajeErrorEscritura).
 void AvisarFalloEscritura(const QString& que, const QString& archivo, const QString& errorSqlite);
 
+// False, after saying so under `encabezado`, when the open project file was deleted or moved while
+// open: SQLite keeps reading the open file, so a report would be built from what is gone.
+bool ProyectoEnDisco(const QString& encabezado);
+
 }  // namespace cimbra

@@ -637,9 +637,10 @@ void VentanaDiseno::LeerGenerales() {
   // Every window's reports and bar names follow the project it has open, also after a switch.
   QString proyecto;
   LeerDatosGeneralesProyecto(ConexionProyecto, &proyecto);
+  // A project row at fault (none, two rows, a bar option that is neither) names itself, once: the
+  // window's own reads that stumble on it add no message of their own.
+  if (!proyecto.isEmpty()) RechazarGenerales(proyecto);
   const bool leidos = LeerDatosGenerales();
-  // A project row at fault (two rows, a bar option that is neither) names itself.
-  if (rechazoGenerales_.isEmpty() && !proyecto.isEmpty()) RechazarGenerales(proyecto);
   if (!leidos && rechazoGenerales_.isEmpty())
     rechazoGenerales_ = QStringLiteral("¡No se pudieron leer los Datos Generales del proyecto! Revíselos antes de diseñar.");
 }
@@ -656,6 +657,7 @@ void VentanaDiseno::RechazarLectura(const QString& motivo, const QString& encabe
 }
 
 void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
+  if (!rechazoGenerales_.isEmpty()) return;  // the first refusal of a read stands, said once
   rechazoGenerales_ = mensaje;
   MostrarMensaje(mensaje, QStringLiteral("Datos Generales..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
                  Icono::Advertencia);
@@ -677,20 +679,18 @@ void VentanaDiseno::Calcular() {
     }
   }
   rechazoElemento_ = rechazo;
-  sinDibujo_ = !rechazo.isEmpty();
+  sinDiseno_.clear();
+  sinDibujo_ = !rechazo.isEmpty() || r != ResultadoCalculo::Disenado;
   if (!rechazo.isEmpty()) {
     if (llenandoReporte_) return;
     EscribirHoja(HojaElementoRechazado(config_.encabezadoResultados, NombreFundacion, QString(), rechazo));
     LimpiarDibujo();
     return;
   }
-  if (r == ResultadoCalculo::SinDiseno) {
-    if (!llenandoReporte_) LimpiarDibujo();
-    return;
-  }
-  if (r == ResultadoCalculo::Rechazado) {
+  // An element with nothing to design never keeps the sheet of the one shown before it.
+  if (r != ResultadoCalculo::Disenado) {
     const HojaResultados hoja = HojaRechazo();
-    rechazoElemento_ = MotivoRechazo(hoja);
+    (r == ResultadoCalculo::SinDiseno ? sinDiseno_ : rechazoElemento_) = MotivoRechazo(hoja);
     if (llenandoReporte_) return;
     EscribirHoja(hoja);
     LimpiarDibujo();
@@ -1268,9 +1268,12 @@ void VentanaDiseno::LLeneDatos() {
     Calcular();
     // The element's row still names and orders its block; a refusal replaces what it prints.
     if (!AgregarFilaReporte(reporte, i) && !reporte.ultimoError().isEmpty()) fallo(reporte.ultimoError());
-    if (!rechazoElemento_.isEmpty() && !TablaReporte().isEmpty() &&
-        !conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje) VALUES (?, ?, ?)").arg(TablaRechazados),
-                           {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), rechazoElemento_}))
+    const bool sinDiseno = rechazoElemento_.isEmpty() && !sinDiseno_.isEmpty();
+    if ((!rechazoElemento_.isEmpty() || sinDiseno) && !TablaReporte().isEmpty() &&
+        !conexion.ejecutar(
+            QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje, SinDiseno) VALUES (?, ?, ?, ?)").arg(TablaRechazados),
+            {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), sinDiseno ? sinDiseno_ : rechazoElemento_,
+             sinDiseno ? 1 : 0}))
       fallo(conexion.ultimoError());
     RecordsetLista.moverSiguiente();
   }

@@ -139,7 +139,7 @@ struct DibujoLibro {
 // Outcome of a window's design of its current element.
 enum class ResultadoCalculo {
   Disenado,    // results written: the sheet and the drawing show them
-  SinDiseno,   // nothing to design (zero loads): the drawing is cleared, the sheet keeps its rows
+  SinDiseno,   // nothing to design (no spans, no load): the refusal sheet says why, the drawing is cleared
   Rechazado,   // data the design cannot compute: the window's refusal sheet, a cleared drawing
 };
 
@@ -207,6 +207,8 @@ class VentanaDiseno : public QDialog {
   // Why the last design of the current element was refused (general data, a calculation error or
   // the window's own checks); empty when it was designed or had nothing to design.
   const QString& RechazoElemento() const { return rechazoElemento_; }
+  // Why the current element had nothing to design (its refusal sheet's words); empty otherwise.
+  const QString& SinDisenoElemento() const { return sinDiseno_; }
   int16_t LlenandoReporte() const { return llenandoReporte_; }
   bool PanActivo() const { return panActivo_ != 0; }
 
@@ -257,7 +259,7 @@ class VentanaDiseno : public QDialog {
   // Designs the current element (without sheet or drawing: the frame does those).
   virtual ResultadoCalculo CalcularElemento() = 0;
   virtual HojaResultados HojaResultadosElemento() = 0;
-  // The refusal sheet after Rechazado.
+  // The refusal sheet after Rechazado, and after SinDiseno (its warning says what is missing).
   virtual HojaResultados HojaRechazo() { return {}; }
   virtual void DibujarVista(Superficie& superficie, int vista) = 0;
   // Selects the element's stored options after it is read and designed (the footings' bar lists).
@@ -323,7 +325,8 @@ class VentanaDiseno : public QDialog {
   void RedisenarTrasGenerales(bool aceptado);
   bool ListaVacia() const { return FilasLista() == 0; }
   // A window's refusal of its general data (naming file, table and column): shown now, and the
-  // reason every design of the window gives until the general data read again.
+  // reason every design of the window gives until the general data read again. Only the first
+  // refusal of a read is taken (the project's own row is read first).
   void RechazarGenerales(const QString& mensaje);
   // The current element's row holds a value its reader refused (`motivo` names file, table and
   // column): said now under `encabezado` (a report that reads every element prints it instead),
@@ -380,6 +383,7 @@ class VentanaDiseno : public QDialog {
   QWidget* comandosLista_ = nullptr;
   QString rechazoGenerales_;
   QString rechazoElemento_;
+  QString sinDiseno_;
   QString rechazoLectura_;  // why the current element's read refused its row; empty when it took it
   bool sinDibujo_ = false;  // the frame refused the current element: its views stay cleared
 };

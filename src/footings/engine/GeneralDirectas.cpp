@@ -181,6 +181,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   if (const QString r = RevisarRecubrimiento(g.D8); !r.isEmpty()) return rechazar(r);
   if (z.P == 0.0 || z.PU == 0.0 || g.Qadm == 0.0) {
     res.estado = EstadoDiseno::SinCargas;
+    res.mensaje = MotivoZapataSinDiseno(z.P == 0.0 || z.PU == 0.0, g.Qadm == 0.0);
     return res;
   }
   // The procedure names bars 1 to 6 and reads the anchorage bar from the table.

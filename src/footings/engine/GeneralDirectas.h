@@ -68,14 +68,21 @@ bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, 
 
 enum class EstadoDiseno {
   Disenada,    // results and bar arrangements written
-  SinCargas,   // P, PU or Qadm is zero: nothing designed, previous results kept
+  SinCargas,   // P, PU or Qadm is zero: nothing designed, the record kept; mensaje says what is missing
   Rechazada,   // data beyond what the procedure can compute; see mensaje
 };
+
+// What a footing with nothing to design lacks, as its sheet and report say it.
+inline QString MotivoZapataSinDiseno(bool sinCarga, bool sinCapacidad) {
+  if (sinCarga) return QStringLiteral("La zapata no tiene carga");
+  if (sinCapacidad) return QStringLiteral("La capacidad admisible del suelo es cero");
+  return QStringLiteral("La zapata no tiene dimensiones");
+}
 
 struct ResultadoDisenoZapata {
   EstadoDiseno estado = EstadoDiseno::SinCargas;
   bool planoAgrandado = false;  // BX, BY raised to the minimum: the caller saves them to the row
-  QString mensaje;              // Spanish explanation when Rechazada
+  QString mensaje;              // Spanish explanation when Rechazada or SinCargas
   // When Disenada:
   double Gancho = 0.0;        // length of each bent-up end of the bottom bars, m
   int16_t BarraElegidaX = 0;  // bar list item to show first: 1, or 0 when no bar size fits

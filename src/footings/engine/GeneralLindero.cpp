@@ -44,6 +44,7 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   const bool borde = entrada.OpcionLindero == 0;
   if (g.Qadm == 0.0 || entrada.P == 0.0 || entrada.PU == 0.0 || entrada.H1 == 0.0 || (borde && entrada.BX1 == 0.0)) {
     res.estado = EstadoDiseno::SinCargas;
+    res.mensaje = MotivoZapataSinDiseno(entrada.P == 0.0 || entrada.PU == 0.0, g.Qadm == 0.0);
     return res;
   }
   const QString generales = RevisarGeneralesLindero(g);

@@ -145,9 +145,10 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
     return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(cuenta)));
   const int64_t total = cuenta.value(0).toLongLong();
   cuenta.finish();
-  // A repeated load case of one support would list its reaction twice.
-  if (ClaveRepetidaTabla(conexion, tabla, QStringLiteral("Numero, Caso")))
-    return fallo(MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero, Caso")));
+  // A repeated load case of one support would list its reaction twice; one without its support or
+  // case has no place in the list.
+  const QString clave = RevisarClaveTabla(conexion, tabla, QStringLiteral("Numero, Caso"));
+  if (!clave.isEmpty()) return fallo(clave);
   // One row at a time: a file of a million rows is never held whole.
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);

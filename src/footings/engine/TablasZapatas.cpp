@@ -37,6 +37,10 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
   if (!EsTablaPermitida(tablaGenerales)) return false;
   AbrirRecordset(conexion, RecordsetProyecto, QStringLiteral("Proyecto"));
   if (!RecordsetProyecto.abierto()) return false;
+  if (RecordsetProyecto.cantidad() == 0) {
+    if (error) *error = MensajeTablaVacia(conexion.archivo(), QStringLiteral("Proyecto"));
+    return false;
+  }
   RecordsetProyecto.moverPrimero();
   DatosGeneralesProyectoT& p = DatosGeneralesProyecto;
   p.Proyecto = RecordsetProyecto.texto(QStringLiteral("Proyecto"));

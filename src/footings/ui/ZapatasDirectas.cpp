@@ -94,6 +94,7 @@ bool ZapatasDirectas::CalcularArearMinima(double& minBX, double& minBY) {
 ResultadoCalculo ZapatasDirectas::CalcularElemento() {
   if (DatosZapata.P == 0.0 || DatosZapata.PU == 0.0 || DatosGeneralesDiseno.Qadm == 0.0) {
     ultimo_ = {};
+    ultimo_.mensaje = MotivoZapataSinDiseno(DatosZapata.P == 0.0 || DatosZapata.PU == 0.0, DatosGeneralesDiseno.Qadm == 0.0);
     return ResultadoCalculo::SinDiseno;
   }
   const bool guardar = std::exchange(guardarPlano_, false);

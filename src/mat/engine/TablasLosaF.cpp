@@ -160,8 +160,9 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
   for (const char* t : kTablasModeloLosaF) {
     const QString tabla = QLatin1String(t);
     const QString clave = tabla == QLatin1String("LosaFVigas") ? QStringLiteral("Tipo") : QStringLiteral("Numero");
-    if (ClaveRepetida(conexion, tabla, clave, nombre)) {
-      if (error) *error = MensajeClaveRepetida(conexion.archivo(), tabla, clave);
+    const QString mensaje = RevisarClave(conexion, tabla, clave, nombre);
+    if (!mensaje.isEmpty()) {
+      if (error) *error = mensaje;
       return false;
     }
   }

@@ -595,6 +595,12 @@ bool LosaF::AntesDeCambiarProyecto() {
   return true;
 }
 
+bool LosaF::Rechazada(const QString& encabezado) {
+  if (RechazoElemento().isEmpty()) return false;
+  Aviso(RechazoElemento(), encabezado);
+  return true;
+}
+
 void LosaF::LeaElemento() {
   const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (LlenandoReporte()) {

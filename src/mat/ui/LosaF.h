@@ -169,6 +169,9 @@ class LosaF : public VentanaDiseno {
   bool ModeloListo(bool diagramas);
   bool ResultadosListos();
   void Aviso(const QString& texto, const QString& encabezado);
+  // A mat the window refused (its general data, a repeated name) is said again under `encabezado`
+  // and neither analysed nor reported: true then.
+  bool Rechazada(const QString& encabezado);
   void FijarModoSeleccion(ModoSeleccionLosaF modo);
   // The selection tool of `modo` pressed or released: the other selection tools give way.
   void MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada);

@@ -218,6 +218,8 @@ bool LosaF::ResultadosListos() {
 
 void LosaF::Reportes() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Reportes del Análisis..."))) return;
+  if (!ProyectoEnDisco(QStringLiteral("Reportes del Análisis..."))) return;
   PreguntarSalvar(false);
   // The results carry the fingerprint of the mat they were computed for: the mat on screen.
   if (ModeloListo(false) && ResultadosListos()) LosaFOpcion(this).exec();
@@ -226,6 +228,8 @@ void LosaF::Reportes() {
 
 void LosaF::Diagramas() {
   if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
+  if (!ProyectoEnDisco(QStringLiteral("Análisis del Grid..."))) return;
   if (!ModeloListo(true) || !ResultadosListos()) return;
   if (!PreguntarSalvar(true)) {
     Picture1->setFocus();
@@ -236,7 +240,7 @@ void LosaF::Diagramas() {
 }
 
 void LosaF::GraficosLosa() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !ProyectoEnDisco(QStringLiteral("Reporte de Gráficos..."))) return;
   PreguntarSalvar(false);
   {
     LosaFExportar hoja(this);
@@ -282,6 +286,7 @@ void LosaF::CasosCarga() {
 void LosaF::Analizar() {
   const auto& m = ModeloLosaF;
   if (m.NJuntas == 0 || m.NMiembros == 0) return;
+  if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
   // The mat on screen is checked before anything is asked: springs, sections, cases and loads.
   {
     DatosGeneralesDisenoT g = DatosGeneralesDiseno;

@@ -25,12 +25,14 @@ QString LeaDatosLosa(Conexion& conexion, Registros& lista) {
   lector.Real("H", f.H, 0.0);
   lector.Real("FS", f.FS, 0.0);
   QString mensaje = lector.Mensaje();
-  // Rows that repeat their number would give two spans one place: the strip is not read.
+  // Rows that repeat their number, or have none, would give two spans one place: the strip is not
+  // read.
   for (const char* t : {"FLosaTramos", "FLosaApoyos"}) {
-    if (ClaveRepetida(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre)) {
+    const QString clave = RevisarClave(conexion, QLatin1String(t), QStringLiteral("Numero"), f.Nombre);
+    if (!clave.isEmpty()) {
       f.NT = 0;
       f.Tramos.clear();
-      return MensajeClaveRepetida(conexion.archivo(), QLatin1String(t), QStringLiteral("Numero"));
+      return clave;
     }
   }
 

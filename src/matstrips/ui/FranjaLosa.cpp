@@ -105,7 +105,9 @@ void FranjaLosa::InicializarElemento() {
   }
 }
 
-bool FranjaLosa::TieneDiseno() const { return DatosFranjaLosa.NT >= 1; }
+QString FranjaLosa::FaltaParaDiseno() const {
+  return DatosFranjaLosa.NT >= 1 ? QString() : QStringLiteral("La franja no tiene tramos");
+}
 
 ResultadoDiseno FranjaLosa::DisenarFranja() { return CalcularFranjaLosa(DatosGeneralesDiseno); }
 

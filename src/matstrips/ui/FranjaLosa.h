@@ -17,7 +17,7 @@ class FranjaLosa : public MarcoFranjas {
   bool LeerDatosGenerales() override;
   void LeaElemento() override;
   void InicializarElemento() override;
-  bool TieneDiseno() const override;
+  QString FaltaParaDiseno() const override;
   ResultadoDiseno DisenarFranja() override;
   HojaResultados HojaResultadosElemento() override;
   HojaResultados HojaRechazo() override;

@@ -155,6 +155,12 @@ QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const
 // program's own, never a value read.
 bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 
+// The refusal of the key `columnas` of element `nombre`'s rows in `tabla`: a NULL in a key column
+// named as a value refused, then a repeated key; empty when the key is sound.
+QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
+// The same over the whole table.
+QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas);
+
 // The names (column Nombre) that more than one row of the list table `tabla` holds, compared as
 // the lists compare them (case-insensitively), each once; the table's name is the program's own.
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla);

@@ -425,6 +425,40 @@ bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& colu
   return q.exec() && q.next();
 }
 
+namespace {
+
+// The first of `columnas` that holds NULL in a row of `tabla` (of element `*nombre` when given).
+QString ColumnaClaveNula(Conexion& conexion, const QString& tabla, const QString& columnas, const QString* nombre) {
+  if (!conexion.abierta()) return {};
+  for (const QString& c : columnas.split(QLatin1Char(','))) {
+    const QString columna = c.trimmed();
+    QSqlQuery q(conexion.db());
+    q.setForwardOnly(true);
+    const QString donde = nombre ? QStringLiteral("Nombre = ? AND ") : QString();
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 IS NULL LIMIT 1").arg(tabla, donde, columna))) continue;
+    if (nombre) q.addBindValue(*nombre);
+    if (q.exec() && q.next()) return columna;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre) {
+  // A row without its number has no place among the others: it would sort first, or vanish.
+  const QString nula = ColumnaClaveNula(conexion, tabla, columnas, &nombre);
+  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  if (ClaveRepetida(conexion, tabla, columnas, nombre)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
+  return {};
+}
+
+QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas) {
+  const QString nula = ColumnaClaveNula(conexion, Citar(tabla), columnas, nullptr);
+  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  if (ClaveRepetidaTabla(conexion, tabla, columnas)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
+  return {};
+}
+
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla) {
   QStringList nombres;
   if (!conexion.abierta()) return nombres;

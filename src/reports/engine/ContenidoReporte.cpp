@@ -104,7 +104,7 @@ class Armador {
       throw ErrorReporte(NumeroError::SinRegistros,
                          QStringLiteral("No hay datos para el reporte: la tabla \"%1\" está vacía.").arg(plantilla_.tabla));
     Ordenar(filas, plantilla_.orden);
-    const QHash<QString, QString> rechazados = Rechazados();
+    const QHash<QString, Rechazo> rechazados = Rechazados();
     r.bloques.reserve(filas.size());
     for (const FilaReporte& fila : filas) {
       BloqueArmado b;
@@ -112,10 +112,12 @@ class Armador {
       b.nombre = Sustituir(plantilla_.nombreBloque, fila).trimmed();
       const auto rechazo = rechazados.constFind(Valor(fila, QStringLiteral("Nombre")).toString().trimmed());
       if (rechazo != rechazados.constEnd()) {
-        // No value of a refused design is printed: its block is the reason alone.
+        // No value of a refused design, nor of an element with nothing to design, is printed: its
+        // block is the reason alone.
         GrupoArmado a;
         a.tipo = GrupoPlantilla::Tipo::Texto;
-        a.texto = QStringLiteral("Diseño rechazado: ") + *rechazo;
+        a.texto = (rechazo->sinDiseno ? QStringLiteral("Sin diseño: ") : QStringLiteral("Diseño rechazado: ")) +
+                  rechazo->mensaje;
         b.grupos.append(std::move(a));
       } else {
         for (const GrupoPlantilla& g : plantilla_.grupos) Agregar(b.grupos, g, fila);
@@ -126,13 +128,18 @@ class Armador {
   }
 
  private:
-  // Name -> reason of the refused elements of the template's main table.
-  QHash<QString, QString> Rechazados() const {
-    QHash<QString, QString> r;
+  struct Rechazo {
+    QString mensaje;
+    bool sinDiseno = false;
+  };
+  // Name -> reason of the refused (or not designed) elements of the template's main table.
+  QHash<QString, Rechazo> Rechazados() const {
+    QHash<QString, Rechazo> r;
     if (!fuente_.ExisteTabla(TablaRechazados)) return r;
     for (const FilaReporte& f : fuente_.Filas(TablaRechazados))
       if (Valor(f, QStringLiteral("Tabla")).toString().compare(plantilla_.tabla, Qt::CaseInsensitive) == 0)
-        r.insert(Valor(f, QStringLiteral("Nombre")).toString().trimmed(), Valor(f, QStringLiteral("Mensaje")).toString());
+        r.insert(Valor(f, QStringLiteral("Nombre")).toString().trimmed(),
+                 {Valor(f, QStringLiteral("Mensaje")).toString(), Valor(f, QStringLiteral("SinDiseno")).toInt() == 1});
     return r;
   }
 

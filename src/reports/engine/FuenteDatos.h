@@ -31,7 +31,8 @@ class FuenteDatosMemoria : public FuenteDatosReporte {
 };
 
 // The table of the working report database that lists the elements whose design was refused
-// (Tabla, Nombre, Mensaje): their block prints as one line "Diseño rechazado: <Mensaje>".
+// (Tabla, Nombre, Mensaje, SinDiseno): their block prints as one line "Diseño rechazado: <Mensaje>",
+// or "Sin diseño: <Mensaje>" for an element with nothing to design (SinDiseno 1).
 inline const QString TablaRechazados = QStringLiteral("Rechazados");
 
 // Reads the given tables of a working report database file into memory through one short

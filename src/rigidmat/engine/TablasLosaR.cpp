@@ -122,15 +122,15 @@ bool LeaDatosLosaR(Conexion& conexion, const QString& nombre, DatosLosaRT& losa,
   l.Titulo = q.value(1).isNull() ? QString() : q.value(1).toString();
   l.H = lee.Numero(q, 2, t, QStringLiteral("H"));
   l.OpcionViga = lee.Opcion(q, 3, t, QStringLiteral("OpcionViga"));
-  // An empty FS or PPL takes the value a new mat starts with.
-  l.FS = q.value(4).isNull() ? 1.55 : lee.Numero(q, 4, t, QStringLiteral("FS"));
-  l.PPL = q.value(5).isNull() ? true : lee.Opcion(q, 5, t, QStringLiteral("PPL"));
+  // A new mat is saved with its FS and PPL: an empty one is refused like any other value.
+  l.FS = lee.Numero(q, 4, t, QStringLiteral("FS"));
+  l.PPL = lee.Opcion(q, 5, t, QStringLiteral("PPL"));
   // A repeated row number would count a vertex, a hole or a column twice (twice its loads).
   for (const char* tabla : kTablasHijasLosaR) {
     const QString columnas = QLatin1String(tabla) == QLatin1String("LosaVerticesN") ? QStringLiteral("Area, Numero")
                                                                                    : QStringLiteral("Numero");
-    if (ClaveRepetida(conexion, QLatin1String(tabla), columnas, nombre))
-      return FalloLosaR(error, MensajeClaveRepetida(conexion.archivo(), QLatin1String(tabla), columnas));
+    const QString clave = RevisarClave(conexion, QLatin1String(tabla), columnas, nombre);
+    if (!clave.isEmpty()) return FalloLosaR(error, clave);
   }
 
   auto puntos = [&](const QString& tabla, std::vector<PuntoLosaR>& destino) {

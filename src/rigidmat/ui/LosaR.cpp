@@ -5,6 +5,7 @@
 
 #include "controls/base/Twips.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/MensajeBox.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
@@ -137,6 +138,7 @@ ResultadoCalculo LosaR::CalcularElemento() {
   if (auto* b = BotonesVista.size() > 3 ? BotonesVista[3] : nullptr) b->setEnabled(!DatosLosaR.OpcionViga);
   if (DatosLosaR.NumeroVertices() == 0) {
     DatosLosaR.Analizada = false;
+    rechazo_ = QStringLiteral("La losa no tiene vértices");
     return ResultadoCalculo::SinDiseno;
   }
   return AnalizarLosaR(DatosLosaR, DatosGeneralesDiseno, &rechazo_) ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
@@ -292,7 +294,7 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
 }
 
 void LosaR::AbrirReporteLosa() {
-  {
+  if (ProyectoEnDisco(QStringLiteral("Reportes..."))) {
     LosaRReporte reporte(this);
     reporte.exec();
   }

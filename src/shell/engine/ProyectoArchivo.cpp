@@ -176,7 +176,12 @@ bool AgregarFilaProyectoNueva(Conexion& conexion, const QDate& hoy, QString* err
 bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila, QString* error) {
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("Proyecto"));
-  if (!rs.abierto() || rs.cantidad() == 0) return false;
+  if (!rs.abierto()) return false;
+  // Without its row the project has no bar set: said by table, as every reader says it.
+  if (rs.cantidad() == 0) {
+    if (error) *error = MensajeTablaVacia(conexion.archivo(), QStringLiteral("Proyecto"));
+    return false;
+  }
   // Two rows may name two bar sets: neither is taken.
   if (rs.cantidad() > 1) {
     if (error) *error = MensajeFilasDeMas(conexion.archivo(), QStringLiteral("Proyecto"));

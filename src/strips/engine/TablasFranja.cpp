@@ -66,11 +66,12 @@ void LeerFilaFranja(LectorLista& lector, Registros& lista) {
 // the nulls of its list row.
 bool LeerTramosYEjes(Conexion& conexion, const TablasHijas& t, const LectorLista& fila, QString& mensaje) {
   DatosFranjaT& f = DatosFranja;
-  // Rows that repeat their number would give two spans, axes or columns one place: the strip is
-  // not read.
+  // Rows that repeat their number, or have none, would give two spans, axes or columns one place:
+  // the strip is not read.
   for (const QString& tabla : {t.LT, t.Ejes, t.Columna}) {
-    if (ClaveRepetida(conexion, tabla, QStringLiteral("Numero"), f.Nombre)) {
-      mensaje = MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero"));
+    const QString clave = RevisarClave(conexion, tabla, QStringLiteral("Numero"), f.Nombre);
+    if (!clave.isEmpty()) {
+      mensaje = clave;
       f.NT = 0;
       return false;
     }

@@ -15,6 +15,7 @@
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/BotonesResultados.h"
+#include "diseno/ui/VentanaDiseno.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "platform/grid/Grid.h"
@@ -123,8 +124,15 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   QzButton10 = botones.Reportes;
   QzButton8 = botones.Retorno;
   ConfigurarToolTips(this, Tip1);
+  if (const auto* ventana = qobject_cast<const VentanaDiseno*>(padre)) {
+    motivo_ = ventana->RechazoElemento();
+    if (motivo_.isEmpty()) {
+      motivo_ = ventana->SinDisenoElemento();
+      sinDiseno_ = !motivo_.isEmpty();
+    }
+  }
   ConfigurarSpread();
-  ColoquePantalla();
+  if (motivo_.isEmpty()) ColoquePantalla();
   BloqueSeleccionado.Fila1 = 0;
   BloqueSeleccionado.Columna1 = 0;
   Tab1->SetActiveTab(1);
@@ -246,8 +254,21 @@ bool FranjaEResultados::LLeneDatos(QString* error) {
     f << (Spread2->formato(9, r).colorTexto == kRojoFalla ? QStringLiteral("Falla") : QStringLiteral("OK"));
     juntas.push_back(f);
   }
-  return LlenarTablasReporteElastica(conexion, RecordsetLista.texto(QStringLiteral("Nombre")),
-                                     RecordsetLista.texto(QStringLiteral("Titulo")), DatosFranja, miembros, juntas);
+  const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  if (!LlenarTablasReporteElastica(conexion, nombre, RecordsetLista.texto(QStringLiteral("Titulo")), DatosFranja, miembros,
+                                   juntas)) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    return false;
+  }
+  // A strip without results prints its reason, never the values it was read with.
+  if (!motivo_.isEmpty() &&
+      !conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje, SinDiseno) VALUES (?, ?, ?, ?)")
+                             .arg(TablaRechazados),
+                         {QStringLiteral("Elastica"), nombre, motivo_, sinDiseno_ ? 1 : 0})) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    return false;
+  }
+  return true;
 }
 
 void FranjaEResultados::Reporte() {

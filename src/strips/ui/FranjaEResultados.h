@@ -40,6 +40,10 @@ class FranjaEResultados : public QDialog {
   VyrToolTip* Tip1 = nullptr;
 
  private:
+  // Why the strip has no results (its design refused, or nothing to design), as its window said;
+  // such a strip shows no rows and its report prints that line alone.
+  QString motivo_;
+  bool sinDiseno_ = false;
   void ConfigurarSpread();
   void ColoquePantalla();
   void Reporte();

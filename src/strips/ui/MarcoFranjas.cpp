@@ -56,8 +56,11 @@ void MarcoFranjas::InicializarElemento() {
 
 void MarcoFranjas::EliminarDatosElemento(const QString& nombre) { BorrarDatosFranja(ConexionProyecto, tipo_, nombre); }
 
-bool MarcoFranjas::TieneDiseno() const {
-  return DatosFranja.NT >= 1 && (tipo_ != TipoFranjaElastica || DatosFranja.Balasto != 0.0);
+QString MarcoFranjas::FaltaParaDiseno() const {
+  if (DatosFranja.NT < 1) return QStringLiteral("La franja no tiene tramos");
+  if (tipo_ == TipoFranjaElastica && DatosFranja.Balasto == 0.0)
+    return QStringLiteral("La franja no tiene coeficiente de balasto");
+  return {};
 }
 
 ResultadoDiseno MarcoFranjas::DisenarFranja() {
@@ -70,8 +73,8 @@ ResultadoDiseno MarcoFranjas::DisenarFranja() {
 
 ResultadoCalculo MarcoFranjas::CalcularElemento() {
   disenada_ = false;
-  if (!TieneDiseno()) {
-    ultimo_ = {};
+  if (const QString falta = FaltaParaDiseno(); !falta.isEmpty()) {
+    ultimo_ = {false, falta};
     return ResultadoCalculo::SinDiseno;
   }
   ultimo_ = DisenarFranja();

@@ -180,11 +180,12 @@ CargaPresion IntegrarPresion(const PresionesBase& p, double L, double desde, dou
 
 // Analysis and design of DatosMuroCantilever-like records. On success the results are written and
 // the message is empty; otherwise the results are left as they were and the message says why.
-// A wall with H = 0 or a zero base width is no analysis and no refusal: `Vacio` is set.
+// A wall with H = 0 or a zero base width (a gravity wall without section) is no analysis and no
+// refusal: `Vacio` is set and the message says what the wall lacks.
 struct ResultadoCalculoMuro {
   QString Mensaje;
   bool Vacio = false;
-  bool Correcto() const { return Mensaje.isEmpty(); }
+  bool Correcto() const { return Vacio || Mensaje.isEmpty(); }  // not refused
 };
 ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& muro, const DatosGeneralesDisenoT& g,
                                             ResultadosMuroT& r);

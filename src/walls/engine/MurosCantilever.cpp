@@ -52,6 +52,7 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, const
   const double L = A + B + C;
   if (H == 0.0 || L == 0.0) {
     res.Vacio = true;
+    res.Mensaje = H == 0.0 ? QStringLiteral("El muro no tiene altura") : QStringLiteral("El muro no tiene base");
     return res;
   }
   const double D8 = g.D8;

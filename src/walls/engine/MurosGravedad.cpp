@@ -69,6 +69,7 @@ ResultadoCalculoMuro CalcularMuroGravedad(const DatosMuroGravedadT& m, const Dat
   };
   if (m.VerticesP.empty()) {
     res.Vacio = true;
+    res.Mensaje = QStringLiteral("El muro no tiene sección");
     return res;
   }
   if (QString f = ValidarDatosMuro({{"Df", m.Df}, {"PesoET", m.PesoET}, {"CohesionT", m.CohesionT},

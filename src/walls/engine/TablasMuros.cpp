@@ -17,9 +17,9 @@ QString LeerVertices(Conexion& conexion, const QString& tabla, const QString& no
                  {nombre});
   v.clear();
   if (!filas.abierto()) return QStringLiteral("No se pudo leer la tabla %1 del proyecto.").arg(tabla);
-  // A vertex number that repeats would draw the area twice through one corner.
-  if (ClaveRepetida(conexion, tabla, QStringLiteral("Numero"), nombre))
-    return MensajeClaveRepetida(conexion.archivo(), tabla, QStringLiteral("Numero"));
+  // A vertex number that repeats, or is missing, would draw the area through the wrong corners.
+  const QString clave = RevisarClave(conexion, tabla, QStringLiteral("Numero"), nombre);
+  if (!clave.isEmpty()) return clave;
   LectorFila f(filas);
   for (filas.moverPrimero(); !filas.eof(); filas.moverSiguiente()) {
     VerticeMuro p;

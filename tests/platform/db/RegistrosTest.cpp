@@ -576,6 +576,18 @@ TEST(Registros, ClaveRepetidaYTablaQueFalta) {
   EXPECT_FALSE(ClaveRepetida(c, QStringLiteral("Falta"), QStringLiteral("Numero"), QStringLiteral("A")));
   EXPECT_EQ(MensajeClaveRepetida(ruta, QStringLiteral("T"), QStringLiteral("Numero")),
             QStringLiteral("¡El archivo obra.kib tiene en la tabla T filas repetidas con el mismo valor de Numero!"));
+  // A key column without its value is named before any repeat, as a value column is.
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO T VALUES ('C', 1, NULL), ('C', NULL, 2), ('D', NULL, NULL), ('D', NULL, NULL)")));
+  const QString nulo = QStringLiteral("¡El archivo obra.kib tiene en la tabla T, columna %1, un valor que no es válido o está "
+                                      "fuera de rango!");
+  EXPECT_EQ(RevisarClave(c, QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("C")), nulo.arg("Numero"));
+  EXPECT_EQ(RevisarClave(c, QStringLiteral("T"), QStringLiteral("Area, Numero"), QStringLiteral("C")), nulo.arg("Area"));
+  EXPECT_EQ(RevisarClave(c, QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("D")), nulo.arg("Numero"))
+      << "rows all without a number are no repeat";
+  EXPECT_EQ(RevisarClave(c, QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("A")),
+            MensajeClaveRepetida(ruta, QStringLiteral("T"), QStringLiteral("Numero")));
+  EXPECT_TRUE(RevisarClave(c, QStringLiteral("T"), QStringLiteral("Area, Numero"), QStringLiteral("A")).isEmpty());
+  EXPECT_EQ(RevisarClaveTabla(c, QStringLiteral("T"), QStringLiteral("Area, Numero")), nulo.arg("Area"));
 
   Registros r;
   AbrirRecordset(c, r, QStringLiteral("SELECT * FROM Falta"));
