@@ -2,7 +2,10 @@
 // the RTF report's columns and page breaks, the grid's XML, workbook and HTML, the drawing's
 // JPEG and the modes of the files written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -713,6 +716,69 @@ TEST_F(Exportaciones, WorkbookOnAFullDiskNamesTheDisk) {
     EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo."))) << c.archivo;
     EXPECT_FALSE(mensaje.contains(QStringLiteral("Zip"))) << c.archivo;
     EXPECT_EQ(prueba::Md5Archivo(archivo), antes) << c.archivo;
+  }
+}
+
+
+// The kernel's file-size limit makes every write past `bytes` come back short with no error, as
+// a full disk does; restored on leaving.
+class DiscoCasiLleno {
+ public:
+  explicit DiscoCasiLleno(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = antes_;
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~DiscoCasiLleno() {
+    ::setrlimit(RLIMIT_FSIZE, &antes_);
+    std::signal(SIGXFSZ, senal_);
+  }
+
+ private:
+  rlimit antes_{};
+  void (*senal_)(int) = nullptr;
+};
+
+// A write the disk takes short is the full-disk failure, named as the workbooks name it, and
+// leaves neither the file nor its temporary copy.
+TEST_F(Exportaciones, ExportsCutShortByAFullDiskLeaveNoFileAndNameTheDisk) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const InstantaneaGrid g = GridDePrueba();
+  QImage dibujo(200, 200, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  struct Caso {
+    const char* archivo;
+    std::function<void(const QString&)> escribir;
+  };
+  const Caso casos[] = {
+      {"R.html", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Html, a); }},
+      {"R.rtf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Rtf, a); }},
+      {"R.pdf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Pdf, a); }},
+      {"G.html", [&](const QString& a) { ExportarGridHtml(g, a, false); }},
+      {"G.txt", [&](const QString& a) { ExportarGridTexto(g, a); }},
+      {"G.xml", [&](const QString& a) { ExportarGridXml(g, a); }},
+      {"D.bmp", [&](const QString& a) { GuardarDibujoExportado(dibujo, a, true); }},
+      {"D.jpg", [&](const QString& a) { GuardarDibujoExportado(dibujo, a, false); }},
+  };
+  for (const Caso& c : casos) {
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("lleno-") + QLatin1String(c.archivo));
+    const QString archivo = carpeta + QLatin1Char('/') + QLatin1String(c.archivo);
+    QString mensaje = QStringLiteral("(exportado)");
+    {
+      const DiscoCasiLleno lleno(64);
+      try {
+        c.escribir(archivo);
+      } catch (const ErrorReporte& e) {
+        mensaje = e.Descripcion();
+      }
+    }
+    EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(archivo) +
+                                   QStringLiteral(". ¡El disco ")))
+        << c.archivo << ": " << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo."))) << c.archivo;
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << c.archivo;
   }
 }
 
