@@ -646,13 +646,20 @@ void VentanaDiseno::LeerGenerales() {
 
 void VentanaDiseno::LeerElemento() {
   rechazoLectura_.clear();
+  ConexionProyecto.olvidarBloqueo();
   LeaElemento();
+  // A table another program holds reads as missing rows: the lock refuses the element.
+  if (ConexionProyecto.bloqueada() && rechazoLectura_ != MensajeArchivoBloqueado())
+    RechazarLectura(MensajeArchivoBloqueado(), QStringLiteral("Leer Proyecto..."), Icono::Advertencia);
 }
 
 void VentanaDiseno::RechazarLectura(const QString& motivo, const QString& encabezado, Icono icono) {
   if (motivo.isEmpty()) return;
-  rechazoLectura_ = motivo;
-  if (!llenandoReporte_) MostrarMensaje(motivo, encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1, icono);
+  // What a lock left unread is no reason of its own: the lock is said once.
+  const QString texto = ConexionProyecto.bloqueada() ? MensajeArchivoBloqueado() : motivo;
+  if (texto == rechazoLectura_) return;
+  rechazoLectura_ = texto;
+  if (!llenandoReporte_) MostrarMensaje(texto, encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1, icono);
 }
 
 void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
