@@ -334,6 +334,53 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   }
 }
 
+// An export to a folder it may not write in says so in Spanish, naming the folder.
+TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  QString mensaje;
+  try {
+    ExportarReporte(r, SalidaReporte::Html, QStringLiteral("/sys/R.html"));  // not even the administrator writes here
+  } catch (const ErrorReporte& e) {
+    mensaje = e.Descripcion();
+  }
+  EXPECT_EQ(mensaje.toStdString(), "Permiso denegado: no se puede escribir en la carpeta /sys");
+}
+
+// Pictures down a sheet printed one page wide: a row break comes before each picture that would
+// run past its page's foot, and none where the picture fits. Landscape Letter at 100 % holds 525.6
+// points down; the title rows take 97, then each row 20 (a 300-pixel picture spans 231 points).
+TEST(LibroResultados, APictureThatWouldCrossAPageFootStartsTheNextPage) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  QImage vista(1600, 1200, QImage::Format_RGB32);  // a 400 x 300 view drawn at 4x
+  vista.fill(Qt::white);
+  vista.setPixel(0, 0, qRgb(0, 0, 0));
+  vista.setPixel(1599, 1199, qRgb(0, 0, 0));
+  struct Caso {
+    std::vector<int> filas;
+    QList<int> saltos;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {{7, 25, 45}, {25, 45}, "the second view would cross page 1's foot at 517 points, the third page 2's"},
+      {{7, 30}, {}, "the second view starts on page 2 and fits there"},
+      {{7}, {}, "one view that fits"},
+  };
+  for (const Caso& c : casos) {
+    DisenoLibroResultados d;
+    d.nombreHoja = QStringLiteral("TIPO ( Z-1 )");
+    d.imagenesEnSuCelda = true;
+    for (int fila : c.filas) d.imagenes.push_back({fila, 4, QString(), vista, 0.25});
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});
+    const QString archivo = prueba::CarpetaNueva(QStringLiteral("saltos")) + QStringLiteral("/L.xlsx");
+    GuardarLibroExportacion(libro, archivo);
+    prueba::LectorXlsx x(archivo);
+    const prueba::PaginaLeida p = x.Pagina(1);
+    EXPECT_EQ(p.ajusteAncho, 1) << c.que;
+    EXPECT_EQ(p.saltos, c.saltos) << c.que;
+  }
+}
+
 // RTF cell texts as the reader shows them (control words dropped, \uN decoded).
 QString TextoRtf(QByteArray c) {
   QString t;
