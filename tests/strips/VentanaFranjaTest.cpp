@@ -62,6 +62,8 @@
 #include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace cimbra;
@@ -1191,5 +1193,29 @@ TEST_F(VentanaFranja, UnBloqueoDeOtroProgramaSeDiceSinEsperar) {
   QApplication::processEvents();
   EXPECT_EQ(w.Spread1->texto(1, 1), "TIPO: FR-1");
   EXPECT_TRUE(g.mensajes.isEmpty());
+  w.close();
+}
+
+// A project deleted while open: both report commands say the file is gone instead of reporting
+// from the file still open.
+TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
+  Filas(FilasFranja("FR-1", 2));
+  Guion g;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QFile::remove(archivo));
+  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  for (VyrButton* b : {w.QzButton9, w.QzButton11}) {
+    g.mensajes.clear();
+    g.ventanas.clear();
+    Clic(b);
+    QApplication::processEvents();
+    ASSERT_EQ(g.mensajes.size(), 1) << b->objectName().toStdString();
+    EXPECT_EQ(g.mensajes[0].texto, ido);
+    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  }
   w.close();
 }

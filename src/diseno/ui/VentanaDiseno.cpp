@@ -58,6 +58,16 @@ const QString kCaption = QStringLiteral("Cimbra 2024");
 
 int Px(double twips) { return PixelesDeTwips(twips); }
 
+// A project deleted or moved while open still reads from the open file: a report of it would be
+// built from what is gone, so the command says the file is gone instead.
+bool ProyectoPresente(const QString& encabezado) {
+  const QString archivo = ConexionProyecto.archivo();
+  if (archivo.isEmpty() || QFileInfo::exists(archivo)) return true;
+  MostrarMensaje(MensajeErrorEscritura(archivo, QString()), encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1,
+                 Icono::Advertencia);
+  return false;
+}
+
 // Design sizes of the frame's controls (twips).
 constexpr double kAnchoPanel1 = 17925;
 constexpr double kAnchoSpread3 = 2970, kAnchoSpread1 = 5055;
@@ -1217,7 +1227,7 @@ bool VentanaDiseno::GeneralesAceptados() {
 }
 
 void VentanaDiseno::ReporteGraficos() {
-  if (ListaVacia() || !GeneralesAceptados()) return;
+  if (ListaVacia() || !ProyectoPresente(QStringLiteral("Reporte de Gráficos...")) || !GeneralesAceptados()) return;
   if (!ZoomEnExtension()) EjecuteZoomExtents();
   GraficosZapatas = config_.graficosZapatas;
   {
@@ -1298,7 +1308,7 @@ bool VentanaDiseno::ReporteLleno() {
 }
 
 void VentanaDiseno::ReporteResultados() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !ProyectoPresente(QStringLiteral("Reportes..."))) return;
   // Refused general data are said now, and the report says of every element that its design was
   // refused and why, instead of printing values no design produced.
   GeneralesAceptados();
