@@ -6,6 +6,10 @@
 // and 104 bytes a row, since the rows are read one at a time into a compact table that the list
 // draws from as it paints. When every row was held as a recordset and as grid cells: 0.7-1.1 s
 // and 317 bytes a row to read, 3.1-3.4 s and 2,415 bytes a row to open the list.
+// "Pantalla" on the list of a 1,000,000-row file (105,264 pages): 0.5 s of CPU (2.1 s on the
+// clock), 54 MB kept by the open preview and 254 MB resident at most for the whole process, since
+// the preview reads the cells of the pages it shows; when it copied every cell first: 27 s of CPU,
+// 43 s and 3.65 GB.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
