@@ -493,7 +493,7 @@ TEST_F(VentanaCombinada, ReportesYExportaciones) {
   // Only the selected footing: its three views, numbered 1 to 3.
   g.Paso("OpcionGraficoE", [](QWidget* d) {
     auto* o = static_cast<OpcionGraficoE*>(d);
-    o->Seleccionada->setChecked(true);
+    o->Seleccionada->SetValue(true);
     o->Aceptar();
   });
   g.Paso("ImpreGrafico", [](QWidget* d) { static_cast<ImpreReport*>(d)->reject(); });

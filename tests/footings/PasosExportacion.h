@@ -12,6 +12,7 @@
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ImpreReport.h"
 #include "reports/ui/OpcionImpreExcel2.h"
+#include "controls/option/VyrOption.h"
 #include "reports/ui/OpcionesGrafico.h"
 
 namespace cimbra::prueba {

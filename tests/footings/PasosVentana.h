@@ -317,7 +317,7 @@ inline QList<float> ProgresoReporteGrafico(Guion& g, VentanaDiseno& w, bool toda
   });
   g.Paso("OpcionGraficoE", [todas](QWidget* d) {
     auto* o = static_cast<OpcionGraficoE*>(d);
-    (todas ? o->Todas : o->Seleccionada)->setChecked(true);
+    (todas ? o->Todas : o->Seleccionada)->SetValue(true);
     o->Aceptar();
   });
   g.Paso("ImpreGrafico", &ExportarReportePdf);

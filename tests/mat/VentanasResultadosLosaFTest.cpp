@@ -40,6 +40,7 @@
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ImpreReport.h"
+#include "controls/option/VyrOption.h"
 #include "reports/ui/OpcionesGrafico.h"
 
 using namespace cimbra;
@@ -254,7 +255,7 @@ TEST(VentanaDiagramasLosaF, GraficosDeTodasLasLineasConLaEscalaDeLaVista) {
     Guion g;
     g.Paso(QStringLiteral("OpcionGraficoE"), [](QWidget* d) {
       auto* o = static_cast<OpcionGraficoE*>(d);
-      o->Todas->setChecked(true);
+      o->Todas->SetValue(true);
       o->Aceptar();
     });
     g.Paso(QStringLiteral("ImpreGrafico"), [&](QWidget* d) {

@@ -24,6 +24,7 @@
 #include "controls/combo/VyrCombo.h"
 #include "controls/base/Fuentes.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -188,14 +189,45 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   HojaGraficoLosaF[0] = 0;
 }
 
+// The drawing options are the program's own controls; Enter on an option does not accept them,
+// Esc cancels, and only the accept button accepts.
+TEST_F(Dialogos, DrawingOptionsTakeNoEnter) {
+  for (const char* nombre : {"Option2", "Option1", "QzOption1", "QzOption4"}) {
+    RespuestaOpcionGrafico = 0;
+    OpcionGraficoE o;
+    o.show();
+    QApplication::processEvents();
+    QWidget* opcion = o.findChild<QWidget*>(QLatin1String(nombre));
+    ASSERT_NE(opcion, nullptr) << nombre;
+    EXPECT_NE(dynamic_cast<VyrOption*>(opcion), nullptr) << nombre;
+    opcion->setFocus();
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(opcion, tecla);
+    QApplication::processEvents();
+    EXPECT_TRUE(o.isVisible()) << nombre;
+    EXPECT_EQ(RespuestaOpcionGrafico, 0) << nombre;
+    QTest::keyClick(opcion, Qt::Key_Escape);
+    EXPECT_FALSE(o.isVisible()) << nombre;
+    EXPECT_EQ(RespuestaOpcionGrafico, 0) << nombre;
+  }
+  OpcionGraficoE o;
+  o.show();
+  QApplication::processEvents();
+  for (const char* nombre : {"QzButton8", "QzButton6"})
+    EXPECT_NE(dynamic_cast<VyrButton*>(o.findChild<QWidget*>(QLatin1String(nombre))), nullptr) << nombre;
+  QWidget* aceptar = o.findChild<QWidget*>(QStringLiteral("QzButton8"));
+  QTest::mouseClick(aceptar, Qt::LeftButton, {}, aceptar->rect().center());
+  EXPECT_EQ(RespuestaOpcionGrafico, -1);
+  EXPECT_FALSE(o.isVisible());
+}
+
 TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
   RespuestaOpcionGrafico = 5;
   {
     OpcionGraficoE o;
     EXPECT_EQ(RespuestaOpcionGrafico, 0);  // load clears the answer
-    EXPECT_TRUE(o.Todas->isChecked());
-    o.Seleccionada->setChecked(true);
-    o.Colores[1]->setChecked(true);
+    EXPECT_TRUE(o.Todas->Value());
+    o.Seleccionada->SetValue(true);
+    o.Colores[1]->SetValue(true);
     o.Aceptar();
   }
   EXPECT_EQ(RespuestaOpcionGrafico, -1);
@@ -203,7 +235,7 @@ TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
   EXPECT_EQ(OpcionAlcanceGrafico[0], 0);
   {
     OpcionGraficoE o;  // cancelling writes nothing but the cleared answer
-    o.Colores[2]->setChecked(true);
+    o.Colores[2]->SetValue(true);
     o.reject();
   }
   EXPECT_EQ(RespuestaOpcionGrafico, 0);
@@ -226,12 +258,12 @@ TEST_F(Dialogos, HiddenEmphasisedOptionAnswersOneAndSharpensThePictures) {
     OpcionGraficoE o;
     o.show();
     ASSERT_NE(o.Resaltado, nullptr);
-    EXPECT_EQ(o.Resaltado->text(), QStringLiteral("Imprimir Resaltado"));
+    EXPECT_EQ(o.Resaltado->Caption(), QStringLiteral("Imprimir Resaltado"));
     EXPECT_EQ(o.Resaltado->objectName(), QStringLiteral("QzOption2"));
     EXPECT_FALSE(o.Resaltado->isVisible());
     EXPECT_TRUE(o.Colores[0]->isVisible());
-    o.Resaltado->setChecked(true);
-    EXPECT_FALSE(o.Colores[0]->isChecked());  // one group with the shown options
+    o.Resaltado->SetValue(true);
+    EXPECT_FALSE(o.Colores[0]->Value());  // one group with the shown options
     o.Aceptar();
   }
   EXPECT_EQ(OpcionColorGrafico, 1);

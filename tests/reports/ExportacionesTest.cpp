@@ -2,7 +2,10 @@
 // the RTF report's columns and page breaks, the grid's XML, workbook and HTML, the drawing's
 // JPEG and the modes of the files written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -328,6 +331,53 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
     EXPECT_EQ(p.ajusteAncho, 1);
     EXPECT_EQ(p.ajusteAlto, 0);
     EXPECT_EQ(x.FilasTitulos(1), QString()) << c.que << ": no rows repeat on the printed pages";
+  }
+}
+
+// An export to a folder it may not write in says so in Spanish, naming the folder.
+TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  QString mensaje;
+  try {
+    ExportarReporte(r, SalidaReporte::Html, QStringLiteral("/sys/R.html"));  // not even the administrator writes here
+  } catch (const ErrorReporte& e) {
+    mensaje = e.Descripcion();
+  }
+  EXPECT_EQ(mensaje.toStdString(), "Permiso denegado: no se puede escribir en la carpeta /sys");
+}
+
+// Pictures down a sheet printed one page wide: a row break comes before each picture that would
+// run past its page's foot, and none where the picture fits. Landscape Letter at 100 % holds 525.6
+// points down; the title rows take 97, then each row 20 (a 300-pixel picture spans 231 points).
+TEST(LibroResultados, APictureThatWouldCrossAPageFootStartsTheNextPage) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  QImage vista(1600, 1200, QImage::Format_RGB32);  // a 400 x 300 view drawn at 4x
+  vista.fill(Qt::white);
+  vista.setPixel(0, 0, qRgb(0, 0, 0));
+  vista.setPixel(1599, 1199, qRgb(0, 0, 0));
+  struct Caso {
+    std::vector<int> filas;
+    QList<int> saltos;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {{7, 25, 45}, {25, 45}, "the second view would cross page 1's foot at 517 points, the third page 2's"},
+      {{7, 30}, {}, "the second view starts on page 2 and fits there"},
+      {{7}, {}, "one view that fits"},
+  };
+  for (const Caso& c : casos) {
+    DisenoLibroResultados d;
+    d.nombreHoja = QStringLiteral("TIPO ( Z-1 )");
+    d.imagenesEnSuCelda = true;
+    for (int fila : c.filas) d.imagenes.push_back({fila, 4, QString(), vista, 0.25});
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});
+    const QString archivo = prueba::CarpetaNueva(QStringLiteral("saltos")) + QStringLiteral("/L.xlsx");
+    GuardarLibroExportacion(libro, archivo);
+    prueba::LectorXlsx x(archivo);
+    const prueba::PaginaLeida p = x.Pagina(1);
+    EXPECT_EQ(p.ajusteAncho, 1) << c.que;
+    EXPECT_EQ(p.saltos, c.saltos) << c.que;
   }
 }
 
@@ -713,6 +763,69 @@ TEST_F(Exportaciones, WorkbookOnAFullDiskNamesTheDisk) {
     EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo."))) << c.archivo;
     EXPECT_FALSE(mensaje.contains(QStringLiteral("Zip"))) << c.archivo;
     EXPECT_EQ(prueba::Md5Archivo(archivo), antes) << c.archivo;
+  }
+}
+
+
+// The kernel's file-size limit makes every write past `bytes` come back short with no error, as
+// a full disk does; restored on leaving.
+class DiscoCasiLleno {
+ public:
+  explicit DiscoCasiLleno(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = antes_;
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~DiscoCasiLleno() {
+    ::setrlimit(RLIMIT_FSIZE, &antes_);
+    std::signal(SIGXFSZ, senal_);
+  }
+
+ private:
+  rlimit antes_{};
+  void (*senal_)(int) = nullptr;
+};
+
+// A write the disk takes short is the full-disk failure, named as the workbooks name it, and
+// leaves neither the file nor its temporary copy.
+TEST_F(Exportaciones, ExportsCutShortByAFullDiskLeaveNoFileAndNameTheDisk) {
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const InstantaneaGrid g = GridDePrueba();
+  QImage dibujo(200, 200, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  struct Caso {
+    const char* archivo;
+    std::function<void(const QString&)> escribir;
+  };
+  const Caso casos[] = {
+      {"R.html", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Html, a); }},
+      {"R.rtf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Rtf, a); }},
+      {"R.pdf", [&](const QString& a) { ExportarReporte(r, SalidaReporte::Pdf, a); }},
+      {"G.html", [&](const QString& a) { ExportarGridHtml(g, a, false); }},
+      {"G.txt", [&](const QString& a) { ExportarGridTexto(g, a); }},
+      {"G.xml", [&](const QString& a) { ExportarGridXml(g, a); }},
+      {"D.bmp", [&](const QString& a) { GuardarDibujoExportado(dibujo, a, true); }},
+      {"D.jpg", [&](const QString& a) { GuardarDibujoExportado(dibujo, a, false); }},
+  };
+  for (const Caso& c : casos) {
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("lleno-") + QLatin1String(c.archivo));
+    const QString archivo = carpeta + QLatin1Char('/') + QLatin1String(c.archivo);
+    QString mensaje = QStringLiteral("(exportado)");
+    {
+      const DiscoCasiLleno lleno(64);
+      try {
+        c.escribir(archivo);
+      } catch (const ErrorReporte& e) {
+        mensaje = e.Descripcion();
+      }
+    }
+    EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(archivo) +
+                                   QStringLiteral(". ¡El disco ")))
+        << c.archivo << ": " << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo."))) << c.archivo;
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << c.archivo;
   }
 }
 

@@ -140,6 +140,36 @@ TEST_F(Preview, LargeGridPagesHeaderAndNavigation) {
   EXPECT_EQ(c.orientacion, 2);
 }
 
+// A preview of a long list reads the cells of the pages it shows, not the whole list, so what it
+// holds follows the pages shown; the last page still shows the last row.
+TEST_F(Preview, ALongListIsReadOnlyForThePagesItShows) {
+  Grid grid;
+  grid.fijarColumnas(2);
+  int consultas = 0;
+  Grid::FuenteFilas fuente;
+  fuente.valor = [&consultas](int columna, int fila) -> QVariant {
+    ++consultas;
+    return columna == 1 ? QVariant(QStringLiteral("E-%1").arg(fila)) : QVariant(fila * 0.5);
+  };
+  grid.fijarFuenteFilas(200000, fuente);
+  SpreadVistaPrevia = &grid;
+  consultas = 0;
+  VistaPreviaR v;
+  v.resize(1024, 768);
+  v.show();
+  QApplication::processEvents();
+  EXPECT_GT(v.PaginasTotales(), 1000);
+  EXPECT_LT(consultas, 5000) << "opening reads the first page's cells only";
+  consultas = 0;
+  v.Ultima();
+  QApplication::processEvents();
+  EXPECT_LT(consultas, 5000) << "the last page reads its own cells only";
+  const ImpresionGrid::Pagina ultima = ImpresionGrid(grid.instantanea(), v.Configuracion()).DePagina(v.PaginasTotales());
+  EXPECT_EQ(ultima.fila2, 200000);
+  v.close();
+  SpreadVistaPrevia = nullptr;
+}
+
 TEST_F(Preview, ZoomStepsMovesAndFittingStayWithTheGrid) {
   auto g = GridResultados(150);
   SpreadVistaPrevia = g.get();

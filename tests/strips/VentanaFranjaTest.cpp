@@ -8,6 +8,9 @@
 #include <tuple>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +64,8 @@
 #include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace cimbra;
@@ -1231,4 +1236,72 @@ TEST_F(VentanaFranja, AbrirYRecorrerNoBorranNiReescribenFilas) {
     w.close();
   }
   EXPECT_EQ(prueba::Md5Archivo(archivo), antes);
+}
+
+// Another program holding the project for writing while the strips are browsed: each strip is
+// refused for the lock at once, never after waiting on it, and the sheet never keeps the results
+// of the strip shown before.
+TEST_F(VentanaFranja, UnBloqueoDeOtroProgramaSeDiceSinEsperar) {
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FR-2", 3) + FilasFranja("FR-3", 2));
+  Guion g;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Spread1->texto(1, 1), "TIPO: FR-1");
+  g.mensajes.clear();
+  const QString otro = QStringLiteral("otro-programa");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otro);
+    db.setDatabaseName(archivo);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    for (int fila : {2, 3}) {
+      QElapsedTimer reloj;
+      reloj.start();
+      w.Spread3->fijarCeldaActiva(1, fila);
+      QApplication::processEvents();
+      EXPECT_LT(reloj.elapsed(), 1500) << "strip " << fila;
+      QStringList hoja;
+      for (int f = 1; f <= w.Spread1->filas(); ++f) hoja << w.Spread1->texto(1, f);
+      EXPECT_TRUE(hoja.contains(QStringLiteral("¡El archivo está bloqueado por otro programa!"))) << hoja.join('|').toStdString();
+      EXPECT_FALSE(hoja.join('|').contains(QStringLiteral("FR-1"))) << hoja.join('|').toStdString();
+    }
+    ASSERT_EQ(g.mensajes.size(), 2);
+    for (const auto& m : g.mensajes) EXPECT_EQ(m.texto, QStringLiteral("¡El archivo está bloqueado por otro programa!"));
+    q.exec(QStringLiteral("ROLLBACK"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(otro);
+  // Once the other program lets go, the strip reads again.
+  g.mensajes.clear();
+  w.Spread3->fijarCeldaActiva(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread1->texto(1, 1), "TIPO: FR-1");
+  EXPECT_TRUE(g.mensajes.isEmpty());
+  w.close();
+}
+
+// A project deleted while open: both report commands say the file is gone instead of reporting
+// from the file still open.
+TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
+  Filas(FilasFranja("FR-1", 2));
+  Guion g;
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QFile::remove(archivo));
+  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
+                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
+                      ": fue borrado o movido mientras estaba abierto!";
+  for (VyrButton* b : {w.QzButton9, w.QzButton11}) {
+    g.mensajes.clear();
+    g.ventanas.clear();
+    Clic(b);
+    QApplication::processEvents();
+    ASSERT_EQ(g.mensajes.size(), 1) << b->objectName().toStdString();
+    EXPECT_EQ(g.mensajes[0].texto, ido);
+    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  }
+  w.close();
 }

@@ -3,6 +3,10 @@
 // and the reports and exports read back.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <tuple>
 
 #include <QAction>
@@ -951,4 +955,35 @@ TEST_F(VentanaMuros, MuroSinDatosParaAnalizarLoDice) {
     EXPECT_EQ(prueba::LineaRechazo(*b), (c.sinDiseno ? "Sin diseño: " : "Diseño rechazado: ") + motivo);
     w->close();
   }
+}
+
+// Another program holding the project for writing: the gravity wall chosen is refused for the
+// lock, named as opening names it, at once and once.
+TEST_F(VentanaMuros, UnBloqueoDeOtroProgramaSeNombraEnElMuroDeGravedad) {
+  Filas(FilasGravedad("G-1", false) + FilasGravedad("G-2", false));
+  prueba::Guion g;
+  MurosGravedad w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(Lista(w), (QStringList{"G-1", "G-2"}));
+  g.mensajes.clear();
+  const QString otro = QStringLiteral("otro-programa-muros");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otro);
+    db.setDatabaseName(archivo);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QElapsedTimer reloj;
+    reloj.start();
+    w.Spread3->fijarCeldaActiva(1, 2);
+    QApplication::processEvents();
+    EXPECT_LT(reloj.elapsed(), 1500);
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("¡El archivo está bloqueado por otro programa!"));
+    q.exec(QStringLiteral("ROLLBACK"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(otro);
+  w.close();
 }

@@ -2,8 +2,11 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/LibroExportacion.h"
@@ -33,15 +36,18 @@ struct ImagenColocada {
   double izquierda = 0, derecha = 0;  // pixels from the sheet's left edge
   double abajo = 0;                   // pixels under the top of its cell's row
   double puntos = 0;                  // its smallest text as placed, points (0: not known)
+  int fila = 1;                       // the row of its cell
+  double arriba = 0;                  // pixels from the top of that row to the picture's top
 };
 
 std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<ImagenLibro>& imagenes,
                                             const std::map<int, double>& anchos, bool enSuCelda, double anchoMaximo,
                                             double altoFila) {
   std::vector<ImagenColocada> colocadas;
-  auto anotar = [&](const ImagenLibro& i, int columna, double x, const QImage& imagen, double escala, double arriba) {
+  auto anotar = [&](const ImagenLibro& i, int fila, int columna, double x, const QImage& imagen, double escala,
+                    double arriba) {
     colocadas.push_back({columna, x, x + imagen.width() * escala, arriba + imagen.height() * escala,
-                         i.puntosTexto > 0 && i.escala > 0 ? i.puntosTexto * escala / i.escala : 0.0});
+                         i.puntosTexto > 0 && i.escala > 0 ? i.puntosTexto * escala / i.escala : 0.0, fila, arriba});
   };
   auto izquierda = [&](int columna) {
     int x = 0;
@@ -69,7 +75,7 @@ std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<I
         if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
       }
       hoja.InsertarImagen(i.fila, columna, imagen, escala);
-      anotar(i, columna, izquierda(columna), imagen, escala, 0);
+      anotar(i, i.fila, columna, izquierda(columna), imagen, escala, 0);
       continue;
     }
     if (derecha > 0) {
@@ -86,19 +92,63 @@ std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<I
     const double libre = anchoMaximo - izquierda(columna);
     if (imagen.width() * escala > libre && libre > 0) escala = libre / imagen.width();
     hoja.InsertarImagen(imagenes.front().fila, columna, imagen, escala, 0, bandaArriba);
-    anotar(i, columna, izquierda(columna), imagen, escala, bandaArriba);
+    anotar(i, imagenes.front().fila, columna, izquierda(columna), imagen, escala, bandaArriba);
     derecha = std::max(derecha, izquierda(columna) + int(std::ceil(imagen.width() * escala)));
     bandaAlto = std::max(bandaAlto, int(std::ceil(imagen.height() * escala)));
   }
   return colocadas;
 }
 
+// Row breaks before each picture that would otherwise run past the foot of its printed page, the
+// pages following one another as the spreadsheet breaks them (a row that does not fit starts the
+// next page). `altoPagina` is a page's printable height in the sheet's points; `altoFila` gives a
+// row's height in points. A picture taller than a page is left to run over.
+std::vector<int> SaltosFilasImagenes(const std::vector<ImagenColocada>& imagenes, double altoPagina,
+                                     const std::function<double(int)>& altoFila) {
+  std::map<int, double> arribaFila{{1, 0.0}};  // points from the sheet's top to each row's top
+  const auto y = [&](int fila) {
+    auto it = std::prev(arribaFila.upper_bound(fila));
+    for (int r = it->first; r < fila; ++r) arribaFila[r + 1] = arribaFila[r] + altoFila(r);
+    return arribaFila[fila];
+  };
+  // The spreadsheet anchors a picture in whole pixels of its rows, each 4/3 of its points cut down.
+  const auto puntoEn = [&](int fila, double pixeles) {
+    for (;; ++fila) {
+      const double pt = altoFila(fila);
+      const double px = std::max(1.0, std::floor(pt * 4 / 3));
+      if (pixeles <= px) return y(fila) + pixeles / px * pt;
+      pixeles -= px;
+    }
+  };
+  std::vector<ImagenColocada> orden = imagenes;
+  std::stable_sort(orden.begin(), orden.end(), [&](const ImagenColocada& a, const ImagenColocada& b) {
+    return puntoEn(a.fila, a.arriba) < puntoEn(b.fila, b.arriba);
+  });
+  std::vector<int> saltos;
+  int primera = 1;  // the first row of the current page
+  for (const ImagenColocada& i : orden) {
+    const double arriba = puntoEn(i.fila, i.arriba), abajo = puntoEn(i.fila, i.abajo);
+    // The pages the spreadsheet fills before the picture's top.
+    while (arriba >= y(primera) + altoPagina) {
+      int r = primera + 1;
+      while (y(r + 1) <= y(primera) + altoPagina) ++r;
+      primera = r;
+    }
+    if (abajo > y(primera) + altoPagina && i.fila > primera && abajo - y(i.fila) <= altoPagina) {
+      saltos.push_back(i.fila);
+      primera = i.fila;
+    }
+  }
+  return saltos;
+}
+
 // The page set-up that prints the sheet's text (`puntosNormal`) and its pictures' text at 8 points
 // or more: landscape and one page wide where that holds; otherwise at the scale the smallest text
 // needs, on the side whose page height takes the tallest picture under the title rows, with a page
-// break before each picture that would run past its page's right edge.
+// break before each picture that would run past its page's right edge. A row break comes before
+// each picture that would run past its page's foot.
 PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double anchoDatos, double puntosNormal,
-                          double altoTitulos, double arribaImagenes) {
+                          double altoTitulos, double arribaImagenes, const std::function<double(int)>& altoFila) {
   PaginaExcel p;
   p.horizontal = true;
   const auto util = [&](bool horizontal, bool ancho) {
@@ -114,6 +164,9 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
   constexpr double kPuntosLegibles = 8;
   if (menor * std::min(1.0, util(true, true) / anchoHoja) >= kPuntosLegibles - 1e-9) {
     p.paginasAncho = 1;
+    // Fitted to the width, the spreadsheet prints at a whole percentage.
+    const double factor = std::min(1.0, std::floor(util(true, true) / anchoHoja * 100 + 1e-9) / 100);
+    p.saltos = SaltosFilasImagenes(imagenes, util(true, false) * 72 / 96 / factor, altoFila);
     return p;
   }
   p.paginasAncho = 0;
@@ -131,6 +184,7 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
     p.saltosColumnas.push_back(i.columna);
     inicio = i.izquierda;
   }
+  p.saltos = SaltosFilasImagenes(imagenes, util(p.horizontal, false) * 72 / 96 / factor, altoFila);
   return p;
 }
 
@@ -177,6 +231,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   if (R + 5 >= 7)
     hoja.Rango(7, 2, R + 5, 2).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
 
+  std::set<int> filasSeccion;
   for (int k = 1; k <= R; ++k) {
     const int n = k + 6;
     RangoExcel celda = hoja.Celda(n, 2);
@@ -184,6 +239,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     for (const SeccionLibro& seccion : d.secciones) {
       if (s != seccion.titulo) continue;
       hoja.FijarAlturaFila(n, 20);
+      filasSeccion.insert(n);
       celda.AlineacionHorizontal(AlineacionHExcel::Centro).AlineacionVertical(AlineacionVExcel::Centro);
       if (d.colores) celda.ColorInterior(seccion.colorInterior);
       if (!d.sinRecuadro) BordesCelda(celda, true, true, true, true, false, false);
@@ -214,7 +270,11 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   for (int c = 1; c <= 3; ++c) anchoDatos += PixelesColumnaLibro(anchos, c);
   // Rows in points, pictures in pixels: the pictures start under the six title rows.
   const double titulos = (15 + 30 + 5 + 18 + 5 + 24) * 96.0 / 72;
-  hoja.ConfigurarPagina(PaginaLegible(colocadas, anchoDatos, d.tamanoFuente, 0, titulos));
+  const auto altoFila = [&](int fila) {
+    if (fila <= 6) return std::array<double, 6>{15, 30, 5, 18, 5, 24}[size_t(fila - 1)];
+    return filasSeccion.count(fila) ? 20.0 : d.altoFilas;
+  };
+  hoja.ConfigurarPagina(PaginaLegible(colocadas, anchoDatos, d.tamanoFuente, 0, titulos, altoFila));
   if (d.inmovilizar) hoja.InmovilizarPaneles(7, d.columnaInmovilizada);
   hoja.SeleccionarCelda(7, 2);
   libro.ActivarHoja(1);

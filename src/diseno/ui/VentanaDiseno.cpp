@@ -647,13 +647,20 @@ void VentanaDiseno::LeerGenerales() {
 
 void VentanaDiseno::LeerElemento() {
   rechazoLectura_.clear();
+  ConexionProyecto.olvidarBloqueo();
   LeaElemento();
+  // A table another program holds reads as missing rows: the lock refuses the element.
+  if (ConexionProyecto.bloqueada() && rechazoLectura_ != MensajeArchivoBloqueado())
+    RechazarLectura(MensajeArchivoBloqueado(), QStringLiteral("Leer Proyecto..."), Icono::Advertencia);
 }
 
 void VentanaDiseno::RechazarLectura(const QString& motivo, const QString& encabezado, Icono icono) {
   if (motivo.isEmpty()) return;
-  rechazoLectura_ = motivo;
-  if (!llenandoReporte_) MostrarMensaje(motivo, encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1, icono);
+  // What a lock left unread is no reason of its own: the lock is said once.
+  const QString texto = ConexionProyecto.bloqueada() ? MensajeArchivoBloqueado() : motivo;
+  if (texto == rechazoLectura_) return;
+  rechazoLectura_ = texto;
+  if (!llenandoReporte_) MostrarMensaje(texto, encabezado, kCaption, Botones::Aceptar, Predeterminado::Boton1, icono);
 }
 
 void VentanaDiseno::RechazarGenerales(const QString& mensaje) {
@@ -1210,7 +1217,7 @@ bool VentanaDiseno::GeneralesAceptados() {
 }
 
 void VentanaDiseno::ReporteGraficos() {
-  if (ListaVacia() || !GeneralesAceptados()) return;
+  if (ListaVacia() || !ProyectoEnDisco(QStringLiteral("Reporte de Gráficos...")) || !GeneralesAceptados()) return;
   if (!ZoomEnExtension()) EjecuteZoomExtents();
   GraficosZapatas = config_.graficosZapatas;
   {
@@ -1294,7 +1301,7 @@ bool VentanaDiseno::ReporteLleno() {
 }
 
 void VentanaDiseno::ReporteResultados() {
-  if (ListaVacia()) return;
+  if (ListaVacia() || !ProyectoEnDisco(QStringLiteral("Reportes..."))) return;
   // Refused general data are said now, and the report says of every element that its design was
   // refused and why, instead of printing values no design produced.
   GeneralesAceptados();

@@ -283,7 +283,7 @@ bool CabezalDatos::Salvar() {
 
 void CabezalDatos::SalvarZapata() {
   if (!SalvarCabezal(RecordsetLista, DatosCabezal))
-    MostrarMensaje(QStringLiteral("¡No se pudo guardar el cabezal en el proyecto!\n") + RecordsetLista.ultimoError(),
+    MostrarMensaje(QStringLiteral("¡No se pudo guardar el cabezal en el proyecto!\n") + CausaErrorSqlite(RecordsetLista.ultimoError()),
                    kTituloDatos, kCaptionDatos, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
 }
 

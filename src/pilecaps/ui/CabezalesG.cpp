@@ -49,7 +49,7 @@ void CabezalesG::Aceptar() {
   const auto leer = [](const VyrLong* caja) { return EnteroComprobado<int16_t>(NumeroCaja(caja), 0, 10000).value_or(0); };
   const int fc = leer(Long1), fy = leer(Long2);
   if (!GuardarGeneralesCabezales(RecordsetGenerales, fc, fy)) {
-    MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales!\n") + RecordsetGenerales.ultimoError(),
+    MostrarMensaje(QStringLiteral("¡No se pudieron guardar los datos generales!\n") + CausaErrorSqlite(RecordsetGenerales.ultimoError()),
                    QStringLiteral("Cabezales de Pilotes..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
     return;

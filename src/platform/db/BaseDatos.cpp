@@ -168,12 +168,28 @@ void Conexion::deshacer() {
   if (d->enlace) db().rollback();
 }
 
+bool Conexion::bloqueada() const { return d->bloqueo; }
+
+void Conexion::olvidarBloqueo() {
+  if (!d->bloqueo) return;
+  d->bloqueo = false;
+  if (d->enlace) QSqlQuery(db()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaBloqueoMs));
+}
+
+void AccesoConexion::NotarFallo(Conexion& conexion, const QString& errorSqlite) {
+  if (conexion.d->bloqueo || !ErrorBloqueo(errorSqlite)) return;
+  conexion.d->bloqueo = true;
+  if (conexion.d->enlace) QSqlQuery(conexion.db()).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+}
+
 void AbrirConexion(Conexion& conexion, const QString& archivo) {
   conexion.cerrar();
   conexion.d->archivo = archivo;
   conexion.d->error.clear();
   const QString nombre = interno::NombreNuevoConexion();
-  if (interno::AbrirSqlite(nombre, archivo, QString(), &conexion.d->error))
+  conexion.d->bloqueo = false;
+  if (interno::AbrirSqlite(nombre, archivo, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoMs),
+                           &conexion.d->error))
     conexion.d->enlace = std::make_shared<Enlace>(Enlace{nombre});
 }
 
@@ -210,7 +226,8 @@ QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite
       errorSqlite.contains(QLatin1String("read-only"), Qt::CaseInsensitive) ||
       errorSqlite.trimmed().endsWith(QLatin1String("(8)")))
     return QStringLiteral("¡El archivo %1 es de solo lectura y no se puede modificar!").arg(nombre);
-  return QStringLiteral("¡No se pudo escribir en el archivo %1! (%2)").arg(nombre, errorSqlite.trimmed());
+  if (ErrorBloqueo(errorSqlite)) return MensajeArchivoBloqueado();
+  return QStringLiteral("¡No se pudo escribir en el archivo %1! (%2)").arg(nombre, CausaErrorSqlite(errorSqlite));
 }
 
 void AbrirBaseProyecto(const QString& archivo) { AbrirConexion(ConexionProyecto, archivo); }

@@ -51,7 +51,13 @@ class Conexion {
   bool confirmar();
   void deshacer();
 
+  // Whether a read since olvidarBloqueo() met another program's lock on the file. From then on
+  // reads on it fail at once instead of waiting each for the lock.
+  bool bloqueada() const;
+  void olvidarBloqueo();
+
  private:
+  friend struct AccesoConexion;
   friend void AbrirConexion(Conexion&, const QString&);
   friend void AbrirRecordset(Conexion&, Registros&, const QString&, const QVariantList&);
   struct Impl;
@@ -173,9 +179,16 @@ QString MensajeFilasDeMas(const QString& archivo, const QString& tabla);
 // The refusal of a table that holds no row where the file must give at least one.
 QString MensajeTablaVacia(const QString& archivo, const QString& tabla);
 
-// A read that SQLite refused, in Spanish: a missing table or column named, any other failure with
-// SQLite's own text after the file's name.
+// A read that SQLite refused, in Spanish: a missing table or column named, a lock said, any other
+// failure with its cause after the file's name.
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite);
+
+// SQLite's text of a failure ("database is locked (5)") said in Spanish, for a message to carry.
+QString CausaErrorSqlite(const QString& errorSqlite);
+// Whether SQLite's text of a failure is another connection's lock (SQLITE_BUSY, SQLITE_LOCKED).
+bool ErrorBloqueo(const QString& errorSqlite);
+// The sentence a lock met on a file gives, as opening a locked project says it.
+QString MensajeArchivoBloqueado();
 
 // A write that SQLite refused, in Spanish, naming the file: a file deleted or moved while open
 // says it is gone, a full disk names the disk (the mount point holding the file), a read-only

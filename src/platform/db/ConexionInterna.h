@@ -19,6 +19,16 @@ struct Conexion::Impl {
   QString archivo;
   QString error;
   std::shared_ptr<Enlace> enlace;
+  bool bloqueo = false;
+};
+
+// How long a statement waits for another connection's lock before it fails: a moment, so that a
+// file another program holds never freezes the window.
+inline constexpr int EsperaBloqueoMs = 250;
+
+struct AccesoConexion {
+  // Notes a failure of a statement on `conexion`: a lock makes the next reads fail at once.
+  static void NotarFallo(Conexion& conexion, const QString& errorSqlite);
 };
 
 namespace interno {

@@ -422,7 +422,9 @@ bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& colu
                      .arg(tabla, columnas)))
     return false;
   q.addBindValue(nombre);
-  return q.exec() && q.next();
+  if (q.exec()) return q.next();
+  AccesoConexion::NotarFallo(conexion, interno::TextoError(q.lastError()));
+  return false;
 }
 
 namespace {
@@ -497,7 +499,42 @@ QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) 
     return QStringLiteral("¡El archivo %1 no tiene la %2 %3!")
         .arg(nombre, m.captured(1) == QLatin1String("table") ? QStringLiteral("tabla") : QStringLiteral("columna"),
              m.captured(2));
-  return QStringLiteral("¡No se pudo leer el archivo %1! (%2)").arg(nombre, errorSqlite.trimmed());
+  if (ErrorBloqueo(errorSqlite)) return MensajeArchivoBloqueado();
+  return QStringLiteral("¡No se pudo leer el archivo %1! (%2)").arg(nombre, CausaErrorSqlite(errorSqlite));
+}
+
+bool ErrorBloqueo(const QString& errorSqlite) {
+  static const QRegularExpression codigo(QStringLiteral("\\((5|6)\\)\\s*$"));
+  return errorSqlite.contains(QLatin1String("is locked"), Qt::CaseInsensitive) || codigo.match(errorSqlite).hasMatch();
+}
+
+QString MensajeArchivoBloqueado() { return QStringLiteral("¡El archivo está bloqueado por otro programa!"); }
+
+QString CausaErrorSqlite(const QString& errorSqlite) {
+  const QString t = errorSqlite.trimmed();
+  static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
+  const QRegularExpressionMatch m = falta.match(t);
+  if (m.hasMatch())
+    return QStringLiteral("no existe la %1 %2")
+        .arg(m.captured(1) == QLatin1String("table") ? QStringLiteral("tabla") : QStringLiteral("columna"), m.captured(2));
+  static const QRegularExpression codigo(QStringLiteral("\\((\\d+)\\)\\s*$"));
+  const QRegularExpressionMatch c = codigo.match(t);
+  // SQLite's primary result code: the low byte of an extended one.
+  const int n = c.hasMatch() ? (c.captured(1).toInt() & 0xFF) : -1;
+  const auto dice = [&](const char* texto) { return t.contains(QLatin1String(texto), Qt::CaseInsensitive); };
+  if (ErrorBloqueo(t)) return QStringLiteral("el archivo está bloqueado por otro programa");
+  if (n == 11 || dice("malformed")) return QStringLiteral("el archivo está dañado");
+  if (n == 26 || dice("not a database")) return QStringLiteral("el archivo no es una base de datos");
+  if (n == 13 || dice("disk is full")) return QStringLiteral("el disco está lleno");
+  if (n == 8 || dice("readonly") || dice("read-only")) return QStringLiteral("el archivo es de solo lectura");
+  if (n == 14 || dice("unable to open")) return QStringLiteral("no se pudo abrir el archivo");
+  if (n == 10 || dice("disk I/O")) return QStringLiteral("error de lectura o escritura en el disco");
+  if (n == 19 || dice("constraint")) return QStringLiteral("los datos no cumplen una restricción de la tabla");
+  if (n == 1 && dice("syntax")) return QStringLiteral("la consulta no es válida");
+  // The program's own texts (opening a missing file, a closed connection) are Spanish already.
+  static const QRegularExpression propio(QStringLiteral("^(¡|No |La |Las |Los |El )"));
+  if (!c.hasMatch() && propio.match(t).hasMatch()) return t;
+  return n >= 0 ? QStringLiteral("error %1 de la base de datos").arg(n) : QStringLiteral("error de la base de datos");
 }
 
 QString Registros::texto(const QString& columna) const {
@@ -605,7 +642,10 @@ void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fue
     return;
   }
   registros.d->enlace = conexion.d->enlace;
-  if (!registros.d->cargar(conexion.d->enlace->nombre)) registros.d->enlace.reset();
+  if (!registros.d->cargar(conexion.d->enlace->nombre)) {
+    registros.d->enlace.reset();
+    AccesoConexion::NotarFallo(conexion, registros.d->error);
+  }
 }
 
 void BuscarRegistro(Registros& registros, const QString& columna, const QVariant& valor) {

@@ -1,5 +1,7 @@
 #include "platform/grid/Grid.h"
 
+#include <QPointer>
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -764,7 +766,7 @@ bool Grid::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---- snapshot
 
-InstantaneaGrid Grid::instantanea() const {
+InstantaneaGrid Grid::instantanea(bool celdasAlPedir) const {
   InstantaneaGrid s;
   s.filas = filas();
   s.columnas = columnas();
@@ -801,18 +803,24 @@ InstantaneaGrid Grid::instantanea() const {
 
   const QFont base = font();
   const double puntosBase = base.pointSizeF() > 0 ? base.pointSizeF() : PuntosDePixeles(base.pixelSize());
-  s.celdas.reserve(static_cast<size_t>(s.filas) * static_cast<size_t>(s.columnas));
-  for (int f = 1; f <= s.filas; ++f) {
-    for (int c = 1; c <= s.columnas; ++c) {
-      CeldaInstantanea celda;
-      celda.formato = formato(c, f);
-      celda.fuente = fuenteCelda(celda.formato);
-      if (celda.formato.tamanoLetra <= 0.0) celda.formato.tamanoLetra = puntosBase;
-      celda.texto = texto(c, f);
-      if (celda.formato.tipo == TipoCelda::Numero) celda.numero = numero(c, f);
-      s.celdas.push_back(std::move(celda));
-    }
+  const auto leer = [puntosBase](const Grid& g, int c, int f) {
+    CeldaInstantanea celda;
+    celda.formato = g.formato(c, f);
+    celda.fuente = g.fuenteCelda(celda.formato);
+    if (celda.formato.tamanoLetra <= 0.0) celda.formato.tamanoLetra = puntosBase;
+    celda.texto = g.texto(c, f);
+    if (celda.formato.tipo == TipoCelda::Numero) celda.numero = g.numero(c, f);
+    return celda;
+  };
+  if (celdasAlPedir) {
+    s.leerCelda = [grid = QPointer<const Grid>(this), leer](int c, int f) {
+      return grid ? leer(*grid, c, f) : CeldaInstantanea{};
+    };
+    return s;
   }
+  s.celdas.reserve(static_cast<size_t>(s.filas) * static_cast<size_t>(s.columnas));
+  for (int f = 1; f <= s.filas; ++f)
+    for (int c = 1; c <= s.columnas; ++c) s.celdas.push_back(leer(*this, c, f));
   return s;
 }
 

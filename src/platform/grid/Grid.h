@@ -145,7 +145,8 @@ class Grid : public QTableWidget {
   bool pegarTexto(int columna, int fila, const QString& texto);
   bool pegar(int columna, int fila);
 
-  InstantaneaGrid instantanea() const;
+  // `celdasAlPedir`: the cells are read from the grid when asked for (the grid must outlive the copy).
+  InstantaneaGrid instantanea(bool celdasAlPedir = false) const;
 
   // A read-only list of many rows: each cell's value (a double or a text) and the touches of its
   // format over the columns' come from `fuente` when the cell is painted, read or copied, so the

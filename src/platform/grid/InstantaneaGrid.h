@@ -3,6 +3,7 @@
 // texts, numbers, resolved formats, header rows with their spans, sizes in pixels.
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,9 +41,13 @@ struct InstantaneaGrid {
   std::vector<QString> textosFila;         // row-header texts; [0] unused, [r] row r
   std::vector<CeldaEncabezado> encabezado; // header cells in row-major order
   std::vector<CeldaInstantanea> celdas;    // row-major, filas x columnas
+  // When set, the cells are read from the grid as they are asked for and `celdas` stays empty:
+  // a preview of a long list then holds only the pages it shows.
+  std::function<CeldaInstantanea(int columna, int fila)> leerCelda;
 
   // 1-based, like the grid.
-  const CeldaInstantanea& celda(int columna, int fila) const {
+  CeldaInstantanea celda(int columna, int fila) const {
+    if (leerCelda) return leerCelda(columna, fila);
     return celdas[static_cast<size_t>((fila - 1) * columnas + (columna - 1))];
   }
 };

@@ -574,7 +574,32 @@ class Formatos {
   std::map<QString, lxw_format*> cache_;
 };
 
-QString TextoError(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
+// The writer's failures in the program's words.
+QString TextoError(lxw_error e) {
+  switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("no hay memoria suficiente");
+    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("no se pudo crear el archivo");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("no se pudo usar un archivo temporal");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("no se pudo comprimir el libro");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED: return QStringLiteral("un nombre de hoja pasa de 31 caracteres");
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER: return QStringLiteral("un nombre de hoja tiene caracteres no válidos");
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE: return QStringLiteral("un nombre de hoja empieza o termina con apóstrofo");
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("dos hojas tienen el mismo nombre");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+      return QStringLiteral("un texto pasa de los 32,767 caracteres que admite una celda");
+    case LXW_ERROR_32_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_128_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_255_STRING_LENGTH_EXCEEDED: return QStringLiteral("un texto es más largo de lo que admite el libro");
+    case LXW_ERROR_IMAGE_DIMENSIONS: return QStringLiteral("una imagen no tiene un tamaño válido");
+    default: return QStringLiteral("error %1 al escribir el libro").arg(int(e));
+  }
+}
 
 }  // namespace
 
@@ -620,11 +645,12 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error, bool* discoLleno) 
     return false;
   };
   if (ruta.isEmpty() || !destino.absoluteDir().exists())
-    return fallar(QStringLiteral("No existe la carpeta de \"%1\"").arg(ruta));
+    return fallar(QStringLiteral("No existe la carpeta \"%1\"").arg(QDir::toNativeSeparators(destino.absolutePath())));
 
   QTemporaryFile temporal(destino.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(destino.fileName())));
   temporal.setAutoRemove(true);
-  if (!temporal.open()) return fallar(QStringLiteral("No se puede escribir en la carpeta de \"%1\"").arg(ruta));
+  if (!temporal.open())
+    return fallar(QStringLiteral("No se puede escribir en la carpeta \"%1\"").arg(QDir::toNativeSeparators(destino.absolutePath())));
   const QString nombreTemporal = temporal.fileName();
   temporal.close();
 
@@ -802,7 +828,10 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error, bool* discoLleno) 
   std::error_code ec;
   std::filesystem::rename(std::filesystem::path(rutaTemporal.toStdString()),
                           std::filesystem::path(QFile::encodeName(destino.absoluteFilePath()).toStdString()), ec);
-  if (ec) return fallar(QStringLiteral("No se puede reemplazar \"%1\": %2").arg(ruta, QString::fromStdString(ec.message())));
+  if (ec) {
+    errno = ec.value();
+    return fallar(QStringLiteral("No se puede reemplazar \"%1\"").arg(QDir::toNativeSeparators(ruta)));
+  }
   temporal.setAutoRemove(false);  // renamed: nothing left to remove
   return true;
 }

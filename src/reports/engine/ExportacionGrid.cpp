@@ -88,6 +88,7 @@ InstantaneaGrid ComoSeMuestra(const InstantaneaGrid& g) {
   }
   std::sort(v.encabezado.begin(), v.encabezado.end(),
             [](const CeldaEncabezado& a, const CeldaEncabezado& b) { return std::pair(a.fila, a.columna) < std::pair(b.fila, b.columna); });
+  v.leerCelda = nullptr;
   v.celdas.clear();
   v.celdas.reserve(size_t(v.filas) * columnas.size());
   for (int f = 1; f <= g.filas; ++f)

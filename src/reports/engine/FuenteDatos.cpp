@@ -46,7 +46,7 @@ namespace {
                        QStringLiteral("Formato de base de datos no reconocido: ") + base);
   throw ErrorReporte(NumeroError::BaseBloqueada,
                      QStringLiteral("No se puede leer la base de datos del reporte; está bloqueada o en uso (%1): %2")
-                         .arg(texto.trimmed(), base));
+                         .arg(CausaErrorSqlite(texto), base));
 }
 
 }  // namespace

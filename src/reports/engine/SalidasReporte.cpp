@@ -12,9 +12,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
 
+#include "platform/db/BaseDatos.h"
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/PlantillaReporte.h"
@@ -368,31 +371,110 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
 
 }  // namespace
 
+namespace {
+
+[[noreturn]] void FalloDiscoLleno(const QString& archivo) {
+  throw ErrorReporte(NumeroError::ErrorEscritura,
+                     QStringLiteral("No se pudo escribir el archivo %1. ").arg(QDir::toNativeSeparators(archivo)) +
+                         MensajeDiscoLleno(archivo));
+}
+
+// Whether a failed write met a full disk: its cause, or a disk left with almost no room.
+bool DiscoSinEspacio(const QString& archivo, int causa) {
+  if (causa == ENOSPC || causa == EDQUOT || causa == EFBIG) return true;
+  if (causa == EACCES || causa == EPERM || causa == EROFS) return false;
+  const QStorageInfo disco(QFileInfo(archivo).absolutePath());
+  return disco.isValid() && disco.bytesTotal() > 0 && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < 65536;
+}
+
+[[noreturn]] void FalloCarpeta(const QString& archivo) {
+  const QString carpeta = QDir::toNativeSeparators(QFileInfo(archivo).absolutePath());
+  throw ErrorReporte(NumeroError::PermisoDenegado,
+                     QStorageInfo(QFileInfo(archivo).absolutePath()).isReadOnly()
+                         ? QStringLiteral("Permiso denegado: la carpeta %1 está en un disco de solo lectura").arg(carpeta)
+                         : QStringLiteral("Permiso denegado: no se puede escribir en la carpeta %1").arg(carpeta));
+}
+
+// Hands the writers' bytes to the file in blocks and checks every count: a full disk takes part
+// of a block without an error, which the file device would pass over.
+class EscrituraContada : public QIODevice {
+ public:
+  explicit EscrituraContada(QFileDevice& archivo) : archivo_(archivo) { open(QIODevice::WriteOnly); }
+  // False once the disk took less than it was given.
+  bool Terminar() {
+    Vaciar();
+    return !corta_;
+  }
+  bool Corta() const { return corta_; }
+  int Causa() const { return causa_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* datos, qint64 n) override {
+    if (corta_) return -1;
+    bloque_.append(datos, n);
+    if (bloque_.size() >= 65536) Vaciar();
+    return corta_ ? -1 : n;
+  }
+
+ private:
+  void Vaciar() {
+    if (corta_ || bloque_.isEmpty()) return;
+    errno = 0;
+    if (archivo_.write(bloque_) != bloque_.size()) {
+      corta_ = true;
+      causa_ = errno;
+      setErrorString(QStringLiteral("disco lleno"));
+    }
+    bloque_.clear();
+  }
+  QFileDevice& archivo_;
+  QByteArray bloque_;
+  bool corta_ = false;
+  int causa_ = 0;
+};
+
+}  // namespace
+
 void GuardarArchivoSeguro(const QString& archivo, const std::function<void(QIODevice&)>& escribir) {
   ComprobarDestinoExportacion(archivo);
   QSaveFile f(archivo);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (f.error() == QFileDevice::OpenError || f.error() == QFileDevice::PermissionsError)
-      throw ErrorReporte(NumeroError::PermisoDenegado,
-                         QStringLiteral("Permiso denegado: ") + QDir::toNativeSeparators(archivo) + QStringLiteral(" (") +
-                             f.errorString() + QLatin1Char(')'));
-    FalloEscritura(archivo, f.errorString());
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int causa = errno;
+    if (DiscoSinEspacio(archivo, causa)) FalloDiscoLleno(archivo);
+    FalloCarpeta(archivo);
   }
-  escribir(f);  // an exception here drops the temporary file (QSaveFile's destructor)
-  if (!f.commit()) FalloEscritura(archivo, f.errorString());
+  EscrituraContada contada(f);
+  try {
+    escribir(contada);  // an exception here drops the temporary file (QSaveFile's destructor)
+  } catch (const ErrorReporte&) {
+    if (contada.Corta()) FalloDiscoLleno(archivo);
+    throw;
+  }
+  if (!contada.Terminar()) FalloDiscoLleno(archivo);
+  errno = 0;
+  if (!f.commit()) {
+    if (DiscoSinEspacio(archivo, errno)) FalloDiscoLleno(archivo);
+    FalloEscritura(archivo, QStringLiteral("no se pudo reemplazar el archivo"));
+  }
 }
 
 void GuardarArchivoSeguroRuta(const QString& archivo, const std::function<void(const QString&)>& escribir) {
   ComprobarDestinoExportacion(archivo);
   const QFileInfo info(archivo);
   QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  if (!temporal.open())
-    throw ErrorReporte(NumeroError::PermisoDenegado, QStringLiteral("Permiso denegado: ") + QDir::toNativeSeparators(archivo) +
-                                                         QStringLiteral(" (") + temporal.errorString() + QLatin1Char(')'));
+  errno = 0;
+  if (!temporal.open()) {
+    if (DiscoSinEspacio(archivo, errno)) FalloDiscoLleno(archivo);
+    FalloCarpeta(archivo);
+  }
   temporal.close();
   escribir(temporal.fileName());
-  if (!QFileInfo(temporal.fileName()).isFile() || QFileInfo(temporal.fileName()).size() == 0)
+  if (!QFileInfo(temporal.fileName()).isFile() || QFileInfo(temporal.fileName()).size() == 0) {
+    if (DiscoSinEspacio(archivo, 0)) FalloDiscoLleno(archivo);
     FalloEscritura(archivo, QStringLiteral("archivo vacío"));
+  }
   QFile::setPermissions(temporal.fileName(), PermisosArchivoNuevo(archivo));  // not the temporary file's 0600
   if (QFileInfo::exists(archivo) && !QFile::remove(archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo reemplazar"));
   if (!QFile::rename(temporal.fileName(), archivo)) FalloEscritura(archivo, QStringLiteral("no se pudo renombrar"));

@@ -5,13 +5,16 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/AyudasVentana.h"
 #include "reports/engine/EstadoReportes.h"
 
@@ -70,6 +73,13 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(6450), PixelesDeTwips(6660));
   RespuestaOpcionGrafico = 0;
 
+  const auto opcion = [](const QString& texto, const char* nombre, QWidget* grupo) {
+    auto* o = new VyrOption(grupo);
+    o->setObjectName(QString::fromLatin1(nombre));
+    o->SetCaption(texto);
+    grupo->layout()->addWidget(o);
+    return o;
+  };
   auto* marco = new VyrFrame(QStringLiteral("Seleccione las Opciones"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(Arial(12, true));
@@ -77,43 +87,51 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   auto* alcance = new VyrFrame(QStringLiteral("Impresión de los Gráficos"), marco);
   alcance->setObjectName(QStringLiteral("QzFrame2"));
   alcance->setFont(Arial(9));
-  auto* ca = new QVBoxLayout(alcance);
-  Todas = new QRadioButton(QStringLiteral("Gráficos de Todas las Vuzoduzurer"), alcance);
-  Todas->setObjectName(QStringLiteral("Option2"));
-  Seleccionada = new QRadioButton(QStringLiteral("Gráficos de la Fundación Seleccionada"), alcance);
-  Seleccionada->setObjectName(QStringLiteral("Option1"));
-  ca->addWidget(Todas);
-  ca->addWidget(Seleccionada);
-  Todas->setChecked(true);
+  new QVBoxLayout(alcance);
+  Todas = opcion(QStringLiteral("Gráficos de Todas las Vuzoduzurer"), "Option2", alcance);
+  Seleccionada = opcion(QStringLiteral("Gráficos de la Fundación Seleccionada"), "Option1", alcance);
+  Todas->SetValue(true);
   columna->addWidget(alcance);
-  VyrFrame* colores = GrupoColores(Colores, "VyrFrame1", marco);
+  auto* colores = new VyrFrame(QStringLiteral("Opción para Exportar"), marco);
+  colores->setObjectName(QStringLiteral("VyrFrame1"));
   colores->setFont(Arial(9));
+  new QVBoxLayout(colores);
+  Colores[0] = opcion(QStringLiteral("Imprimir en Colores"), "QzOption1", colores);
+  Colores[1] = opcion(QStringLiteral("En Escala de Grises"), "QzOption3", colores);
+  Colores[2] = opcion(QStringLiteral("Imprimir en Blanco y Negro"), "QzOption4", colores);
   // The emphasised rendering stays in the group, so choosing it clears the others, but unseen.
-  Resaltado = new QRadioButton(QStringLiteral("Imprimir Resaltado"), colores);
-  Resaltado->setObjectName(QStringLiteral("QzOption2"));
+  Resaltado = opcion(QStringLiteral("Imprimir Resaltado"), "QzOption2", colores);
   Resaltado->setVisible(false);
+  Colores[0]->SetValue(true);
   columna->addWidget(colores);
-  auto* botones = new QHBoxLayout;
-  auto* aceptar = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), marco);
-  aceptar->setObjectName(QStringLiteral("QzButton8"));
-  aceptar->setToolTip(QStringLiteral(" Aceptar "));
-  auto* cancelar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), marco);
-  cancelar->setObjectName(QStringLiteral("QzButton6"));
-  cancelar->setToolTip(QStringLiteral(" Cancelar "));
-  for (QPushButton* b : {aceptar, cancelar}) {
+  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
+    auto* b = new VyrButton(marco);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->SetPicture(style()->standardIcon(imagen).pixmap(24, 24));
+    b->setToolTip(QString::fromLatin1(tip));
     b->setMinimumSize(PixelesDeTwips(765), PixelesDeTwips(645));
-    botones->addWidget(b);
-  }
+    return b;
+  };
+  BotonAceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ");
+  BotonCancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ");
+  auto* botones = new QHBoxLayout;
+  botones->addWidget(BotonAceptar);
+  botones->addWidget(BotonCancelar);
   columna->addLayout(botones);
   (new QVBoxLayout(this))->addWidget(marco);
-  connect(aceptar, &QPushButton::clicked, this, &OpcionGraficoE::Aceptar);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BotonAceptar, &VyrButton::Click, this, &OpcionGraficoE::Aceptar);
+  connect(BotonCancelar, &VyrButton::Click, this, &QDialog::reject);
+  // The window sees Esc before its controls, which keep every key they are given.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
 }
 
 void OpcionGraficoE::Aceptar() {
-  OpcionColorGrafico = Resaltado->isChecked() ? 1 : ColorElegido(Colores);
-  OpcionAlcanceGrafico[0] = Seleccionada->isChecked() ? 0 : 1;
+  OpcionColorGrafico = 0;
+  for (int i = 0; i < 3; ++i)
+    if (Colores[i]->Value()) OpcionColorGrafico = ValorColor[i];
+  if (Resaltado->Value()) OpcionColorGrafico = 1;
+  OpcionAlcanceGrafico[0] = Seleccionada->Value() ? 0 : 1;
   RespuestaOpcionGrafico = -1;
   accept();
 }
@@ -121,6 +139,11 @@ void OpcionGraficoE::Aceptar() {
 void OpcionGraficoE::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     reject();
+    return;
+  }
+  // Enter has no action here: only the accept button accepts.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
     return;
   }
   QDialog::keyPressEvent(e);

@@ -9,21 +9,27 @@ class QRadioButton;
 
 namespace cimbra {
 
+class VyrButton;
+class VyrOption;
 class VyrToolTip;
 
 // The report pictures' effect (EfectosImagen.h) for a colour choice OpcionColorGrafico; the
 // emphasised (1) and grey (2) choices swap their numbers; -1 for any other value: effect unchanged.
 int EfectoDeColor(int opcionColor);
 
+// Built from the program's own option and picture-button controls. Esc cancels; Enter on an
+// option does nothing: only the accept button accepts.
 class OpcionGraficoE : public QDialog {
  public:
   explicit OpcionGraficoE(QWidget* padre = nullptr);
   void Aceptar();  // writes OpcionColorGrafico, OpcionAlcanceGrafico(0), RespuestaOpcionGrafico = -1
 
-  QRadioButton* Todas;           // Option2 "Gráficos de Todas las Vuzoduzurer"
-  QRadioButton* Seleccionada;    // Option1
-  QRadioButton* Colores[3];      // QzOption1, QzOption3, QzOption4
-  QRadioButton* Resaltado;       // QzOption2 "Imprimir Resaltado", kept hidden; value 1
+  VyrOption* Todas;              // Option2 "Gráficos de Todas las Vuzoduzurer"
+  VyrOption* Seleccionada;       // Option1
+  VyrOption* Colores[3];         // QzOption1, QzOption3, QzOption4
+  VyrOption* Resaltado;          // QzOption2 "Imprimir Resaltado", kept hidden; value 1
+  VyrButton* BotonAceptar;       // QzButton8
+  VyrButton* BotonCancelar;      // QzButton6
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -157,7 +157,8 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
   setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   tip_ = new VyrToolTip(this);
   Grid* grid = SpreadVistaPrevia.data();
-  copia_ = std::make_unique<InstantaneaGrid>(grid ? grid->instantanea() : InstantaneaGrid{});
+  // The grid stays as it is while the modal preview is up: its cells are read as pages show them.
+  copia_ = std::make_unique<InstantaneaGrid>(grid ? grid->instantanea(true) : InstantaneaGrid{});
   c_ = grid ? &PreferenciasImpresion(grid) : &propia_;
 
   auto* capa = new QVBoxLayout(this);

@@ -195,7 +195,7 @@ QString SalvarMuroGravedad(Conexion& conexion, Registros& lista, const DatosMuro
     // The list shows the file again, on the same wall.
     lista.reconsultar();
     lista.fijarPosicion(posicion);
-    return QStringLiteral("No se pudo guardar el muro (%1): %2").arg(donde, conexion.ultimoError());
+    return QStringLiteral("No se pudo guardar el muro (%1): %2").arg(donde, CausaErrorSqlite(conexion.ultimoError()));
   };
   if (!FijarColumnas(lista, {{"Titulo", g.Titulo.trimmed()}, {"NVP", static_cast<int>(g.VerticesP.size())},
                              {"NVN", static_cast<int>(g.VerticesN.size())}, {"OpcionPasivo", b(g.OpcionPasivo)},

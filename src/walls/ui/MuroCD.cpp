@@ -70,7 +70,7 @@ void MuroCD::Aceptar() {
   if (!RevisarRecubrimientoCaja(Double2, d.D8)) return;
   if (!SalvarGeneralesMurosC(d)) {
     MostrarMensaje(
-        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + RecordsetGenerales.ultimoError(),
+        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + CausaErrorSqlite(RecordsetGenerales.ultimoError()),
         QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
         Icono::Advertencia);
     return;

@@ -49,7 +49,7 @@ void MuroGD::Aceptar() {
   if (!RevisarRequeridos({{qadm, Double1}, {peso, Double2}})) return;
   if (!SalvarGeneralesMurosG(qadm, peso)) {
     MostrarMensaje(
-        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + RecordsetGenerales.ultimoError(),
+        QStringLiteral("No se pudieron guardar los datos generales de los muros:\n") + CausaErrorSqlite(RecordsetGenerales.ultimoError()),
         QStringLiteral("Datos Generales..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1,
         Icono::Advertencia);
     return;

@@ -30,7 +30,7 @@ bool MuroNuevo::VerifiqueNombre(const QString& nombre) { return MuroExiste(Conex
 
 bool MuroNuevo::CrearTipo() {
   if (CrearMuro(RecordsetLista, TipoMuroNuevo, NombreFundacion, Text2->Text().trimmed())) return true;
-  noCreado_ = QStringLiteral("No se pudo agregar el muro al proyecto:\n") + RecordsetLista.ultimoError();
+  noCreado_ = QStringLiteral("No se pudo agregar el muro al proyecto:\n") + CausaErrorSqlite(RecordsetLista.ultimoError());
   return false;
 }
 

@@ -277,7 +277,7 @@ bool MurosDatosC::Salvar() {
     colocando_ = antes;
   }
   if (!SalvarMuroCantilever(RecordsetLista, m)) {
-    MostrarMensaje(QStringLiteral("No se pudo guardar el muro en el proyecto:\n") + RecordsetLista.ultimoError(),
+    MostrarMensaje(QStringLiteral("No se pudo guardar el muro en el proyecto:\n") + CausaErrorSqlite(RecordsetLista.ultimoError()),
                    QStringLiteral("Muros en Cantilever..."), kCaptionMuro, Botones::Aceptar, Predeterminado::Boton1,
                    Icono::Advertencia);
     return false;

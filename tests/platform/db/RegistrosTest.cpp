@@ -595,7 +595,35 @@ TEST(Registros, ClaveRepetidaYTablaQueFalta) {
   AbrirRecordset(c, r, QStringLiteral("SELECT Peso FROM T"));
   EXPECT_EQ(MensajeErrorLectura(ruta, r.ultimoError()), QStringLiteral("¡El archivo obra.kib no tiene la columna Peso!"));
   EXPECT_EQ(MensajeErrorLectura(ruta, QStringLiteral("disk I/O error")),
-            QStringLiteral("¡No se pudo leer el archivo obra.kib! (disk I/O error)"));
+            QStringLiteral("¡No se pudo leer el archivo obra.kib! (error de lectura o escritura en el disco)"));
+}
+
+// SQLite's own texts never reach a message: each failure is said in Spanish.
+TEST(Registros, LasFallasDeSqliteSeDicenEnEspanol) {
+  const QString ruta = QStringLiteral("/datos/obra.kib");
+  const struct {
+    const char* sqlite;
+    const char* causa;
+    const char* lectura;
+  } casos[] = {
+      {"database is locked (5)", "el archivo está bloqueado por otro programa", "¡El archivo está bloqueado por otro programa!"},
+      {"database table is locked (6)", "el archivo está bloqueado por otro programa",
+       "¡El archivo está bloqueado por otro programa!"},
+      {"database disk image is malformed (11)", "el archivo está dañado",
+       "¡No se pudo leer el archivo obra.kib! (el archivo está dañado)"},
+      {"no such table: ZapatasT (1)", "no existe la tabla ZapatasT", "¡El archivo obra.kib no tiene la tabla ZapatasT!"},
+      {"file is not a database (26)", "el archivo no es una base de datos",
+       "¡No se pudo leer el archivo obra.kib! (el archivo no es una base de datos)"},
+      {"UNIQUE constraint failed: T.Nombre (2067)", "los datos no cumplen una restricción de la tabla",
+       "¡No se pudo leer el archivo obra.kib! (los datos no cumplen una restricción de la tabla)"},
+      {"out of memory (7)", "error 7 de la base de datos", "¡No se pudo leer el archivo obra.kib! (error 7 de la base de datos)"},
+      {"La conexión no está abierta.", "La conexión no está abierta.",
+       "¡No se pudo leer el archivo obra.kib! (La conexión no está abierta.)"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(CausaErrorSqlite(QString::fromUtf8(c.sqlite)).toStdString(), c.causa);
+    EXPECT_EQ(MensajeErrorLectura(ruta, QString::fromUtf8(c.sqlite)).toStdString(), c.lectura);
+  }
 }
 
 }  // namespace

@@ -401,6 +401,30 @@ TEST_F(Libro, UnGuardadoFallidoNoTocaElArchivoAnterior) {
   EXPECT_EQ(QDir(carpeta_).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Bueno.xlsx")});
 }
 
+// Why a save failed is said in Spanish and names the folder, not the file, where the folder is at fault.
+TEST_F(Libro, LosMotivosDeUnGuardadoFallidoSeDicenEnEspanol) {
+  LibroExcel largo;
+  largo.Hoja(1).Celda(1, 1).Valor(QString(40000, QLatin1Char('x')));
+  LibroExcel corto;
+  corto.Hoja(1).Celda(1, 1).Valor(QStringLiteral("x"));
+  struct Caso {
+    const LibroExcel* libro;
+    QString ruta, motivo;
+  };
+  const Caso casos[] = {
+      {&largo, Ruta(QStringLiteral("Largo.xlsx")), QStringLiteral("un texto pasa de los 32,767 caracteres que admite una celda")},
+      {&corto, carpeta_ + QStringLiteral("/no/existe/Libro.xlsx"),
+       QStringLiteral("No existe la carpeta \"%1/no/existe\"").arg(QDir::toNativeSeparators(carpeta_))},
+      // A folder even the administrator cannot write in.
+      {&corto, QStringLiteral("/sys/Libro.xlsx"), QStringLiteral("No se puede escribir en la carpeta \"/sys\"")},
+  };
+  for (const Caso& c : casos) {
+    QString error;
+    EXPECT_FALSE(c.libro->Guardar(c.ruta, &error)) << c.ruta.toStdString();
+    EXPECT_EQ(error.toStdString(), c.motivo.toStdString());
+  }
+}
+
 }  // namespace
 
 namespace {
