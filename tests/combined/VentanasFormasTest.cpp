@@ -397,6 +397,42 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
   }
 }
 
+// A strap footing whose resultant lifts footing 2 is shown refused with its cause, drawn empty, and
+// the report prints the refusal, not a design.
+TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
+  Filas({kCantilever,
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-2', 'EJE F', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 10, 15, 2.6, 0.4, 0.6, -1)"});
+  const QString causa = "¡La carga de la columna 2 no sostiene la zapata excéntrica: la zapata 2 se levanta del "
+                        "suelo! Alargue la separación S o acorte el vuelo de la zapata 1 (BX1).";
+  CombinadaCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Spread3->filas(), 2);
+  w.Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  const QStringList hoja = HojaForma(w);
+  EXPECT_TRUE(hoja.join('\n').contains(causa)) << hoja.join('\n').toStdString();
+  EXPECT_FALSE(hoja.join('\n').contains("RR2")) << "no result of a design";
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
+
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-levantada");
+  prueba::GuardarExportacionesEn(carpeta, "levantada");
+  Guion g;
+  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+  ClicForma(w.QzButton9);
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+  const auto filas = base.Filas("Combinada");
+  ASSERT_EQ(filas.size(), 2);
+  EXPECT_GT(filas[0].value("RR2").toDouble(), 0.0);
+  EXPECT_DOUBLE_EQ(filas[1].value("RR2").toDouble(), 0.0) << "the lifted footing carries no results";
+  EXPECT_DOUBLE_EQ(filas[1].value("BX2").toDouble(), 0.0);
+  const auto rechazados = base.Filas(TablaRechazados);
+  ASSERT_EQ(rechazados.size(), 1);
+  EXPECT_EQ(rechazados[0].value("Nombre").toString(), "V-2");
+  EXPECT_EQ(rechazados[0].value("Mensaje").toString(), causa);
+}
+
 // The result report saves the selected footing as designed before its loop. A footing whose read
 // or design was refused keeps its file's bytes (a D8 of 1e308 once stored H = 1e308, a text S was
 // rewritten as 0); a save the full disk refuses is said, naming the disk, and no report follows.
