@@ -287,9 +287,9 @@ TEST_F(VentanaCombinada, ZapataGuardadaMasCortaQueLaSeparacionSeRechaza) {
   w.show();
   QApplication::processEvents();
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 4);
+  ASSERT_GE(hoja.size(), 4);
   EXPECT_EQ(hoja[0], "ZAPATA: B");
-  EXPECT_EQ(hoja[2], "¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx.");
+  EXPECT_EQ(hoja.mid(2).join(' ').trimmed(), "¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx.");
   for (VyrButton* b : w.BotonesVista) {
     Clic(b);
     EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
@@ -303,10 +303,11 @@ TEST_F(VentanaCombinada, ResultanteFueraDelNucleoSeExplicaEnLaHoja) {
   w.show();
   QApplication::processEvents();
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 4);
-  EXPECT_TRUE(hoja[2].startsWith("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la "
+  ASSERT_GE(hoja.size(), 4);
+  const QString motivo = hoja.mid(2).join(' ');
+  EXPECT_TRUE(motivo.startsWith("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la "
                                  "presión del suelo en el Borde2 es negativa (Qu = -"))
-      << hoja[2].toStdString();
+      << motivo.toStdString();
 }
 
 TEST_F(VentanaCombinada, DatosGeneralesRedisenanLaZapata) {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMap>
 #include <QInputDialog>
@@ -114,7 +115,7 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   hoja = HojaForma(w);
   ASSERT_GE(hoja.size(), 3);
   EXPECT_EQ(hoja[0], "ZAPATA: T-2");
-  EXPECT_TRUE(hoja[2].contains("tercio central")) << hoja[2].toStdString();
+  EXPECT_TRUE(hoja.mid(2).join(' ').contains("tercio central")) << hoja.join('\n').toStdString();
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
 }
 
@@ -412,15 +413,20 @@ TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
   w.Spread3->fijarCeldaActiva(1, 2);
   QApplication::processEvents();
   const QStringList hoja = HojaForma(w);
-  EXPECT_TRUE(hoja.join('\n').contains(causa)) << hoja.join('\n').toStdString();
+  EXPECT_TRUE(hoja.join(' ').contains(causa)) << hoja.join('\n').toStdString();
   EXPECT_FALSE(hoja.join('\n').contains("RR2")) << "no result of a design";
+  const QFontMetrics medida(w.Spread1->font());
+  for (const QString& fila : hoja)
+    EXPECT_LE(medida.horizontalAdvance(fila), w.Spread1->viewport()->width()) << "cut in the sheet: " << fila.toStdString();
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
 
   const QString carpeta = prueba::CarpetaNueva("exportaciones-levantada");
   prueba::GuardarExportacionesEn(carpeta, "levantada");
-  Guion g;
-  g.Paso("ImpreReport", &prueba::ExportarReportePdf);
-  ClicForma(w.QzButton9);
+  {
+    Guion g;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    ClicForma(w.QzButton9);
+  }
   const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
   const auto filas = base.Filas("Combinada");
   ASSERT_EQ(filas.size(), 2);
@@ -431,6 +437,23 @@ TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
   ASSERT_EQ(rechazados.size(), 1);
   EXPECT_EQ(rechazados[0].value("Nombre").toString(), "V-2");
   EXPECT_EQ(rechazados[0].value("Mensaje").toString(), causa);
+
+  // The workbook is the refusal sheet: the cause, and no empty pictures.
+  prueba::GuardarExportacionesEn(carpeta, "levantada");
+  Guion libro;
+  prueba::PasosLibro(libro);
+  ClicForma(w.QzExcel);
+  EXPECT_TRUE(libro.PasosCumplidos());
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/levantada.xlsx"));
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/levantada.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList textos;
+    for (int fila = 7; fila <= 20; ++fila) textos << x.Celda(1, QStringLiteral("B%1").arg(fila)).valor;
+    EXPECT_TRUE(textos.join(' ').contains(causa)) << textos.join('\n').toStdString();
+    EXPECT_TRUE(x.AnclasImagenes(1).isEmpty()) << x.AnclasImagenes(1).join(' ').toStdString();
+  }
 }
 
 // The result report saves the selected footing as designed before its loop. A footing whose read
