@@ -357,6 +357,28 @@ TEST(DisenoCantilever, ZapataDosLevantadaSeRechaza) {
   }
 }
 
+// Just past the lifting limit the light column 2 leaves footing 2 a few centimetres of soil:
+// footing 2 still spans its column and carries at least the minimum steel.
+TEST(DisenoCantilever, ZapataDosCasiLevantadaNoEsMenorQueSuColumna) {
+  for (double P2 : {13.1, 14.0, 16.0}) {
+    for (bool solidaria : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "P2 " << P2 << (solidaria ? " solidaria" : ""));
+      DatosCombinadaT c = CantileverEjemplo(solidaria);
+      c.P2 = P2;
+      c.PU2 = 1.5 * P2;
+      c.BX1 = 2.60;
+      const auto r = CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V");
+      ASSERT_EQ(r.estado, EstadoDiseno::Disenada) << r.mensaje.toStdString();
+      EXPECT_GT(c.RR2, 0.0);
+      EXPECT_GE(c.BX2, c.AX2);
+      EXPECT_GE(c.BY2, c.AY2);
+      EXPECT_GT(c.ASMin2, 0.0);
+      EXPECT_GE(c.ASX2, c.ASMin2);
+      EXPECT_GE(c.AsY2, c.ASMin2);
+    }
+  }
+}
+
 TEST(DisenoCantilever, PeraltesDeTrabajoSinRedondearConRecubrimientoDeMedioCentimetro) {
   // Cover 0.075: the searches try 0.225, 0.235 ... and keep the depth they stop at. Rounded to
   // the centimetre, 0.225 became 0.23 and then 0.275 on the grid: 5 cm more than needed.

@@ -72,9 +72,10 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   t.RR2 = Ps - t.RR1;
   if (!(t.RR2 > 0.0)) return DisenoRechazado(MensajeZapataLevantada);
 
-  // Footings: 1 from its given length, 2 square.
+  // Footings: 1 from its given length, 2 square and never narrower than its column (a light
+  // column 2 near the lifting limit asks for only a few centimetres of soil).
   t.BY1 = RedondearCincoCm((t.RR1 / qa) / t.BX1);
-  t.BX2 = RedondearCincoCm(std::sqrt(t.RR2 / qa));
+  t.BX2 = RedondearCincoCm(std::max(std::sqrt(t.RR2 / qa), std::max(t.AX2, t.AY2)));
   t.BY2 = RedondearCincoCm(t.BX2);
   const double A = t.BX1 * t.BY1 + t.BX2 * t.BY2;
   t.QuUniforme = Pu / A;
@@ -136,8 +137,9 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
     t.ASMin1 = 0.002 * t.DD1 * 10000.0;
     t.ASX1 = t.ASMin1;
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu2 * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
     t.ASMin2 = 0.002 * t.DD2 * 10000.0;
+    // A footing hardly wider than its column bends little: it still gets the minimum steel.
+    t.ASX2 = t.AsY2 = std::max(AreaAceroFlexionD(qu2 * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2, t.ASMin2);
 
     // Strap steel and stirrups.
     t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV, g.FC, g.FY);
