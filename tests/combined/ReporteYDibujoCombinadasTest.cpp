@@ -51,9 +51,9 @@ ResultadoDisenoCombinada DisenarRectangular(DatosCombinadaT& c, const DatosGener
 
 const FormaMuestra kFormas[] = {
     {"ZC-1", "ZapatasR", true, "", LeaCombinada, DisenarRectangular, AgregarFilaReporteCombinada, 1,
-     DibujarDiagramasRectangular, DibujarRefuerzoRectangular, 5, true},
+     DibujarDiagramasRectangular, DibujarRefuerzoRectangular, 6, true},
     {"ZT-1", "ZapatasT", false, "ZapatasGT", LeaCombinadaTrapezoidal, CalcularCombinadaTrapezoidal,
-     AgregarFilaReporteTrapezoidal, 2, DibujarDiagramasTrapezoidal, DibujarRefuerzoTrapezoidal, 5, true},
+     AgregarFilaReporteTrapezoidal, 2, DibujarDiagramasTrapezoidal, DibujarRefuerzoTrapezoidal, 6, true},
     {"ZDR-1", "ZapatasDR", false, "ZapatasGDR", LeaCombinada2Rectangulos, CalcularCombinada2Rectangulos,
      AgregarFilaReporte2Rectangulos, 3, DibujarDiagramasDosRectangulos, DibujarRefuerzoDosRectangulos, 4, false},
 };
@@ -115,11 +115,29 @@ TEST(ReporteYDibujoCombinadas, ElReporteDiceLoQueElDibujoMuestra) {
       for (const ValorArmado& v : g.valores) {
         if (!v.etiqueta.contains(QStringLiteral("olocado"))) continue;
         ++colocados;
+        // Its symbol is its own: not the computed area's with another case.
+        for (const GrupoArmado& otro : b.grupos)
+          for (const ValorArmado& w : otro.valores) {
+            if (&w != &v) {
+              EXPECT_NE(w.simbolo.toCaseFolded(), v.simbolo.toCaseFolded()) << v.etiqueta.toStdString() << " / " << w.etiqueta.toStdString();
+            }
+          }
         const QString dibujado = v.valor + (v.unidad == QStringLiteral("cm²/m") ? " cm2/metro" : " cm2 (total)");
         EXPECT_TRUE(refuerzo.contains(dibujado)) << v.etiqueta.toStdString() << " " << dibujado.toStdString() << "\n"
                                                  << refuerzo.join(" | ").toStdString();
       }
     EXPECT_EQ(colocados, f.colocados);
+    // And every steel the drawing labels is a value the report prints.
+    QStringList valores;
+    for (const GrupoArmado& g : b.grupos)
+      for (const ValorArmado& v : g.valores) valores << v.valor;
+    static const QRegularExpression acero(QStringLiteral("^(-?[0-9.]+) cm2(/metro| \\(total\\))$"));
+    for (const QString& rotulo : refuerzo) {
+      const QRegularExpressionMatch m = acero.match(rotulo);
+      if (m.hasMatch()) {
+        EXPECT_TRUE(valores.contains(m.captured(1))) << rotulo.toStdString() << " not in the report";
+      }
+    }
 
     // The bands, as the drawing's band chain gives them.
     for (const char* banda : {"Franja transversal 1", "Franja transversal 2"}) {

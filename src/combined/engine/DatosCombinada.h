@@ -72,4 +72,8 @@ inline double AceroColocadoPorMetro(double area, double ancho, double minimo) {
   return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
 }
 
+// The steel laid between the transverse bands, in each of the top and bottom layers (cm²/m): half
+// the minimum of a slab of depth d (m).
+inline double AceroEntreFranjas(double d) { return 0.002 * d * 10000.0 / 2.0; }
+
 }  // namespace cimbra

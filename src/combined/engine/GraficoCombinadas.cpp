@@ -599,7 +599,7 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   for (int y : {ybFila, ytFila})
     for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);
   {
-    const QString t = QLatin1Char(' ') + Dos(Am / 2.0) + cm2;
+    const QString t = QLatin1Char(' ') + Dos(AceroEntreFranjas(c.D)) + cm2;
     texto(t, 8, [&](MedidaCombinada m) { return QPointF(xm, pxc(pxc(yB + 4.15 * s) - m.h / 2.0)); });
     etiquetas.Lider(xIzq, ybFila);
     etiquetas.Lider(xIzq, ytFila);

@@ -424,7 +424,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
-  v.Texto(transversal(Asmin / 2.0), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
 

@@ -21,7 +21,8 @@ bool AgregarFilaReporteCombinada(Registros& reporte, int numero, const QString& 
                 {"AsColocado2", AceroColocadoPorMetro(c.AS2, c.BY, c.AsMin)},
                 {"AsColocadoT", AceroColocadoPorMetro(c.AsT, c.BY, c.AsMin)},
                 {"AsColocado3", AceroColocadoPorMetro(c.As3, c.B1, c.AsMin)},
-                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)}});
+                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)},
+                {"AsColocadoE", AceroEntreFranjas(c.D)}});
 }
 
 void LimpiarResultadosCombinada(DatosCombinadaT& c) {

@@ -28,7 +28,8 @@ bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString
                 {"AsColocado2", AceroColocadoPorMetro(c.AS2, c.La2, c.AsMin)},
                 {"AsColocadoT", AceroColocadoPorMetro(c.AsT, c.La3, c.AsMin)},
                 {"AsColocado3", AceroColocadoPorMetro(c.As3, c.B1, c.AsMin)},
-                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)}});
+                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)},
+                {"AsColocadoE", AceroEntreFranjas(c.D)}});
 }
 
 bool AgregarFilaReporte2Rectangulos(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
