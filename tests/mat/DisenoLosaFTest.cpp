@@ -257,6 +257,19 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     EXPECT_EQ(d[0].ExcedeVc, *c.mensaje != 0) << c.que;
     EXPECT_NEAR(d[0].VC, 83.800, 0.001) << c.que;
   }
+  // The members' design of the whole mat rounds its stirrups the same way.
+  {
+    MiembroSolo(0.3, 0.6, true);
+    ModeloLosaF.NCombinaciones = 1;
+    auto r = ResultadosCero(1);
+    const double vy = CorteParaSeparacion(12.7, 1.42, 0.3, 0.55);
+    r.Miembros[0][1] = {0, 0, vy, -vy};
+    DisenoLosaFT todo;
+    ASSERT_TRUE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, todo, &mensaje)) << mensaje.toStdString();
+    ASSERT_EQ(todo.Miembros.size(), 1u);
+    EXPECT_EQ(todo.Miembros[0].Separacion, 12) << "required 12.7 cm";
+    EXPECT_EQ(todo.Miembros[0].Ramas, 2);
+  }
 
   // Flexure: Mu 10 tf·m on 0.30 × 0.50 (d 0.45) needs 6.157 cm²; the minimum is 14/fy·b·d for a
   // beam (4.50 cm²) and 0.002·b·d for a slab (2.70 cm²). Negative at i in the only combination
