@@ -156,13 +156,13 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(ListaCombinada(w), (QStringList{"A", "B", "C"}));
   EXPECT_EQ(w.FilaActiva(), 1);
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 79) << "78 lines and the empty row";
+  ASSERT_EQ(hoja.size(), 80) << "78 lines, the moments' sign convention and the empty row";
   EXPECT_EQ(hoja[0], "ZAPATA: A");
   EXPECT_EQ(hoja[1], "ZAPATA EJES A-1 Y A-2");
   EXPECT_EQ(hoja[4], " Separación S = 4.20 m");
   EXPECT_EQ(hoja[10], " AX2 = 0.50 m");
   EXPECT_EQ(hoja[16], " MU1 = -3.000 tf-m");
-  EXPECT_EQ(hoja[78], "");
+  EXPECT_EQ(hoja[79], "");
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasR WHERE Nombre = ?", {"A"});
   EXPECT_DOUBLE_EQ(rs.numero("BX"), 5.75);

@@ -93,7 +93,7 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   const QStringList titulosTip = {"Geometría", "Solicitaciones", "Refuerzo"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(TagDe(w.BotonesVista[static_cast<size_t>(i)]), titulosTip[i]);
   QStringList hoja = HojaForma(w);
-  ASSERT_EQ(hoja.size(), 76) << "75 lines and the empty row: a plan sized to Qadm shows no warning";
+  ASSERT_EQ(hoja.size(), 77) << "75 lines, the moments' sign convention and the empty row: a plan sized to Qadm shows no warning";
   EXPECT_EQ(hoja[0], "ZAPATA: T-1");
   EXPECT_EQ(hoja[30], " BY1 = " + Formato(DatosCombinada.BY1, "0.00") + " m");
   Registros g;
