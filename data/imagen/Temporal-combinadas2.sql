@@ -39,3 +39,15 @@ ALTER TABLE Combinada ADD COLUMN AsMinV DOUBLE;
 ALTER TABLE Combinada ADD COLUMN ASP DOUBLE;
 ALTER TABLE Combinada ADD COLUMN Solidaria SMALLINT;
 ALTER TABLE Combinada ADD COLUMN Estribos VARCHAR(40);
+-- The steel the drawings lay (cm²/m, never below the minimum; the equivalent beam's in cm²),
+-- printed beside the computed areas.
+ALTER TABLE Combinada ADD COLUMN AsColocado1 DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocado2 DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoT DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocado3 DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocado4 DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoE DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoX DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoY DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoS DOUBLE;
+ALTER TABLE Combinada ADD COLUMN AsColocadoV DOUBLE;

@@ -311,23 +311,72 @@ TEST(DisenoCantilever, ReaccionesDeLaVigaSonLasCargasDibujadas) {
   }
 }
 
-TEST(DisenoCantilever, ZapatasPequenasYResultanteNegativa) {
+TEST(DisenoCantilever, ZapatasPequenas) {
   DatosCombinadaT chica = CantileverEjemplo(true);
   chica.P1 = chica.P2 = 5;
   chica.PU1 = chica.PU2 = 7;
   ASSERT_DISENADA(CalcularCombinadaCantilever(chica, GeneralesCombinadas(), "V"));
   CompararCampos(chica, {{CAMPO(DD1), 0.25, 1e-12}, {CAMPO(DD2), 0.25, 1e-12},
                          {CAMPO(H1), 0.30, 1e-12},  {CAMPO(H2), 0.30, 1e-12}});
+}
 
-  // Column 1's eccentric resultant above the whole load: footing 2 is 1.00 m square.
-  DatosCombinadaT negativa = CantileverEjemplo(true);
-  negativa.P2 = 1;
-  negativa.PU2 = 1.5;
-  negativa.BX1 = 8.0;
-  ASSERT_DISENADA(CalcularCombinadaCantilever(negativa, GeneralesCombinadas(), "V"));
-  EXPECT_LT(negativa.RR2, 0.0);
-  EXPECT_DOUBLE_EQ(negativa.BX2, 1.0);
-  EXPECT_DOUBLE_EQ(negativa.BY2, 1.0);
+// A resultant at or past column 2 lifts footing 2: no design on soil in tension, under service
+// loads or under factored ones (a column 2 with a smaller load factor than column 1).
+TEST(DisenoCantilever, ZapataDosLevantadaSeRechaza) {
+  struct Caso {
+    const char* nombre;
+    double P2, PU2, BX1;
+    bool servicioLevanta;  // RR2 <= 0; otherwise only the factored pressure under footing 2 is
+  };
+  const Caso casos[] = {
+      {"light column 2, long footing 1", 10, 15, 2.60, true},
+      {"column 2 almost without load", 1, 1.5, 8.0, true},
+      {"service holds it, the factored loads lift it", 10, 10, 2.0, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    for (bool solidaria : {true, false}) {
+      DatosCombinadaT c = CantileverEjemplo(solidaria);
+      c.P2 = k.P2;
+      c.PU2 = k.PU2;
+      c.BX1 = k.BX1;
+      // What the design finds: the service reaction under footing 2 and the factored load left
+      // for it once footing 1 takes its share.
+      const double PV = c.PPV * c.S, e = (c.BX1 - c.AX1) / 2.0;
+      const double RR2 = c.P1 + c.P2 + PV - (c.P1 + PV / 2.0) * c.S / (c.S - e);
+      const double RRu2 = c.PU1 + c.PU2 + 1.4 * PV - (c.PU1 + 0.7 * PV) * c.S / (c.S - e);
+      EXPECT_EQ(RR2 <= 0.0, k.servicioLevanta) << RR2;
+      EXPECT_LE(RRu2, 0.0);
+      const auto r = CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V");
+      EXPECT_EQ(r.estado, EstadoDiseno::Rechazada);
+      EXPECT_EQ(r.mensaje, "¡La carga de la columna 2 no sostiene la zapata excéntrica: la zapata 2 se levanta del "
+                           "suelo! Alargue la separación S o acorte el vuelo de la zapata 1 (BX1).");
+      EXPECT_EQ(c.HV, 0.0) << "record left as it was";
+      EXPECT_EQ(c.RR2, 0.0);
+    }
+  }
+}
+
+// Just past the lifting limit the light column 2 leaves footing 2 a few centimetres of soil:
+// footing 2 still spans its column and carries at least the minimum steel.
+TEST(DisenoCantilever, ZapataDosCasiLevantadaNoEsMenorQueSuColumna) {
+  for (double P2 : {13.1, 14.0, 16.0}) {
+    for (bool solidaria : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "P2 " << P2 << (solidaria ? " solidaria" : ""));
+      DatosCombinadaT c = CantileverEjemplo(solidaria);
+      c.P2 = P2;
+      c.PU2 = 1.5 * P2;
+      c.BX1 = 2.60;
+      const auto r = CalcularCombinadaCantilever(c, GeneralesCombinadas(), "V");
+      ASSERT_EQ(r.estado, EstadoDiseno::Disenada) << r.mensaje.toStdString();
+      EXPECT_GT(c.RR2, 0.0);
+      EXPECT_GE(c.BX2, c.AX2);
+      EXPECT_GE(c.BY2, c.AY2);
+      EXPECT_GT(c.ASMin2, 0.0);
+      EXPECT_GE(c.ASX2, c.ASMin2);
+      EXPECT_GE(c.AsY2, c.ASMin2);
+    }
+  }
 }
 
 TEST(DisenoCantilever, PeraltesDeTrabajoSinRedondearConRecubrimientoDeMedioCentimetro) {

@@ -31,7 +31,7 @@ TEST(HojaCombinada, LineasDeLaZapataDisenada) {
   const DatosCombinadaT c = ZapataDisenada();
   const HojaResultados h = HojaResultadosCombinada(c, GeneralesCombinadas(1.1), QStringLiteral("C-1"));
   EXPECT_EQ(h.encabezado, "Datos y Resultados");
-  ASSERT_EQ(h.filas.size(), 78u);
+  ASSERT_EQ(h.filas.size(), 79u);
   const std::pair<int, const char*> filas[] = {
       {1, "ZAPATA: C-1"},
       {2, "EJES A-B"},
@@ -54,21 +54,22 @@ TEST(HojaCombinada, LineasDeLaZapataDisenada) {
       {48, " Por Punzonado D = 0.33 m"},
       {51, " Altura Total H = 0.40 m"},
       {52, "REFUERZO EN DIRECCIÓN X"},
-      {54, " MU = -1.425 tf-m"},
-      {57, " Refuerzo Mínimo ASX(-) = 7.00 cm2/m"},
-      {59, " MU = +84.989 tf-m"},
-      {60, " Refuerzo Total ASX(+) = 68.69 cm2"},
-      {61, " Por Metro Lineal ASX(+) = 22.90 cm2/m"},
-      {64, " MU = -9.825 tf-m"},
-      {68, "REFUERZO EN DIRECCIÓN Y"},
-      {70, " En el Ancho B1 = 0.92 m"},  // 0.925 computed as 0.92499999...
-      {75, " En el Ancho B2 = 0.92 m"},
-      {77, " Por Metro Lineal ASY(-) = 38.78 cm2/m"},
+      {53, " Momento positivo: tracción en la cara superior"},
+      {55, " MU = -1.425 tf-m"},
+      {58, " Refuerzo Mínimo ASX(-) = 7.00 cm2/m"},
+      {60, " MU = +84.989 tf-m"},
+      {61, " Refuerzo Total ASX(+) = 68.69 cm2"},
+      {62, " Por Metro Lineal ASX(+) = 22.90 cm2/m"},
+      {65, " MU = -9.825 tf-m"},
+      {69, "REFUERZO EN DIRECCIÓN Y"},
+      {71, " En el Ancho B1 = 0.92 m"},  // 0.925 computed as 0.92499999...
+      {76, " En el Ancho B2 = 0.92 m"},
+      {78, " Por Metro Lineal ASY(-) = 38.78 cm2/m"},
   };
   for (const auto& [fila, texto] : filas) EXPECT_EQ(Fila(h, fila), QString::fromUtf8(texto)) << "row " << fila;
-  const int secciones[] = {3, 28, 52, 68};
+  const int secciones[] = {3, 28, 52, 69};
   for (int s : secciones) EXPECT_EQ(h.filas.at(static_cast<size_t>(s - 1)).estilo, EstiloFila::Seccion) << s;
-  const int subtitulos[] = {4, 8, 13, 22, 29, 33, 39, 44, 47, 49, 53, 58, 63, 69, 74};
+  const int subtitulos[] = {4, 8, 13, 22, 29, 33, 39, 44, 47, 49, 54, 59, 64, 70, 75};
   for (int s : subtitulos) EXPECT_EQ(h.filas.at(static_cast<size_t>(s - 1)).estilo, EstiloFila::Subtitulo) << s;
 }
 
@@ -88,9 +89,9 @@ TEST(HojaCombinada, SignoDelMomentoDelTramoYDeLasColumnas) {
     c.MMax = caso.MMax;
     c.MM1 = caso.MM1;
     const HojaResultados h = HojaResultadosCombinada(c, GeneralesCombinadas(1.1), "X");
-    EXPECT_EQ(Fila(h, 59), QString::fromUtf8(caso.fila59));
-    EXPECT_EQ(Fila(h, 60), QString::fromUtf8(caso.fila60));
-    EXPECT_EQ(Fila(h, 54), QString::fromUtf8(caso.fila54));
+    EXPECT_EQ(Fila(h, 60), QString::fromUtf8(caso.fila59));
+    EXPECT_EQ(Fila(h, 61), QString::fromUtf8(caso.fila60));
+    EXPECT_EQ(Fila(h, 55), QString::fromUtf8(caso.fila54));
   }
 }
 

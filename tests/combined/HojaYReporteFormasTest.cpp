@@ -162,7 +162,7 @@ TEST_F(TablasFormas, CantileverSeLeeYSeGuarda) {
 TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
   const DatosCombinadaT c = TrapecioDisenado();
   HojaResultados h = HojaResultadosTrapezoidal(c, GeneralesCombinadas(), "T-1");
-  ASSERT_EQ(h.filas.size(), 75u) << "a plan sized to Qadm shows no warning";
+  ASSERT_EQ(h.filas.size(), 76u) << "a plan sized to Qadm shows no warning";
   RevisarFilas(h, {{1, "ZAPATA: T-1"},
                    {2, "EJES 1-2"},
                    {28, "RESULTADO DEL ANÁLISIS"},
@@ -172,10 +172,11 @@ TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
                    {36, " Qactuante = 2.00 kgf/cm2"},
                    {37, " Reacción en la Base:"},
                    {49, "REFUERZO EN DIRECCIÓN X"},
-                   {65, "REFUERZO EN DIRECCIÓN Y"}});
-  EXPECT_EQ(FilaForma(h, 53), QStringLiteral(" Por Metro Lineal ASX(-) = ") + Formato(c.AS1 / c.La1, "0.00") +
+                   {50, " Momento positivo: tracción en la cara superior"},
+                   {66, "REFUERZO EN DIRECCIÓN Y"}});
+  EXPECT_EQ(FilaForma(h, 54), QStringLiteral(" Por Metro Lineal ASX(-) = ") + Formato(c.AS1 / c.La1, "0.00") +
                                   QStringLiteral(" cm2/m"));
-  EXPECT_EQ(FilaForma(h, 63), QStringLiteral(" Por Metro Lineal ASX(-) = ") + Formato(c.AS2 / c.La2, "0.00") +
+  EXPECT_EQ(FilaForma(h, 64), QStringLiteral(" Por Metro Lineal ASX(-) = ") + Formato(c.AS2 / c.La2, "0.00") +
                                   QStringLiteral(" cm2/m"));
 
   struct Caso {
@@ -188,7 +189,7 @@ TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
     DatosCombinadaT d = c;
     d.Qact = k.qact;
     h = HojaResultadosTrapezoidal(d, GeneralesCombinadas(), "T-1");
-    EXPECT_EQ(h.filas.size(), k.aviso ? 76u : 75u) << k.nombre;
+    EXPECT_EQ(h.filas.size(), k.aviso ? 77u : 76u) << k.nombre;
     EXPECT_EQ(h.filas.at(36).estilo == EstiloFila::Aviso, k.aviso) << k.nombre;
   }
   EXPECT_EQ(FilaForma(h, 37), "Qactuante > Qadmisible ");

@@ -157,13 +157,13 @@ TEST_F(VentanaCombinada, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(ListaCombinada(w), (QStringList{"A", "B", "C"}));
   EXPECT_EQ(w.FilaActiva(), 1);
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 79) << "78 lines and the empty row";
+  ASSERT_EQ(hoja.size(), 80) << "78 lines, the moments' sign convention and the empty row";
   EXPECT_EQ(hoja[0], "ZAPATA: A");
   EXPECT_EQ(hoja[1], "ZAPATA EJES A-1 Y A-2");
   EXPECT_EQ(hoja[4], " Separación S = 4.20 m");
   EXPECT_EQ(hoja[10], " AX2 = 0.50 m");
   EXPECT_EQ(hoja[16], " MU1 = -3.000 tf-m");
-  EXPECT_EQ(hoja[78], "");
+  EXPECT_EQ(hoja[79], "");
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasR WHERE Nombre = ?", {"A"});
   EXPECT_DOUBLE_EQ(rs.numero("BX"), 5.75);
@@ -288,9 +288,9 @@ TEST_F(VentanaCombinada, ZapataGuardadaMasCortaQueLaSeparacionSeRechaza) {
   w.show();
   QApplication::processEvents();
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 4);
+  ASSERT_GE(hoja.size(), 4);
   EXPECT_EQ(hoja[0], "ZAPATA: B");
-  EXPECT_EQ(hoja[2], "¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx.");
+  EXPECT_EQ(hoja.mid(2).join(' ').trimmed(), "¡Las columnas quedan fuera de la zapata! Revise S, L1, L2 y Bx.");
   for (VyrButton* b : w.BotonesVista) {
     Clic(b);
     EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
@@ -304,10 +304,11 @@ TEST_F(VentanaCombinada, ResultanteFueraDelNucleoSeExplicaEnLaHoja) {
   w.show();
   QApplication::processEvents();
   const QStringList hoja = HojaCombinada(w);
-  ASSERT_EQ(hoja.size(), 4);
-  EXPECT_TRUE(hoja[2].startsWith("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la "
+  ASSERT_GE(hoja.size(), 4);
+  const QString motivo = hoja.mid(2).join(' ');
+  EXPECT_TRUE(motivo.startsWith("¡La resultante de las cargas cae fuera del núcleo central de la zapata y la "
                                  "presión del suelo en el Borde2 es negativa (Qu = -"))
-      << hoja[2].toStdString();
+      << motivo.toStdString();
 }
 
 // A footing without the load of one column kept the sheet of the footing shown before it, under

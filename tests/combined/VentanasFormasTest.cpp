@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMap>
 #include <QInputDialog>
@@ -92,7 +93,7 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   const QStringList titulosTip = {"Geometría", "Solicitaciones", "Refuerzo"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(TagDe(w.BotonesVista[static_cast<size_t>(i)]), titulosTip[i]);
   QStringList hoja = HojaForma(w);
-  ASSERT_EQ(hoja.size(), 76) << "75 lines and the empty row: a plan sized to Qadm shows no warning";
+  ASSERT_EQ(hoja.size(), 77) << "75 lines, the moments' sign convention and the empty row: a plan sized to Qadm shows no warning";
   EXPECT_EQ(hoja[0], "ZAPATA: T-1");
   EXPECT_EQ(hoja[30], " BY1 = " + Formato(DatosCombinada.BY1, "0.00") + " m");
   Registros g;
@@ -114,7 +115,7 @@ TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
   hoja = HojaForma(w);
   ASSERT_GE(hoja.size(), 3);
   EXPECT_EQ(hoja[0], "ZAPATA: T-2");
-  EXPECT_TRUE(hoja[2].contains("tercio central")) << hoja[2].toStdString();
+  EXPECT_TRUE(hoja.mid(2).join(' ').contains("tercio central")) << hoja.join('\n').toStdString();
   EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
 }
 
@@ -394,6 +395,64 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
     ASSERT_EQ(filas.size(), 1);
     EXPECT_DOUBLE_EQ(filas[0].value("W1").toDouble(), RedondearPar(DatosCombinada.W1, 2));
     EXPECT_EQ(filas[0].value("Estribos").toString(), "Estribos = E 3/8\"@30 2R");
+  }
+}
+
+// A strap footing whose resultant lifts footing 2 is shown refused with its cause, drawn empty, and
+// the report prints the refusal, not a design.
+TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
+  Filas({kCantilever,
+         "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
+         "VALUES ('V-2', 'EJE F', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 10, 15, 2.6, 0.4, 0.6, -1)"});
+  const QString causa = "¡La carga de la columna 2 no sostiene la zapata excéntrica: la zapata 2 se levanta del "
+                        "suelo! Alargue la separación S o acorte el vuelo de la zapata 1 (BX1).";
+  CombinadaCantilever w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Spread3->filas(), 2);
+  w.Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  const QStringList hoja = HojaForma(w);
+  EXPECT_TRUE(hoja.join(' ').contains(causa)) << hoja.join('\n').toStdString();
+  EXPECT_FALSE(hoja.join('\n').contains("RR2")) << "no result of a design";
+  const QFontMetrics medida(w.Spread1->font());
+  for (const QString& fila : hoja)
+    EXPECT_LE(medida.horizontalAdvance(fila), w.Spread1->viewport()->width()) << "cut in the sheet: " << fila.toStdString();
+  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "nothing drawn for a refused footing";
+
+  const QString carpeta = prueba::CarpetaNueva("exportaciones-levantada");
+  prueba::GuardarExportacionesEn(carpeta, "levantada");
+  {
+    Guion g;
+    g.Paso("ImpreReport", &prueba::ExportarReportePdf);
+    ClicForma(w.QzButton9);
+  }
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Combinada"});
+  const auto filas = base.Filas("Combinada");
+  ASSERT_EQ(filas.size(), 2);
+  EXPECT_GT(filas[0].value("RR2").toDouble(), 0.0);
+  EXPECT_DOUBLE_EQ(filas[1].value("RR2").toDouble(), 0.0) << "the lifted footing carries no results";
+  EXPECT_DOUBLE_EQ(filas[1].value("BX2").toDouble(), 0.0);
+  const auto rechazados = base.Filas(TablaRechazados);
+  ASSERT_EQ(rechazados.size(), 1);
+  EXPECT_EQ(rechazados[0].value("Nombre").toString(), "V-2");
+  EXPECT_EQ(rechazados[0].value("Mensaje").toString(), causa);
+
+  // The workbook is the refusal sheet: the cause, and no empty pictures.
+  prueba::GuardarExportacionesEn(carpeta, "levantada");
+  Guion libro;
+  prueba::PasosLibro(libro);
+  ClicForma(w.QzExcel);
+  EXPECT_TRUE(libro.PasosCumplidos());
+  FijarSelectorGuardar({});
+  ASSERT_TRUE(QFile::exists(carpeta + "/levantada.xlsx"));
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/levantada.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList textos;
+    for (int fila = 7; fila <= 20; ++fila) textos << x.Celda(1, QStringLiteral("B%1").arg(fila)).valor;
+    EXPECT_TRUE(textos.join(' ').contains(causa)) << textos.join('\n').toStdString();
+    EXPECT_TRUE(x.AnclasImagenes(1).isEmpty()) << x.AnclasImagenes(1).join(' ').toStdString();
   }
 }
 

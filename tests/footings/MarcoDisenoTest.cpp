@@ -122,7 +122,7 @@ TEST_F(MarcoDiseno, UnPasoDeDisenoQueLanzaSeVuelveMensajeYRechazo) {
     // The list is in name order: Z-1, whose design throws, is shown first.
     ASSERT_EQ(NombreFundacion, "Z-1");
     EXPECT_EQ(w.RechazoElemento(), c.mensaje);
-    EXPECT_TRUE(Hoja(w).contains(c.mensaje)) << Hoja(w).join('|').toStdString();
+    EXPECT_TRUE(Hoja(w).join(' ').contains(c.mensaje)) << Hoja(w).join('|').toStdString();
     EXPECT_FALSE(Hoja(w).contains(kDisenada));
     const QImage nada = w.Picture1->Dibujo().Imagen();
     EXPECT_NE(QColor(nada.pixel(35, 35)), QColor(0, 0, 0)) << "a refused element is not drawn";
@@ -165,7 +165,7 @@ TEST_F(MarcoDiseno, UnaLecturaRechazadaRechazaElElementoEnHojaYReporte) {
   EXPECT_EQ(g.mensajes[0].texto, motivo);
   EXPECT_EQ(g.mensajes[0].encabezado, "Leer Zapata...");
   EXPECT_EQ(w.RechazoElemento(), motivo);
-  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).join('|').toStdString();
+  EXPECT_TRUE(Hoja(w).join(' ').contains(motivo)) << Hoja(w).join('|').toStdString();
   EXPECT_FALSE(Hoja(w).contains(kDisenada));
   EXPECT_NE(QColor(w.Picture1->Dibujo().Imagen().pixel(35, 35)), QColor(0, 0, 0));
 

@@ -748,7 +748,7 @@ TEST_F(VentanaZapatas, DatosQueElDisenoNoPuedeCalcular) {
   for (int fila : {1, 2}) {
     w.Spread3->fijarCeldaActiva(1, fila);
     const QStringList hoja = Hoja(w);
-    ASSERT_EQ(hoja.size(), 4) << fila;
+    ASSERT_GE(hoja.size(), 4) << fila;  // the reason may go on in further rows
     EXPECT_TRUE(hoja[2].startsWith("¡")) << hoja[2].toStdString();
     EXPECT_EQ(w.Spread1->formato(1, 3).colorTexto, QColor(255, 0, 0));
     for (const QString& t : hoja) EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << t.toStdString();
@@ -1123,7 +1123,7 @@ TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
   for (int fila : {1, 2}) {
     w.Spread3->fijarCeldaActiva(1, fila);
     const QStringList hoja = Hoja(w);
-    EXPECT_TRUE(hoja.contains(mensaje)) << hoja.join('|').toStdString();
+    EXPECT_TRUE(hoja.join(' ').contains(mensaje)) << hoja.join('|').toStdString();
     for (const QString& t : hoja) EXPECT_FALSE(t.contains("Refuerzo")) << t.toStdString();
   }
   const qsizetype vistos = g.mensajes.size();

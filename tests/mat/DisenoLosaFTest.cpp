@@ -222,16 +222,21 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
   };
   const double vc = 0.53 * std::sqrt(250.0) * 10.0;
   const Caso casos[] = {
-      {"concrete carries the shear, d 0.55: d/2 = 27.5 rounds to 28", 0.3, 0.6, true, 0, 0, 1, 1, 28, 2, 0, ""},
+      {"concrete carries the shear, d 0.55: d/2 = 27.5 goes down to 27", 0.3, 0.6, true, 0, 0, 1, 1, 27, 2, 0, ""},
       {"d 0.75: d/2 = 37.5 is cut to 30", 0.3, 0.8, true, 0, 0, 1, 1, 30, 2, 0, ""},
-      {"no combinations: minimum stirrups", 0.3, 0.6, true, -5, 5, 50, 0, 28, 2, 0, ""},
+      {"no combinations: minimum stirrups", 0.3, 0.6, true, -5, 5, 50, 0, 27, 2, 0, ""},
       {"first trial 8.001 cm: 2 legs of 3/8", 0.3, 0.5, true, 0, 0, CorteParaSeparacion(8.001, 1.42, 0.3, 0.45), 1,
        8, 2, 0, ""},
-      {"first trial 7.9 cm: 4 legs of 3/8", 0.3, 0.5, true, 0, 0, CorteParaSeparacion(7.9, 1.42, 0.3, 0.45), 1, 16, 4,
-       0, ""},
+      {"first trial 7.9 cm: 4 legs of 3/8 at 15.8, down to 15", 0.3, 0.5, true, 0, 0,
+       CorteParaSeparacion(7.9, 1.42, 0.3, 0.45), 1, 15, 4, 0, ""},
       {"required 20 cm is cut to d/2 = 15", 0.3, 0.35, true, 0, 0, CorteParaSeparacion(20, 1.42, 0.3, 0.30), 1, 15, 2,
        0, ""},
       {"12.5 cm is stored as 12", 0.3, 0.5, true, 0, 0, CorteParaSeparacion(12.5, 1.42, 0.3, 0.45), 1, 12, 2, 0, ""},
+      // The spacing adopted never exceeds the one the shear needs.
+      {"required 12.7 cm is stored as 12", 0.3, 0.6, true, 0, 0, CorteParaSeparacion(12.7, 1.42, 0.3, 0.55), 1, 12, 2,
+       0, ""},
+      {"required 15.6 cm is stored as 15", 0.3, 0.6, true, 0, 0, CorteParaSeparacion(15.6, 1.42, 0.3, 0.55), 1, 15, 2,
+       0, ""},
       {"slab with Vu = Vc: no message", 1.0, 0.5, false, 0, 0, vc * (0.85 * 1.0 * (0.5 - 0.05)), 1, 0, 0, 0, ""},
       {"slab with Vu > Vc", 1.0, 0.5, false, 0, 0, vc * 0.85 * 1.0 * 0.45 + 0.01, 1, 0, 0, 0, "Vu > Vc"},
   };
@@ -251,6 +256,19 @@ TEST(DisenoLosaF, DisenoDeFranjaReproduceLosValoresDeCalculo) {
     EXPECT_EQ(d[0].Mensaje.toStdString(), c.mensaje) << c.que;
     EXPECT_EQ(d[0].ExcedeVc, *c.mensaje != 0) << c.que;
     EXPECT_NEAR(d[0].VC, 83.800, 0.001) << c.que;
+  }
+  // The members' design of the whole mat rounds its stirrups the same way.
+  {
+    MiembroSolo(0.3, 0.6, true);
+    ModeloLosaF.NCombinaciones = 1;
+    auto r = ResultadosCero(1);
+    const double vy = CorteParaSeparacion(12.7, 1.42, 0.3, 0.55);
+    r.Miembros[0][1] = {0, 0, vy, -vy};
+    DisenoLosaFT todo;
+    ASSERT_TRUE(DisenarLosaF(ModeloLosaF, r, DatosGeneralesDiseno, todo, &mensaje)) << mensaje.toStdString();
+    ASSERT_EQ(todo.Miembros.size(), 1u);
+    EXPECT_EQ(todo.Miembros[0].Separacion, 12) << "required 12.7 cm";
+    EXPECT_EQ(todo.Miembros[0].Ramas, 2);
   }
 
   // Flexure: Mu 10 tf·m on 0.30 × 0.50 (d 0.45) needs 6.157 cm²; the minimum is 14/fy·b·d for a

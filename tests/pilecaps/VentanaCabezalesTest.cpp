@@ -335,7 +335,7 @@ TEST_F(VentanaCabezales, DatosGeneralesDelArchivoFueraDeRangoDetienenElDiseno) {
                           " tiene en la tabla ZapatasGR, columna FY, un valor que no es válido o está fuera de rango!";
   ASSERT_FALSE(g.mensajes.isEmpty());
   EXPECT_EQ(g.mensajes[0].texto, mensaje);
-  EXPECT_TRUE(HojaCab(w).contains(mensaje)) << HojaCab(w).join('|').toStdString();
+  EXPECT_TRUE(HojaCab(w).join(' ').contains(mensaje)) << HojaCab(w).join('|').toStdString();
   for (const QString& t : HojaCab(w)) EXPECT_FALSE(t.contains("Refuerzo")) << t.toStdString();
 
   g.Paso("CabezalesG", [&](QWidget* d) {

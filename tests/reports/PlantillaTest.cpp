@@ -218,6 +218,24 @@ TEST(ArmarReporte, ARefusedElementPrintsOneLineWithItsReason) {
   }
 }
 
+// "-Column" prints the column with the opposite sign: a zero without a sign, an empty value empty.
+TEST(ArmarReporte, AFieldOfTheOppositeSign) {
+  const PlantillaReporte p = LeerPlantilla(R"({
+    "plantilla": "Prueba", "tabla": "Zapatas", "orden": "Numero",
+    "bloque": { "titulo": "{Nombre}", "grupos": [ { "titulo": "Momentos", "campos": [
+      {"etiqueta": "M", "simbolo": "M", "campo": "-M", "formato": "0.00", "unidad": "tf·m"} ] } ] } })",
+                                           QStringLiteral("prueba"));
+  const std::pair<QVariant, const char*> casos[] = {
+      {2.354, "-2.35"}, {-15.031, "15.03"}, {0.0, "0.00"}, {QVariant(), ""}};
+  FuenteDatosMemoria f;
+  int numero = 0;
+  for (const auto& [valor, texto] : casos) f.Agregar(QStringLiteral("Zapatas"), {{"Numero", ++numero}, {"Nombre", "Z"}, {"M", valor}});
+  const ReporteArmado r = ArmarReporte(p, f);
+  ASSERT_EQ(r.bloques.size(), std::size(casos));
+  for (size_t k = 0; k < std::size(casos); ++k)
+    EXPECT_EQ(r.bloques[int(k)].grupos.value(0).valores.value(0).valor.toStdString(), casos[k].second) << k;
+}
+
 TEST(ArmarReporte, TheHeadingBlockIsCompletedFromTheProgramWhenTheTemplateAsksForIt) {
   const QByteArray con = R"({"plantilla":"X","encabezado":"Generales","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";
   const QByteArray sin = R"({"plantilla":"X","tabla":"T","bloque":{"grupos":[{"texto":"{A}"}]}})";

@@ -407,8 +407,9 @@ TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
   for (int k = 1; k <= w.Spread1->filas(); ++k)
     if (w.Spread1->formato(1, k).colorTexto == QColor(255, 0, 0)) rojas << w.Spread1->texto(1, k).trimmed();
   EXPECT_TRUE(rojas.contains("Por Corte D = 0.57 m")) << rojas.join(" | ").toStdString();
-  EXPECT_TRUE(rojas.contains("Corte en el Eje(B): vu = " + Formato(DatosFranja.Miembros[1].Vu2, "0.00") + " > vc = " +
-                             Formato(DatosFranja.Miembros[1].VC, "0.00") + " tf/m2 Falla"))
+  // A check too wide for the sheet goes on in the next row.
+  EXPECT_TRUE(rojas.join(' ').contains("Corte en el Eje(B): vu = " + Formato(DatosFranja.Miembros[1].Vu2, "0.00") +
+                                       " > vc = " + Formato(DatosFranja.Miembros[1].VC, "0.00") + " tf/m2 Falla"))
       << rojas.join(" | ").toStdString();
   // The workbook keeps the failing rows red, each as the sheet shows it, and only those.
   {

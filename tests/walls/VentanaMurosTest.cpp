@@ -353,7 +353,7 @@ TEST_F(VentanaMuros, MuroRechazadoMuestraElMotivo) {
   QApplication::processEvents();
   const QStringList hoja = Hoja(w);
   ASSERT_GE(hoja.size(), 3);
-  EXPECT_EQ(hoja[2], "La altura total H debe ser mayor que el espesor de la base E.");
+  EXPECT_EQ(hoja.mid(2).join(' ').trimmed(), "La altura total H debe ser mayor que el espesor de la base E.");
   for (int v = 1; v < 5; ++v) {
     w.FijarVista(v);
     EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty()) << "no results of another wall in view " << v;

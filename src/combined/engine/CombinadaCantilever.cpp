@@ -19,6 +19,11 @@ constexpr double kEstriboDosRamas = 1.42;   // cm², two legs of a 3/8" bar
 constexpr double kEstriboCuatroRamas = 2.84;
 constexpr double kSeparacionMaxima = 30.0;  // cm
 
+// The resultant at or past column 2: footing 2 would stand on soil in tension.
+const QString MensajeZapataLevantada = QStringLiteral(
+    "¡La carga de la columna 2 no sostiene la zapata excéntrica: la zapata 2 se levanta del suelo! "
+    "Alargue la separación S o acorte el vuelo de la zapata 1 (BX1).");
+
 }  // namespace
 
 QString RevisarDatosCantilever(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g) {
@@ -65,11 +70,12 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   t.VueloX1 = t.BX1 / 2.0 - t.AX1 / 2.0;
   t.RR1 = g.FactorB * (t.P1 + t.PesoViga / 2.0) * S / (S - t.VueloX1);
   t.RR2 = Ps - t.RR1;
+  if (!(t.RR2 > 0.0)) return DisenoRechazado(MensajeZapataLevantada);
 
-  // Footings: 1 from its given length, 2 square (1.00 m when footing 1 takes the whole load).
+  // Footings: 1 from its given length, 2 square and never narrower than its column (a light
+  // column 2 near the lifting limit asks for only a few centimetres of soil).
   t.BY1 = RedondearCincoCm((t.RR1 / qa) / t.BX1);
-  const double A2 = t.RR2 / qa;
-  t.BX2 = RedondearCincoCm(A2 < 0.0 ? 1.0 : std::sqrt(A2));
+  t.BX2 = RedondearCincoCm(std::max(std::sqrt(t.RR2 / qa), std::max(t.AX2, t.AY2)));
   t.BY2 = RedondearCincoCm(t.BX2);
   const double A = t.BX1 * t.BY1 + t.BX2 * t.BY2;
   t.QuUniforme = Pu / A;
@@ -80,6 +86,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
   // load from one column to the other.
   const double RRu1 = (t.PU1 + kPesoVigaMayorado * t.PesoViga / 2.0) * S / (S - t.VueloX1);
   const double qu1 = RRu1 / (t.BX1 * t.BY1), qu2 = (Pu - RRu1) / (t.BX2 * t.BY2);
+  if (!(qu2 > 0.0)) return DisenoRechazado(MensajeZapataLevantada);
 
   // Depths: one-way shear of each footing's cantilever across the axis, punching at column 2.
   const double inicio = AlturaInicialBusqueda - g.D8;
@@ -130,8 +137,9 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
     t.ASMin1 = 0.002 * t.DD1 * 10000.0;
     t.ASX1 = t.ASMin1;
     const double c2 = (t.BY2 - t.AY2) / 2.0;
-    t.ASX2 = t.AsY2 = AreaAceroFlexionD(qu2 * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2;
     t.ASMin2 = 0.002 * t.DD2 * 10000.0;
+    // A footing hardly wider than its column bends little: it still gets the minimum steel.
+    t.ASX2 = t.AsY2 = std::max(AreaAceroFlexionD(qu2 * t.BX2 * c2 * c2 / 2.0, t.BX2, t.DD2, g.FC, g.FY) / t.BY2, t.ASMin2);
 
     // Strap steel and stirrups.
     t.ASMax = AreaAceroFlexionD(t.MMax, t.BV, dV, g.FC, g.FY);

@@ -3,6 +3,7 @@
 // two rectangles, strap beam), and the byte that steers the shared new-element dialog.
 // Units: tf, tf·m, m; soil pressures tf/m²; steel cm² (AsMin cm²/m); stirrup spacing cm.
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace cimbra {
@@ -64,5 +65,15 @@ inline uint8_t TipoFundacionNueva = 0;
 // Resets the data every read fills: name, spacing, overhangs, loads, plan and depths to 0, the
 // column sides to 0.40. The moments, the title and every result keep their values.
 void InicializarDatosCombinada(DatosCombinadaT& c = DatosCombinada);
+
+// The steel laid per metre (cm²/m) for a computed area (cm²) over its width (m): never below the
+// minimum per metre. The drawings lay it and the reports print it.
+inline double AceroColocadoPorMetro(double area, double ancho, double minimo) {
+  return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
+}
+
+// The steel laid between the transverse bands, in each of the top and bottom layers (cm²/m): half
+// the minimum of a slab of depth d (m).
+inline double AceroEntreFranjas(double d) { return 0.002 * d * 10000.0 / 2.0; }
 
 }  // namespace cimbra

@@ -201,6 +201,9 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
   };
   columna(x0 - (BX / 2.0 - c.L1) * s, x0 - (BX / 2.0 - c.L1 - c.AX1) * s, x1, c.AX1, c.PU1, c.Mu1, "PU1 = ", "MU1 = ", 10);
   columna(x0 + (BX / 2.0 - c.L2) * s, x0 + (BX / 2.0 - c.L2 - c.AX2) * s, x2, c.AX2, c.PU2, c.Mu2, "PU2 = ", "MU2 = ", 15);
+  // A line above the loads, between the columns.
+  if (const QString nota = NotaParDeMomentos(c); !nota.isEmpty())
+    texto(nota, 8, [&](MedidaCombinada m) { return QPointF((x1 + x2 - m.w) / 2.0, yT - 69 * z); }, 0);
 
   // Factored soil reaction, painted so that the grid shows through.
   if (kQ > 0.0) {
@@ -389,7 +392,7 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   auto barra = [&](int xa, int ya, int xb, int yb, int ancho, int estilo, uint32_t color) {
     LineaObstaculo(sup, xa, ya, xb, yb, ancho, estilo, color);
   };
-  auto acero = [&](double area, double ancho) { return std::max(area / ancho, Am); };
+  auto acero = [&](double area, double ancho) { return AceroColocadoPorMetro(area, ancho, Am); };
   const QString cm2 = QStringLiteral(" cm2/metro");
 
   // Upper elevation.
@@ -495,19 +498,20 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
     barra(e, yw(H / 2.0 + 2.6), e, yw(H / 2.0 + 4.8), 1, 3, kNegro);
   };
   // The band chain's stations in metres from the left edge; a band that reaches the edge adds no
-  // station there (no segment of length 0).
+  // station there (no segment of length 0). Each band spans its whole width from its outer edge,
+  // as the design takes it, also where it reaches the end of the footing.
   std::vector<double> estaciones = {0.0};
   const auto agregar = [&](double u) {
     if (u > 0.005 && u < BX - 0.005) estaciones.push_back(u);
   };
   if (c.L1 > 0.0) {
     agregar(c.L1 + c.AX1 / 2.0 - hw1);
-    agregar(c.L1 + c.AX1 / 2.0 + c.B1 / 2.0);
+    agregar(c.L1 + c.AX1 / 2.0 - hw1 + c.B1);
   } else {
     agregar(D8 + c.B1);
   }
   if (c.L2 > 0.0) {
-    agregar(BX - c.L2 - c.AX2 / 2.0 - c.B2 / 2.0);
+    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2 - c.B2);
     agregar(BX - c.L2 - c.AX2 / 2.0 + hw2);
   } else {
     agregar(BX - D8 - c.B2);
@@ -595,7 +599,7 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   for (int y : {ybFila, ytFila})
     for (int x : {xm, xIzq, xDer}) CirculoBarra(sup, x, y, 2 * z);
   {
-    const QString t = QLatin1Char(' ') + Dos(Am / 2.0) + cm2;
+    const QString t = QLatin1Char(' ') + Dos(AceroEntreFranjas(c.D)) + cm2;
     texto(t, 8, [&](MedidaCombinada m) { return QPointF(xm, pxc(pxc(yB + 4.15 * s) - m.h / 2.0)); });
     etiquetas.Lider(xIzq, ybFila);
     etiquetas.Lider(xIzq, ytFila);

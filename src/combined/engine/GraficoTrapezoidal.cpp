@@ -15,10 +15,6 @@ namespace cimbra {
 
 namespace {
 
-// Steel per metre shown on a bar: never below the minimum.
-double PorMetro(double area, double ancho, double minimo) {
-  return std::max(ancho > 0.0 ? area / ancho : 0.0, minimo);
-}
 const QString kCm2Metro = QStringLiteral(" cm2/m");
 
 // ---------------------------------------------------------------------------------------------
@@ -187,6 +183,9 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   auto texto = [&](const QString& t, auto posicion, double angulo = 0) { v.Texto(t, 8, posicion, angulo); };
   // Elevation, loads and the soil's load per metre, linear from end to end.
   ElevacionTrapecio(v, c, X0, true, false, 0.6, 0);
+  // A line above the loads, between the columns.
+  if (const QString nota = NotaParDeMomentos(c); !nota.isEmpty())
+    texto(nota, [&](MedidaCombinada m) { return QPointF((x1 + x2 - m.w) / 2.0, pxc(Yd(-H - 0.8) - 69 * z)); });
   {
     const QPoint p[4] = {{X(0), Ye + 2}, {X(0), pxc(Ye + 2 + c.Qu1 * kW * s)}, {X(c.BX), pxc(Ye + 2 + c.QU4 * kW * s)},
                          {X(c.BX), Ye + 2}};
@@ -315,7 +314,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const double xm = X0 + ((c.L1 - c.L2) / 2.0) * s;
   const int grueso = std::max(1, pxc(2 * z));
   const QString cm2 = QStringLiteral(" cm2/metro");
-  auto porMetro = [&](double area, double ancho) { return Dos(PorMetro(area, ancho, Asmin)) + cm2; };
+  auto porMetro = [&](double area, double ancho) { return Dos(AceroColocadoPorMetro(area, ancho, Asmin)) + cm2; };
   auto transversal = [&](double valor) { return QLatin1Char(' ') + Dos(valor) + cm2; };
 
   ElevacionTrapecio(v, c, X0, true, true, 0.3, 2 * z);
@@ -406,7 +405,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
       if (k == rotulado) xRotulo = x;
     }
-    v.Texto(transversal(PorMetro(area, ancho, Asmin)), 8,
+    v.Texto(transversal(AceroColocadoPorMetro(area, ancho, Asmin)), 8,
             [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
     v.Lider(xRotulo, yAbajo);
   };
@@ -425,7 +424,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
-  v.Texto(transversal(Asmin / 2.0), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
 

@@ -39,6 +39,15 @@ using MedidaCombinada = MedidaTexto;
 inline QString Dos(double v) { return Formato(v, QStringLiteral("0.00")); }
 inline QString Tres(double v) { return Formato(v, QStringLiteral("0.000")); }
 
+// The analysis puts the column moments on the column loads as the couple ±(MU1 + MU2)/S, so the
+// shear jumps at the columns differ from the PU drawn above them: the note the diagrams show beside
+// the loads, empty when the moments cancel.
+inline QString NotaParDeMomentos(const DatosCombinadaT& c) {
+  if (c.Mu1 + c.Mu2 == 0.0 || !(c.S > 0.0)) return {};
+  return QStringLiteral("Saltos del corte: PU ± (MU1 + MU2)/S = PU ± ") + Tres(std::fabs(c.Mu1 + c.Mu2) / c.S) +
+         QStringLiteral(" tf");
+}
+
 // A load arrow pointing down with its tip at (x, y), `largo` and `cabeza` pixels at zoom 1;
 // labels keep off its head and shaft.
 inline void FlechaCarga(Superficie& sup, int x, int y, double z, double largoBase = 50, double cabezaBase = 12) {

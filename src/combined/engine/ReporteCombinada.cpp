@@ -16,7 +16,13 @@ bool AgregarFilaReporteCombinada(Registros& reporte, int numero, const QString& 
                 {"FactorM", c.FactorM}, {"Qu1", c.Qu1},     {"Qu2", c.Qu2},       {"QU3", c.QU3},   {"QU4", c.QU4},
                 {"V1", c.V1},         {"V2", c.V2},         {"V3", c.V3},         {"V4", c.V4},     {"MM1", c.MM1},
                 {"MM2", c.MM2},       {"MMax", c.MMax},     {"AS1", c.AS1},       {"AS2", c.AS2},   {"AsT", c.AsT},
-                {"B1", c.B1},         {"B2", c.B2},         {"As3", c.As3},       {"As4", c.As4},   {"AsMin", c.AsMin}});
+                {"B1", c.B1},         {"B2", c.B2},         {"As3", c.As3},       {"As4", c.As4},   {"AsMin", c.AsMin},
+                {"AsColocado1", AceroColocadoPorMetro(c.AS1, c.BY, c.AsMin)},
+                {"AsColocado2", AceroColocadoPorMetro(c.AS2, c.BY, c.AsMin)},
+                {"AsColocadoT", AceroColocadoPorMetro(c.AsT, c.BY, c.AsMin)},
+                {"AsColocado3", AceroColocadoPorMetro(c.As3, c.B1, c.AsMin)},
+                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)},
+                {"AsColocadoE", AceroEntreFranjas(c.D)}});
 }
 
 void LimpiarResultadosCombinada(DatosCombinadaT& c) {

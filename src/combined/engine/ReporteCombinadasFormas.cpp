@@ -1,5 +1,7 @@
 #include "combined/engine/ReporteCombinadasFormas.h"
 
+#include <algorithm>
+
 #include "combined/engine/ResultadosCombinadasFormas.h"
 #include "core/engine/Redondeo.h"
 #include "platform/db/BaseDatos.h"
@@ -21,7 +23,13 @@ bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString
                 {"QU4", c.QU4},       {"V1", c.V1},         {"V2", c.V2},         {"V3", c.V3},     {"V4", c.V4},
                 {"MM1", c.MM1},       {"MM2", c.MM2},       {"MMax", c.MMax},     {"AS1", c.AS1},   {"AS2", c.AS2},
                 {"AsT", c.AsT},       {"B1", c.B1},         {"B2", c.B2},         {"As3", c.As3},   {"As4", c.As4},
-                {"AsMin", c.AsMin},   {"La1", c.La1},       {"La2", c.La2},       {"La3", c.La3}});
+                {"AsMin", c.AsMin},   {"La1", c.La1},       {"La2", c.La2},       {"La3", c.La3},
+                {"AsColocado1", AceroColocadoPorMetro(c.AS1, c.La1, c.AsMin)},
+                {"AsColocado2", AceroColocadoPorMetro(c.AS2, c.La2, c.AsMin)},
+                {"AsColocadoT", AceroColocadoPorMetro(c.AsT, c.La3, c.AsMin)},
+                {"AsColocado3", AceroColocadoPorMetro(c.As3, c.B1, c.AsMin)},
+                {"AsColocado4", AceroColocadoPorMetro(c.As4, c.B2, c.AsMin)},
+                {"AsColocadoE", AceroEntreFranjas(c.D)}});
 }
 
 bool AgregarFilaReporte2Rectangulos(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
@@ -35,6 +43,8 @@ bool AgregarFilaReporte2Rectangulos(Registros& reporte, int numero, const QStrin
                 {"DC1", c.DC1},     {"DC2", c.DC2},     {"D", c.D},         {"H", c.H},         {"Qact", c.Qact},
                 {"Qu1", c.Qu1},     {"Qu2", c.Qu2},     {"ASXB1", c.ASXB1}, {"ASYB1", c.ASYB1}, {"ASTB1", c.ASTB1},
                 {"AsMin", c.AsMin}, {"ASVTG", c.ASVTG}, {"ASMinVG", c.ASMinVG},
+                {"AsColocadoX", std::max(c.ASXB1, c.AsMin)}, {"AsColocadoY", std::max(c.ASYB1, c.AsMin)},
+                {"AsColocadoS", std::max(c.ASTB1, c.AsMin)}, {"AsColocadoV", std::max(c.ASVTG, c.ASMinVG)},
                 {"Estribos", TextoEstribos(c.SeparacionEstribos, c.RamasEstribos)}});
 }
 

@@ -83,6 +83,7 @@ HojaResultados HojaResultadosCombinada(const DatosCombinadaT& c, const DatosGene
     h.Valor(QStringLiteral("Refuerzo Mínimo ASX(-) = "), c.AsMin, p2, cm2m);
   };
   h.Seccion(SeccionRefuerzoX, RGB(255, 244, 214));
+  h.Agregar(SignoMomentosCombinada);
   columnaX(QStringLiteral("Columna1:"), c.MM1, c.AS1);
   h.Subtitulo(QStringLiteral("En el Tramo:"));
   const bool positivo = c.MMax > 0.0;

@@ -14,6 +14,8 @@ inline const QString SeccionDatosCombinada = QStringLiteral("DATOS GENERALES");
 inline const QString SeccionResultadoCombinada = QStringLiteral("RESULTADO DEL ANÁLISIS");
 inline const QString SeccionRefuerzoX = QStringLiteral("REFUERZO EN DIRECCIÓN X");
 inline const QString SeccionRefuerzoY = QStringLiteral("REFUERZO EN DIRECCIÓN Y");
+// The sheets show the bending moments signed: the row that says which way is positive.
+inline const QString SignoMomentosCombinada = QStringLiteral(" Momento positivo: tracción en la cara superior");
 
 // "DATOS GENERALES": spacing, overhangs, column sides, loads and the design data, as the
 // rectangular and trapezoidal sheets show them.

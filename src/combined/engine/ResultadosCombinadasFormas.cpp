@@ -77,6 +77,7 @@ HojaResultados HojaResultadosTrapezoidal(const DatosCombinadaT& c, const DatosGe
     h.Valor(QStringLiteral("Refuerzo Mínimo ASX(-) = "), c.AsMin, kP2, kCm2m);
   };
   h.Seccion(SeccionRefuerzoX, kFondoRefuerzo);
+  h.Agregar(SignoMomentosCombinada);
   columnaX(QStringLiteral("Columna1:"), c.MM1, c.AS1, c.La1);
   h.Subtitulo(QStringLiteral("En el Tramo:"));
   const bool positivo = c.MMax > 0.0;

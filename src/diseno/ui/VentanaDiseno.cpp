@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -694,7 +696,8 @@ void VentanaDiseno::Calcular() {
     LimpiarDibujo();
     return;
   }
-  // An element with nothing to design never keeps the sheet of the one shown before it.
+  // An element with nothing to design never keeps the sheet of the one shown before it; neither it
+  // nor a refused design has any view, on screen, in the report or in the workbook.
   if (r != ResultadoCalculo::Disenado) {
     const HojaResultados hoja = HojaRechazo();
     (r == ResultadoCalculo::SinDiseno ? sinDiseno_ : rechazoElemento_) = MotivoRechazo(hoja);
@@ -710,8 +713,36 @@ void VentanaDiseno::Calcular() {
 
 void VentanaDiseno::ColocarResultados() { EscribirHoja(HojaResultadosElemento()); }
 
-void VentanaDiseno::EscribirHoja(const HojaResultados& hoja) {
+// A warning row too wide for the sheet's column goes on in rows of its own, broken at
+// the blanks, so a refusal's cause and remedy read whole; rows never wrap inside a cell.
+static HojaResultados FilasAlAncho(const HojaResultados& hoja, const Grid& g) {
+  const int ancho = std::min(g.columnWidth(0), g.width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width()) - 8;
+  const QFontMetrics medida(g.font());
+  HojaResultados ajustada = hoja;
+  ajustada.filas.clear();
+  for (const FilaResultado& f : hoja.filas) {
+    if (f.estilo != EstiloFila::Aviso || medida.horizontalAdvance(f.texto) <= ancho) {
+      ajustada.filas.push_back(f);
+      continue;
+    }
+    QString fila;
+    for (const QString& palabra : f.texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString mas = fila.isEmpty() ? palabra : fila + QLatin1Char(' ') + palabra;
+      if (!fila.isEmpty() && medida.horizontalAdvance(mas) > ancho) {
+        ajustada.filas.push_back({fila, f.estilo, f.fondo});
+        fila = palabra;
+      } else {
+        fila = mas;
+      }
+    }
+    if (!fila.isEmpty()) ajustada.filas.push_back({fila, f.estilo, f.fondo});
+  }
+  return ajustada;
+}
+
+void VentanaDiseno::EscribirHoja(const HojaResultados& hojaEntera) {
   Grid& g = *Spread1;
+  const HojaResultados hoja = FilasAlAncho(hojaEntera, g);
   g.fijarRedibujar(false);
   g.fijarFilas(0);
   const int n = static_cast<int>(hoja.filas.size());

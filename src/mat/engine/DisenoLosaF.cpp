@@ -95,7 +95,7 @@ EnvolventeMiembro Envolver(const ModeloLosaFT& modelo, const ResultadosLosaF& r,
 
 // Stirrups of a beam: 2 legs of 3/8" at d/2 when the concrete carries the shear; otherwise the
 // first of four stirrups whose spacing reaches 8 cm (the last one stands anyway), at most d/2;
-// never above 30 cm; the spacing a whole number of cm, a half to the even neighbour.
+// never above 30 cm; the spacing down to the whole centimetre, so never wider than required.
 void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
   struct Estribo {
     int ramas;
@@ -115,8 +115,8 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
     s = std::min(s, d * 50.0);
   }
   s = std::min(s, 30.0);
-  // d/2 of 0.55 m is 27.5 cm on paper but 27.4999… in binary: the half is judged on paper.
-  r.Separacion = RedondearPar(RedondearPar(s, 9), 0);
+  // d/2 of 0.30 m is 15 cm on paper but 14.9999… in binary: the whole centimetre is judged on paper.
+  r.Separacion = std::floor(RedondearPar(s, 9));
   r.Ramas = elegido.ramas;
   r.BarraEstribo = elegido.barra;
 }

@@ -23,6 +23,13 @@ bool EsPatronNumerico(const QString& formato) {
 }
 
 QVariant Valor(const FilaReporte& fila, const QString& campo) {
+  if (campo.startsWith(QLatin1Char('-'))) {
+    const QVariant v = Valor(fila, campo.mid(1));
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    // 0 - d, so that a zero prints without a sign.
+    return v.isNull() || !ok ? v : QVariant(0.0 - d);
+  }
   auto it = fila.constFind(campo);
   if (it != fila.constEnd()) return *it;
   for (auto j = fila.constBegin(); j != fila.constEnd(); ++j)

@@ -40,7 +40,8 @@
 //   { "imagen": "Grafico", "impresion": "Impresion" }   with the same picture at print resolution,
 //                                                    used on pages (PDF, printer, viewer) when present
 //   { "titulo": "Observaciones", "texto": "{Recomendaciones}" }   a paragraph; left out when empty
-// A field with an empty "campo" leaves its place blank (to keep X and Y values side by side).
+// A field with an empty "campo" leaves its place blank (to keep X and Y values side by side);
+// "campo": "-MM1" prints the column's value with the opposite sign (a convention of its own).
 // Formats: a number pattern ("0", "0.00", "#,##0.000"), "sino" (Sí/No of a boolean), "texto"
 // (default for columns holding text), "lista:General|Local" (the word of a code 0, 1, ...). Numbers are right-aligned, with their unit after them.
 #include <QList>
