@@ -372,7 +372,7 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   texto(Tres(c.V2), [&](MedidaCombinada m) { return QPointF(xc1 - m.h, yb + 2.65 * s + m.w); }, 90);
   texto(Tres(c.V3), [&](MedidaCombinada) { return QPointF(xc2, yb + 2.55 * s); }, 90);
   texto(Tres(c.V4), [&](MedidaCombinada m) { return QPointF(xc2 - m.h, yb + 2.65 * s + m.w); }, 90);
-  texto(QStringLiteral("MU (tf-m)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
+  texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
   texto(Tres(c.MMax), [&](MedidaCombinada m) { return QPointF(xc1 + c.XMMax * s - m.h, y0m - c.MMax * kM * s); }, 90);
   texto(Tres(c.MomentoUnion), [&](MedidaCombinada m) { return QPointF(xj - m.h, y0m - c.MomentoUnion * kM * s); }, 90);
   texto(QStringLiteral("-") + Tres(c.MM1), [&](MedidaCombinada) { return QPointF(xc1 + 0.05 * s, y0m + c.MM1 * kM * s); });

@@ -240,7 +240,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Dos(c.V2), [&](MedidaCombinada m) { return QPointF(x1 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
-  texto(QStringLiteral("MU (tf-m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
+  texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
   const int xm = X(a + c.XMMax);
   // Above the peak there is only 0.3 m of drawing up to the shear diagram: the label reads up to
   // the peak from inside the moment diagram, one pixel clear of the zero-shear line beside it.
