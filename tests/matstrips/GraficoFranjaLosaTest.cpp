@@ -93,6 +93,20 @@ const EtiquetaColocada* Etiqueta(const Superficie& s, const QString& texto) {
   return nullptr;
 }
 
+TEST_F(GraficoFranjaLosa, CortanteDiceSuSigno) {
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive.
+  Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
+  Superficie s(1000, 700);
+  DibujarDiagramasFranjaLosa(s);
+  const EtiquetaColocada* vu = Etiqueta(s, QStringLiteral("VU (tf)"));
+  const EtiquetaColocada* signo = Etiqueta(s, QStringLiteral("(+ hacia abajo)"));
+  ASSERT_NE(vu, nullptr);
+  ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
+  EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
+  EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
+}
+
 TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
   struct Caso {
     const char* que;

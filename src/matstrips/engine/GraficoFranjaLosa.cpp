@@ -254,6 +254,12 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
     const TextoLosa md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, xl - md.w, Px(fila - md.h / 2.0), 0);
   }
+  {
+    // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
+    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const TextoLosa md = MedirTexto(sup, signo, 8, m.F);
+    rot.Pedir(sup, signo, xl - md.w, Px(yV + md.h / 2.0 + 2), 0);
+  }
   // Stations: the distance to the nearer end of the span, upright. Every support keeps its
   // "0.000"; a station between is left out where its label would touch a neighbour's (short
   // segments on a small drawing are narrower than a line of text).
