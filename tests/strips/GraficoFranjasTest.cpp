@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -94,10 +95,46 @@ class GraficoFranja : public ::testing::Test {
   void TearDown() override {
     ModoExportacion = 0;
     FactorZoom = 1.0;
+    ModoFranjaRigida = 0;
   }
 };
 
 }  // namespace
+
+// A strip cut from a rigid mat (two 5 m spans, 2.00 x 0.50, factored pressures 1.2 and 0.9 at its
+// ends) has no column loads of its own: every view writes the reactions its calculation gives
+// the columns, the values its report prints, and keeps them clear of the rest.
+TEST_F(GraficoFranja, FranjaDeLosaRigidaConLasCargasDeSusColumnas) {
+  FranjaDeMuestra(false, {5.0, 5.0}, 2.0, 0.5);
+  ModoFranjaRigida = 1;
+  for (ColumnaFranja& c : DatosFranja.Columnas) c.P = c.M = 0.0;
+  DatosFranja.Qu1 = 1.2;
+  DatosFranja.Qu2 = 0.9;
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
+  QStringList cargas;
+  for (size_t j = 1; j <= 3; ++j) {
+    ASSERT_GT(DatosFranja.Columnas[j].PU, 0.0);
+    cargas << "PU = " + Formato(DatosFranja.Columnas[j].PU, "0.000") + " tf";
+  }
+  struct Vista {
+    const char* nombre;
+    std::function<void(Superficie&)> dibujar;
+  } vistas[] = {
+      {"geometry", [](Superficie& s) { DibujarGeometriaLosa(s); }},
+      {"diagrams", [](Superficie& s) { DibujarDiagramasLosa(s); }},
+      {"reinforcement", [](Superficie& s) { DibujarRefuerzoLosa(s, DatosGeneralesDiseno); }},
+  };
+  for (const Vista& v : vistas)
+    for (const QSize tamano : {QSize(933, 700), QSize(1600, 900)}) {
+      SCOPED_TRACE(std::string(v.nombre) + " " + std::to_string(tamano.width()));
+      Superficie s(tamano.width(), tamano.height());
+      v.dibujar(s);
+      QStringList t;
+      for (const EtiquetaColocada& e : s.Etiquetas()) t << e.texto;
+      for (const QString& c : cargas) EXPECT_EQ(t.count(c), 1) << c.toStdString() << "\n" << t.join(" | ").toStdString();
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+}
 
 // 1000 x 600, L = 9, AX = 0.4 at both ends: Lt = 9.4; width term 1000 x 0.8 / 11 = 72.73. The
 // strip's centre is column 500, axis 1 at px(500 - 4.5 s) = px(172.7) = 173, axis 3 at 827.

@@ -89,6 +89,10 @@ std::vector<ColumnaDibujo> ColumnasFranja(bool factorizadas) {
         c[j].carga1 = QStringLiteral("P = ") + F3(col.P) + QStringLiteral(" tf");
         c[j].carga2 = QStringLiteral("M = ") + F3(col.M) + QStringLiteral(" tf-m");
       }
+    } else if (col.Opcion && col.PU > 0.0) {
+      // A strip cut from a mat has no loads of its own: its columns carry the reactions the
+      // calculation gave them, in every view, as its report prints them.
+      c[j].carga1 = QStringLiteral("PU = ") + F3(col.PU) + QStringLiteral(" tf");
     }
   }
   return c;
