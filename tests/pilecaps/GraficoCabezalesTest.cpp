@@ -249,7 +249,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.08", 2},  // F twice in the chain of rows
+       {}, "1.085", 2},  // F twice, B + F + F + B adding up to L2 (2.97) with B as printed, 0.40
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -525,7 +525,11 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
-  EXPECT_EQ(textos.count(Formato(c.g, "0.00")), 2) << "the plan gives the corner piles' distance from the centre twice";
+  // The plan gives the corner piles' distance from the centre twice: 0.8839 shares with its twin
+  // what the edges, 0.40 as the report prints B, leave of L1 (2.57).
+  EXPECT_EQ(Formato(c.B, "0.00"), "0.40");
+  EXPECT_EQ(textos.count("0.885"), 2) << textos.join(" | ").toStdString();
+  EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
@@ -797,7 +801,8 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
+  EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
+  EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
   EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 484));
@@ -859,8 +864,9 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
-  EXPECT_EQ(textos.count("0.405"), 2) << "B twice, sharing what the rows leave of L2 (2.97)";
+  // B as the report prints it; F twice, sharing what the edges leave of L2 (2.97).
+  EXPECT_EQ(textos.count("1.085"), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("0.405"), 0) << "B reads 0.40, as in the report";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -919,8 +925,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times, adding up to 2 E";
-  EXPECT_EQ(textos.count("0.62"), 2);
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times, as it is";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -1035,8 +1040,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times over the plan, adding up to 2 E";
-  EXPECT_EQ(textos.count("0.62"), 2);
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times over the plan, as it is";
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };

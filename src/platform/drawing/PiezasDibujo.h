@@ -75,10 +75,11 @@ void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int 
 void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2);
 
 // The values of a chain of dimensions through the marks `marcas` (metres, in order), in 0.00, that
-// add up to its overall length as printed: an engineer checks a chain by adding it. A chain whose
-// end pieces are equal shares the rest of the overall length between them, with its third decimal
-// where that is half a centimetre (1.81 = 0.605 + 0.60 + 0.605); any other chain rounds its marks'
-// distances from its start, each piece the difference of two of them.
+// add up to its overall length as printed: an engineer checks a chain by adding it. Pieces of whole
+// half centimetres print as they are, with a third decimal for a half (1.81 = 0.605 + 0.60 + 0.605).
+// Otherwise equal end pieces print as the report prints that length, and equal inner pieces share
+// the rest, with a third decimal for a half centimetre (2.57 = 0.40 + 0.885 + 0.885 + 0.40); any
+// other pieces round their marks' distances from the start, each the difference of two of them.
 QStringList TextosCadena(const std::vector<double>& marcas);
 
 // A styled line (a dash-dot axis or ground line) from (x1, y1) to (x2, y2), drawn once the
