@@ -289,10 +289,12 @@ TEST(PlantillaReporte, SubgradeModulusPrintsAlikeInEveryReport) {
     FuenteDatosMemoria f;
     for (const QString& t : p.Tablas()) f.Agregar(t, {{"Balasto", 2400.0}});
     QStringList ks;
-    for (const BloqueArmado& b : ArmarReporte(p, f).bloques)
-      for (const GrupoArmado& g : b.grupos)
-        for (const ValorArmado& v : g.valores)
-          if (v.simbolo == QLatin1String("Ks")) ks << v.valor + QLatin1Char(' ') + v.unidad;
+    const ReporteArmado r = ArmarReporte(p, f);
+    QList<GrupoArmado> grupos = r.generales;
+    for (const BloqueArmado& b : r.bloques) grupos += b.grupos;
+    for (const GrupoArmado& g : grupos)
+      for (const ValorArmado& v : g.valores)
+        if (v.simbolo == QLatin1String("Ks")) ks << v.valor + QLatin1Char(' ') + v.unidad;
     EXPECT_EQ(ks, QStringList{QString::fromUtf8("2400 tf/m³")}) << plantilla;
   }
 }
