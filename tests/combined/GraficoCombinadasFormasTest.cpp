@@ -676,6 +676,22 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
                                                     QStringLiteral(" cm2/metro"));
     ASSERT_NE(medio, nullptr);
     EXPECT_EQ(medio->pedido.x(), xm) << "flush with the middle of the zone between the bands";
+    // The band chain under the section: its values, standing on its line, add up to the footing's
+    // length, and each band reads as the report prints it.
+    const double filaCadena = Yd(c.H / 2 + 5.4) - 2;
+    QStringList cadena;
+    double suma = 0;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      bool numero = false;
+      const double v = e.texto.toDouble(&numero);
+      if (numero && std::fabs(e.pedido.y() + e.caja.height() - filaCadena) <= 1) {
+        cadena << e.texto;
+        suma += v;
+      }
+    }
+    EXPECT_NEAR(suma, Formato(c.BX, "0.00").toDouble(), 1e-9) << cadena.join(" + ").toStdString();
+    EXPECT_TRUE(cadena.contains(Formato(c.B1, "0.00")) && cadena.contains(Formato(c.B2, "0.00")))
+        << "B1 " << c.B1 << ", B2 " << c.B2 << ": " << cadena.join(" + ").toStdString();
   }
 }
 
