@@ -592,6 +592,14 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
     EXPECT_EQ(ValorRGB(img.pixelColor(X(a) + 3, yV + 3)), RGB(165, 191, 235)) << "the span starts at -V2";
     EXPECT_EQ(ValorRGB(img.pixelColor(X(a + c.XMMax) + 3, yM - 3)), RGB(247, 194, 187));
     EXPECT_NEAR(c.MMax / Mmax * 0.8 * s, 0.8 * s, 1.0);
+    // The span's largest moment stands over its peak, not inside the moment's fill.
+    const EtiquetaColocada* pico = Buscar(sup, Formato(c.MMax, QStringLiteral("0.00")));
+    ASSERT_NE(pico, nullptr);
+    EXPECT_LT(pico->caja.bottom(), yM - c.MMax / Mmax * 0.8 * s) << "over the peak";
+    for (int y = pico->caja.top(); y <= pico->caja.bottom(); ++y)
+      for (int x = pico->caja.left(); x <= pico->caja.right(); ++x)
+        ASSERT_NE(ValorRGB(img.pixelColor(x, y)), RGB(247, 194, 187)) << "moment fill under the value at " << x << ", " << y;
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
   {
     // On a screen of ordinary proportions the title lines stay on the surface.

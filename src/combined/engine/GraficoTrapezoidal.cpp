@@ -242,9 +242,9 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
   const int xm = X(a + c.XMMax);
-  // Above the peak there is only 0.3 m of drawing up to the shear diagram: the label reads up to
-  // the peak from inside the moment diagram, one pixel clear of the zero-shear line beside it.
-  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) + 3 + m.w); }, 90);
+  // The span's largest moment reads upwards from just over its peak, outside the fill (where the
+  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line.
+  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) - 3); }, 90);
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
   texto(QStringLiteral("-") + Dos(c.MM2),
         [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
