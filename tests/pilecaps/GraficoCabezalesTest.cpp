@@ -217,7 +217,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the arrow down to 1 pixel above the column (y 101)", 272, 90, 240, 158, 159},
            {"pile", 472, 144, 140, 145, 144},
            {"pile", 584, 144, 140, 145, 144},
-           {"pile", 472, 256, 140, 145, 144},
+           {"pile, under its diameter's line", 472, 262, 140, 145, 144},
            {"pile", 584, 256, 140, 145, 144},
            {"plan chain on y 315", 528, 315, 255, 0, 0},
            {"width on x 634", 634, 200, 255, 0, 0},
@@ -231,7 +231,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"left of the cap", 66, 200, 255, 255, 255},
            {"pile", 479, 145, 140, 145, 144},
            {"pile", 697, 145, 140, 145, 144},
-           {"pile", 479, 255, 140, 145, 144},
+           {"pile, under its diameter's line", 479, 261, 140, 145, 144},
            {"pile", 697, 255, 140, 145, 144},
            {"plan chain on y 311", 520, 311, 255, 0, 0},
            {"width on x 745", 745, 200, 255, 0, 0},
@@ -587,23 +587,6 @@ TEST_F(DibujoCabezal, LosPilotesQueLaColumnaCubreEnParteSeVenATravesDeElla) {
   EXPECT_GT(aTraves, solape * solape / 2) << "the covered parts of both middle piles";
 }
 
-TEST_F(DibujoCabezal, LaPuntaDerechaDelPiloteMedioQuedaUnPixelFueraDeSuCara) {
-  // The caps whose section shows a middle pile (rectangular 6, 8 and 9 piles) mark its diameter with
-  // two heads on its faces; the right one's tip stands one pixel outside the face.
-  for (int NP : {6, 8, 9}) {
-    SCOPED_TRACE(NP);
-    DatosCabezal = Disenado(NP);
-    const DatosCabezalT& c = DatosCabezal;
-    Superficie s(800, 400);
-    DibujarGeometriaCabezal(s);
-    const double esc = 1 / EscalaDibujo.EscalaBase;
-    const int xe = RedondearPixel(400 - (c.L1 / 2 + 0.5) * esc);
-    const int x = RedondearPixel(xe + c.Diam / 2 * esc), y = RedondearPixel(200 + (c.H / 2 + 0.15) * esc);
-    EXPECT_TRUE(Rojo(s, x + 1, y)) << "the tip at x " << x + 1;
-    EXPECT_TRUE(Rojo(s, x - 2, y)) << "its head over the face";
-  }
-}
-
 TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
   DatosCabezal = Disenado(10);
   Superficie s(1000, 800);
@@ -793,7 +776,8 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 473, 300)) << "depth on x 473";
   // Plan: the square cap x 544 to 828, the corner piles 98 pixels from its centre, the centre one
   // under the column.
-  for (const auto& [x, y] : {std::pair{588, 202}, {784, 202}, {588, 398}, {784, 398}, {711, 300}})
+  // (The lower left one under its diameter's line.)
+  for (const auto& [x, y] : {std::pair{588, 202}, {784, 202}, {588, 404}, {784, 398}, {711, 300}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   for (int x : {560, 640, 730, 815}) EXPECT_TRUE(Rojo(s, x, 470)) << "B, g, g, B on y 470, x " << x;
   EXPECT_TRUE(Rojo(s, 686, 497)) << "L1 on y 497";
@@ -803,7 +787,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
-  EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
+  EXPECT_EQ(textos.count("0.50"), 1) << "the piles' diameter once, in the plan";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
   EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 484));
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 314);
@@ -854,7 +838,8 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 180, 468)) << "L1 on y 468";
   EXPECT_TRUE(Rojo(s, 462, 300)) << "depth on x 462";
   // Plan: the hexagon x 554 to 918, y 142 to 458; six piles.
-  for (const auto& [x, y] : {std::pair{669, 185}, {803, 185}, {669, 415}, {803, 415}, {603, 300}, {869, 300}})
+  // (The lower left one under its diameter's line.)
+  for (const auto& [x, y] : {std::pair{669, 185}, {803, 185}, {669, 421}, {803, 415}, {603, 300}, {869, 300}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   EXPECT_EQ(Pixel(s, 562, 300), QColor(176, 193, 198)) << "out to the side corner";
   EXPECT_EQ(Pixel(s, 570, 150), QColor(255, 255, 255)) << "outside the slanted side";
@@ -1477,9 +1462,11 @@ QStringList ValoresFueraDeSuFila(const Superficie& s, double diametro) {
 
 }  // namespace
 
-// A pile's diameter in the elevation stands outside the cap, on the window's drawing at both
-// screen sizes and on the report's page: its box holds no pixel of the cap's concrete.
-TEST_F(DibujoCabezal, ElDiametroDelPiloteNoEntraEnElCabezal) {
+// The piles' diameter stands where no chain reads it as one of its pieces, in the window at both
+// screen sizes and on the report's page, for every sample cap: beside a pile of the plan, on its
+// own arrows across that pile, with no other value level with it nearby (under the elevation it
+// stood in the row of the spacings: "0.40 0.50 1.25 0.50 1.25 0.50 0.40" under a 3.30 cap).
+TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
   for (const CapMuestra& m : kCapsMuestra) {
     for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
       const bool pagina = tamano.height() == 480;
@@ -1491,21 +1478,28 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoEntraEnElCabezal) {
       Superficie s(tamano.width(), tamano.height());
       if (pagina) AjustarDibujo(s, [&] { DibujarGeometriaCabezal(s); }, 2.0, 24);
       else DibujarGeometriaCabezal(s);
-      const QImage& imagen = s.Imagen();
-      const QColor concreto = ColorQt(ColorConcretoDibujo);
       int diametros = 0;
-      for (const EtiquetaColocada& e : s.Etiquetas()) {
-        if (e.texto != Formato(m.Diam, "0.00")) continue;
+      for (const EtiquetaColocada& d : s.Etiquetas()) {
+        if (d.texto != Formato(m.Diam, "0.00")) continue;
         ++diametros;
-        int enElCabezal = 0;
-        const int r = s.Resolucion();
-        const QRect caja = QRect(e.caja.topLeft() * r, e.caja.size() * r).intersected(imagen.rect());
-        for (int y = caja.top(); y <= caja.bottom(); ++y)
-          for (int x = caja.left(); x <= caja.right(); ++x) enElCabezal += imagen.pixelColor(x, y) == concreto;
-        EXPECT_EQ(enElCabezal, 0) << "\"" << e.texto.toStdString() << "\" at " << e.colocado.x() << ", "
-                                  << e.colocado.y();
+        EXPECT_EQ(d.angulo, 0);
+        // Its arrows: the red line across the pile ends just left of the value, on its middle row.
+        const int y = d.caja.center().y();
+        int rojos = 0;
+        for (int x = d.caja.left() - 12; x < d.caja.left(); ++x) rojos += Rojo(s, x, y);
+        EXPECT_GT(rojos, 0) << "the diameter's line ends beside its value";
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          bool numero = false;
+          e.texto.toDouble(&numero);
+          if (&e == &d || !numero || e.angulo != 0) continue;
+          const bool nivel = e.caja.top() <= d.caja.bottom() && e.caja.bottom() >= d.caja.top();
+          const bool cerca = e.caja.left() < d.caja.right() + 4 * d.caja.width() && e.caja.right() > d.caja.left() - 4 * d.caja.width();
+          EXPECT_FALSE(nivel && cerca) << "\"" << e.texto.toStdString() << "\" level with the diameter at "
+                                       << d.caja.x() << ", " << d.caja.y();
+        }
       }
-      EXPECT_GT(diametros, 0);
+      EXPECT_EQ(diametros, 1);
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
   }
 }
