@@ -101,6 +101,56 @@ class GraficoFranja : public ::testing::Test {
 
 }  // namespace
 
+// The elastic strip's reinforcement in the window at 1280 x 800 and on the report's page: each band
+// width keeps its air from its ticks (a narrow band's hangs under them) and the title keeps clear
+// of the band labels over it.
+TEST_F(GraficoFranja, AnchosDeBandaYTituloDeLaFranjaElasticaDespejados) {
+  FranjaElasticaDeMuestra(false, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
+  const DatosFranjaT& f = DatosFranja;
+  QStringList anchos;
+  for (size_t j = 1; j <= 4; ++j) anchos << Formato(f.Columnas[j].B, "0.00");
+  const QString titulo = f.Titulo + " ( " + f.Nombre + " )";
+  for (const bool pagina : {false, true}) {
+    SCOPED_TRACE(pagina ? "página" : "1280 x 800");
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = pagina ? -1 : 0;
+    // The report's picture box on a letter page, and the window's drawing at 1280 x 800.
+    Superficie s(pagina ? 720 : 700, pagina ? 810 : 680);
+    DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+    const QImage img = s.Imagen();
+    const auto rojo = [&](int x, int y) {
+      const QColor c = img.pixelColor(x, y);
+      return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    int vistos = 0;
+    const EtiquetaColocada* cabeza = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto == titulo) cabeza = &e;
+      if (e.angulo != 0 || !anchos.contains(e.texto)) continue;
+      ++vistos;
+      const int aire = std::max(2, e.caja.height() / 4) + 1;
+      // Its rows under the dimension line and its arrowheads, beside the ticks.
+      for (int y = e.caja.top() + 3; y <= e.caja.bottom(); ++y)
+        for (int d = 1; d <= aire; ++d)
+          EXPECT_FALSE(rojo(e.caja.left() - d, y) || rojo(e.caja.right() + d, y))
+              << "\"" << e.texto.toStdString() << "\" against a tick at row " << y;
+    }
+    EXPECT_GE(vistos, 4);
+    ASSERT_NE(cabeza, nullptr);
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (&e == cabeza || e.caja.top() > cabeza->caja.top()) continue;
+      const bool encima = e.caja.left() <= cabeza->caja.right() && e.caja.right() >= cabeza->caja.left();
+      if (encima) {
+        EXPECT_GE(cabeza->caja.top() - e.caja.bottom(), 3) << "the title against \"" << e.texto.toStdString() << "\"";
+      }
+    }
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+}
+
 // A strip cut from a rigid mat (two 5 m spans, 2.00 x 0.50, factored pressures 1.2 and 0.9 at its
 // ends) has no column loads of its own: every view writes the reactions its calculation gives
 // the columns, the values its report prints, and keeps them clear of the rest.
