@@ -401,6 +401,10 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     const int ySec = RedondearPixel(yb + (c.H + 3.2 + c.H / 2) * s);
     EXPECT_NE(ValorRGB(img.pixelColor(X(c.BX / 2 - c.BX2 / 4), ySec)), RGB(255, 255, 255));
     EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + c.BX1 / 2), ySec)), RGB(255, 255, 255));
+    // The stirrups' label stands past the footing's end and its dash-dot guide line, not on it.
+    const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@25 2R"));
+    ASSERT_NE(estribos, nullptr);
+    EXPECT_GE(estribos->caja.left() - X(c.BX / 2), 3) << "the guide line on x " << X(c.BX / 2);
   }
 }
 

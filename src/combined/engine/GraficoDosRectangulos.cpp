@@ -567,7 +567,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   estribos([&](double u) { ln(X(u), D(2.0), X(u), D(hb), Negro); });
   const QString textoEstribos = QStringLiteral("E 3/8\"@") + Formato(c.SeparacionEstribos, QStringLiteral("0")) +
                                 QLatin1Char(' ') + Formato(c.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
-  texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(m2) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
+  // Past the footing's end and its dash-dot guide line, beside the stirrups' bars.
+  texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(xr) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
   barra(r2 + cc, xr - cc, hb + 0.5, hb + 0.35, Grueso);
   centradoEn(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, xr - c.BX2 / 2.0, D(hb + 0.5));
 
