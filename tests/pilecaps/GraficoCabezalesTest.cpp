@@ -15,6 +15,7 @@
 
 #include "PuntosColor.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
@@ -1499,6 +1500,44 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
         }
       }
       EXPECT_EQ(diametros, 1);
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+  }
+}
+
+// The hexagonal caps' reinforcement titles are longer than the plan's side: in the window and on
+// the report's page the title keeps clear of the section's bar detail (it started against the
+// stirrups' box): no dark pixel of an outline or bar just left of it.
+TEST_F(DibujoCabezal, TituloDelRefuerzoHexagonalApartadoDelDetalle) {
+  const std::map<QString, QString> titulos = {{"CP-6H", "CABEZAL HEXAGONAL DE SEIS PILOTES EJE C-1"},
+                                               {"CP-7", "CABEZAL HEXAGONAL DE SIETE PILOTES EJE C-4"}};
+  for (const CapMuestra& m : kCapsMuestra) {
+    if (!titulos.count(m.nombre)) continue;
+    for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+      const bool pagina = tamano.height() == 480;
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(m.nombre).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = CapDeMuestra(m);
+      DatosCabezal.Titulo = titulos.at(m.nombre);
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = pagina ? -1 : 0;
+      Superficie s(tamano.width(), tamano.height());
+      // The page prints the picture at the report's resolution, its letters measured there.
+      if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+      if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
+      else DibujarRefuerzoCabezal(s);
+      const EtiquetaColocada* titulo = nullptr;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto.endsWith("( " + DatosCabezal.Nombre + " )")) titulo = &e;
+      ASSERT_NE(titulo, nullptr);
+      const QImage& imagen = s.Imagen();
+      const int r = s.Resolucion();
+      int oscuros = 0;
+      for (int y = titulo->caja.top() * r; y <= titulo->caja.bottom() * r; ++y)
+        for (int x = (titulo->caja.left() - 3) * r; x < titulo->caja.left() * r; ++x)
+          oscuros += imagen.rect().contains(x, y) && imagen.pixelColor(x, y).lightness() < 60;
+      EXPECT_EQ(oscuros, 0) << "at " << titulo->caja.x() << ", " << titulo->caja.y();
+      EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(titulo->caja));
       EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
   }

@@ -577,7 +577,9 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
     Cerrar(L);
     return;
   }
-  Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
+  // A title too long for the plan's side starts under the section's bar detail instead of sliding
+  // left against it.
+  Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9), QPoint(E.X(-l), BajoEtiquetas(L, I(6 * t))), E.X(l) + I(12 * t));
   {
     const Medida m = MedirTexto(L.sup, aceroX, 10, L.t);
     const int y = P.Y(-(c.L2 / 2 + 0.6));

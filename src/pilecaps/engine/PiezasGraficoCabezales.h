@@ -2,8 +2,11 @@
 // The toolkit every pile-cap drawing shares (the canvas and its fitted scale, views, labels,
 // dimension chains, bodies, loads and title) and the polygon caps' layout that both the
 // geometry and the reinforcement views draw on.
+#include <QFontMetrics>
 #include <QPointF>
 #include <QString>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include <QFont>
@@ -322,15 +325,35 @@ inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
   }
 }
 
-inline void Titulo(Lienzo& L, int x, int y) {
+// The cap's title, underlined, from (x, y). It stays on the surface: a long title moves left rather
+// than run past its edge, or, where the drawing gives `debajo`, starts there when moving left would
+// take it further left than `limite` (into the other view).
+inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::nullopt, int limite = 0) {
   const DatosCabezalT& c = DatosCabezal;
   const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
   L.sup.FijarFontUnderline(true);
-  // The cap's name stays on the surface: a long title moves left rather than run past its edge.
   const int ancho = MedirTexto(L.sup, texto, 10, L.t).w;
-  if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
+  if (x + ancho + 4 > L.sup.ScaleWidth()) {
+    x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
+    if (debajo && x < limite) {
+      x = debajo->x();
+      y = debajo->y();
+    }
+  }
   Etiqueta(L, texto, x, y);
   L.sup.FijarFontUnderline(false);
+}
+
+// The row under every label asked for so far, `aire` pixels lower: where a line may start that
+// must stand clear of them all.
+inline int BajoEtiquetas(Lienzo& L, int aire) {
+  int fondo = INT_MIN;
+  for (const EtiquetaCabezal& e : L.pendientes) {
+    const int alto = QFontMetrics(e.fuente).height();
+    // A turned label hangs up from its point; a level one down from it.
+    fondo = std::max(fondo, e.angulo == 0 ? e.y + alto : e.y);
+  }
+  return fondo + aire;
 }
 
 inline void Cerrar(Lienzo& L) {
