@@ -449,7 +449,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   // the scale: the bar detail, its top bar 1.0 m under the section's underside, keeps on the surface
   // with its callouts, (300 - 40) / (H/2 + 1.0 + H - 0.15 - rise), against the plan's height
   // candidate 0.75 x 600 / (L2 + 2.5). The picture's middle stands `subida` above the surface's
-  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.5 m beyond half the cap right of the centre.
+  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.75 m beyond half the cap right of the centre.
   struct Caso {
     int NP;
     const char *nombre, *titulo;
@@ -465,7 +465,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
     DibujarRefuerzoCabezal(s);
     const double esc = std::min(450 / (c.L2 + 2.5), 260 / (c.H / 2 + 1.0 + c.H - 0.15 - k.subida));
     EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
-    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.5) * esc);
+    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.75) * esc);
     auto X = [&](double u) { return RedondearPixel(xp + u * esc); };
     auto Y = [&](double v) { return RedondearPixel(yc + v * esc); };
     const double l = c.L1 / 2, a = c.L2 / 2;
@@ -1538,6 +1538,47 @@ TEST_F(DibujoCabezal, TituloDelRefuerzoHexagonalApartadoDelDetalle) {
           oscuros += imagen.rect().contains(x, y) && imagen.pixelColor(x, y).lightness() < 60;
       EXPECT_EQ(oscuros, 0) << "at " << titulo->caja.x() << ", " << titulo->caja.y();
       EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(titulo->caja));
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+  }
+}
+
+// Where the 8- and 9-pile reinforcement's section meets its plan, the section's last edge value,
+// the plan's first one and the 0.15 of the plan's left chain keep apart on the report's page and
+// in the window: each pair at least half a value's height apart across or along.
+TEST_F(DibujoCabezal, CotasEntreSeccionYPlantaDelRefuerzoSeparadas) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    if (m.NP != 8 && m.NP != 9) continue;
+    for (const QSize tamano : {QSize(700, 680), QSize(660, 480)}) {
+      const bool pagina = tamano.height() == 480;
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(m.nombre).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = CapDeMuestra(m);
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = pagina ? -1 : 0;
+      Superficie s(tamano.width(), tamano.height());
+      if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+      if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
+      else DibujarRefuerzoCabezal(s);
+      // The edge values left to right: the section's two, then the plan's; the plan's left chain's
+      // 0.15 turned. The section's last one keeps a value's height from every one of the plan's.
+      std::vector<const EtiquetaColocada*> bordes, plan;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (e.angulo == 0 && e.texto == Formato(DatosCabezal.B, "0.00")) bordes.push_back(&e);
+        if (e.angulo != 0 && e.texto == "0.15") plan.push_back(&e);
+      }
+      std::sort(bordes.begin(), bordes.end(), [](auto a, auto b) { return a->caja.x() < b->caja.x(); });
+      ASSERT_EQ(bordes.size(), 4u);
+      plan.insert(plan.end(), {bordes[2], bordes[3]});
+      const QRect a = bordes[1]->caja;
+      for (const EtiquetaColocada* e : plan) {
+        const QRect b = e->caja;
+        const int dx = std::max(a.left() - b.right(), b.left() - a.right());
+        const int dy = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+        EXPECT_GE(std::max(dx, dy), a.height()) << "the section's \"" << bordes[1]->texto.toStdString() << "\" at "
+                                                << a.x() << ", " << a.y() << " and the plan's \"" << e->texto.toStdString()
+                                                << "\" at " << b.x() << ", " << b.y();
+      }
       EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
   }

@@ -239,9 +239,11 @@ constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.5
                                        0.8, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
-constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
+// The 8- and 9-pile views stand 0.75 m beyond half the cap: between them the section's last edge
+// value, the plan's first one and the 0.15 of its left chain, which 0.5 m bunched together.
+constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.75, 0.55, 3, true,
                                       1.0, BarrasPlanta::Malla, true, 1.1, 1.0, 0.05};
-constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.55, 3, true,
+constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.75, 0.55, 3, true,
                                        1.0, BarrasPlanta::Malla, true, 1.1, 0.6, 0};
 
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
