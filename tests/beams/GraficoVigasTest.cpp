@@ -112,8 +112,9 @@ const EtiquetaColocada* EtiquetaViga(const Superficie& s, const QString& texto) 
   return nullptr;
 }
 
-TEST_F(GraficoVigas, CortanteDiceSuSigno) {
-  // The end shears print signed: the caption under "VU (tf)" says which way is positive.
+TEST_F(GraficoVigas, EjesDicenSuUnidadYSigno) {
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive; the
+  // moment axis names its unit as every moment diagram does.
   Viga({5.0, 6.0}, {{6, 4, 0, 0}, {6, 5, 0, 0}}, {true, true, true});
   ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   Superficie s(1000, 700);
@@ -124,6 +125,7 @@ TEST_F(GraficoVigas, CortanteDiceSuSigno) {
   ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
   EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
   EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
+  EXPECT_NE(EtiquetaViga(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
 }
 
 TEST_F(GraficoVigas, GeometriaEnSusPixeles) {

@@ -1375,7 +1375,7 @@ TEST_F(GraficoFranja, BarrasDeApoyoDeLaFranjaElastica) {
 // symbol unit a pixel): the dash-dot axis lines, in the outline colour, from 73 units under the
 // strip to 140 (125 with a beam) under the shear's row past the moment's reach of 50 (60); the
 // dotted line to each span's largest moment reaching it (stopping 20 short with a beam), the value
-// 2 over the point; the slab's support moments 2 under the diagram's end; "VU (tf)" and "MU (tf-m)"
+// 2 over the point; the slab's support moments 2 under the diagram's end; "VU (tf)" and "Mu (tf·m)"
 // ending 15 left of the strip, "Progresiva (m)" 8 left of 0.1 m before it.
 TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
   const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
@@ -1476,7 +1476,7 @@ TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
     }
     EXPECT_GT(apoyos, 0);
     // The diagrams' names and the distances' caption.
-    for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("MU (tf-m)"), filaM}}) {
+    for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("Mu (tf·m)"), filaM}}) {
       const auto v = etiqueta(texto, 0);
       ASSERT_EQ(v.size(), 1u) << texto.toStdString();
       EXPECT_EQ(v[0].pedido.x() + v[0].caja.width(), X(0) - 15) << texto.toStdString();

@@ -350,7 +350,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     }
   }
   const double xc = m.x0 - (Lb / 2 + 0.1) * s;
-  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("Mu (tf·m)"), yM}}) {
     const TextoViga md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, PxV(xc - md.w), PxV(fila - md.h / 2.0), 0);
   }

@@ -250,7 +250,7 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
     }
   }
   const int xl = Px(m.x0 - (L / 2 + 0.1) * m.s - 10 * E);
-  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("Mu (tf·m)"), yM}}) {
     const TextoLosa md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, xl - md.w, Px(fila - md.h / 2.0), 0);
   }

@@ -705,7 +705,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   // Names of the diagrams and the stations.
   const int xn = medidas.xNombres;
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), baseCortante},
-                                    std::pair{QStringLiteral("MU (tf-m)"), baseMomento}}) {
+                                    std::pair{QStringLiteral("Mu (tf·m)"), baseMomento}}) {
     const Medida md = MedirTexto(sup, texto, 8, m.F);
     RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
   }
