@@ -20,6 +20,7 @@
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
+#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
@@ -1502,6 +1503,30 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
       EXPECT_EQ(diametros, 1);
       EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
+  }
+}
+
+// The spacings the result sheet prints are the values the drawing's chains print for them: an
+// engineer adds B + f + f + B to LY and finds it in the drawing (CP-6H printed f = 1.08 against
+// the chain's 1.085, their sum 2.96 under a 2.97 cap).
+TEST_F(DibujoCabezal, LaHojaImprimeLasPiezasComoLaCadena) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    SCOPED_TRACE(m.nombre);
+    DatosCabezal = CapDeMuestra(m);
+    Superficie s(1000, 940);
+    DibujarGeometriaCabezal(s);
+    QStringList cadena;
+    for (const EtiquetaColocada& e : s.Etiquetas()) cadena << e.texto;
+    const HojaResultados h = HojaResultadosCabezal(DatosCabezal, DatosCabezal.Nombre);
+    int piezas = 0;
+    for (const FilaResultado& f : h.filas) {
+      static const QRegularExpression pieza(QStringLiteral("^ (B|f|G) = (\\S+) m$"));
+      const QRegularExpressionMatch r = pieza.match(f.texto);
+      if (!r.hasMatch()) continue;
+      ++piezas;
+      EXPECT_TRUE(cadena.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << cadena.join(' ').toStdString();
+    }
+    EXPECT_GE(piezas, 1);
   }
 }
 

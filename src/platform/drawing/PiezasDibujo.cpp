@@ -189,6 +189,14 @@ void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno
   RegistrarContorno(sup, p, n);
 }
 
+double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
+  const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
+  const long long resto = cm(largo) - 2 * cm(extremo);
+  if (cuantas < 1) return 0.0;
+  if ((2 * resto) % cuantas != 0) return cm((largo - 2 * extremo) / cuantas) / 100.0;
+  return 2 * resto / cuantas / 200.0;
+}
+
 QStringList TextosCadena(const std::vector<double>& marcas) {
   QStringList textos;
   if (marcas.size() < 2) return textos;
@@ -201,9 +209,7 @@ QStringList TextosCadena(const std::vector<double>& marcas) {
     if (std::fabs(h - std::nearbyint(h)) > 1e-6) return std::nullopt;
     return std::llround(h);
   };
-  const auto texto = [&](long long enMedios) {
-    return enMedios % 2 == 0 ? Formato(enMedios / 200.0, patron) : Formato(enMedios / 200.0, QStringLiteral("0.000"));
-  };
+  const auto texto = [&](long long enMedios) { return Formato(enMedios / 200.0, QLatin1String(PatronCadena)); };
   const size_t n = marcas.size() - 1;
   std::vector<double> piezas;
   for (size_t i = 0; i < n; ++i) piezas.push_back(marcas[i + 1] - marcas[i]);
@@ -230,7 +236,9 @@ QStringList TextosCadena(const std::vector<double>& marcas) {
     const long long cuantas = static_cast<long long>(n) - 2;
     textos << Formato(extremo / 100.0, patron);
     if (iguales && (2 * resto) % cuantas == 0)
-      for (long long k = 0; k < cuantas; ++k) textos << texto(2 * resto / cuantas);
+      for (long long k = 0; k < cuantas; ++k)
+        textos << Formato(PiezaInteriorDeCadena(total / 100.0, extremo / 100.0, static_cast<int>(cuantas)),
+                          QLatin1String(PatronCadena));
     else
       acumulada(1, n - 2, resto);
     textos << Formato(extremo / 100.0, patron);
