@@ -112,6 +112,22 @@ const EtiquetaColocada* EtiquetaViga(const Superficie& s, const QString& texto) 
   return nullptr;
 }
 
+TEST_F(GraficoVigas, EjesDicenSuUnidadYSigno) {
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive; the
+  // moment axis names its unit as every moment diagram does.
+  Viga({5.0, 6.0}, {{6, 4, 0, 0}, {6, 5, 0, 0}}, {true, true, true});
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
+  Superficie s(1000, 700);
+  DibujarDiagramasVigaApoyo(s);
+  const EtiquetaColocada* vu = EtiquetaViga(s, QStringLiteral("VU (tf)"));
+  const EtiquetaColocada* signo = EtiquetaViga(s, QStringLiteral("(+ hacia abajo)"));
+  ASSERT_NE(vu, nullptr);
+  ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
+  EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
+  EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
+  EXPECT_NE(EtiquetaViga(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+}
+
 TEST_F(GraficoVigas, GeometriaEnSusPixeles) {
   // Two spans of 5 m and 4 m with 0.40 m columns: the drawn beam is 9.40 m long.
   Viga({5.0, 4.0}, {{6, 0, 0, 0}, {6, 0, 0, 0}}, {true, true, true});

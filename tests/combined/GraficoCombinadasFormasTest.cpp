@@ -103,12 +103,12 @@ const std::vector<VistaPrueba>& Vistas() {
   static const std::vector<VistaPrueba> vistas = {
       {"trapezoid geometry", TrapecioDibujo, DibujarGeometriaTrapezoidal, "GEOMETRÍA", {"P1 = 100.000 tf", "M1 = 1.000 tf-m", "5.00"}},
       {"trapezoid diagrams", TrapecioDibujo, DibujarDiagramasTrapezoidal, "CORTES Y MOMENTOS (Mayorados)",
-       {"VU (tf)", "MU (tf-m)", "PU2 = 105.000 tf", "Progr. (m)"}},
+       {"VU (tf)", "Mu (tf·m)", "PU2 = 105.000 tf", "Progr. (m)"}},
       {"trapezoid reinforcement", TrapecioDibujo, DibujarRefuerzoTrapezoidal, "REFUERZO METÁLICO",
        {"PU1 = 150.000 tf", "MU2 = 0.000 tf-m", "4.00", "REFUERZO METÁLICO"}},
       {"two-rectangle geometry", DosRectangulosDibujo, DibujarGeometriaDosRectangulos, "GEOMETRÍA", {"5.05", "P2 = 80.000 tf"}},
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
-       {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU (tf)", "MU (tf-m)", "Progr. (m)"}},
+       {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU (tf)", "Mu (tf·m)", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
        "REFUERZO METÁLICO", {"E 3/8\"@25 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
@@ -401,6 +401,10 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     const int ySec = RedondearPixel(yb + (c.H + 3.2 + c.H / 2) * s);
     EXPECT_NE(ValorRGB(img.pixelColor(X(c.BX / 2 - c.BX2 / 4), ySec)), RGB(255, 255, 255));
     EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + c.BX1 / 2), ySec)), RGB(255, 255, 255));
+    // The stirrups' label stands past the footing's end and its dash-dot guide line, not on it.
+    const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@25 2R"));
+    ASSERT_NE(estribos, nullptr);
+    EXPECT_GE(estribos->caja.left() - X(c.BX / 2), 3) << "the guide line on x " << X(c.BX / 2);
   }
 }
 
@@ -592,6 +596,14 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
     EXPECT_EQ(ValorRGB(img.pixelColor(X(a) + 3, yV + 3)), RGB(165, 191, 235)) << "the span starts at -V2";
     EXPECT_EQ(ValorRGB(img.pixelColor(X(a + c.XMMax) + 3, yM - 3)), RGB(247, 194, 187));
     EXPECT_NEAR(c.MMax / Mmax * 0.8 * s, 0.8 * s, 1.0);
+    // The span's largest moment stands over its peak, not inside the moment's fill.
+    const EtiquetaColocada* pico = Buscar(sup, Formato(c.MMax, QStringLiteral("0.00")));
+    ASSERT_NE(pico, nullptr);
+    EXPECT_LT(pico->caja.bottom(), yM - c.MMax / Mmax * 0.8 * s) << "over the peak";
+    for (int y = pico->caja.top(); y <= pico->caja.bottom(); ++y)
+      for (int x = pico->caja.left(); x <= pico->caja.right(); ++x)
+        ASSERT_NE(ValorRGB(img.pixelColor(x, y)), RGB(247, 194, 187)) << "moment fill under the value at " << x << ", " << y;
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
   {
     // On a screen of ordinary proportions the title lines stay on the surface.
@@ -676,6 +688,22 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
                                                     QStringLiteral(" cm2/metro"));
     ASSERT_NE(medio, nullptr);
     EXPECT_EQ(medio->pedido.x(), xm) << "flush with the middle of the zone between the bands";
+    // The band chain under the section: its values, standing on its line, add up to the footing's
+    // length, and each band reads as the report prints it.
+    const double filaCadena = Yd(c.H / 2 + 5.4) - 2;
+    QStringList cadena;
+    double suma = 0;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      bool numero = false;
+      const double v = e.texto.toDouble(&numero);
+      if (numero && std::fabs(e.pedido.y() + e.caja.height() - filaCadena) <= 1) {
+        cadena << e.texto;
+        suma += v;
+      }
+    }
+    EXPECT_NEAR(suma, Formato(c.BX, "0.00").toDouble(), 1e-9) << cadena.join(" + ").toStdString();
+    EXPECT_TRUE(cadena.contains(Formato(c.B1, "0.00")) && cadena.contains(Formato(c.B2, "0.00")))
+        << "B1 " << c.B1 << ", B2 " << c.B2 << ": " << cadena.join(" + ").toStdString();
   }
 }
 

@@ -187,7 +187,7 @@ TEST_F(GraficoCombinadas, DiagramasSinMomentosNiCortes) {
   Superficie sup(700, 800);
   DibujarDiagramasRectangular(sup, DatosGeneralesDiseno);
   EXPECT_NE(Buscar(sup, "VU (tf)"), nullptr);
-  EXPECT_NE(Buscar(sup, "MU (tf-m)"), nullptr) << "each axis names its unit";
+  EXPECT_NE(Buscar(sup, "Mu (tf·m)"), nullptr) << "each axis names its unit, as every combined diagram does";
 }
 
 TEST_F(GraficoCombinadas, RefuerzoEnLasPosicionesDelDibujo) {

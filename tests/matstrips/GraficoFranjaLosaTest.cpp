@@ -93,6 +93,22 @@ const EtiquetaColocada* Etiqueta(const Superficie& s, const QString& texto) {
   return nullptr;
 }
 
+TEST_F(GraficoFranjaLosa, EjesDicenSuUnidadYSigno) {
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive; the
+  // moment axis names its unit as every moment diagram does.
+  Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
+  ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
+  Superficie s(1000, 700);
+  DibujarDiagramasFranjaLosa(s);
+  const EtiquetaColocada* vu = Etiqueta(s, QStringLiteral("VU (tf)"));
+  const EtiquetaColocada* signo = Etiqueta(s, QStringLiteral("(+ hacia abajo)"));
+  ASSERT_NE(vu, nullptr);
+  ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
+  EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
+  EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
+  EXPECT_NE(Etiqueta(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+}
+
 TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {
   struct Caso {
     const char* que;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -20,6 +21,8 @@
 #include "pilecaps/engine/ResultadosCabezal.h"
 #include "pilecaps/engine/TablasCabezales.h"
 #include "platform/db/BaseDatos.h"
+#include "reports/engine/ContenidoReporte.h"
+#include "reports/engine/PlantillaReporte.h"
 #include "support/Soporte.h"
 
 using namespace cimbra;
@@ -325,8 +328,8 @@ TEST(HojaCabezal, FilasPorTipo) {
       {2, 29, 27, " Reacción Máxima P = 48.342 tf"},
       {2, 29, 28, " Fuerza T = 19.457 tf"},
       {3, 28, 22, " H = 1.25 m"},
-      {4, 29, 19, " G = 0.88 m"},
-      {5, 30, 22, " f = 1.08 m"},
+      {4, 29, 19, " G = 0.885 m"},
+      {5, 30, 22, " f = 1.085 m"},
       {6, 28, 9, " Número de Pilotes = 6"},
       {10, 30, 30, " Refuerzo ASY = 14.06 cm2"},
       {11, 16, 16, " Dimensiones del Cabezal:"},
@@ -408,6 +411,37 @@ TEST(TablasCabezal, ProyectoDeEjemploSeDisenaYSeReporta) {
   EXPECT_DOUBLE_EQ(leido.numero(QStringLiteral("Tx")), nueve.Tx);
   EXPECT_DOUBLE_EQ(leido.numero(QStringLiteral("RP")), nueve.RP);
   EXPECT_EQ(leido.texto(QStringLiteral("Titulo")), QStringLiteral("CABEZAL DE NUEVE PILOTES EJE D-1"));
+
+  // The report prints each cap's spacings as its sheet does (and so as its drawing's chains do).
+  std::map<QString, QString> formatos;
+  for (const GrupoPlantilla& g : CargarPlantilla(ArchivoPlantilla(QStringLiteral("Cabezales"))).grupos)
+    for (const CampoPlantilla& k : g.campos) formatos[k.campo] = k.formato;
+  Registros filas;
+  AbrirRecordset(r, filas, QStringLiteral("SELECT * FROM Cabezales"));
+  int piezas = 0;
+  for (filas.moverPrimero(); !filas.eof(); filas.moverSiguiente()) {
+    DatosCabezalT cab;
+    cab.P = filas.numero(QStringLiteral("P"));
+    cab.MX = filas.numero(QStringLiteral("MX"));
+    cab.MY = filas.numero(QStringLiteral("MY"));
+    cab.NP = static_cast<int16_t>(filas.numero(QStringLiteral("NP")));
+    cab.Diam = filas.numero(QStringLiteral("Diam"));
+    cab.AX = filas.numero(QStringLiteral("AX"));
+    cab.AY = filas.numero(QStringLiteral("AY"));
+    cab.OpcionSeparacion = static_cast<uint8_t>(filas.numero(QStringLiteral("OpcionSeparacion")));
+    ASSERT_EQ(CalcularCabezal(cab, 4200), QString());
+    QStringList hoja;
+    for (const FilaResultado& f : HojaResultadosCabezal(cab, QString()).filas) hoja << f.texto;
+    for (const auto& [campo, simbolo] : {std::pair{"B", "B"}, std::pair{"F", "f"}, std::pair{"g", "G"}}) {
+      const QVariant v = filas.valor(QString::fromLatin1(campo));
+      if (v.isNull()) continue;
+      ++piezas;
+      const QString impreso = FormatearValor(v, formatos.at(QString::fromLatin1(campo)));
+      EXPECT_TRUE(hoja.contains(QStringLiteral(" %1 = %2 m").arg(QString::fromLatin1(simbolo), impreso)))
+          << campo << " " << impreso.toStdString() << " in " << hoja.join('|').toStdString();
+    }
+  }
+  EXPECT_GT(piezas, 0);
 }
 
 TEST(TablasCabezal, FilaNuevaConSusValoresPorDefecto) {

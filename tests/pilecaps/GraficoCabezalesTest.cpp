@@ -15,10 +15,12 @@
 
 #include "PuntosColor.h"
 #include "core/engine/Estado.h"
+#include "diseno/engine/BaseReporte.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
+#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
@@ -217,7 +219,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the arrow down to 1 pixel above the column (y 101)", 272, 90, 240, 158, 159},
            {"pile", 472, 144, 140, 145, 144},
            {"pile", 584, 144, 140, 145, 144},
-           {"pile", 472, 256, 140, 145, 144},
+           {"pile, under its diameter's line", 472, 262, 140, 145, 144},
            {"pile", 584, 256, 140, 145, 144},
            {"plan chain on y 315", 528, 315, 255, 0, 0},
            {"width on x 634", 634, 200, 255, 0, 0},
@@ -231,7 +233,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"left of the cap", 66, 200, 255, 255, 255},
            {"pile", 479, 145, 140, 145, 144},
            {"pile", 697, 145, 140, 145, 144},
-           {"pile", 479, 255, 140, 145, 144},
+           {"pile, under its diameter's line", 479, 261, 140, 145, 144},
            {"pile", 697, 255, 140, 145, 144},
            {"plan chain on y 311", 520, 311, 255, 0, 0},
            {"width on x 745", 745, 200, 255, 0, 0},
@@ -249,7 +251,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.08", 2},  // F twice in the chain of rows
+       {}, "1.085", 2},  // F twice, B + F + F + B adding up to L2 (2.97) with B as printed, 0.40
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -393,7 +395,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
        },
        {
            {"AsX = 12.50 cm2/franja", QPoint(454, 40), "the x steel over the plan, flush left"},
-           {"AsY = 12.50 cm2/Franja", {}, "the y steel under it"},
+           {"AsY = 12.50 cm2/franja", {}, "the y steel under it"},
        },
        QSize(1280, 700)},
       // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
@@ -448,7 +450,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   // the scale: the bar detail, its top bar 1.0 m under the section's underside, keeps on the surface
   // with its callouts, (300 - 40) / (H/2 + 1.0 + H - 0.15 - rise), against the plan's height
   // candidate 0.75 x 600 / (L2 + 2.5). The picture's middle stands `subida` above the surface's
-  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.5 m beyond half the cap right of the centre.
+  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.75 m beyond half the cap right of the centre.
   struct Caso {
     int NP;
     const char *nombre, *titulo;
@@ -464,7 +466,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
     DibujarRefuerzoCabezal(s);
     const double esc = std::min(450 / (c.L2 + 2.5), 260 / (c.H / 2 + 1.0 + c.H - 0.15 - k.subida));
     EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
-    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.5) * esc);
+    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.75) * esc);
     auto X = [&](double u) { return RedondearPixel(xp + u * esc); };
     auto Y = [&](double v) { return RedondearPixel(yc + v * esc); };
     const double l = c.L1 / 2, a = c.L2 / 2;
@@ -525,7 +527,11 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
-  EXPECT_EQ(textos.count(Formato(c.g, "0.00")), 2) << "the plan gives the corner piles' distance from the centre twice";
+  // The plan gives the corner piles' distance from the centre twice: 0.8839 shares with its twin
+  // what the edges, 0.40 as the report prints B, leave of L1 (2.57).
+  EXPECT_EQ(Formato(c.B, "0.00"), "0.40");
+  EXPECT_EQ(textos.count("0.885"), 2) << textos.join(" | ").toStdString();
+  EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
 }
@@ -581,23 +587,6 @@ TEST_F(DibujoCabezal, LosPilotesQueLaColumnaCubreEnParteSeVenATravesDeElla) {
   const double escala = 1 / EscalaDibujo.EscalaBase;
   const double solape = (c.AX / 2 - (c.E / 2 - c.Diam / 2)) * escala;
   EXPECT_GT(aTraves, solape * solape / 2) << "the covered parts of both middle piles";
-}
-
-TEST_F(DibujoCabezal, LaPuntaDerechaDelPiloteMedioQuedaUnPixelFueraDeSuCara) {
-  // The caps whose section shows a middle pile (rectangular 6, 8 and 9 piles) mark its diameter with
-  // two heads on its faces; the right one's tip stands one pixel outside the face.
-  for (int NP : {6, 8, 9}) {
-    SCOPED_TRACE(NP);
-    DatosCabezal = Disenado(NP);
-    const DatosCabezalT& c = DatosCabezal;
-    Superficie s(800, 400);
-    DibujarGeometriaCabezal(s);
-    const double esc = 1 / EscalaDibujo.EscalaBase;
-    const int xe = RedondearPixel(400 - (c.L1 / 2 + 0.5) * esc);
-    const int x = RedondearPixel(xe + c.Diam / 2 * esc), y = RedondearPixel(200 + (c.H / 2 + 0.15) * esc);
-    EXPECT_TRUE(Rojo(s, x + 1, y)) << "the tip at x " << x + 1;
-    EXPECT_TRUE(Rojo(s, x - 2, y)) << "its head over the face";
-  }
 }
 
 TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
@@ -789,7 +778,8 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 473, 300)) << "depth on x 473";
   // Plan: the square cap x 544 to 828, the corner piles 98 pixels from its centre, the centre one
   // under the column.
-  for (const auto& [x, y] : {std::pair{588, 202}, {784, 202}, {588, 398}, {784, 398}, {711, 300}})
+  // (The lower left one under its diameter's line.)
+  for (const auto& [x, y] : {std::pair{588, 202}, {784, 202}, {588, 404}, {784, 398}, {711, 300}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   for (int x : {560, 640, 730, 815}) EXPECT_TRUE(Rojo(s, x, 470)) << "B, g, g, B on y 470, x " << x;
   EXPECT_TRUE(Rojo(s, 686, 497)) << "L1 on y 497";
@@ -797,8 +787,9 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view";
-  EXPECT_EQ(textos.count("0.50"), 2) << "the corner piles' diameters, none on the centre pile";
+  EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
+  EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
+  EXPECT_EQ(textos.count("0.50"), 1) << "the piles' diameter once, in the plan";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
   EXPECT_EQ(pedidos["CABEZAL TIPO 4 ( C-4 )"], QPoint(172, 484));
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 314);
@@ -849,7 +840,8 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 180, 468)) << "L1 on y 468";
   EXPECT_TRUE(Rojo(s, 462, 300)) << "depth on x 462";
   // Plan: the hexagon x 554 to 918, y 142 to 458; six piles.
-  for (const auto& [x, y] : {std::pair{669, 185}, {803, 185}, {669, 415}, {803, 415}, {603, 300}, {869, 300}})
+  // (The lower left one under its diameter's line.)
+  for (const auto& [x, y] : {std::pair{669, 185}, {803, 185}, {669, 421}, {803, 415}, {603, 300}, {869, 300}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
   EXPECT_EQ(Pixel(s, 562, 300), QColor(176, 193, 198)) << "out to the side corner";
   EXPECT_EQ(Pixel(s, 570, 150), QColor(255, 255, 255)) << "outside the slanted side";
@@ -859,8 +851,9 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("1.08"), 2) << "F twice";
-  EXPECT_EQ(textos.count("0.405"), 2) << "B twice, sharing what the rows leave of L2 (2.97)";
+  // B as the report prints it; F twice, sharing what the edges leave of L2 (2.97).
+  EXPECT_EQ(textos.count("1.085"), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("0.405"), 0) << "B reads 0.40, as in the report";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -919,8 +912,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times, adding up to 2 E";
-  EXPECT_EQ(textos.count("0.62"), 2);
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times, as it is";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -1035,8 +1027,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.63"), 2) << "E / 2 four times over the plan, adding up to 2 E";
-  EXPECT_EQ(textos.count("0.62"), 2);
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times over the plan, as it is";
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
@@ -1123,13 +1114,17 @@ TEST_F(DibujoCabezal, RefuerzoDeTresPilotesEnSusPixeles) {
       << "the left strip's nine bars between two base bars, inside the piles' black outlines";
   EXPECT_EQ(Corridas(s, 756, 895, 386, false), 9) << "the right strip's nine";
   std::map<QString, EtiquetaColocada> etiquetas;
-  for (const EtiquetaColocada& e : s.Etiquetas()) etiquetas.emplace(e.texto, e);
+  std::vector<QPoint> acero;  // the detail's and the plan's steel, one spelling of the unit
   const QString area = QString::number(c.ASX, 'f', 2);
-  ASSERT_TRUE(etiquetas.count("As = " + area + " cm2/Franja"));
-  ASSERT_TRUE(etiquetas.count("As = " + area + " cm2/franja"));
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    etiquetas.emplace(e.texto, e);
+    if (e.texto == "As = " + area + " cm2/franja") acero.push_back(e.pedido);
+  }
+  ASSERT_EQ(acero.size(), 2u) << "\"cm2/franja\" under the U and over the plan alike";
   ASSERT_TRUE(etiquetas.count("Cercos: 1/2\"@25"));
-  EXPECT_EQ(etiquetas["As = " + area + " cm2/Franja"].pedido.y(), 699) << "one pixel under the U";
-  EXPECT_EQ(etiquetas["As = " + area + " cm2/franja"].pedido, QPoint(600, 86)) << "0.3 m over the apex cut";
+  std::sort(acero.begin(), acero.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+  EXPECT_EQ(acero[1].y(), 699) << "one pixel under the U";
+  EXPECT_EQ(acero[0], QPoint(600, 86)) << "0.3 m over the apex cut";
   const EtiquetaColocada cercos = etiquetas["Cercos: 1/2\"@25"];
   EXPECT_EQ(cercos.pedido.y() + cercos.caja.height(), 580) << "over the upper quarter hoop on y 581";
   EXPECT_NEAR(cercos.pedido.x() + cercos.caja.width() / 2.0, 252, 1);
@@ -1469,9 +1464,11 @@ QStringList ValoresFueraDeSuFila(const Superficie& s, double diametro) {
 
 }  // namespace
 
-// A pile's diameter in the elevation stands outside the cap, on the window's drawing at both
-// screen sizes and on the report's page: its box holds no pixel of the cap's concrete.
-TEST_F(DibujoCabezal, ElDiametroDelPiloteNoEntraEnElCabezal) {
+// The piles' diameter stands where no chain reads it as one of its pieces, in the window at both
+// screen sizes and on the report's page, for every sample cap: beside a pile of the plan, on its
+// own arrows across that pile, with no other value level with it nearby (under the elevation it
+// stood in the row of the spacings: "0.40 0.50 1.25 0.50 1.25 0.50 0.40" under a 3.30 cap).
+TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
   for (const CapMuestra& m : kCapsMuestra) {
     for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
       const bool pagina = tamano.height() == 480;
@@ -1483,21 +1480,131 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoEntraEnElCabezal) {
       Superficie s(tamano.width(), tamano.height());
       if (pagina) AjustarDibujo(s, [&] { DibujarGeometriaCabezal(s); }, 2.0, 24);
       else DibujarGeometriaCabezal(s);
-      const QImage& imagen = s.Imagen();
-      const QColor concreto = ColorQt(ColorConcretoDibujo);
       int diametros = 0;
-      for (const EtiquetaColocada& e : s.Etiquetas()) {
-        if (e.texto != Formato(m.Diam, "0.00")) continue;
+      for (const EtiquetaColocada& d : s.Etiquetas()) {
+        if (d.texto != Formato(m.Diam, "0.00")) continue;
         ++diametros;
-        int enElCabezal = 0;
-        const int r = s.Resolucion();
-        const QRect caja = QRect(e.caja.topLeft() * r, e.caja.size() * r).intersected(imagen.rect());
-        for (int y = caja.top(); y <= caja.bottom(); ++y)
-          for (int x = caja.left(); x <= caja.right(); ++x) enElCabezal += imagen.pixelColor(x, y) == concreto;
-        EXPECT_EQ(enElCabezal, 0) << "\"" << e.texto.toStdString() << "\" at " << e.colocado.x() << ", "
-                                  << e.colocado.y();
+        EXPECT_EQ(d.angulo, 0);
+        // Its arrows: the red line across the pile ends just left of the value, on its middle row.
+        const int y = d.caja.center().y();
+        int rojos = 0;
+        for (int x = d.caja.left() - 12; x < d.caja.left(); ++x) rojos += Rojo(s, x, y);
+        EXPECT_GT(rojos, 0) << "the diameter's line ends beside its value";
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          bool numero = false;
+          e.texto.toDouble(&numero);
+          if (&e == &d || !numero || e.angulo != 0) continue;
+          const bool nivel = e.caja.top() <= d.caja.bottom() && e.caja.bottom() >= d.caja.top();
+          const bool cerca = e.caja.left() < d.caja.right() + 4 * d.caja.width() && e.caja.right() > d.caja.left() - 4 * d.caja.width();
+          EXPECT_FALSE(nivel && cerca) << "\"" << e.texto.toStdString() << "\" level with the diameter at "
+                                       << d.caja.x() << ", " << d.caja.y();
+        }
       }
-      EXPECT_GT(diametros, 0);
+      EXPECT_EQ(diametros, 1);
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+  }
+}
+
+// The spacings the result sheet prints are the values the drawing's chains print for them: an
+// engineer adds B + f + f + B to LY and finds it in the drawing (CP-6H printed f = 1.08 against
+// the chain's 1.085, their sum 2.96 under a 2.97 cap).
+TEST_F(DibujoCabezal, LaHojaImprimeLasPiezasComoLaCadena) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    SCOPED_TRACE(m.nombre);
+    DatosCabezal = CapDeMuestra(m);
+    Superficie s(1000, 940);
+    DibujarGeometriaCabezal(s);
+    QStringList cadena;
+    for (const EtiquetaColocada& e : s.Etiquetas()) cadena << e.texto;
+    const HojaResultados h = HojaResultadosCabezal(DatosCabezal, DatosCabezal.Nombre);
+    int piezas = 0;
+    for (const FilaResultado& f : h.filas) {
+      static const QRegularExpression pieza(QStringLiteral("^ (B|f|G) = (\\S+) m$"));
+      const QRegularExpressionMatch r = pieza.match(f.texto);
+      if (!r.hasMatch()) continue;
+      ++piezas;
+      EXPECT_TRUE(cadena.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << cadena.join(' ').toStdString();
+    }
+    EXPECT_GE(piezas, 1);
+  }
+}
+
+// The hexagonal caps' reinforcement titles are longer than the plan's side: in the window and on
+// the report's page the title keeps clear of the section's bar detail (it started against the
+// stirrups' box): no dark pixel of an outline or bar just left of it.
+TEST_F(DibujoCabezal, TituloDelRefuerzoHexagonalApartadoDelDetalle) {
+  const std::map<QString, QString> titulos = {{"CP-6H", "CABEZAL HEXAGONAL DE SEIS PILOTES EJE C-1"},
+                                               {"CP-7", "CABEZAL HEXAGONAL DE SIETE PILOTES EJE C-4"}};
+  for (const CapMuestra& m : kCapsMuestra) {
+    if (!titulos.count(m.nombre)) continue;
+    for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+      const bool pagina = tamano.height() == 480;
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(m.nombre).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = CapDeMuestra(m);
+      DatosCabezal.Titulo = titulos.at(m.nombre);
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = pagina ? -1 : 0;
+      Superficie s(tamano.width(), tamano.height());
+      // The page prints the picture at the report's resolution, its letters measured there.
+      if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+      if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
+      else DibujarRefuerzoCabezal(s);
+      const EtiquetaColocada* titulo = nullptr;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto.endsWith("( " + DatosCabezal.Nombre + " )")) titulo = &e;
+      ASSERT_NE(titulo, nullptr);
+      const QImage& imagen = s.Imagen();
+      const int r = s.Resolucion();
+      int oscuros = 0;
+      for (int y = titulo->caja.top() * r; y <= titulo->caja.bottom() * r; ++y)
+        for (int x = (titulo->caja.left() - 3) * r; x < titulo->caja.left() * r; ++x)
+          oscuros += imagen.rect().contains(x, y) && imagen.pixelColor(x, y).lightness() < 60;
+      EXPECT_EQ(oscuros, 0) << "at " << titulo->caja.x() << ", " << titulo->caja.y();
+      EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(titulo->caja));
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+  }
+}
+
+// Where the 8- and 9-pile reinforcement's section meets its plan, the section's last edge value,
+// the plan's first one and the 0.15 of the plan's left chain keep apart on the report's page and
+// in the window: each pair at least half a value's height apart across or along.
+TEST_F(DibujoCabezal, CotasEntreSeccionYPlantaDelRefuerzoSeparadas) {
+  for (const CapMuestra& m : kCapsMuestra) {
+    if (m.NP != 8 && m.NP != 9) continue;
+    for (const QSize tamano : {QSize(700, 680), QSize(660, 480)}) {
+      const bool pagina = tamano.height() == 480;
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(m.nombre).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezal = CapDeMuestra(m);
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = pagina ? -1 : 0;
+      Superficie s(tamano.width(), tamano.height());
+      if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+      if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
+      else DibujarRefuerzoCabezal(s);
+      // The edge values left to right: the section's two, then the plan's; the plan's left chain's
+      // 0.15 turned. The section's last one keeps a value's height from every one of the plan's.
+      std::vector<const EtiquetaColocada*> bordes, plan;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (e.angulo == 0 && e.texto == Formato(DatosCabezal.B, "0.00")) bordes.push_back(&e);
+        if (e.angulo != 0 && e.texto == "0.15") plan.push_back(&e);
+      }
+      std::sort(bordes.begin(), bordes.end(), [](auto a, auto b) { return a->caja.x() < b->caja.x(); });
+      ASSERT_EQ(bordes.size(), 4u);
+      plan.insert(plan.end(), {bordes[2], bordes[3]});
+      const QRect a = bordes[1]->caja;
+      for (const EtiquetaColocada* e : plan) {
+        const QRect b = e->caja;
+        const int dx = std::max(a.left() - b.right(), b.left() - a.right());
+        const int dy = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+        EXPECT_GE(std::max(dx, dy), a.height()) << "the section's \"" << bordes[1]->texto.toStdString() << "\" at "
+                                                << a.x() << ", " << a.y() << " and the plan's \"" << e->texto.toStdString()
+                                                << "\" at " << b.x() << ", " << b.y();
+      }
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
   }
 }

@@ -300,6 +300,23 @@ TEST(PlantillaReporte, CalculatorReportsPrintWordsNotCodes) {
   }
 }
 
+// A unit reads one way in every report: the subgrade modulus prints as the strips print it.
+TEST(PlantillaReporte, SubgradeModulusPrintsAlikeInEveryReport) {
+  for (const char* plantilla : {"Elastica", "LosaFResultados", "LosaFJuntas", "LosaFDiseñoM", "LosaFDiseñoV"}) {
+    const PlantillaReporte p = CargarPlantilla(ArchivoPlantilla(QString::fromUtf8(plantilla)));
+    FuenteDatosMemoria f;
+    for (const QString& t : p.Tablas()) f.Agregar(t, {{"Balasto", 2400.0}});
+    QStringList ks;
+    const ReporteArmado r = ArmarReporte(p, f);
+    QList<GrupoArmado> grupos = r.generales;
+    for (const BloqueArmado& b : r.bloques) grupos += b.grupos;
+    for (const GrupoArmado& g : grupos)
+      for (const ValorArmado& v : g.valores)
+        if (v.simbolo == QLatin1String("Ks")) ks << v.valor + QLatin1Char(' ') + v.unidad;
+    EXPECT_EQ(ks, QStringList{QString::fromUtf8("2400 tf/m³")}) << plantilla;
+  }
+}
+
 // A refused element's row as read from a hostile file: every shipped template prints its block
 // without "inf", "nan" or a run of 16 or more digits, in the fields, tables and paragraphs alike.
 TEST(ArmarReporte, HostileValuesNeverPrintAsInfNanOrHundredsOfDigits) {

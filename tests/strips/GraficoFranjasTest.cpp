@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -94,10 +95,96 @@ class GraficoFranja : public ::testing::Test {
   void TearDown() override {
     ModoExportacion = 0;
     FactorZoom = 1.0;
+    ModoFranjaRigida = 0;
   }
 };
 
 }  // namespace
+
+// The elastic strip's reinforcement in the window at 1280 x 800 and on the report's page: each band
+// width keeps its air from its ticks (a narrow band's hangs under them) and the title keeps clear
+// of the band labels over it.
+TEST_F(GraficoFranja, AnchosDeBandaYTituloDeLaFranjaElasticaDespejados) {
+  FranjaElasticaDeMuestra(false, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
+  const DatosFranjaT& f = DatosFranja;
+  QStringList anchos;
+  for (size_t j = 1; j <= 4; ++j) anchos << Formato(f.Columnas[j].B, "0.00");
+  const QString titulo = f.Titulo + " ( " + f.Nombre + " )";
+  for (const bool pagina : {false, true}) {
+    SCOPED_TRACE(pagina ? "página" : "1280 x 800");
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    ModoExportacion = pagina ? -1 : 0;
+    // The report's picture box on a letter page, and the window's drawing at 1280 x 800.
+    Superficie s(pagina ? 720 : 700, pagina ? 810 : 680);
+    DibujarVistaFranjaElastica(s, 2, DatosGeneralesDiseno);
+    const QImage img = s.Imagen();
+    const auto rojo = [&](int x, int y) {
+      const QColor c = img.pixelColor(x, y);
+      return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    int vistos = 0;
+    const EtiquetaColocada* cabeza = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto == titulo) cabeza = &e;
+      if (e.angulo != 0 || !anchos.contains(e.texto)) continue;
+      ++vistos;
+      const int aire = std::max(2, e.caja.height() / 4) + 1;
+      // Its rows under the dimension line and its arrowheads, beside the ticks.
+      for (int y = e.caja.top() + 3; y <= e.caja.bottom(); ++y)
+        for (int d = 1; d <= aire; ++d)
+          EXPECT_FALSE(rojo(e.caja.left() - d, y) || rojo(e.caja.right() + d, y))
+              << "\"" << e.texto.toStdString() << "\" against a tick at row " << y;
+    }
+    EXPECT_GE(vistos, 4);
+    ASSERT_NE(cabeza, nullptr);
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (&e == cabeza || e.caja.top() > cabeza->caja.top()) continue;
+      const bool encima = e.caja.left() <= cabeza->caja.right() && e.caja.right() >= cabeza->caja.left();
+      if (encima) {
+        EXPECT_GE(cabeza->caja.top() - e.caja.bottom(), 3) << "the title against \"" << e.texto.toStdString() << "\"";
+      }
+    }
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+}
+
+// A strip cut from a rigid mat (two 5 m spans, 2.00 x 0.50, factored pressures 1.2 and 0.9 at its
+// ends) has no column loads of its own: every view writes the reactions its calculation gives
+// the columns, the values its report prints, and keeps them clear of the rest.
+TEST_F(GraficoFranja, FranjaDeLosaRigidaConLasCargasDeSusColumnas) {
+  FranjaDeMuestra(false, {5.0, 5.0}, 2.0, 0.5);
+  ModoFranjaRigida = 1;
+  for (ColumnaFranja& c : DatosFranja.Columnas) c.P = c.M = 0.0;
+  DatosFranja.Qu1 = 1.2;
+  DatosFranja.Qu2 = 0.9;
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
+  QStringList cargas;
+  for (size_t j = 1; j <= 3; ++j) {
+    ASSERT_GT(DatosFranja.Columnas[j].PU, 0.0);
+    cargas << "PU = " + Formato(DatosFranja.Columnas[j].PU, "0.000") + " tf";
+  }
+  struct Vista {
+    const char* nombre;
+    std::function<void(Superficie&)> dibujar;
+  } vistas[] = {
+      {"geometry", [](Superficie& s) { DibujarGeometriaLosa(s); }},
+      {"diagrams", [](Superficie& s) { DibujarDiagramasLosa(s); }},
+      {"reinforcement", [](Superficie& s) { DibujarRefuerzoLosa(s, DatosGeneralesDiseno); }},
+  };
+  for (const Vista& v : vistas)
+    for (const QSize tamano : {QSize(933, 700), QSize(1600, 900)}) {
+      SCOPED_TRACE(std::string(v.nombre) + " " + std::to_string(tamano.width()));
+      Superficie s(tamano.width(), tamano.height());
+      v.dibujar(s);
+      QStringList t;
+      for (const EtiquetaColocada& e : s.Etiquetas()) t << e.texto;
+      for (const QString& c : cargas) EXPECT_EQ(t.count(c), 1) << c.toStdString() << "\n" << t.join(" | ").toStdString();
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+}
 
 // 1000 x 600, L = 9, AX = 0.4 at both ends: Lt = 9.4; width term 1000 x 0.8 / 11 = 72.73. The
 // strip's centre is column 500, axis 1 at px(500 - 4.5 s) = px(172.7) = 173, axis 3 at 827.
@@ -1288,7 +1375,7 @@ TEST_F(GraficoFranja, BarrasDeApoyoDeLaFranjaElastica) {
 // symbol unit a pixel): the dash-dot axis lines, in the outline colour, from 73 units under the
 // strip to 140 (125 with a beam) under the shear's row past the moment's reach of 50 (60); the
 // dotted line to each span's largest moment reaching it (stopping 20 short with a beam), the value
-// 2 over the point; the slab's support moments 2 under the diagram's end; "VU (tf)" and "MU (tf-m)"
+// 2 over the point; the slab's support moments 2 under the diagram's end; "VU (tf)" and "Mu (tf·m)"
 // ending 15 left of the strip, "Progresiva (m)" 8 left of 0.1 m before it.
 TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
   const int W = 1000, H = 1400, y0 = static_cast<int>(std::nearbyint(H * 0.9 / 3.2));
@@ -1389,7 +1476,7 @@ TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
     }
     EXPECT_GT(apoyos, 0);
     // The diagrams' names and the distances' caption.
-    for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("MU (tf-m)"), filaM}}) {
+    for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("Mu (tf·m)"), filaM}}) {
       const auto v = etiqueta(texto, 0);
       ASSERT_EQ(v.size(), 1u) << texto.toStdString();
       EXPECT_EQ(v[0].pedido.x() + v[0].caja.width(), X(0) - 15) << texto.toStdString();

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <string>
+#include <utility>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -437,15 +439,20 @@ TEST(DibujoMuro, SismoEnLasPosicionesDelDibujo) {
   m.OpcionSismo = true;
   DibujarEmpujeSismoMuroC(s, DatosGeneralesDiseno);
   const QImage img = s.Imagen();
+  s.FijarFontSize(8);
+  // The increment steps right of the active thrust's value, 10 units clear of it, as the static
+  // view's surcharge band does.
+  const int corrido = 3 + int(std::lround(s.TextWidth(QStringLiteral("5.000 tf"))));
   RevisarPixeles(img, {{540, 470, QColor(201, 185, 232), "static thrust: x 528-595 at the base"},
-                       {610, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643"},
+                       {610 + corrido, 200, QColor(165, 191, 235), "increment: point at (600, 480), top x 600-643, moved right"},
+                       {600 + corrido - 2, 200, QColor(255, 255, 255), "nothing between the triangle and the increment"},
                        {300, 530, QColor(244, 187, 187), "base pressure: toe row 555, ends at x 482"},
                        {483, 481, QColor(230, 0, 230), "point 2 at the end of the compressed length"}});
   s.FijarFontSize(8);
   const auto w = [&](const char* t) { return int(std::lround(s.TextWidth(QString::fromUtf8(t)))); };
   const int h = std::lround(s.TextHeight(QStringLiteral("0")));
-  RevisarPosiciones(s, {{"5.000 tf", 620, 360 - h / 2},       // EaX, clear of the increment (x 611 there)
-                        {"3.000 tf", 657, 240 - h / 2},       // DeltaEa at two thirds, anchor (616, 240)
+  RevisarPosiciones(s, {{"5.000 tf", 593, 360 - h / 2},       // EaX, anchor (552, 360), past its tail
+                        {"3.000 tf", 657 + corrido, 240 - h / 2},  // DeltaEa at two thirds, anchor (616, 240) with the increment
                         // The wall's inertia points to the front with its tip on the centroid
                         // (385, 390), its value 41 px right of it.
                         {"4.000 tf", 426, 390 - h / 2},
@@ -565,12 +572,16 @@ TEST(DibujoMuro, EmpujeActivoJuntoASuFlechaYTituloLejosDeLaSobrecarga) {
   DatosMuroCantilever = m;
   const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
   const QString activo = Formato(ResultadosMuro.EaX, "0.000") + QStringLiteral(" tf");
-  for (const bool pagina : {true, false}) {
-    SCOPED_TRACE(pagina ? "página" : "1280 x 800");
+  DatosMuroCantilever.OpcionSismo = true;
+  ASSERT_TRUE(CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  ASSERT_EQ(Formato(ResultadosMuro.EaX, "0.000") + QStringLiteral(" tf"), activo);
+  for (const auto& [pagina, sismico] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true},
+                                        std::pair{false, true}}) {
+    SCOPED_TRACE(std::string(pagina ? "página" : "1280 x 800") + (sismico ? ", sismo" : ""));
     EstadoDibujo(pagina ? -1 : 0);
     ModoReporteGrafico = pagina ? 1 : 0;
     Superficie s(pagina ? 720 : 900, pagina ? 810 : 620);
-    DibujarEmpujeMuroC(s, DatosGeneralesDiseno);
+    (sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
     ModoReporteGrafico = 0;
     const QImage img = s.Imagen();
     const EtiquetaColocada* t = Etiqueta(s, titulo);
@@ -582,16 +593,17 @@ TEST(DibujoMuro, EmpujeActivoJuntoASuFlechaYTituloLejosDeLaSobrecarga) {
       for (int x = caja.left(); x <= caja.right(); ++x) oscuros += img.pixelColor(x, y) == QColor(26, 33, 34);
     EXPECT_EQ(oscuros, 0) << "the surcharge's outline or heads on the title";
     // On the value's middle row: the arrow's pink fill ends a few pixels left of it, and the
-    // surcharge band's colour lies only right of it.
+    // surcharge band's colour (the seismic increment's) lies only right of it.
     const int y = e->caja.center().y();
+    const QColor vecino = sismico ? QColor(165, 191, 235) : QColor(251, 214, 183);
     int cola = -1, banda = -1;
     for (int x = e->caja.left(); x >= 0 && cola < 0; --x)
       if (img.pixelColor(x, y) == QColor(240, 158, 159)) cola = x;
     for (int x = 0; x < img.width() && banda < 0; ++x)
-      if (img.pixelColor(x, y) == QColor(251, 214, 183)) banda = x;
+      if (img.pixelColor(x, y) == vecino) banda = x;
     EXPECT_GE(cola, 0);
     EXPECT_LT(e->caja.left() - cola, 20) << "the value just past its arrow's tail";
-    EXPECT_GT(banda, e->caja.right()) << "the surcharge band right of the value";
+    EXPECT_GT(banda, e->caja.right() + 1) << "the neighbouring diagram right of the value, not touching it";
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
   }
   EstadoDibujo();

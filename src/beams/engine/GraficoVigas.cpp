@@ -350,9 +350,15 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     }
   }
   const double xc = m.x0 - (Lb / 2 + 0.1) * s;
-  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("Mu (tf·m)"), yM}}) {
     const TextoViga md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, PxV(xc - md.w), PxV(fila - md.h / 2.0), 0);
+  }
+  {
+    // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
+    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const TextoViga md = MedirTexto(sup, signo, 8, m.F);
+    rot.Pedir(sup, signo, PxV(xc - md.w), PxV(yV + md.h / 2.0 + 2), 0);
   }
   // Stations upright: the distance to the nearer end of the span. One label per axis; a station
   // between is left out where its label would touch a neighbour's.

@@ -312,7 +312,7 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Tres(c.V2), 8, [&](MedidaCombinada m) { return QPointF(x1 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
   texto(Tres(c.V3), 8, [&](MedidaCombinada) { return QPointF(x2, yB + (H / 2.0 + 2.05) * s); }, 90);
   texto(Tres(c.V4), 8, [&](MedidaCombinada m) { return QPointF(x2 - m.h, pxc(yB + (H / 2.0 + 2.15) * s) + m.w); }, 90);
-  texto(QStringLiteral("MU (tf-m)"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yM - m.h / 2.0); }, 0);
+  texto(QStringLiteral("Mu (tf·m)"), 8, [&](MedidaCombinada m) { return QPointF(x0 - (BX / 2.0 + 0.3) * s - m.w, yM - m.h / 2.0); }, 0);
   texto(Tres(c.MMax), 8, [&](MedidaCombinada m) {
     return QPointF(x1 + c.XMMax * s - m.h, pxc(yM - c.MMax * kM) - z);
   }, 90);

@@ -372,7 +372,7 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   texto(Tres(c.V2), [&](MedidaCombinada m) { return QPointF(xc1 - m.h, yb + 2.65 * s + m.w); }, 90);
   texto(Tres(c.V3), [&](MedidaCombinada) { return QPointF(xc2, yb + 2.55 * s); }, 90);
   texto(Tres(c.V4), [&](MedidaCombinada m) { return QPointF(xc2 - m.h, yb + 2.65 * s + m.w); }, 90);
-  texto(QStringLiteral("MU (tf-m)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
+  texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(xNombres - m.w, y0m - m.h / 2.0); });
   texto(Tres(c.MMax), [&](MedidaCombinada m) { return QPointF(xc1 + c.XMMax * s - m.h, y0m - c.MMax * kM * s); }, 90);
   texto(Tres(c.MomentoUnion), [&](MedidaCombinada m) { return QPointF(xj - m.h, y0m - c.MomentoUnion * kM * s); }, 90);
   texto(QStringLiteral("-") + Tres(c.MM1), [&](MedidaCombinada) { return QPointF(xc1 + 0.05 * s, y0m + c.MM1 * kM * s); });
@@ -567,7 +567,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   estribos([&](double u) { ln(X(u), D(2.0), X(u), D(hb), Negro); });
   const QString textoEstribos = QStringLiteral("E 3/8\"@") + Formato(c.SeparacionEstribos, QStringLiteral("0")) +
                                 QLatin1Char(' ') + Formato(c.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
-  texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(m2) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
+  // Past the footing's end and its dash-dot guide line, beside the stirrups' bars.
+  texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(xr) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
   barra(r2 + cc, xr - cc, hb + 0.5, hb + 0.35, Grueso);
   centradoEn(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, xr - c.BX2 / 2.0, D(hb + 0.5));
 

@@ -239,11 +239,11 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Dos(c.V2), [&](MedidaCombinada m) { return QPointF(x1 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
-  texto(QStringLiteral("MU (tf-m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
+  texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
   const int xm = X(a + c.XMMax);
-  // Above the peak there is only 0.3 m of drawing up to the shear diagram: the label reads up to
-  // the peak from inside the moment diagram, one pixel clear of the zero-shear line beside it.
-  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) + 3 + m.w); }, 90);
+  // The span's largest moment reads upwards from just over its peak, outside the fill (where the
+  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line.
+  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) - 3); }, 90);
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
   texto(QStringLiteral("-") + Dos(c.MM2),
         [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
@@ -361,20 +361,17 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     if (izquierda) DibujarPuntas(sup, pxc(Xd(d) + separacion), yF, true, false, false, false, ColorCotaDibujo);
     if (derecha) DibujarPuntas(sup, pxc(Xd(d) - separacion), yF, false, true, false, false, ColorCotaDibujo);
   };
-  estacion(0, true, false, 1);
-  estacion(BX, false, true, 1);
-  if (c.L1 > 0.0) {
-    estacion(a - e1, true, true, z);
-    estacion(a + c.B1 / 2.0, true, true, 1);
-  } else {
-    estacion(D8 + c.B1, true, true, 1);
-  }
-  if (c.L2 > 0.0) {
-    estacion(BX - cc + e2, true, true, 1);
-    estacion(BX - cc - c.B2 / 2.0, true, true, 1);
-  } else {
-    estacion(BX - D8 - c.B2, true, true, 1);
-  }
+  // Each band runs B towards the other column from e1 outside column 1's axis (e2 outside column
+  // 2's), or from the footing's end where the band reaches it.
+  const double banda1 = a - e1, banda2 = BX - cc + e2;
+  std::vector<double> marcas = {0.0};
+  if (banda1 > 1e-9) marcas.push_back(banda1);
+  marcas.push_back(banda1 + c.B1);
+  marcas.push_back(banda2 - c.B2);
+  if (banda2 < BX - 1e-9) marcas.push_back(banda2);
+  marcas.push_back(BX);
+  for (size_t k = 0; k < marcas.size(); ++k)
+    estacion(marcas[k], k > 0, k + 1 < marcas.size(), k > 0 && marcas[k] == banda1 ? z : 1);
 
   // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
   const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
@@ -388,13 +385,11 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.BarraConGanchos(D8, BX - D8, -hMatArriba, -1);
   v.BarraConGanchos(D8, BX - D8, -hMatAbajo, 1);
 
-  // Values of the band chain, under the chain line.
+  // Values of the band chain, under the chain line: they add up to the footing's length.
   const double yBanda = Yd(H / 2.0 + 5.4);
-  v.Centrado(Dos(c.B1), Xd(a + (c.B1 / 2.0 - e1) / 2.0), yBanda - 2 * z, true);
-  v.Centrado(Dos(c.B2), Xd(BX - cc - (c.B2 / 2.0 - e2) / 2.0), yBanda - 2 * z, true);
-  v.Centrado(Dos(c.S - ((0.75 * c.D + c.AX2 / 2.0) + (0.75 * c.D + c.AX1 / 2.0))), xm, yBanda - 2 * z, true);
-  if (a - e1 > 0.0 && c.AX1 / 2.0 < e1) v.Centrado(Dos(a - e1), Xd((a - e1) / 2.0), yBanda, true);
-  if (cc - e2 > 0.0 && c.AX2 / 2.0 < e2) v.Centrado(Dos(cc - e2), Xd(BX - (cc - e2) / 2.0), yBanda - 3 * z, true);
+  const QStringList piezas = TextosCadena(marcas);
+  for (size_t k = 0; k + 1 < marcas.size(); ++k)
+    v.Centrado(piezas[static_cast<qsizetype>(k)], Xd((marcas[k] + marcas[k + 1]) / 2.0), yBanda - 2 * z, true);
 
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;

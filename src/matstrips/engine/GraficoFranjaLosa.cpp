@@ -250,9 +250,15 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
     }
   }
   const int xl = Px(m.x0 - (L / 2 + 0.1) * m.s - 10 * E);
-  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("MU (tf-m)"), yM}}) {
+  for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), yV}, std::pair{QStringLiteral("Mu (tf·m)"), yM}}) {
     const TextoLosa md = MedirTexto(sup, texto, 8, m.F);
     rot.Pedir(sup, texto, xl - md.w, Px(fila - md.h / 2.0), 0);
+  }
+  {
+    // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
+    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const TextoLosa md = MedirTexto(sup, signo, 8, m.F);
+    rot.Pedir(sup, signo, xl - md.w, Px(yV + md.h / 2.0 + 2), 0);
   }
   // Stations: the distance to the nearer end of the span, upright. Every support keeps its
   // "0.000"; a station between is left out where its label would touch a neighbour's (short

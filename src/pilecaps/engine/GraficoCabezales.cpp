@@ -169,18 +169,31 @@ void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double mas
   }
 }
 
-// A pile's diameter in elevation on the row v: two stubs of 0.1 m from its edges inwards, the
-// arrowheads on the edges pointing out, the value centred on the pile's axis between them.
-void DiametroPilote(Lienzo& L, const Vista& V, double eje, double v) {
+// The piles' diameter on one pile of the plan, the lowest row's first (off the column): a line
+// across it through its centre, the arrowheads on its faces pointing out, the value just right of
+// it on the line's row, inside the cap. Under the elevation the value stood in the row of the
+// spacings and read as one of them; no chain runs through a plan's piles.
+void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
   const DatosCabezalT& c = DatosCabezal;
-  const int y = V.Y(v);
-  const double r = c.Diam / 2;
-  LineaCota(L.sup, V.X(eje - r), y, V.X(eje - r + 0.1), y);
-  PuntaIzquierda(L, V.X(eje - r), y);
-  LineaCota(L.sup, V.X(eje + r), y, V.X(eje + r - 0.1), y);
-  PuntaDerecha(L, V.X(eje + r), y);
+  const QPointF* pilote = nullptr;
+  for (const QPointF& p : pilotes) {
+    if (std::abs(p.x()) < 1e-9 && std::abs(p.y()) < 1e-9) continue;
+    if (!pilote || p.y() > pilote->y() + 1e-6 || (std::abs(p.y() - pilote->y()) <= 1e-6 && p.x() < pilote->x())) pilote = &p;
+  }
+  if (!pilote) return;
+  const double r = c.Diam / 2, u = pilote->x();
+  const int y = P.Y(pilote->y());
+  LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
+  PuntaIzquierda(L, P.X(u - r), y);
+  PuntaDerecha(L, P.X(u + r), y);
   const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-  Etiqueta(L, F2(c.Diam), I(V.X(eje) - m.w / 2.0), I(y - m.h / 2.0));
+  Etiqueta(L, F2(c.Diam), I(P.X(u + r) + 3 * L.t + 2), I(y - m.h / 2.0));
+}
+
+std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
+  std::vector<QPointF> p;
+  for (const PilotePlanta& q : PosicionesPilotes(c)) p.emplace_back(q.x, q.y);
+  return p;
 }
 
 void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
@@ -269,29 +282,6 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
   }
-  for (int lado : {-1, 1}) {
-    const int y = E.Y(h + 0.15);
-    const double cara = lado * (l - 0.15), interior = lado * (l - c.Diam - 0.15);
-    LineaCota(L.sup, E.X(cara), y, E.X(lado * (l - 0.25)), y);
-    if (lado < 0) PuntaIzquierda(L, E.X(cara), y);
-    else PuntaDerecha(L, E.X(cara), y);
-    LineaCota(L.sup, E.X(interior), y, E.X(lado * (l - c.Diam - 0.05)), y);
-    if (lado < 0) PuntaDerecha(L, E.X(interior), y);
-    else PuntaIzquierda(L, E.X(interior), y);
-    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-    Etiqueta(L, F2(c.Diam), I(E.X(lado * eje) - m.w / 2.0), I(y - m.h / 2.0));
-  }
-  if (ejes.size() == 3 && !centroDetras) {
-    // The middle pile: two arrows of 0.15 m from its faces inwards; the right one's tip stands one
-    // pixel outside the face, not inside it as every other head.
-    const int y = E.Y(h + 0.15);
-    LineaCota(L.sup, E.X(-c.Diam / 2), y, E.X(-(c.Diam / 2 - 0.15)), y);
-    PuntaIzquierda(L, E.X(-c.Diam / 2), y);
-    LineaCota(L.sup, E.X(c.Diam / 2), y, E.X(c.Diam / 2 - 0.15), y);
-    Punta(L, E.X(c.Diam / 2) + 1, y, 1, 0);
-    const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-    Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
-  }
 
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
 
@@ -299,6 +289,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
   for (const PilotePlanta& p : PosicionesPilotes(c)) Pilote(L, P, p.x, p.y, c.Diam);
+  DiametroEnPlanta(L, P, PuntosPilotes(c));
   {
     const int y = P.Y(a + filaPlanta);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
@@ -469,13 +460,12 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
   }
-  DiametroPilote(L, E, frente.front(), h + 0.15);
-  if (forma.diametros > 1) DiametroPilote(L, E, frente.back(), h + 0.15);
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre, forma.cargaMasAlta);
 
   // Plan: the polygon, the piles, the chains below, left, right and above.
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
+  DiametroEnPlanta(L, P, pilotes);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));

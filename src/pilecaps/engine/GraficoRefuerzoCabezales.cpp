@@ -38,8 +38,8 @@ struct TextosRefuerzo {
 constexpr TextosRefuerzo kTextos[11] = {
     {nullptr, "Estribos: E 1/2\"@15 2R", "Cercos 1/2\"@20", nullptr, nullptr, nullptr, nullptr},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", nullptr},
-    {nullptr, nullptr, "Cercos: 1/2\"@25", "As = ", " cm2/Franja", " cm2/franja", nullptr},
-    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/Franja"},
+    {nullptr, nullptr, "Cercos: 1/2\"@25", "As = ", " cm2/franja", " cm2/franja", nullptr},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/franja"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/franja"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
@@ -239,9 +239,11 @@ constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.5
                                        0.8, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
-constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
+// The 8- and 9-pile views stand 0.75 m beyond half the cap: between them the section's last edge
+// value, the plan's first one and the 0.15 of its left chain, which 0.5 m bunched together.
+constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.75, 0.55, 3, true,
                                       1.0, BarrasPlanta::Malla, true, 1.1, 1.0, 0.05};
-constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.55, 3, true,
+constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.75, 0.55, 3, true,
                                        1.0, BarrasPlanta::Malla, true, 1.1, 0.6, 0};
 
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
@@ -577,7 +579,9 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
     Cerrar(L);
     return;
   }
-  Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9));
+  // A title too long for the plan's side starts under the section's bar detail instead of sliding
+  // left against it.
+  Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9), QPoint(E.X(-l), BajoEtiquetas(L, I(6 * t))), E.X(l) + I(12 * t));
   {
     const Medida m = MedirTexto(L.sup, aceroX, 10, L.t);
     const int y = P.Y(-(c.L2 / 2 + 0.6));

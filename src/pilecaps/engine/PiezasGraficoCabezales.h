@@ -2,8 +2,11 @@
 // The toolkit every pile-cap drawing shares (the canvas and its fitted scale, views, labels,
 // dimension chains, bodies, loads and title) and the polygon caps' layout that both the
 // geometry and the reinforcement views draw on.
+#include <QFontMetrics>
 #include <QPointF>
 #include <QString>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include <QFont>
@@ -322,15 +325,35 @@ inline void Cargas(Lienzo& L, int xe, double ytopExacto, bool momentos) {
   }
 }
 
-inline void Titulo(Lienzo& L, int x, int y) {
+// The cap's title, underlined, from (x, y). It stays on the surface: a long title moves left rather
+// than run past its edge, or, where the drawing gives `debajo`, starts there when moving left would
+// take it further left than `limite` (into the other view).
+inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::nullopt, int limite = 0) {
   const DatosCabezalT& c = DatosCabezal;
   const QString texto = c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )");
   L.sup.FijarFontUnderline(true);
-  // The cap's name stays on the surface: a long title moves left rather than run past its edge.
   const int ancho = MedirTexto(L.sup, texto, 10, L.t).w;
-  if (x + ancho + 4 > L.sup.ScaleWidth()) x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
+  if (x + ancho + 4 > L.sup.ScaleWidth()) {
+    x = std::max(4, L.sup.ScaleWidth() - ancho - 4);
+    if (debajo && x < limite) {
+      x = debajo->x();
+      y = debajo->y();
+    }
+  }
   Etiqueta(L, texto, x, y);
   L.sup.FijarFontUnderline(false);
+}
+
+// The row under every label asked for so far, `aire` pixels lower: where a line may start that
+// must stand clear of them all.
+inline int BajoEtiquetas(Lienzo& L, int aire) {
+  int fondo = INT_MIN;
+  for (const EtiquetaCabezal& e : L.pendientes) {
+    const int alto = QFontMetrics(e.fuente).height();
+    // A turned label hangs up from its point; a level one down from it.
+    fondo = std::max(fondo, e.angulo == 0 ? e.y + alto : e.y);
+  }
+  return fondo + aire;
 }
 
 inline void Cerrar(Lienzo& L) {
@@ -382,15 +405,13 @@ struct FormaFilas {
 
 // What sets the 3-pile, hexagonal 6- and 7-pile and 10-pile drawings apart beyond the rows' fit and
 // elevation rows (`filas`, measured on both views' width corner to corner): the depth's line and
-// its ticks' end right of the cap, the diameters shown (the front row's first pile, or its first and
-// last), the highest load label (pixels x t over the column), the plan's rows under the polygon (the
+// its ticks' end right of the cap, the highest load label (pixels x t over the column), the plan's rows under the polygon (the
 // chain through the lower row's piles, its inner witness lines' end, the outer ones' end, the
 // overall length), whether that chain runs out to the flat side's ends (C, E, C) or stops at the
 // end piles (E, E), the half spacings over the upper row, and where the title starts.
 struct FormaPoligonal {
   FormaFilas filas;
   double lineaAlto, finAlto;
-  int diametros;
   double cargaMasAlta;
   double filaPlanta, marcaPlanta, finPlanta, totalPlanta;  // below the polygon, metres
   bool chainHastaLados, mediosArriba, tituloEnEsquina;
@@ -403,13 +424,13 @@ struct FormaPoligonal {
 // the hexagonal 6- and 7-pile caps by their width only, the zoom twice too; the 10-pile cap by its
 // width only with the zoom once.
 constexpr FormaPoligonal kTresPilotes{{0.75, 0.0, true, 0.75, 1.5, 0.35, 0.45, 0.35, 0.55, 0.65, 0.75, 0.8, 3, false},
-                                      0.15, 0.25, 2, 75, 0.2, 0.35, 0.5, 0.4, true, false, false};
+                                      0.15, 0.25, 75, 0.2, 0.35, 0.5, 0.4, true, false, false};
 constexpr FormaPoligonal kSeisHexagonal{{0.73, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
-                                        0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
+                                        0.15, 0.25, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
 constexpr FormaPoligonal kSieteHexagonal{{0.72, 0.0, true, 0, 0, 0.5, 0.55, 0.35, 0.65, 0.75, 0.85, 1.0, 3, false},
-                                         0.15, 0.25, 2, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
+                                         0.15, 0.25, 75, 0.3, 0.45, 0.7, 0.6, true, false, true};
 constexpr FormaPoligonal kDiezPilotes{{0.7, 0.0, false, 0, 0, 0.6, 0.65, 0.35, 0.75, 1.0, 1.1, 1.2, 3, false},
-                                      0.2, 0.3, 1, 70, 0.3, 0.45, 0.7, 0.7, false, true, true, true};
+                                      0.2, 0.3, 70, 0.3, 0.45, 0.7, 0.7, false, true, true, true};
 
 // The plan of a cap on a triangle (3 piles: the two-pile row below the centroid), a hexagon (6
 // piles, 7 with the centre one) or an elongated hexagon (10 piles in rows of 3, 4 and 3): its

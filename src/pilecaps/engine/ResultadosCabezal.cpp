@@ -1,5 +1,7 @@
 #include "pilecaps/engine/ResultadosCabezal.h"
 
+#include "platform/drawing/PiezasDibujo.h"
+
 namespace cimbra {
 
 namespace {
@@ -12,6 +14,8 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
   HojaResultados h;
   h.altoFilas = 18;
   const QString f3 = QStringLiteral("0.000"), f2 = QStringLiteral("0.00");
+  // The spacings between the edge pieces print as the drawing's chains print them.
+  const QString cadena = QLatin1String(PatronCadena);
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Agregar(QStringLiteral("CABEZAL: ") + nombre);
   h.Agregar(c.Titulo);
@@ -83,7 +87,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 4:
-      valor("G = ", c.g, f2, m);
+      valor("G = ", PiezaInteriorDeCadena(c.L1, c.B, 2), cadena, m);
       planta();
       concreto(false);
       fuerzasXY();
@@ -91,7 +95,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     case 5: case 7: case 10:
       valor("C = ", c.C, f2, m);
       planta();
-      valor("f = ", c.F, f2, m);
+      valor("f = ", PiezaInteriorDeCadena(c.L2, c.B, 2), cadena, m);
       concreto(false);
       fuerzasXY();
       break;

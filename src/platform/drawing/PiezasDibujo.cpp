@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -188,30 +189,62 @@ void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno
   RegistrarContorno(sup, p, n);
 }
 
+double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
+  const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
+  const long long resto = cm(largo) - 2 * cm(extremo);
+  if (cuantas < 1) return 0.0;
+  if ((2 * resto) % cuantas != 0) return cm((largo - 2 * extremo) / cuantas) / 100.0;
+  return 2 * resto / cuantas / 200.0;
+}
+
 QStringList TextosCadena(const std::vector<double>& marcas) {
   QStringList textos;
   if (marcas.size() < 2) return textos;
   const QString patron = QStringLiteral("0.00");
   // Centimetres as printed.
   const auto cm = [&](double metros) { return std::llround(Formato(metros, patron).toDouble() * 100); };
+  // Half centimetres, where the length is a whole number of them.
+  const auto medios = [](double metros) -> std::optional<long long> {
+    const double h = metros * 200;
+    if (std::fabs(h - std::nearbyint(h)) > 1e-6) return std::nullopt;
+    return std::llround(h);
+  };
+  const auto texto = [&](long long enMedios) { return Formato(enMedios / 200.0, QLatin1String(PatronCadena)); };
   const size_t n = marcas.size() - 1;
-  const double primero = marcas[1] - marcas[0], ultimo = marcas[n] - marcas[n - 1];
-  if (n >= 2 && std::fabs(primero - ultimo) < 1e-6) {
-    long long medio = 0;
-    for (size_t i = 1; i + 1 < n; ++i) medio += cm(marcas[i + 1] - marcas[i]);
-    const long long resto = cm(marcas[n] - marcas[0]) - medio;
-    const QString extremo = resto % 2 == 0 ? Formato(resto / 200.0, patron) : Formato(resto / 200.0, QStringLiteral("0.000"));
-    textos << extremo;
-    for (size_t i = 1; i + 1 < n; ++i) textos << Formato(cm(marcas[i + 1] - marcas[i]) / 100.0, patron);
-    textos << extremo;
+  std::vector<double> piezas;
+  for (size_t i = 0; i < n; ++i) piezas.push_back(marcas[i + 1] - marcas[i]);
+  if (std::all_of(piezas.begin(), piezas.end(), [&](double d) { return medios(d).has_value(); })) {
+    for (double d : piezas) textos << texto(*medios(d));
     return textos;
   }
-  long long anterior = 0;
-  for (size_t i = 1; i <= n; ++i) {
-    const long long hasta = cm(marcas[i] - marcas[0]);
-    textos << Formato((hasta - anterior) / 100.0, patron);
-    anterior = hasta;
+  // The pieces `primera` to `ultima` as their marks' distances from the first one, rounded, the
+  // last ending on `hasta` centimetres.
+  const auto acumulada = [&](size_t primera, size_t ultima, long long hasta) {
+    long long anterior = 0;
+    for (size_t i = primera; i <= ultima; ++i) {
+      const long long fin = i == ultima ? hasta : cm(marcas[i + 1] - marcas[primera]);
+      textos << Formato((fin - anterior) / 100.0, patron);
+      anterior = fin;
+    }
+  };
+  const long long total = cm(marcas[n] - marcas[0]);
+  if (n >= 3 && std::fabs(piezas.front() - piezas.back()) < 1e-6) {
+    const long long extremo = cm(piezas.front());
+    const long long resto = total - 2 * extremo;
+    const bool iguales =
+        std::all_of(piezas.begin() + 1, piezas.end() - 1, [&](double d) { return std::fabs(d - piezas[1]) < 1e-6; });
+    const long long cuantas = static_cast<long long>(n) - 2;
+    textos << Formato(extremo / 100.0, patron);
+    if (iguales && (2 * resto) % cuantas == 0)
+      for (long long k = 0; k < cuantas; ++k)
+        textos << Formato(PiezaInteriorDeCadena(total / 100.0, extremo / 100.0, static_cast<int>(cuantas)),
+                          QLatin1String(PatronCadena));
+    else
+      acumulada(1, n - 2, resto);
+    textos << Formato(extremo / 100.0, patron);
+    return textos;
   }
+  acumulada(0, n - 1, total);
   return textos;
 }
 

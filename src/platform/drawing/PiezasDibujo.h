@@ -75,11 +75,22 @@ void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int 
 void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1, int ext2);
 
 // The values of a chain of dimensions through the marks `marcas` (metres, in order), in 0.00, that
-// add up to its overall length as printed: an engineer checks a chain by adding it. A chain whose
-// end pieces are equal shares the rest of the overall length between them, with its third decimal
-// where that is half a centimetre (1.81 = 0.605 + 0.60 + 0.605); any other chain rounds its marks'
-// distances from its start, each piece the difference of two of them.
+// add up to its overall length as printed: an engineer checks a chain by adding it. Pieces of whole
+// half centimetres print as they are, with a third decimal for a half (1.81 = 0.605 + 0.60 + 0.605).
+// Otherwise equal end pieces print as the report prints that length, and equal inner pieces share
+// the rest, with a third decimal for a half centimetre (2.57 = 0.40 + 0.885 + 0.885 + 0.40); any
+// other pieces round their marks' distances from the start, each the difference of two of them.
 QStringList TextosCadena(const std::vector<double>& marcas);
+
+// How a chain prints a length of whole half centimetres: 0.00, with a third decimal for a half
+// (0.885). A report printing a chain's piece formats it the same way.
+inline constexpr const char* PatronCadena = "0.00#";
+
+// The value each of `cuantas` equal inner pieces prints in a chain of overall length `largo` whose
+// two end pieces are `extremo` (metres): the overall length less the ends, each as printed, shared
+// in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice), where it shares evenly; else the
+// piece's own length rounded to the centimetre.
+double PiezaInteriorDeCadena(double largo, double extremo, int cuantas);
 
 // A styled line (a dash-dot axis or ground line) from (x1, y1) to (x2, y2), drawn once the
 // labels are placed and broken where one stands on it, with two pixels of air either side, as

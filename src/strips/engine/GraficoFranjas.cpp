@@ -89,6 +89,10 @@ std::vector<ColumnaDibujo> ColumnasFranja(bool factorizadas) {
         c[j].carga1 = QStringLiteral("P = ") + F3(col.P) + QStringLiteral(" tf");
         c[j].carga2 = QStringLiteral("M = ") + F3(col.M) + QStringLiteral(" tf-m");
       }
+    } else if (col.Opcion && col.PU > 0.0) {
+      // A strip cut from a mat has no loads of its own: its columns carry the reactions the
+      // calculation gave them, in every view, as its report prints them.
+      c[j].carga1 = QStringLiteral("PU = ") + F3(col.PU) + QStringLiteral(" tf");
     }
   }
   return c;
@@ -701,7 +705,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   // Names of the diagrams and the stations.
   const int xn = medidas.xNombres;
   for (const auto& [texto, fila] : {std::pair{QStringLiteral("VU (tf)"), baseCortante},
-                                    std::pair{QStringLiteral("MU (tf-m)"), baseMomento}}) {
+                                    std::pair{QStringLiteral("Mu (tf·m)"), baseMomento}}) {
     const Medida md = MedirTexto(sup, texto, 8, m.F);
     RotularFranja(sup, m, texto, xn - md.w, px(fila - md.h / 2.0), 0);
   }
@@ -1014,8 +1018,9 @@ void BarrasAlzado(Superficie& sup, const MarcoFranja& m, double alto, double d8,
 // The section of the slab strip for its transverse steel, 240 units under the underside and 1.5 times
 // as deep as the slab (lengths along the strip at the drawing's scale): column stubs standing on it,
 // the longitudinal bars with their hooks, the band of transverse bars under each column with its
-// width and steel, and three top and three bottom bars at mid-span with the spans' steel.
-void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bool elastica) {
+// width and steel, and three top and three bottom bars at mid-span with the spans' steel. Returns
+// the row under the band labels, where the title may start.
+int SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bool elastica) {
   const FilasRefuerzo filas = FilasRefuerzoLosa(elastica);
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
@@ -1040,6 +1045,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
   Barra(sup, m.X(d8), yAbajo, m.X(d8), px(fondoSec - (d8 + 0.2) * s), e1);
   Barra(sup, m.X(Lt - d8), yAbajo, m.X(Lt - d8), px(fondoSec - (d8 + 0.2) * s), e1);
   const int filaBarras = px(fondoSec - d8 * s - 3 * m.E);
+  int fondoRotulos = px(fondoSec);
   // The edges of each band, pixels; none where no column stands.
   std::vector<double> inicioBanda(static_cast<size_t>(n) + 2, 1e9), finBanda(static_cast<size_t>(n) + 1, -1e9);
   for (int i = 1; i <= n; ++i) {
@@ -1076,15 +1082,22 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
                    px(fondoSec + (filas.cotaBanda + 10) * m.V));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
-    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), elastica ? px(yc + m.V) : yc + 1, 0);
+    // On elastic soil a width that would stand against its ticks (its air either side and a
+    // pixel) hangs under their ends instead.
+    const bool angosta = elastica && px(xD) - px(xI) < md.w + 2 * (std::max(2, md.h / 4) + 1);
+    const int yAncho = angosta ? px(fondoSec + (filas.cotaBanda + 10) * m.V) + 2 : elastica ? px(yc + m.V) : yc + 1;
+    RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yAncho, 0);
+    fondoRotulos = std::max(fondoRotulos, yAncho + md.h);
+    const int bajoAncho = yAncho + md.h;
     const QString ta = AceroLosa(AceroBandaPorMetro(c));
     md = MedirTexto(sup, ta, 8, m.F);
     // A band narrower than its label takes it under the band's width instead of between the ticks.
     // On elastic soil it ends a unit over the row 20 units under the section.
     const int yEntre = elastica ? px(fondoSec + 20 * m.V - md.h - m.V)
                                 : ultima ? px(px(fondoSec + 5 * m.V) + m.E) : px(fondoSec + 5 * m.V) + 1;
-    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? yEntre : px(yc + md.h + 2 * m.V);
+    const int yAcero = px(xD) - px(xI) >= md.w + 4 ? yEntre : std::max(px(yc + md.h + 2 * m.V), bajoAncho + 2);
     RotularFranja(sup, m, ta, px(px(xT) - md.w / 2.0), yAcero, 0);
+    fondoRotulos = std::max(fondoRotulos, yAcero + md.h);
     sup.FijarDrawMode(Superficie::ModoMascara);
     const QPoint banda[4] = {{px(bandaI), px(nivel)}, {px(bandaD), px(nivel)}, {px(bandaD), px(fondoSec)},
                              {px(bandaI), px(fondoSec)}};
@@ -1156,6 +1169,7 @@ void SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, bo
       RotularFranja(sup, m, t, lugar.x, arribaRotulo, 0);
     }
   }
+  return fondoRotulos;
 }
 
 // The rules that draw the support bars over the axes; more than one may draw at one axis.
@@ -1463,10 +1477,16 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     RotularFranja(sup, m, t, px(m.X(m.a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)] / 2) - md.w / 2.0),
                   elastica ? yb - md.h - 2 : px(yb - md.h - m.E), 0);
   }
-  SeccionTransversalLosa(sup, m, d8, elastica);
-  // Below the band widths and, for bands narrower than their label, the band steel under them.
+  const int bajoSeccion = SeccionTransversalLosa(sup, m, d8, elastica);
+  // Below the band widths and, for bands narrower than their label, the band steel under them;
+  // on elastic soil never closer to them than a third of the title's height.
   const double fondoSeccion = m.y0 + filas.seccion * m.V + filas.aumento * f.H * s;
-  const int y1 = px(fondoSeccion + (elastica ? 60 : 65) * m.V);
+  int y1 = px(fondoSeccion + (elastica ? 60 : 65) * m.V);
+  if (elastica) {
+    sup.FijarFontBold(true);
+    y1 = std::max(y1, bajoSeccion + std::max(4, MedirTexto(sup, f.Titulo, 10, m.F).h / 3));
+    sup.FijarFontBold(false);
+  }
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
                                : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"),

@@ -182,7 +182,7 @@ using CortantesDeTramo = std::function<CortantesTramo(int tramo)>;
 // Where the diagrams put their axis lines and their values; the defaults are the rigid strip's.
 struct MedidasDiagramas {
   int ejesDesde = 0, ejesHasta = 0;  // rows between which the dash-dot axis lines run
-  int xNombres = 0;                  // right edge of "VU (tf)" and "MU (tf-m)"
+  int xNombres = 0;                  // right edge of "VU (tf)" and "Mu (tf·m)"
   double lineaSobrePico = 40;        // units the dotted line to a span's largest moment stops short of it
   double rotuloSobrePico = 3;        // units between that moment and the foot of its value
   double bajoApoyo = 0;              // units between a support moment's end and the top of its value

@@ -467,15 +467,9 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
-  // The active thrust's label 41 units right of its anchor would fall on the seismic increment
-  // beside the triangle: it stands on the same row just clear of that diagram's edge at `uVecino`.
-  // The surcharge band steps aside for it instead (bandaCorrida).
-  const auto activoClaro = [&](int xa, int ya, double uVecino) {
-    const QString t = fuerza(r.EaX);
-    const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    const int x = uVecino > -1e8 ? std::max(pxm(xa + 41 * e2), m.X(uVecino, 9)) : pxm(xa + 41 * e2);
-    Pendiente(m, t, x, pxm(ya - md.h / 2.0));
-  };
+  // The active thrust's label 41 units right of its anchor, just past its arrow's tail; the
+  // surcharge band or the seismic increment beside the triangle steps aside for it (bandaCorrida).
+  const auto activo = [&](int xa, int ya) { aDerecha(r.EaX, xa, ya); };
   // A fill whose cohesion takes the whole thrust pushes nothing: no triangle and no arrow; the
   // static view says so where the thrust would act (the seismic one still has its increment).
   const bool empuje = r.EaX > 0.0, empujeSobrecarga = d.SobreCargaT > 0.0 && r.Ews > 0.0;
@@ -494,11 +488,12 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
     Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);
   };
-  // The surcharge's band stands clear of the active thrust's value, which keeps to its arrow's row
-  // just past the tail: beyond the band the value would read as the band's. `inicio` is where the
-  // earth's triangle ends, metres from the wall's axis, and the arrow's tip a third of it in.
+  // The surcharge's band, or the seismic increment, stands clear of the active thrust's value,
+  // which keeps to its arrow's row just past the tail: beyond the diagram the value would read as
+  // its own. `inicio` is where the earth's triangle ends, metres from the wall's axis, and the
+  // arrow's tip a third of it in.
   const auto bandaCorrida = [&](double desde, double inicio) {
-    if (sismico || !empujeSobrecarga || !empuje) return 0.0;
+    if (!empuje || (!sismico && !empujeSobrecarga)) return 0.0;
     const MedidaMuro md = MedirTexto(sup, fuerza(r.EaX), 8, m.e1);
     const double fin = m.X(desde + (inicio - desde) / 3, 5) + 41 * e2 + md.w + 10 * e2;
     return std::max(0.0, (fin - m.X(inicio, 5)) / s);
@@ -529,8 +524,8 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
                 m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
     if (sismico)
-      triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.0, -H / 2 - m.subida),
-                m.P(W / 2 + 1.2, -H / 2 - m.subida, 5, 0), kIncremento);
+      triangulo(m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 2.0 + corrido, -H / 2 - m.subida),
+                m.P(W / 2 + 1.2 + corrido, -H / 2 - m.subida, 5, 0), kIncremento);
     else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 1.8 + corrido, H / 2),
                       m.P(W / 2 + 1.8 + corrido, -H / 2), m.P(W / 2 + 1.2 + corrido, -H / 2, 5, 0)},
@@ -538,11 +533,11 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 1.2 + 0.8 / 3 : -1e9);
+      activo(xa, ya);
     } else if (!sismico) {
       rotuloSinEmpuje(W / 2, m.Y(H / 2 - altura / 3));
     }
-    if (sismico) sismicas(W / 2 + 1.2 + 0.8 / 3);
+    if (sismico) sismicas(W / 2 + 1.2 + corrido + 0.8 / 3);
     if (m.inclinacion > 0.0 && empuje) {
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
@@ -578,7 +573,8 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (empuje)
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
     if (sismico)
-      triangulo(m.P(W / 2 + 2.4, H / 2, 5, 0), m.P(W / 2 + 3.2, -H / 2), m.P(W / 2 + 2.4, -H / 2, 5, 0), kIncremento);
+      triangulo(m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.2 + corrido, -H / 2),
+                m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0), kIncremento);
     else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.0 + corrido, H / 2),
                       m.P(W / 2 + 3.0 + corrido, -H / 2), m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)},
@@ -586,11 +582,11 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      activoClaro(xa, ya, sismico ? W / 2 + 2.4 + 0.8 / 3 : -1e9);
+      activo(xa, ya);
     } else if (!sismico) {
       rotuloSinEmpuje(W / 2 + 1.2, m.Y(H / 2 - altura / 3));
     }
-    if (sismico) sismicas(W / 2 + 1.2 + 1.2 + 0.8 / 3);
+    if (sismico) sismicas(W / 2 + 1.2 + 1.2 + corrido + 0.8 / 3);
     if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);

@@ -659,16 +659,20 @@ TEST_F(Dibujo, LineaInterrumpidaBajoLasEtiquetas) {
   }
 }
 
-// A chain's printed values add up to its printed overall length, as an engineer checks it: the
-// equal end pieces share what the inner ones leave, with a third decimal for a half centimetre;
-// an unequal chain rounds its marks from its start.
+// A chain's printed values add up to its printed overall length, as an engineer checks it, and
+// its edge pieces read as the report prints them: the equal inner pieces share what the ends leave,
+// with a third decimal for a half centimetre; an unequal chain rounds its marks from its start.
 TEST_F(Dibujo, LasPiezasDeUnaCadenaSumanSuLargoImpreso) {
   struct Caso {
     std::vector<double> marcas;
     QStringList textos;
   };
   const Caso casos[] = {
-      {{0, 0.4035, 1.4835, 2.5635, 2.967}, {"0.405", "1.08", "1.08", "0.405"}},  // 2.97, not 2.96
+      {{0, 0.4035, 1.4835, 2.5635, 2.967}, {"0.40", "1.085", "1.085", "0.40"}},  // 2.97, not 2.96
+      // The five-pile cap of 0.50 m piles: B 0.40, g 0.8839, L1 2.57 in its report.
+      {{0, 0.40, 0.40 + 0.883883, 0.40 + 2 * 0.883883, 0.80 + 2 * 0.883883}, {"0.40", "0.885", "0.885", "0.40"}},
+      {{0, 0.40, 0.40 + 1.767767, 0.80 + 1.767767}, {"0.40", "1.77", "0.40"}},
+      {{0, 0.4035, 1.4035, 1.9035, 2.307}, {"0.40", "1.00", "0.51", "0.40"}},  // unequal inner pieces take the rest
       {{0, 0.605, 1.205, 1.81}, {"0.605", "0.60", "0.605"}},
       {{0, 0.4, 1.9, 2.3}, {"0.40", "1.50", "0.40"}},
       {{0, 0.333, 1.0}, {"0.33", "0.67"}},
