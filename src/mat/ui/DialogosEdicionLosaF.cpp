@@ -70,6 +70,41 @@ std::vector<int32_t> FilasDeLaVista(const std::vector<bool>& seleccion, int32_t 
   return filas;
 }
 
+std::vector<int32_t> JuntasDeLaVista() {
+  const auto& m = ModeloLosaF;
+  const auto& e = EstadoGraficoLosaF;
+  switch (e.ModoMarcadoLosaF) {
+    case ModoVistaLosaF::Completa: return FilasDeLaVista(e.JuntasSeleccionadas, m.NJuntas);
+    case ModoVistaLosaF::LineaX:
+    case ModoVistaLosaF::LineaY:
+    case ModoVistaLosaF::Principal: {
+      std::vector<int32_t> filas;
+      for (int32_t j = 1; j <= m.NJuntas; ++j)
+        if (JuntaEnVista(m, e, j)) filas.push_back(j);
+      return filas;
+    }
+    default: return {};
+  }
+}
+
+std::vector<int32_t> MiembrosDeLaVista() {
+  const auto& m = ModeloLosaF;
+  const auto& e = EstadoGraficoLosaF;
+  switch (e.ModoMarcadoLosaF) {
+    case ModoVistaLosaF::Completa:
+    case ModoVistaLosaF::Dimensiones: return FilasDeLaVista(e.MiembrosSeleccionados, m.NMiembros);
+    case ModoVistaLosaF::LineaX:
+    case ModoVistaLosaF::LineaY:
+    case ModoVistaLosaF::Principal: {
+      std::vector<int32_t> filas;
+      for (int32_t k = 1; k <= m.NMiembros; ++k)
+        if (MiembroEnVista(m, e, k)) filas.push_back(k);
+      return filas;
+    }
+    default: return {};
+  }
+}
+
 VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo) {
   auto* c = new VyrLong(padre);
   c->setObjectName(nombre);
@@ -97,7 +132,7 @@ int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 using namespace edicionlosaf;
 
-std::optional<double> PedirAlturaLosa(QWidget* padre) {
+std::optional<double> PedirAlturaLosa(QWidget* padre, bool aCentimetros) {
   const QString titulo = QStringLiteral("Dimensiones de los Miembros");
   const auto& m = ModeloLosaF;
   QString defecto = m.NTiposViga >= 1 && m.TiposViga.size() > 1 ? QString::number(m.TiposViga[1].H) : QString();
@@ -119,7 +154,7 @@ std::optional<double> PedirAlturaLosa(QWidget* padre) {
       MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion,
                      Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     else
-      return h;
+      return aCentimetros ? RedondearPar(h, 2) : h;
     defecto = respuesta;
   }
 }

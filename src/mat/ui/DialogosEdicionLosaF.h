@@ -57,8 +57,9 @@ void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLo
 
 // The slab height for rebuilt member dimensions, asked in the input box "Altura de la Losa en
 // (m):" with type 1's height as the default; asked again after a refused answer; empty when the
-// user gave a blank answer or cancelled.
-std::optional<double> PedirAlturaLosa(QWidget* padre);
+// user gave a blank answer or cancelled. The mat window takes it to centimetres, the member
+// table as typed.
+std::optional<double> PedirAlturaLosa(QWidget* padre, bool aCentimetros = true);
 
 // A column of a mat table: heading, decimals and the range typed values are held to.
 struct ColumnaTablaLosaF {

@@ -119,15 +119,7 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
 }
 
-void NuevaJunta::LineasResistentes() {
-  // The lines the new joints need lie where those joints will be, maybe beyond today's mat.
-  std::vector<PuntoLosaF> nuevas;
-  for (int f = 1; f <= Spread1->filas(); ++f) {
-    const JuntaNuevaLosaF j = JuntaDeFila(*this, f);
-    nuevas.push_back({j.X, j.Y, j.Z});
-  }
-  SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas, [&nuevas](LosaFLineaR& d) { d.JuntasNuevas = nuevas; });
-}
+void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
 void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
@@ -202,12 +194,13 @@ void LosaFJuntas::ExportarExcel() {
   });
 }
 
-void LosaFJuntas::Llenar() { ListarJuntas(FilasDeLaVista(EstadoGraficoLosaF.JuntasSeleccionadas, ModeloLosaF.NJuntas)); }
+void LosaFJuntas::Llenar() { ListarJuntas(JuntasDeLaVista()); }
 
 bool LosaFJuntas::Asumir(QString* error) {
   std::vector<JuntaNuevaLosaF> juntas;
   for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(JuntaDeFila(*this, f));
   if (!CambiarJuntasLosaF(ModeloLosaF, NumerosFilas(), juntas, error)) return false;
+  LimpiarSeleccionLosaF();
   CambioJuntas = -1;
   return true;
 }

@@ -290,7 +290,7 @@ void LosaFMiembros::Recalcular() {
     Spread1->setFocus();
     return;
   }
-  const std::optional<double> h = PedirAlturaLosa(this);
+  const std::optional<double> h = PedirAlturaLosa(this, false);
   if (!h) {
     Spread1->setFocus();
     return;
@@ -303,9 +303,7 @@ void LosaFMiembros::Recalcular() {
   Spread1->setFocus();
 }
 
-void LosaFMiembros::Llenar() {
-  ListarMiembros(FilasDeLaVista(EstadoGraficoLosaF.MiembrosSeleccionados, ModeloLosaF.NMiembros));
-}
+void LosaFMiembros::Llenar() { ListarMiembros(MiembrosDeLaVista()); }
 
 bool LosaFMiembros::Asumir(QString* error) {
   std::vector<MiembroNuevoLosaF> miembros;
