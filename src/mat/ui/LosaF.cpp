@@ -559,13 +559,19 @@ void LosaF::FijarModificada(int16_t valor) {
 }
 
 bool LosaF::AntesDeCambiarProyecto() {
-  if (LosaModificada == 0 || ModeloLosaF.Nombre.isEmpty()) return true;
-  // Asked while this project is still open: "Sí" saves into the mat's own project.
-  if (!PreguntarSalvar(true)) return false;
-  // "No": the edits stay behind with their project; a mat of the same name there is read afresh.
-  enMemoria_.reset();
-  ModeloLosaF = ModeloLosaFT{};
-  FijarModificada(0);
+  if (LosaModificada != 0 && !ModeloLosaF.Nombre.isEmpty()) {
+    // Asked while this project is still open: "Sí" saves into the mat's own project.
+    if (!PreguntarSalvar(true)) return false;
+    // "No": the edits stay behind with their project; a mat of the same name there is read afresh.
+    enMemoria_.reset();
+    ModeloLosaF = ModeloLosaFT{};
+    FijarModificada(0);
+  }
+  // The other project's first mat is shown as the window first shows one: whole mat in plan,
+  // every display tool released (a line number of this project may not exist there).
+  InicializarArrow();
+  Mostrar3D();
+  InicializarValoresLosaF(ModeloLosaF, EstadoGraficoLosaF);
   return true;
 }
 
