@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTest>
 
 #include "Guion.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
@@ -15,6 +20,7 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/grid/FormatoCelda.h"
 #include "platform/grid/Grid.h"
 #include "shell/ui/Escritorio.h"
 #include "support/Soporte.h"
@@ -229,4 +235,98 @@ TEST_F(TablasVistaLosaF, OtroProyectoAbreConLaPantallaInicial) {
   for (const char* id : pulsadas) EXPECT_FALSE(w->Herramienta(QLatin1String(id))->isChecked()) << id;
   EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_3D"))->isChecked());
   w->close();
+}
+
+// The count box of the new-joints and new-members dialogs: Enter applies the count and goes on
+// to the grid; leaving the box again without changing it leaves the rows as typed.
+TEST_F(TablasVistaLosaF, EnterEnLaCuentaPasaALaTabla) {
+  GridLosa(3, 2, 5, 4);
+  const auto probar = [](TablaLosaF& t, const char* que) {
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t)) << que;
+    Teclear(t.Long1, QStringLiteral("3"));
+    EXPECT_EQ(t.Spread1->filas(), 3) << que;
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco == t.Spread1 || t.Spread1->isAncestorOf(foco)) << que;
+    t.Spread1->fijarTexto(1, 2, QString());
+    t.Long1->setFocus();
+    QApplication::processEvents();
+    t.Spread1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(t.Spread1->texto(1, 2).isEmpty()) << que << ": the count was not applied again";
+    t.reject();
+  };
+  {
+    NuevaJunta t;
+    probar(t, "NuevaJunta");
+  }
+  {
+    NuevoMiembro t;
+    probar(t, "NuevoMiembro");
+  }
+}
+
+// Both member grids frame the section, option and principal columns and close the end joint.
+TEST_F(TablasVistaLosaF, BordesDeLasTablasDeMiembros) {
+  GridLosa(3, 2, 5, 4);
+  const LineaBorde linea{EstiloBorde::Solido, QColor(132, 163, 193)}, ninguna{};
+  const struct {
+    int columna;
+    bool izquierda, derecha;
+  } bordes[] = {{1, false, false}, {2, false, true}, {3, false, false}, {4, true, true},
+                {5, true, true},   {6, false, false}, {7, true, true}};
+  NuevoMiembro nuevo;
+  nuevo.AplicarCuenta(1);
+  LosaFMiembros tabla;
+  for (TablaLosaF* t : {static_cast<TablaLosaF*>(&nuevo), static_cast<TablaLosaF*>(&tabla)})
+    for (const auto& b : bordes) {
+      const FormatoCelda f = t->Spread1->formato(b.columna, 1);
+      EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Izquierdo)], b.izquierda ? linea : ninguna)
+          << t->objectName().toStdString() << " column " << b.columna;
+      EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Derecho)], b.derecha ? linea : ninguna)
+          << t->objectName().toStdString() << " column " << b.columna;
+    }
+}
+
+// The operation dialogs: each with its tooltip control holding its buttons' tips; the joint
+// insertion's caption, frame and count label; the beam-type dialog's picture in modify mode
+// only, and Esc does not close it.
+TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
+  GridLosa(3, 2, 5, 4);
+  {
+    LosaFAnexarJuntasM d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("ANEXAR JUNTAS"));
+    auto* marco = d.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->Caption(), QStringLiteral("Anexar Juntas a Miembros"));
+    EXPECT_TRUE(marco->isAncestorOf(d.Long1));
+    auto* etiqueta = d.findChild<QLabel*>(QStringLiteral("QzLabel1"));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Número de Juntas ="));
+  }
+  std::vector<std::unique_ptr<QDialog>> dialogos;
+  dialogos.push_back(std::make_unique<LosaFAnexarJuntasM>());
+  dialogos.push_back(std::make_unique<LosaFAnexarMiembros>());
+  dialogos.push_back(std::make_unique<LosaFCrearJuntas>());
+  dialogos.push_back(std::make_unique<FiltrarJuntas>());
+  dialogos.push_back(std::make_unique<FiltrarMiembros>());
+  dialogos.push_back(std::make_unique<LosaFRotar>());
+  for (const auto& d : dialogos) {
+    const std::string que = d->objectName().toStdString();
+    EXPECT_NE(d->findChild<VyrToolTip*>(QStringLiteral("Tip1")), nullptr) << que;
+    for (VyrButton* b : d->findChildren<VyrButton*>()) {
+      if (b->objectName().isEmpty()) continue;
+      EXPECT_TRUE(b->toolTip().isEmpty()) << que << " " << b->objectName().toStdString();
+    }
+  }
+
+  for (int tipo : {0, 1}) {
+    NuevaSeccion s(tipo);
+    EXPECT_EQ(s.QzFrame1->Picture().isNull(), tipo == 0) << tipo;
+    s.show();
+    QTest::keyClick(&s, Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible()) << tipo << ": Esc does not close it";
+    s.reject();
+  }
 }

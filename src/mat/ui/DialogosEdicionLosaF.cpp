@@ -247,10 +247,19 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 10000);
     fila->addWidget(etiqueta);
     fila->addWidget(Long1);
-    connect(Long1, &ControlVyr::KeyDown, this, [this](int16_t& tecla, int16_t&) {
-      if (tecla == 13) AplicarCuenta(Long1->Value().toInt());
+    // The count is applied when it was edited; Enter then always goes on to the grid.
+    connect(Long1, &ControlNumerico::Change, this, [this] { cuentaEditada_ = true; });
+    const auto aplicar = [this] {
+      if (!cuentaEditada_) return;
+      cuentaEditada_ = false;
+      AplicarCuenta(Long1->Value().toInt());
+    };
+    connect(Long1, &ControlVyr::KeyDown, this, [this, aplicar](int16_t& tecla, int16_t&) {
+      if (tecla != 13) return;
+      aplicar();
+      Spread1->setFocus();
     });
-    connect(Long1, &ControlNumerico::LostFocus, this, [this] { AplicarCuenta(Long1->Value().toInt()); });
+    connect(Long1, &ControlNumerico::LostFocus, this, aplicar);
   }
   fila->addStretch();
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));

@@ -5,6 +5,7 @@
 // perspective. Each checks what was typed through the engine's operations: a refusal shows its
 // message and leaves the model as it was; an acceptance closes it accepted.
 #include <QDialog>
+#include <QPixmap>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -171,6 +172,7 @@ class TablaLosaF : public QDialog {
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
   bool editando_ = false;  // a cell was edited since the last Esc
+  bool cuentaEditada_ = false;  // Long1 changed since its count was last applied
 };
 
 class NuevaJunta : public TablaLosaF {
@@ -327,6 +329,11 @@ class NuevaSeccion : public QDialog {
   VyrButton* Button1 = nullptr;
   VyrButton* Button2 = nullptr;
   bool Guardado = false;
+  QPixmap Image1;  // the frame's picture in modify mode
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;  // Esc does not close it
+
  private:
   int tipo_;
 };
@@ -337,6 +344,8 @@ class LosaFAnexarJuntasM : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFAnexarJuntasM(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
+  VyrFrame* QzFrame1 = nullptr;
   void Aceptar();
   VyrLong* Long1 = nullptr;
   VyrOption* Option1 = nullptr;  // members along X
@@ -351,6 +360,7 @@ class LosaFAnexarMiembros : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFAnexarMiembros(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();
   VyrOption* Option2 = nullptr;  // along X
   VyrOption* Option3 = nullptr;  // along Y
@@ -363,6 +373,7 @@ class LosaFCrearJuntas : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFCrearJuntas(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();
   VyrTab* Tab1 = nullptr;  // tabs counted from 1: move, duplicate, rotate
   VyrDouble *Double4 = nullptr, *Double5 = nullptr, *Double6 = nullptr;  // move dX, dY, dZ
@@ -382,6 +393,7 @@ class FiltrarJuntas : public QDialog {
   Q_OBJECT
  public:
   explicit FiltrarJuntas(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton8
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr;
   VyrDouble *Double1 = nullptr, *Double2 = nullptr;
@@ -394,6 +406,7 @@ class FiltrarMiembros : public QDialog {
   Q_OBJECT
  public:
   explicit FiltrarMiembros(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton8
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr,
             *QzOption5 = nullptr;
@@ -408,6 +421,7 @@ class LosaFRotar : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFRotar(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton3
   VyrFrame *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
   QLabel *QzLabel1 = nullptr, *QzLabel2 = nullptr, *QzLabel3 = nullptr, *QzLabel4 = nullptr;
