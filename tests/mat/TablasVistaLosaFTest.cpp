@@ -2,7 +2,12 @@
 // leave in the model and in the picture.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTest>
@@ -328,5 +333,43 @@ TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible()) << tipo << ": Esc does not close it";
     s.reject();
+  }
+}
+
+// Each table dialog opens at its share of the screen's height, its buttons centred under the
+// grid (the beam types' kept to the right).
+TEST_F(TablasVistaLosaF, AltoYBotonesDeLasTablas) {
+  GridLosa(3, 2, 5, 4);
+  const int pantalla = QGuiApplication::primaryScreen()->geometry().height();
+  const struct {
+    std::function<TablaLosaF*()> abrir;
+    double fraccion;
+    bool centrados;
+  } casos[] = {
+      {[] { return new NuevaJunta; }, 0.7, true},     {[] { return new LosaFJuntas; }, 0.9, true},
+      {[] { return new LosaFResortes; }, 0.85, true}, {[] { return new NuevoMiembro; }, 0.75, true},
+      {[] { return new LosaFMiembros; }, 0.9, true},  {[] { return new LosaFTV; }, 0.65, false},
+  };
+  for (const auto& c : casos) {
+    std::unique_ptr<TablaLosaF> t(c.abrir());
+    const std::string que = t->objectName().toStdString();
+    EXPECT_EQ(t->height(), static_cast<int>(pantalla * c.fraccion)) << que;
+    t->show();
+    QApplication::processEvents();
+    // The row of buttons that ends with Aceptar and Cancelar.
+    int izquierda = INT_MAX, derecha = 0;
+    for (VyrButton* b : t->findChildren<VyrButton*>()) {
+      if (!b->isVisible() || b->geometry().center().y() != t->QzButton3->geometry().center().y() ||
+          b->parentWidget() != t->QzButton3->parentWidget())
+        continue;
+      izquierda = std::min(izquierda, b->geometry().left());
+      derecha = std::max(derecha, b->geometry().right());
+    }
+    const QWidget* marco = t->QzButton3->parentWidget();
+    const int centro = marco->mapTo(t.get(), QPoint((izquierda + derecha) / 2, 0)).x();
+    const int medio = t->Spread1->mapTo(t.get(), t->Spread1->rect().center()).x();
+    if (c.centrados) EXPECT_NEAR(centro, medio, 12) << que;
+    else EXPECT_GT(centro, medio + 20) << que << ": kept to the right";
+    t->reject();
   }
 }

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -242,11 +244,12 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   raiz->addWidget(Spread1, 1);
   auto* fila = new QHBoxLayout;
   if (filasNuevas) {
+    // The count above the grid; the buttons' row below holds the buttons alone, centred.
     auto* etiqueta = new QLabel(QStringLiteral("Número de Filas ="), this);
     etiqueta->setObjectName(QStringLiteral("QzLabel1"));
     Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 10000);
-    fila->addWidget(etiqueta);
-    fila->addWidget(Long1);
+    FilaSuperior()->insertWidget(0, etiqueta);
+    FilaSuperior()->insertWidget(1, Long1);
     // The count is applied when it was edited; Enter then always goes on to the grid.
     connect(Long1, &ControlNumerico::Change, this, [this] { cuentaEditada_ = true; });
     const auto aplicar = [this] {
@@ -266,6 +269,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   fila->addWidget(QzButton3);
   fila->addWidget(QzButton2);
+  fila->addStretch();
   raiz->addLayout(fila);
   filaBotones_ = fila;
   connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
@@ -545,6 +549,15 @@ VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& captio
   b->setMinimumWidth(b->sizeHint().width());  // the row widens the table rather than clip a caption
   filaBotones_->insertWidget(filaBotones_->indexOf(QzButton3), b);
   return b;
+}
+
+void TablaLosaF::AltoDePantalla(double fraccion) {
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (pantalla) resize(width(), static_cast<int>(pantalla->geometry().height() * fraccion));
+}
+
+void TablaLosaF::BotonesALaDerecha() {
+  if (QLayoutItem* ultimo = filaBotones_->takeAt(filaBotones_->count() - 1)) delete ultimo;
 }
 
 std::optional<double> TablaLosaF::Valor(int columna, int fila) const { return Spread1->numero(columna, fila); }

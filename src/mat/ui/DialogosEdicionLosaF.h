@@ -159,6 +159,10 @@ class TablaLosaF : public QDialog {
   std::vector<int32_t> NumerosFilas() const;  // the numbers heading the rows, in order
   // A dialog's own button on the button row, before "Aceptar".
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
+  // The dialog's height at load: `fraccion` of the screen's.
+  void AltoDePantalla(double fraccion);
+  // The button row kept to the right instead of centred.
+  void BotonesALaDerecha();
 
  private:
   void AspectoFoco(bool conFoco);

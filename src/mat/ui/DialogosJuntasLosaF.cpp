@@ -117,6 +117,7 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Juntas ="));
   QzButton3->SetCaption(QStringLiteral("Anexar Juntas"));
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
+  AltoDePantalla(0.7);
 }
 
 void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
@@ -157,6 +158,7 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
   Llenar();
+  AltoDePantalla(0.9);
 }
 
 void LosaFJuntas::Filtrar() {
@@ -250,6 +252,7 @@ LosaFResortes::LosaFResortes(QWidget* padre)
   QzButton3->setToolTip(QStringLiteral("Fijar la rigidez de los resortes. "));
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   Llenar();
+  AltoDePantalla(0.85);
 }
 
 // A typed area shows its stiffness at once.

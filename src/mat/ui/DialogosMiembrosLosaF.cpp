@@ -153,6 +153,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                 QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar "));
   AgregarMarcas(7, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
                 QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar "));
+  AltoDePantalla(0.75);
 }
 
 bool NuevoMiembro::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
@@ -258,6 +259,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton9, &VyrButton::Click, this, &LosaFMiembros::Recalcular);
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
+  AltoDePantalla(0.9);
 }
 
 void LosaFMiembros::ListarMiembros(const std::vector<int32_t>& miembros) {
@@ -401,6 +403,8 @@ LosaFTV::LosaFTV(QWidget* padre)
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   resize(Spread1->anchoParaColumnas() + 260 + 60, 480);
   Llenar();
+  BotonesALaDerecha();
+  AltoDePantalla(0.65);
 }
 
 bool LosaFTV::eventFilter(QObject* objeto, QEvent* evento) {
