@@ -1068,8 +1068,8 @@ TEST_F(VentanaLosaF, RotarLineaPresentaLosCrucesDeLaLinea) {
     d.Option2->SetValue(true);
     EXPECT_TRUE(d.Double1->isEnabled());
     EXPECT_FALSE(d.Double2->isEnabled());
-    EXPECT_EQ(d.QzButton3->toolTip(), QStringLiteral(" Aceptar "));
-    EXPECT_EQ(d.QzButton7->toolTip(), QStringLiteral(" Cancelar"));
+    EXPECT_EQ(TipDe(d.QzButton3).first, QStringLiteral(" Aceptar "));
+    EXPECT_EQ(TipDe(d.QzButton7).first, QStringLiteral(" Cancelar"));
   }
 }
 
