@@ -370,13 +370,12 @@ TEST_F(EdicionLosaF, EscTerminaLaEdicionYLuegoCierra) {
 
 TEST(LibroResortesLosaF, LibroDeLosResortes) {
   if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
-  GridLosa(2, 1, 5, 4);
-  ModeloLosaF.Area[5] = 12.5;
   const QString archivo = CarpetaNueva(QStringLiteral("libro-resortes")) + QStringLiteral("/resortes.xlsx");
   OpcionesLibroCargas o;
   o.Colores = true;
   QString error;
-  ASSERT_TRUE(ExportarResortesExcel(archivo, ModeloLosaF, {5, 1}, 2000, o, &error)) << error.toStdString();
+  const QList<QVariantList> filas{{5, 12.5, 2000, 25000}, {1, 5, 2000, 10000}};
+  ASSERT_TRUE(ExportarResortesExcel(archivo, filas, o, &error)) << error.toStdString();
   LectorXlsx x(archivo);
   ASSERT_TRUE(x.valido());
   EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("RESORTES EN LAS JUNTAS")});

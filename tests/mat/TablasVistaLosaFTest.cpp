@@ -20,6 +20,7 @@
 #include "core/engine/Estado.h"
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/LibroJuntasLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/engine/VistaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
@@ -27,6 +28,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatoCelda.h"
 #include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
 #include "shell/ui/Escritorio.h"
 #include "support/Soporte.h"
 
@@ -372,4 +374,41 @@ TEST_F(TablasVistaLosaF, AltoYBotonesDeLasTablas) {
     else EXPECT_GT(centro, medio + 20) << que << ": kept to the right";
     t->reject();
   }
+}
+
+// The joint and spring workbooks hold the rows as the grid shows them, typed values not yet
+// fixed included; numeric texts go as numbers, others as texts.
+TEST_F(TablasVistaLosaF, LibrosDeLasTablasDesdeLaRejilla) {
+  if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
+  GridLosa(3, 2, 5, 4);
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  const QString carpeta = CarpetaNueva(QStringLiteral("libros-tablas"));
+  OpcionesLibroCargas o;
+  LosaFJuntas juntas;
+  juntas.Spread1->entrada(1, 1, QStringLiteral("99"));
+  LosaFResortes resortes;
+  resortes.Spread1->entrada(1, 1, QStringLiteral("7"));
+  const struct {
+    const char* que;
+    std::function<bool(const QString&)> escribir;
+    std::vector<std::pair<const char*, QString>> celdas;
+  } casos[] = {
+      {"joints", [&](const QString& a) { return ExportarJuntasExcel(a, juntas.FilasLibro(), o); },
+       {{"B9", "1"}, {"C9", "99"}, {"D9", "0"}}},
+      {"springs", [&](const QString& a) { return ExportarResortesExcel(a, resortes.FilasLibro(), o); },
+       {{"B9", "1"}, {"C9", "7"}, {"E9", QString::number(7 * ks)}}},
+  };
+  for (const auto& c : casos) {
+    const QString archivo = carpeta + QLatin1Char('/') + QLatin1String(c.que) + QStringLiteral(".xlsx");
+    ASSERT_TRUE(c.escribir(archivo)) << c.que;
+    LectorXlsx x(archivo);
+    ASSERT_TRUE(x.valido()) << c.que;
+    for (const auto& [celda, valor] : c.celdas) {
+      EXPECT_EQ(x.Celda(1, QLatin1String(celda)).tipo, QStringLiteral("n")) << c.que << " " << celda;
+      EXPECT_DOUBLE_EQ(x.Celda(1, QLatin1String(celda)).valor.toDouble(), valor.toDouble()) << c.que << " " << celda;
+    }
+  }
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral(" 2.500 ")), QVariant(2.5));
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral(" Dirección X ")), QVariant(QStringLiteral("Dirección X")));
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral("  ")), QVariant(QString()));
 }

@@ -544,6 +544,16 @@ std::vector<int32_t> TablaLosaF::NumerosFilas() const {
   return numeros;
 }
 
+QList<QVariantList> TablaLosaF::FilasLibro() const {
+  QList<QVariantList> filas;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    QVariantList fila;
+    for (int c = 0; c <= Spread1->columnas(); ++c) fila << CeldaLibroLosaF(Spread1->texto(c, f));
+    filas << fila;
+  }
+  return filas;
+}
+
 VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& caption, const QString& tip) {
   VyrButton* b = BotonDialogo(this, nombre, caption, tip);
   b->setMinimumWidth(b->sizeHint().width());  // the row widens the table rather than clip a caption

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,6 +90,8 @@ class TablaLosaF : public QDialog {
   VyrFrame* QzFrame1 = nullptr;  // the caption frame around the table and its buttons
   Grid* Spread1 = nullptr;
   VyrLong* Long1 = nullptr;
+  // Every row as the grid shows it, from its heading column on, as the workbook takes it.
+  QList<QVariantList> FilasLibro() const;
   VyrButton* QzButton3 = nullptr;
   VyrButton* QzButton2 = nullptr;
   VyrToolTip* Tip1 = nullptr;

@@ -190,9 +190,9 @@ void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
 }
 
 void LosaFJuntas::ExportarExcel() {
-  const std::vector<int32_t> juntas = NumerosFilas();
+  const QList<QVariantList> filas = FilasLibro();
   ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
-    return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
+    return ExportarJuntasExcel(archivo, filas, o, error);
   });
 }
 
@@ -265,10 +265,9 @@ void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
 }
 
 void LosaFResortes::ExportarExcel() {
-  const std::vector<int32_t> juntas = NumerosFilas();
-  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  const QList<QVariantList> filas = FilasLibro();
   ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
-    return ExportarResortesExcel(archivo, ModeloLosaF, juntas, ks, o, error);
+    return ExportarResortesExcel(archivo, filas, o, error);
   });
 }
 
