@@ -156,6 +156,16 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   w.Filtrar(3);
   EXPECT_EQ(w.textoFilas(), QString::number(enY));
   w.Retorno();
+  // By dimensions: the rows whose section reads as member 1's, renumbered 1, 2, ... in order.
+  const QString seccion = f.texto(4, 1);
+  int conSeccion = 0;
+  for (int k = 1; k <= m.NMiembros; ++k) conSeccion += f.texto(4, k) == seccion;
+  w.Filtrar(4, seccion);
+  EXPECT_EQ(w.textoFilas(), QString::number(conSeccion));
+  EXPECT_FALSE(f.isRowHidden(0));
+  EXPECT_EQ(f.texto(0, 1), QStringLiteral("1"));
+  for (int k = 1; k <= m.NMiembros; ++k) EXPECT_EQ(f.isRowHidden(k - 1), f.texto(4, k) != seccion) << k;
+  w.Retorno();
 
   // The three sheets as the report's workbook, read back; the filter hides rows, not from it.
   w.Filtrar(0);
