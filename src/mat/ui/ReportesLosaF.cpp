@@ -183,7 +183,8 @@ QPixmap TiraFiltrado() {
   return tira;
 }
 
-// A button of the bottom panel at its place in twips, 675 high.
+// A button of the bottom panel at its place and width in twips; the program's standard button
+// height, centred on the 675-twip band the place gives it.
 VyrButton* BotonReporte(QWidget* panel, const char* nombre, int izquierda, int ancho, const QString& caption,
                         const QString& tag, const QString& tip) {
   auto* b = new VyrButton(panel);
@@ -191,7 +192,9 @@ VyrButton* BotonReporte(QWidget* panel, const char* nombre, int izquierda, int a
   b->SetCaption(caption);
   if (!tag.isEmpty()) FijarTag(b, tag);
   b->setToolTip(tip);
-  b->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120), PixelesDeTwips(ancho), PixelesDeTwips(675));
+  const int alto = b->sizeHint().height();
+  b->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120) + (PixelesDeTwips(675) - alto) / 2, PixelesDeTwips(ancho),
+                 alto);
   return b;
 }
 
