@@ -178,14 +178,13 @@ TEST(CargasLosaF, LibroDeCargas) {
 
 TEST(CargasLosaF, LibroDeCoordenadasDeJuntas) {
   if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
-  GridLosa(2, 1, 5, 4);
-  ModeloLosaF.ZF[6] = -0.25;
   const QString archivo = CarpetaNueva(QStringLiteral("libro-juntas")) + QStringLiteral("/juntas.xlsx");
   OpcionesLibroCargas o;
   o.Inmovilizar = true;
   QString error;
-  // The table as the dialog lists it: only the selected joints 6 and 2, in that order.
-  ASSERT_TRUE(ExportarJuntasExcel(archivo, ModeloLosaF, {6, 2}, o, &error)) << error.toStdString();
+  // The table as the dialog lists it: joints 6 and 2, in that order.
+  const QList<QVariantList> filas{{6, 10.0, 4.0, -0.25, 2, 3}, {2, 5.0, 0.0, 0.0, 1, 2}};
+  ASSERT_TRUE(ExportarJuntasExcel(archivo, filas, o, &error)) << error.toStdString();
   LectorXlsx x(archivo);
   ASSERT_TRUE(x.valido());
   EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("COORDENADAS JUNTAS")});
@@ -206,7 +205,7 @@ TEST(CargasLosaF, LibroDeCoordenadasDeJuntas) {
   EXPECT_EQ(x.Celda(1, QStringLiteral("E9")).valor.toDouble(), -0.25);
   EXPECT_EQ(x.Celda(1, QStringLiteral("E9")).estilo.formatoNumero, QStringLiteral("#,##0.000"));
   EXPECT_EQ(x.Celda(1, QStringLiteral("B10")).valor, QStringLiteral("2"));
-  EXPECT_EQ(x.Celda(1, QStringLiteral("F10")).valor.toDouble(), ModeloLosaF.LineaX[2]);
+  EXPECT_EQ(x.Celda(1, QStringLiteral("F10")).valor.toDouble(), 1);
   EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A9"));
   EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C6:E6")));
 }

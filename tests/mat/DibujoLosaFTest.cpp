@@ -524,14 +524,31 @@ TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
   m.Columnas[1].NJunta = 2;  // at the middle, in the picture at every zoom
   e.VerCargasColumnas = 1;
   e.CasoCargasColumnas = 3;
+  // Alone, or among every other label near the joint: one stack, P on top, each line as far
+  // below the one before, all three from one left edge.
+  for (const bool todas : {false, true}) {
+    const uint8_t si = todas ? 1 : 0;
+    e.NumerarJuntas = todas ? -1 : 0;
+    e.NumerarMiembrosX = e.NumerarMiembrosY = e.LongitudMiembrosX = e.LongitudMiembrosY = si;
+    e.DimensionMiembrosX = e.DimensionMiembrosY = si;
+    e.NumeracionLineas = todas ? -1 : 0;
+    Dibujar();
+    const EtiquetaColocada* p = Etiqueta(QStringLiteral("P= 7.000 tf"));
+    const EtiquetaColocada* mx = Etiqueta(QStringLiteral("Mx= 8.000 tf-m"));
+    const EtiquetaColocada* my = Etiqueta(QStringLiteral("My= 9.000 tf-m"));
+    ASSERT_TRUE(p && mx && my) << todas;
+    EXPECT_LT(p->caja.top(), mx->caja.top()) << todas;
+    EXPECT_EQ(mx->caja.top() - p->caja.top(), my->caja.top() - mx->caja.top()) << todas;
+    EXPECT_EQ(mx->caja.top() - p->caja.top(), p->caja.height() + 2) << todas << ": th + 2 S apart";
+    EXPECT_EQ(p->caja.left(), mx->caja.left()) << todas;
+    EXPECT_EQ(p->caja.left(), my->caja.left()) << todas;
+  }
+  e.NumerarJuntas = 0;
+  e.NumerarMiembrosX = e.NumerarMiembrosY = e.LongitudMiembrosX = e.LongitudMiembrosY = 0;
+  e.DimensionMiembrosX = e.DimensionMiembrosY = 0;
+  e.NumeracionLineas = 0;
   Dibujar();
-  const EtiquetaColocada* p = Etiqueta(QStringLiteral("P= 7.000 tf"));
-  const EtiquetaColocada* mx = Etiqueta(QStringLiteral("Mx= 8.000 tf-m"));
-  const EtiquetaColocada* my = Etiqueta(QStringLiteral("My= 9.000 tf-m"));
-  ASSERT_TRUE(p && mx && my);
-  EXPECT_LT(p->caja.top(), mx->caja.top());
-  EXPECT_LT(mx->caja.top(), my->caja.top());
-  const int alto = p->caja.height();
+  const int alto = Etiqueta(QStringLiteral("P= 7.000 tf"))->caja.height();
   FactorZoom = 2;
   Dibujar();
   ASSERT_TRUE(Etiqueta(QStringLiteral("P= 7.000 tf")));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QApplication>
@@ -368,13 +370,12 @@ TEST_F(EdicionLosaF, EscTerminaLaEdicionYLuegoCierra) {
 
 TEST(LibroResortesLosaF, LibroDeLosResortes) {
   if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
-  GridLosa(2, 1, 5, 4);
-  ModeloLosaF.Area[5] = 12.5;
   const QString archivo = CarpetaNueva(QStringLiteral("libro-resortes")) + QStringLiteral("/resortes.xlsx");
   OpcionesLibroCargas o;
   o.Colores = true;
   QString error;
-  ASSERT_TRUE(ExportarResortesExcel(archivo, ModeloLosaF, {5, 1}, 2000, o, &error)) << error.toStdString();
+  const QList<QVariantList> filas{{5, 12.5, 2000, 25000}, {1, 5, 2000, 10000}};
+  ASSERT_TRUE(ExportarResortesExcel(archivo, filas, o, &error)) << error.toStdString();
   LectorXlsx x(archivo);
   ASSERT_TRUE(x.valido());
   EXPECT_EQ(x.Hojas(), QStringList{QStringLiteral("RESORTES EN LAS JUNTAS")});
@@ -1172,58 +1173,55 @@ TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
 
 // Bad lines are refused with their reason, the dialog stays open and the model keeps its lines;
 // "No" saves nothing but still answers a change; the close button answers none.
-TEST_F(EdicionLosaF, LineasResistentesMalasNoSeSalvan) {
+TEST_F(EdicionLosaF, LineasResistentesAlSalvar) {
   GridLosa(3, 2, 5, 4);
   const ModeloLosaFT antes = ModeloLosaF;
+  // Lines beyond the joints and lines without a name are saved as typed (joints may come to a
+  // line later; an unnamed axis is drawn without its name); two lines at one place are not.
   const struct {
     const char* que;
     std::function<void(LosaFLineaR&)> editar;
-    const char* mensaje;
+    const char* mensaje;  // empty: saved
+    int ejesX;
+    double yLineaX1, xLineaY4;  // NaN: as it was
+    const char* eje2;
   } casos[] = {
-      {"a line in X outside the mat", [](LosaFLineaR& d) { d.Spread1->fijarNumero(2, 1, 8.5); },
-       "La Linea Resistente 1 en Dirección X está fuera de la Losa (Y = 8.500 m)..."},
-      {"a line in Y outside the mat", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 4, -0.01); },
-       "La Linea Resistente 4 en Dirección Y está fuera de la Losa (X = -0.010 m)..."},
+      {"a line in X outside the mat", [](LosaFLineaR& d) { d.Spread1->fijarNumero(2, 1, 8.5); }, "", 3, 8.5, NAN, "B"},
+      {"a line in Y outside the mat", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 4, -0.01); }, "", 3, NAN, -0.01, "B"},
+      {"an empty axis name", [](LosaFLineaR& d) { d.Spread1->fijarTexto(3, 2, QStringLiteral("   ")); }, "", 3, NAN, NAN, ""},
+      {"a new line without a name",
+       [](LosaFLineaR& d) {
+         d.QzButton1->PerformClick();
+         d.Spread1->fijarNumero(2, 4, 12);
+       },
+       "", 4, NAN, NAN, "B"},
       {"two lines at one position", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 3, 5.0004); },
-       "Hay dos Lineas Resistentes en Dirección Y en la misma Posición (Linea 3)..."},
-      {"an empty axis name", [](LosaFLineaR& d) { d.Spread1->fijarTexto(3, 2, QStringLiteral("   ")); },
-       "La Linea Resistente 2 en Dirección X no tiene Nombre de Eje..."},
+       "Hay dos Lineas Resistentes en Dirección Y en la misma Posición (Linea 3)...", 3, NAN, NAN, "B"},
   };
   for (const auto& c : casos) {
+    ModeloLosaF = antes;
+    CambioJuntas = 0;
     LosaFLineaR d;
     c.editar(d);
     Guion g;
     g.Responder({1, 0});
     d.Aceptar();
-    ASSERT_EQ(g.mensajes.size(), 2) << c.que;
-    EXPECT_EQ(g.mensajes[1].texto.toStdString(), c.mensaje) << c.que;
-    EXPECT_EQ(d.result(), 0) << c.que;
-    EXPECT_EQ(CambioJuntas, 0) << c.que;
-    EXPECT_EQ(ModeloLosaF.NEjesX, antes.NEjesX) << c.que;
-    EXPECT_EQ(ModeloLosaF.EjesX, antes.EjesX) << c.que;
-    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, antes.LineasRX[1].Y) << c.que;
-    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRY[4].x, antes.LineasRY[4].x) << c.que;
+    const bool salvado = *c.mensaje == '\0';
+    ASSERT_EQ(g.mensajes.size(), salvado ? 1 : 2) << c.que;
+    if (!salvado) {
+      EXPECT_EQ(g.mensajes[1].texto.toStdString(), c.mensaje) << c.que;
+    }
+    EXPECT_EQ(d.result(), salvado ? QDialog::Accepted : 0) << c.que;
+    EXPECT_EQ(CambioJuntas, salvado ? -1 : 0) << c.que;
+    EXPECT_EQ(ModeloLosaF.NEjesX, c.ejesX) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[1].Y, std::isnan(c.yLineaX1) ? antes.LineasRX[1].Y : c.yLineaX1) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRY[4].x, std::isnan(c.xLineaY4) ? antes.LineasRY[4].x : c.xLineaY4) << c.que;
+    EXPECT_EQ(ModeloLosaF.EjesX[2], QLatin1String(c.eje2)) << c.que;
+    if (c.ejesX == 4) {
+      EXPECT_TRUE(ModeloLosaF.EjesX[4].isEmpty()) << c.que;
+    }
   }
-  // A line the mat already had without a name (the generator's lines through intermediate
-  // joints) may stay so; a new one may not.
-  ModeloLosaF.EjesX[2].clear();
-  {
-    LosaFLineaR sinNombre;
-    sinNombre.QzButton1->PerformClick();
-    sinNombre.Spread1->fijarNumero(2, 4, 2);
-    Guion g;
-    g.Responder({1, 0});
-    sinNombre.Aceptar();
-    ASSERT_EQ(g.mensajes.size(), 2);
-    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X no tiene Nombre de Eje..."));
-    sinNombre.Spread1->fijarTexto(3, 4, QStringLiteral("A'"));
-    g.Responder({1});
-    sinNombre.Aceptar();
-    EXPECT_EQ(sinNombre.result(), QDialog::Accepted);
-    EXPECT_EQ(ModeloLosaF.NEjesX, 4);
-    EXPECT_TRUE(ModeloLosaF.EjesX[2].isEmpty());
-    CambioJuntas = 0;
-  }
+  CambioJuntas = 0;
   ModeloLosaF = antes;
   // The last line of a direction cannot be deleted.
   LosaFLineaR d;
@@ -1296,13 +1294,13 @@ TEST_F(EdicionLosaF, LineasResistentesEnterSalva) {
   EXPECT_EQ(CambioJuntas, 0);
 }
 
-// The lines opened from the new-joints dialog may lie where the joints being added lie, beyond
-// the joints the mat has; elsewhere they are still outside the mat.
+// The lines opened from the new-joints dialog may lie where the joints being added lie, or
+// anywhere beyond the joints the mat has.
 TEST_F(EdicionLosaF, NuevasJuntasLlevanSuLineaResistente) {
   const struct {
     const char* que;
     double y;
-    bool aceptada;
+    bool aceptada;  // the new joints then go on it
   } casos[] = {
       {"a line through a new joint", 12, true},
       {"a line beyond every joint", 12.5, false},
@@ -1324,15 +1322,12 @@ TEST_F(EdicionLosaF, NuevasJuntasLlevanSuLineaResistente) {
       l->Aceptar();
       if (l->isVisible()) l->reject();
     });
-    if (c.aceptada) g.Responder({1});
-    else g.Responder({1, 0});
+    g.Responder({1});
     t.QzButton30->PerformClick();
     EXPECT_TRUE(g.PasosCumplidos()) << c.que;
-    EXPECT_EQ(ModeloLosaF.NEjesX, c.aceptada ? 4 : 3) << c.que;
-    EXPECT_EQ(g.mensajes.size(), c.aceptada ? 1 : 2) << c.que;
-    if (!c.aceptada && g.mensajes.size() == 2) {
-      EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("La Linea Resistente 4 en Dirección X está fuera de la Losa (Y = 12.500 m)..."));
-    }
+    EXPECT_EQ(ModeloLosaF.NEjesX, 4) << c.que;
+    EXPECT_EQ(g.mensajes.size(), 1) << c.que;
+    EXPECT_DOUBLE_EQ(ModeloLosaF.LineasRX[4].Y, c.y) << c.que;
     if (c.aceptada) {
       // The joints then go on the line just made.
       t.Spread1->fijarNumero(4, 1, 4);

@@ -275,21 +275,25 @@ TEST(AnexarJuntasEnMiembros, ConexionSigueLaPosicion) {
 
 // Line 1 in X of a 3 x 1 grid (crossings 1..4 at X 0, 5, 10, 15): moving the second axis (3) by
 // 1 m turns the stretch 1-3 and carries crossing 4 along; moving the first axis (2) of the
-// stretch 2-3 by 1 m carries crossing 1 with it and turns 2-3 back to nothing at 3.
+// stretch 2-3 by 1 m carries crossing 1 with it and turns 2-3 back to nothing at 3; a
+// displacement of 0 is taken and moves nothing.
 TEST(RotarLinea, SegundoYPrimerEje) {
   struct Caso {
     const char* que;
     bool segundo;
+    double d;
     std::vector<double> y;  // Y of joints 1..4 afterwards
   };
   const Caso casos[] = {
-      {"second axis", true, {0, 0.5, 1, 1}},
-      {"first axis", false, {1, 1, 0, 0}},
+      {"second axis", true, 1.0, {0, 0.5, 1, 1}},
+      {"first axis", false, 1.0, {1, 1, 0, 0}},
+      {"second axis by 0", true, 0.0, {0, 0, 0, 0}},
+      {"first axis by 0", false, 0.0, {0, 0, 0, 0}},
   };
   for (const auto& c : casos) {
     GridLosa(3, 1, 5, 4);
     const int32_t a = c.segundo ? 1 : 2, b = 3;
-    ASSERT_TRUE(RotarLineaLosaF(ModeloLosaF, true, 1, a, b, c.segundo, 1.0)) << c.que;
+    ASSERT_TRUE(RotarLineaLosaF(ModeloLosaF, true, 1, a, b, c.segundo, c.d)) << c.que;
     for (int j = 1; j <= 4; ++j) EXPECT_NEAR(ModeloLosaF.YF[static_cast<size_t>(j)], c.y[static_cast<size_t>(j - 1)], 1e-12) << c.que << " joint " << j;
     EXPECT_DOUBLE_EQ(ModeloLosaF.YF[5], 4) << c.que << ": the other line stays";
   }
@@ -298,7 +302,7 @@ TEST(RotarLinea, SegundoYPrimerEje) {
   QString error;
   EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 3, 3, true, 1, &error));
   EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 3, 2, true, 1, &error));
-  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 1, 3, true, 0, &error));
+  EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 1, 1, 3, true, 100001, &error)) << "beyond 100000 m";
   EXPECT_FALSE(RotarLineaLosaF(ModeloLosaF, true, 9, 1, 3, true, 1, &error)) << "a line with no joints";
   EXPECT_EQ(ModeloLosaF.YF, antes);
 }

@@ -121,16 +121,19 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_TRUE(a.texto(4, 1).isEmpty()) << "a joint without a column has none";
   EXPECT_GT(*a.numero(3, 5), 0) << "compression gives a positive soil stress";
 
-  // The member sheets' lines down the data rows: joints and section framed, sheet 1 closing the
-  // section, sheet 2 also the option and the message; no other column lines.
+  // The member sheets' lines down the data rows: joints and section framed; sheet 1 also closes
+  // the option, each end's block and the minimum steel, sheet 2 the option, the stirrups and
+  // the message; no other column lines.
   const LineaBorde linea{EstiloBorde::Solido, QColor(132, 163, 193)}, ninguna{};
   const struct {
     Grid* hoja;
     int columna;
     bool izquierda, derecha;
-  } lineas[] = {{&f, 1, true, true}, {&f, 2, true, true}, {&f, 3, false, false}, {&f, 4, true, true},
-                {&f, 5, false, false}, {&f, 9, false, false}, {&f, 14, false, false},
-                {&v, 4, true, true},   {&v, 5, false, true},  {&v, 9, false, false}, {&v, 10, false, true}};
+  } lineas[] = {{&f, 1, true, true},   {&f, 2, true, true},   {&f, 3, false, false}, {&f, 4, true, true},
+                {&f, 5, false, true},  {&f, 6, false, false}, {&f, 9, false, true},  {&f, 12, false, false},
+                {&f, 13, false, true}, {&f, 14, false, true}, {&f, 15, false, false},
+                {&v, 4, true, true},   {&v, 5, false, true},  {&v, 8, false, false}, {&v, 9, false, true},
+                {&v, 10, false, true}, {&v, 11, false, false}};
   for (const auto& c : lineas) {
     const FormatoCelda x = c.hoja->formato(c.columna, 2);
     EXPECT_EQ(x.bordes[static_cast<size_t>(LadoCelda::Izquierdo)], c.izquierda ? linea : ninguna)
@@ -153,6 +156,16 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   w.Filtrar(3);
   EXPECT_EQ(w.textoFilas(), QString::number(enY));
   w.Retorno();
+  // By dimensions: the rows whose section reads as member 1's, renumbered 1, 2, ... in order.
+  const QString seccion = f.texto(4, 1);
+  int conSeccion = 0;
+  for (int k = 1; k <= m.NMiembros; ++k) conSeccion += f.texto(4, k) == seccion;
+  w.Filtrar(4, seccion);
+  EXPECT_EQ(w.textoFilas(), QString::number(conSeccion));
+  EXPECT_FALSE(f.isRowHidden(0));
+  EXPECT_EQ(f.texto(0, 1), QStringLiteral("1"));
+  for (int k = 1; k <= m.NMiembros; ++k) EXPECT_EQ(f.isRowHidden(k - 1), f.texto(4, k) != seccion) << k;
+  w.Retorno();
 
   // The three sheets as the report's workbook, read back; the filter hides rows, not from it.
   w.Filtrar(0);
@@ -172,8 +185,13 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
   EXPECT_EQ(libro.Hojas(), (QStringList{QStringLiteral("DISEÑO POR FLEXIÓN"), QStringLiteral("DISEÑO POR CORTE"),
                                          QStringLiteral("ESFUERZOS EN LOS RESORTES")}));
   EXPECT_EQ(libro.Celda(1, QStringLiteral("B7")).valor, QStringLiteral("DISEÑO DE LOS MIEMBROS POR FLEXIÓN"));
-  for (int hoja = 1; hoja <= 3; ++hoja)
+  for (int hoja = 1; hoja <= 3; ++hoja) {
     for (const int fila : {1, 4, 5}) EXPECT_EQ(libro.AlturasFila(hoja).value(fila, 20), 15) << hoja << " row " << fila;
+    // No page set-up: the sheet prints as the spreadsheet's defaults say.
+    EXPECT_EQ(libro.Pagina(hoja).orientacion, QString()) << hoja;
+    EXPECT_EQ(libro.Pagina(hoja).ajusteAncho, -1) << hoja;
+    EXPECT_EQ(libro.FilasTitulos(hoja), QString()) << hoja;
+  }
   EXPECT_EQ(libro.Celda(3, QStringLiteral("B7")).valor, QStringLiteral("REACCIONES Y ESFUERZOS EN LOS RESORTES"));
   // Version cells O2:Q2, L2:M2 and G2:H2 beside the user's cell.
   for (auto [hoja, version, usuario] : {std::tuple{1, "O2:Q2", "B2:G2"}, {2, "L2:M2", "B2:G2"}, {3, "G2:H2", "B2:F2"}}) {
@@ -202,7 +220,7 @@ TEST(ReporteLosaF, DisenoConFiltroDeMiembrosYLibro) {
 
 // The analysis workbook with every option: the heading block, the three sheets from row 9, the
 // case groups that a two-case mat has, numbers as numbers (the displacements the sheet holds as
-// texts included), frozen panes, colours and borders as asked, and a page set-up that prints it.
+// texts included), frozen panes, colours and borders as asked, and no page set-up.
 TEST(ReporteLosaF, LibroDelAnalisis) {
   LosaAnalizada(QStringLiteral("repx"));
   UsuarioPrograma = QStringLiteral("Oficina Técnica");
@@ -238,9 +256,9 @@ TEST(ReporteLosaF, LibroDelAnalisis) {
       EXPECT_EQ(x.AlturasFila(h).value(2), 30);
       // The heading rows keep their heights under the sheet's rows of 20.
       for (const int fila : {1, 4, 5}) EXPECT_EQ(x.AlturasFila(h).value(fila, 20), 15) << h << " row " << fila;
-      EXPECT_EQ(x.Pagina(h).orientacion, QStringLiteral("landscape"));
-      EXPECT_EQ(x.Pagina(h).ajusteAncho, 1);
-      EXPECT_EQ(x.FilasTitulos(h), QStringLiteral("$1:$11"));
+      EXPECT_EQ(x.Pagina(h).orientacion, QString()) << "no page set-up";
+      EXPECT_EQ(x.Pagina(h).ajusteAncho, -1);
+      EXPECT_EQ(x.FilasTitulos(h), QString());
       EXPECT_EQ(x.PanelInmovilizado(h), o.inmovilizar ? (h == 1 ? QStringLiteral("G12") : QStringLiteral("A12")) : QString());
     }
     EXPECT_EQ(x.Celda(1, QStringLiteral("B7")).valor, QStringLiteral("SOLICITACIONES EN LOS EXTREMOS DE LOS MIEMBROS"));

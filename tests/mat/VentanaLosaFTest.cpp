@@ -734,31 +734,42 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_GT(azules, 12) << "the joints are on the exported picture";
   EXPECT_DOUBLE_EQ(EstadoGraficoLosaF.EscalaPantalla, escala);
 
+  // One picture a mat, in the view on screen, numbered in list order.
+  ModeloLosaF.AnguloVista1 = -25;
   w->GuardeGraficos();
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-1");
   EXPECT_EQ(ModeloLosaF.XF[1], -1) << "the edit in memory survives the pictures of every mat";
+  EXPECT_EQ(w->QzPanelP->findChild<QLabel*>(QStringLiteral("QzLabel4"))->text(), QStringLiteral("LOSA LF-3 ( LF-3 )"));
   Conexion reporte;
   AbrirConexion(reporte, ArchivoBaseReporte());
   Registros graficos;
   AbrirRecordset(reporte, graficos, QStringLiteral("SELECT * FROM Grafico ORDER BY Numero"));
-  ASSERT_EQ(graficos.cantidad(), 9) << "three mats, three views each";
+  ASSERT_EQ(graficos.cantidad(), 3) << "three mats, one picture each";
   graficos.moverPrimero();
-  EXPECT_EQ(graficos.texto(QStringLiteral("Nombre")), "LF-1");
-  EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), "Vista en Planta");
+  for (const char* nombre : {"LF-1", "LF-2", "LF-3"}) {
+    EXPECT_EQ(graficos.texto(QStringLiteral("Nombre")), QLatin1String(nombre));
+    graficos.moverSiguiente();
+  }
+  graficos.moverPrimero();
   QImage imagen;
   ASSERT_TRUE(imagen.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
-  EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(14000), PixelesDeTwips(9500)));
-  // Each of the mat's three pictures is drawn in its own view, and the screen keeps its view.
-  for (const char* vista : {"Vista lateral Derecha", "Vista desde Arriba"}) {
-    graficos.moverSiguiente();
-    EXPECT_EQ(graficos.texto(QStringLiteral("Vista")), QString::fromUtf8(vista));
-    QImage otra;
-    ASSERT_TRUE(otra.loadFromData(graficos.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
-    EXPECT_NE(otra, imagen) << vista;
-  }
-  EXPECT_EQ(ModeloLosaF.AnguloVista1, -90);
-  EXPECT_EQ(ModeloLosaF.AnguloVista2, 0);
+  EXPECT_EQ(imagen.size(), QSize(PixelesDeTwips(10500), PixelesDeTwips(12150))) << "a vertical sheet";
+  EXPECT_EQ(ModeloLosaF.AnguloVista1, -25) << "the screen keeps its view";
   graficos.cerrar();
+  reporte.cerrar();
+  // Edits made after one drawing report are kept through the next.
+  ModeloLosaF.AnguloVista1 = -90;
+  ModeloLosaF.XF[1] = -2;
+  w->GuardeGraficos();
+  EXPECT_EQ(ModeloLosaF.XF[1], -2);
+  AbrirConexion(reporte, ArchivoBaseReporte());
+  Registros enPlanta;
+  AbrirRecordset(reporte, enPlanta, QStringLiteral("SELECT * FROM Grafico ORDER BY Numero"));
+  enPlanta.moverPrimero();
+  QImage planta;
+  ASSERT_TRUE(planta.loadFromData(enPlanta.valor(QStringLiteral("Grafico")).toByteArray(), "BMP"));
+  EXPECT_NE(planta, imagen) << "drawn in the window's view";
+  enPlanta.cerrar();
   Registros generales;
   AbrirRecordset(reporte, generales, QStringLiteral("SELECT Titulo FROM Generales"));
   ASSERT_EQ(generales.cantidad(), 1);
@@ -766,6 +777,43 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
   EXPECT_EQ(generales.texto(QStringLiteral("Titulo")), QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELÁSTICO"));
   generales.cerrar();
   reporte.cerrar();
+}
+
+// The report picture takes the size of the sheet chosen; the progress panel shows only when
+// more than one mat is drawn.
+TEST_F(VentanaLosaF, TamanoDeLosGraficosYPanelDeProgreso) {
+  auto w = Abrir();
+  const struct {
+    uint8_t horizontal, tabloide;
+    int ancho, alto;  // twips
+  } hojas[] = {{1, 1, 22500, 12000}, {1, 0, 14250, 8700}, {0, 1, 10500, 12150}, {0, 0, 10500, 12150}};
+  for (const auto& h : hojas) {
+    HojaGraficoLosaF[0] = h.horizontal;
+    HojaGraficoLosaF[1] = h.tabloide;
+    EXPECT_EQ(w->TamanoGraficoReporte(), QSize(PixelesDeTwips(h.ancho), PixelesDeTwips(h.alto)))
+        << int(h.horizontal) << int(h.tabloide);
+  }
+  HojaGraficoLosaF[0] = HojaGraficoLosaF[1] = 0;
+  struct Contador : QObject {
+    int mostrado = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) ++mostrado;
+      return false;
+    }
+  } contador;
+  w->QzPanelP->installEventFilter(&contador);
+  const struct {
+    uint8_t todas;
+    bool panel;
+  } alcances[] = {{1, true}, {0, false}};
+  for (const auto& a : alcances) {
+    contador.mostrado = 0;
+    OpcionAlcanceGrafico[0] = a.todas;
+    w->GuardeGraficos();
+    EXPECT_EQ(contador.mostrado > 0, a.panel) << int(a.todas);
+    EXPECT_FALSE(w->QzPanelP->isVisible());
+  }
+  OpcionAlcanceGrafico[0] = 1;
 }
 
 // The landscape and tabloid sheets chosen for the mat's drawing report are the mat's alone: the
@@ -1216,8 +1264,8 @@ TEST_F(VentanaLosaF, RotarLineaPresentaLosCrucesDeLaLinea) {
     d.Option2->SetValue(true);
     EXPECT_TRUE(d.Double1->isEnabled());
     EXPECT_FALSE(d.Double2->isEnabled());
-    EXPECT_EQ(d.QzButton3->toolTip(), QStringLiteral(" Aceptar "));
-    EXPECT_EQ(d.QzButton7->toolTip(), QStringLiteral(" Cancelar"));
+    EXPECT_EQ(TipDe(d.QzButton3).first, QStringLiteral(" Aceptar "));
+    EXPECT_EQ(TipDe(d.QzButton7).first, QStringLiteral(" Cancelar"));
   }
 }
 

@@ -20,7 +20,9 @@
 #include <QWheelEvent>
 
 #include "Guion.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -227,6 +229,73 @@ TEST(VentanaDiagramasLosaF, RuedaConFocoYLasDosExportaciones) {
   }
 }
 
+// The focus goes back to the drawing after a view button and after a case chosen from the
+// dropped-down list (a case stepped with the keys keeps the list's focus); the wheel steps once
+// per 120 of delta, however finely it comes; a pan drag's hand stays after the release until pan
+// mode is switched on again, a middle-button drag's goes.
+TEST(VentanaDiagramasLosaF, FocoRuedaFinaYPunteroDelArrastre) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdfoco"), true, true);
+  LosaFDiagramas w;
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (VyrButton* b : {w.QzButton1, w.QzButton2, w.QzButton3}) {
+    w.Spread1->setFocus();
+    Clic(b);
+    EXPECT_EQ(QApplication::focusWidget(), w.Picture1()) << b->objectName().toStdString();
+  }
+  Clic(w.QzButton1);
+  w.Combo1->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_TRUE(w.Combo1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.Combo1)
+      << "a keyboard step stays in the list";
+  emit w.Combo1->DropDown();
+  w.Combo1->SetListIndex(0);
+  EXPECT_EQ(QApplication::focusWidget(), w.Picture1()) << "a case chosen from the dropped-down list";
+
+  const auto rueda = [&](int delta) {
+    const QPointF p = QRectF(w.Picture1()->rect()).center();
+    QWheelEvent e(p, w.Picture1()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Picture1(), &e);
+  };
+  const struct {
+    std::vector<int> deltas;
+    double zoom;
+  } ruedas[] = {{{30, 30, 30, 30}, 1.1}, {{120}, 1.1}, {{240}, 1.2}, {{-60, -20, -40}, 0.9}, {{50, 50}, 1.0}};
+  for (const auto& r : ruedas) {
+    w.EjecuteZoomExtents();
+    w.Picture1()->setFocus();
+    for (int d : r.deltas) rueda(d);
+    EXPECT_NEAR(w.zoom(), r.zoom, 1e-12) << r.deltas.size() << " events from " << r.deltas[0];
+  }
+
+  QWidget* lienzo = w.Picture1();
+  const auto puntero = [&] { return lienzo->testAttribute(Qt::WA_SetCursor) ? lienzo->cursor().shape() : Qt::ArrowCursor; };
+  QAction* pan = w.findChild<QAction*>(QStringLiteral("ID_PanRealtime"));
+  pan->trigger();
+  ASSERT_TRUE(w.panActivo());
+  EXPECT_EQ(puntero(), Qt::OpenHandCursor);
+  const QPoint a = lienzo->rect().center();
+  QTest::mousePress(lienzo, Qt::LeftButton, {}, a);
+  QMouseEvent mueve(QEvent::MouseMove, QPointF(a + QPoint(20, 10)), lienzo->mapToGlobal(QPointF(a + QPoint(20, 10))),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(lienzo, &mueve);
+  QTest::mouseRelease(lienzo, Qt::LeftButton, {}, a + QPoint(20, 10));
+  EXPECT_EQ(puntero(), Qt::ClosedHandCursor) << "the drag's hand stays after the release";
+  QTest::mouseMove(lienzo, a);
+  EXPECT_EQ(puntero(), Qt::ClosedHandCursor);
+  pan->trigger();
+  pan->trigger();
+  EXPECT_EQ(puntero(), Qt::OpenHandCursor) << "pan mode switched on again";
+  QTest::mousePress(lienzo, Qt::MiddleButton, {}, a);
+  EXPECT_EQ(puntero(), Qt::ClosedHandCursor);
+  QTest::mouseRelease(lienzo, Qt::MiddleButton, {}, a);
+  EXPECT_EQ(puntero(), Qt::ArrowCursor) << "a middle-button drag leaves the default pointer";
+}
+
 // "Exportar Gráficos": every line drawn with the view's switches as they stand (the per-line
 // scale kept from the first line to the last); once the drawing report closes, the line the
 // pictures started from is shown again at extents, the scale switch released.
@@ -297,6 +366,71 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
   EXPECT_EQ(w.hoja(1)->filaActiva(), 3);
   QTest::keyClick(w.hoja(1), Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
+}
+
+// The report windows' buttons at their widths, their tooltips titled by their tags in the
+// window's tooltip control; the design window in Arial 9; a resize of the analysis report
+// addresses its first sheet at cell (3, 1) whichever sheet is shown, the design report's does not.
+TEST(VentanaReportesLosaF, BotonesTipsYRedimensionado) {
+  LosaTresPorDosAnalizada(QStringLiteral("vrepb"), true, true);
+  struct Boton {
+    const char* nombre;
+    int anchoTwips;
+    const char* tag;
+  };
+  const struct {
+    ReporteLosaF::Tipo tipo;
+    std::vector<Boton> botones;
+    bool redimensionMueve;
+  } casos[] = {
+      {ReporteLosaF::Tipo::Analisis,
+       {{"VyrButton1", 2295, "Exportar a Excel"}, {"QzButton2", 2535, "Imprimir Pantalla"},
+        {"QzButton10", 2625, "Exportar Reportes"}, {"QzButton8", 1605, ""}},
+       true},
+      {ReporteLosaF::Tipo::Diseno,
+       {{"QzButton1", 2325, "Filtrar Miembros"}, {"VyrButton1", 2295, "Exportar a Excel"},
+        {"QzButton2", 2535, "Imprimir Pantalla"}, {"QzButton10", 2415, "Exportar Reportes"}, {"QzButton8", 1605, ""}},
+       false},
+  };
+  for (const auto& c : casos) {
+    const bool diseno = c.tipo == ReporteLosaF::Tipo::Diseno;
+    ReporteLosaF w(c.tipo);
+    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_NE(w.findChild<VyrToolTip*>(), nullptr) << diseno;
+    for (const auto& b : c.botones) {
+      auto* boton = w.findChild<VyrButton*>(QLatin1String(b.nombre));
+      ASSERT_NE(boton, nullptr) << b.nombre;
+      EXPECT_EQ(boton->width(), PixelesDeTwips(b.anchoTwips)) << diseno << " " << b.nombre;
+      EXPECT_EQ(boton->height(), boton->sizeHint().height()) << "the program's button height";
+      EXPECT_EQ(TipDe(boton).second, QLatin1String(b.tag)) << diseno << " " << b.nombre;
+      EXPECT_FALSE(TipDe(boton).first.isEmpty()) << diseno << " " << b.nombre;
+      EXPECT_TRUE(boton->toolTip().isEmpty()) << b.nombre << ": the tooltip control shows it";
+    }
+    if (diseno) {
+      EXPECT_EQ(w.font().family(), QStringLiteral("Arial"));
+      EXPECT_EQ(w.font().pointSize(), 9);
+    }
+    w.MostrarHoja(2);
+    w.hoja(1)->fijarCeldaActiva(1, 4);
+    w.resize(w.width() - 40, w.height() - 30);
+    QApplication::processEvents();
+    EXPECT_EQ(w.hojaVisible(), 2) << diseno;
+    EXPECT_EQ(w.hoja(1)->columnaActiva(), c.redimensionMueve ? 3 : 1) << diseno;
+    EXPECT_EQ(w.hoja(1)->filaActiva(), c.redimensionMueve ? 1 : 4) << diseno;
+  }
+}
+
+// The diagram window's tooltip control titles its buttons' tips by their tags.
+TEST(VentanaDiagramasLosaF, TipsDeLosBotones) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdtips"), true, true);
+  LosaFDiagramas w;
+  EXPECT_NE(w.findChild<VyrToolTip*>(), nullptr);
+  for (VyrButton* b : {w.QzButton1, w.QzButton2, w.QzButton3}) {
+    EXPECT_FALSE(TipDe(b).first.isEmpty()) << b->objectName().toStdString();
+    EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+  }
 }
 
 // The design report: "Filtrar Miembros" through its dialog (members along X) shows the animated

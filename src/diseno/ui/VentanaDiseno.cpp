@@ -29,6 +29,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Texto.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
@@ -1059,7 +1060,8 @@ void VentanaDiseno::GuardeGraficos() {
       return;
     }
   }
-  Picture4.Redimensionar(config_.tamanoGraficos.width(), config_.tamanoGraficos.height());
+  const QSize tamano = TamanoGraficoReporte();
+  Picture4.Redimensionar(tamano.width(), tamano.height());
   conexion.iniciarTransaccion();
   conexion.ejecutar(QStringLiteral("DELETE FROM Grafico"));
   Registros graficos;
@@ -1081,12 +1083,21 @@ void VentanaDiseno::GuardeGraficos() {
     ProgressBar1->SetValue(static_cast<float>(std::min(100.0, progreso)));
     progreso += paso;
   };
-  QzPanelP->show();
-  QzPanelP->raise();
-  QzPanelP->setFocus();
-  QzPanelP->repaint();
+  const bool conNombre = config_.progresoConNombreSiVarios;
+  auto* rotuloP = QzPanelP->findChild<QLabel*>(QStringLiteral("QzLabel4"));
+  if (!conNombre || n > 1) {
+    QzPanelP->show();
+    QzPanelP->raise();
+    QzPanelP->setFocus();
+    QzPanelP->repaint();
+  }
   for (int k = 1; k <= n; ++k) {
     if (!porVista) avanzar();
+    if (conNombre && n > 1 && rotuloP) {
+      rotuloP->setText(TextoLegible(RecordsetLista.texto(QStringLiteral("Titulo"))) + QStringLiteral(" ( ") +
+                       TextoLegible(RecordsetLista.texto(QStringLiteral("Nombre"))) + QStringLiteral(" )"));
+      rotuloP->repaint();
+    }
     if (todas || !config_.graficoSeleccionadoSinReleer) {
       LeerElemento();
       Calcular();

@@ -119,6 +119,9 @@ struct ConfiguracionMarco {
   // The selected element's progress moves once per view (each view's share after it is drawn,
   // or before it with `progresoAntesDeCadaGrafico`).
   bool progresoPorVista = false;
+  // The drawing report's progress panel shows only for more than one element, captioned with
+  // each element's "title ( name )" before it is drawn.
+  bool progresoConNombreSiVarios = false;
   // The selected element's drawing report draws the element as the window last computed it,
   // without reading and computing it again.
   bool graficoSeleccionadoSinReleer = false;
@@ -166,7 +169,8 @@ class VentanaDiseno : public QDialog {
   // a surface of the report picture's size (print resolution or not, as the caller set it); false
   // when the report leaves that view out. The look check runs its label check on these.
   bool DibujarGraficoReporte(Superficie& superficie, int vista);
-  QSize TamanoGraficoReporte() const { return config_.tamanoGraficos; }
+  // The report picture's size in pixels (a window may size it by the sheet chosen).
+  virtual QSize TamanoGraficoReporte() const { return config_.tamanoGraficos; }
   void EjecutePlotear();        // the current view on the off-screen surface
   void AbrirProyecto();
   void ZoomMouseWheel(bool bDown);

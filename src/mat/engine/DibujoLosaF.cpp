@@ -561,11 +561,9 @@ class PinturaLosaF {
       const QString textos[3] = {QStringLiteral("P= ") + Formato(q.P, QStringLiteral("0.000")) + QStringLiteral(" tf"),
                                  QStringLiteral("Mx= ") + Formato(q.MX, QStringLiteral("0.000")) + QStringLiteral(" tf-m"),
                                  QStringLiteral("My= ") + Formato(q.MY, QStringLiteral("0.000")) + QStringLiteral(" tf-m")};
-      const double desfase[3] = {18, 16, 14};
-      for (int n = 0; n < 3; ++n) {
-        const int th = s_.TextHeight(textos[n]);
-        Texto(s_, textos[n], c.x() + 5, c.y() - (3 - n) * th - desfase[n] * S_);
-      }
+      // One block, P on top: each line th + 2·S below the one before, P at r − 3·th − 18·S.
+      const int th = s_.TextHeight(textos[0]);
+      ColocarLineas(s_, {textos[0], textos[1], textos[2]}, c.x() + 5, Px(c.y() - 3 * th - 18 * S_), Px(th + 2 * S_));
     }
   }
 

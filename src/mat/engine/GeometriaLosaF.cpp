@@ -446,7 +446,7 @@ void RecalcularResortes() {
 
 void RecalcularDimensiones(double alturaLosa, bool limpiarOpcionE) {
   auto& m = ModeloLosaF;
-  const double h = RedondearPar(alturaLosa, 2);
+  const double h = alturaLosa;
   std::vector<double> w(static_cast<size_t>(m.NMiembros) + 1, 0.0);
   for (const auto& c : CeldasLosaF(m)) {
     double p = 0;
@@ -598,7 +598,7 @@ bool GenerarGrid(const DatosGridLosaF& d, QString* error) {
     }
   m = std::move(n);
   RecalcularResortes();
-  RecalcularDimensiones(d.AlturaLosa, false);
+  RecalcularDimensiones(RedondearPar(d.AlturaLosa, 2), false);  // the types take the height to centimetres
   CentrarCoordenadas();
   LimpiarSeleccionLosaF();
   return true;

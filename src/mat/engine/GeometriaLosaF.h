@@ -44,7 +44,7 @@ void ReordenarJuntasMiembros();
 // RecalcularResortes: each joint's Area is the sum of a quarter of every complete grid cell at it.
 void RecalcularResortes();
 // RecalcularDimensiones: member widths from the cells on either side (Round(A/P, 3) per cell),
-// one beam type per distinct width, all of height `alturaLosa` (rounded to 2 decimals).
+// one beam type per distinct width, all of height `alturaLosa` as given.
 // `limpiarOpcionE`: the mat window's version clears every member's beam option.
 void RecalcularDimensiones(double alturaLosa, bool limpiarOpcionE);
 

@@ -68,8 +68,16 @@ bool ExportarTablaLosaFExcel(const QString& archivo, const TablaLibroLosaF& t, c
   }
 }
 
-bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<int32_t>& juntas,
-                         const OpcionesLibroCargas& o, QString* error) {
+QVariant CeldaLibroLosaF(const QString& texto) {
+  const QString t = texto.trimmed();
+  bool numero = false;
+  const double v = t.toDouble(&numero);
+  if (!t.isEmpty() && numero) return v;
+  return t;
+}
+
+bool ExportarJuntasExcel(const QString& archivo, const QList<QVariantList>& filas, const OpcionesLibroCargas& o,
+                         QString* error) {
   TablaLibroLosaF t;
   t.hoja = QStringLiteral("COORDENADAS JUNTAS");
   t.titulo = QStringLiteral("COORDENADAS DE LAS JUNTAS");
@@ -90,15 +98,12 @@ bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& m, const st
   t.combinaciones = {QStringLiteral("B6:B8"), QStringLiteral("C6:E6"), QStringLiteral("F6:G6"), QStringLiteral("F7:F8"),
                      QStringLiteral("G7:G8")};
   t.recuadros = {{QStringLiteral("B6:G8")}, {QStringLiteral("C6:G6")}, {QStringLiteral("C7:E7")}};
-  for (int32_t j : juntas) {
-    const auto k = static_cast<size_t>(j);
-    t.filas << QVariantList{j, m.XF[k], m.YF[k], m.ZF[k], m.LineaX[k], m.LineaY[k]};
-  }
+  t.filas = filas;
   return ExportarTablaLosaFExcel(archivo, t, o, error);
 }
 
-bool ExportarResortesExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<int32_t>& juntas,
-                           double balasto, const OpcionesLibroCargas& o, QString* error) {
+bool ExportarResortesExcel(const QString& archivo, const QList<QVariantList>& filas, const OpcionesLibroCargas& o,
+                           QString* error) {
   TablaLibroLosaF t;
   t.hoja = QStringLiteral("RESORTES EN LAS JUNTAS");
   t.titulo = QStringLiteral("RIGIDEZ DE LOS RESORTES");
@@ -114,10 +119,7 @@ bool ExportarResortesExcel(const QString& archivo, const ModeloLosaFT& m, const 
   t.anchoA = 6;
   t.combinaciones = {QStringLiteral("B6:B8"), QStringLiteral("C6:E6")};
   t.recuadros = {{QStringLiteral("B6:E8")}, {QStringLiteral("C7:E8"), true, false}};
-  for (int32_t j : juntas) {
-    const double a = m.Area[static_cast<size_t>(j)];
-    t.filas << QVariantList{j, a, balasto, a * balasto};
-  }
+  t.filas = filas;
   return ExportarTablaLosaFExcel(archivo, t, o, error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The workbooks of the mat tables. Each has one sheet with the user in B2, a title in B4, the
 // table's three heading rows from row 6 and one row per listed joint from row 9, numbers as
-// numbers: the joint table ("COORDENADAS JUNTAS": number, X, Y, Z, line in X, line in Y) and the
+// numbers, each row as the table's grid shows it: the joint table ("COORDENADAS JUNTAS": number, X, Y, Z, line in X, line in Y) and the
 // spring table ("RESORTES EN LAS JUNTAS": number, area, subgrade modulus, stiffness).
 #include <QString>
 #include <QVariantList>
@@ -42,11 +42,16 @@ struct TablaLibroLosaF {
 bool ExportarTablaLosaFExcel(const QString& archivo, const TablaLibroLosaF& tabla, const OpcionesLibroCargas& opciones,
                              QString* error = nullptr);
 
-// `juntas`: the joints of the table, in its order. False with the reason when it cannot be written.
-bool ExportarJuntasExcel(const QString& archivo, const ModeloLosaFT& modelo, const std::vector<int32_t>& juntas,
-                         const OpcionesLibroCargas& opciones, QString* error = nullptr);
-// The springs of `juntas` with the subgrade modulus `balasto` (tf/m³).
-bool ExportarResortesExcel(const QString& archivo, const ModeloLosaFT& modelo, const std::vector<int32_t>& juntas,
-                           double balasto, const OpcionesLibroCargas& opciones, QString* error = nullptr);
+// A table cell as the workbook takes it: a trimmed text that is a number becomes that number,
+// any other cell stays its trimmed text.
+QVariant CeldaLibroLosaF(const QString& texto);
+
+// `filas`: the table's rows as its grid shows them, each from its heading column (the joint
+// number) on, cells as CeldaLibroLosaF gives them. False with the reason when it cannot be written.
+bool ExportarJuntasExcel(const QString& archivo, const QList<QVariantList>& filas, const OpcionesLibroCargas& opciones,
+                         QString* error = nullptr);
+// The spring table's rows: joint, area, subgrade modulus (tf/m³), stiffness.
+bool ExportarResortesExcel(const QString& archivo, const QList<QVariantList>& filas, const OpcionesLibroCargas& opciones,
+                           QString* error = nullptr);
 
 }  // namespace cimbra

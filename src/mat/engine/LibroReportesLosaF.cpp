@@ -135,7 +135,7 @@ void EscribirHoja(LibroExcel& libro, int n, const HojaLibroLosaF& d, const Tabla
   // (h), (i) Panes and the selected cell.
   if (InmovilizarPaneles != 0) hoja.InmovilizarPaneles(d.filaPanel, d.columnaPanel);
   hoja.SeleccionarCelda(d.filaSeleccion, d.columnaSeleccion);
-  PaginaHojaReporte(hoja, 8 + h);
+  hoja.SinConfigurarPagina();
 }
 
 BordesRango Contorno(const QString& rango) { return {rango, true, true, true, true, false}; }

@@ -604,7 +604,8 @@ bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int
 bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_t b, bool moverSegundo, double d,
                      QString* error) {
   if (a >= b) return Fallar(error, QStringLiteral("Primer Eje = %1\nSegundo Eje = %2\nEl Primer no puede ser mayor que el segundo Eje...       ").arg(a).arg(b));
-  if (d == 0 || !std::isfinite(d) || std::abs(d) > CoordenadaMaximaLosaF)
+  // A displacement of 0 turns nothing: accepted, nothing moves.
+  if (!std::isfinite(d) || std::abs(d) > CoordenadaMaximaLosaF)
     return Fallar(error, QStringLiteral("Desplazamiento fuera de Rango..."));
   // Along a line in X the crossings are the lines in Y; along a line in Y, the lines in X.
   const int32_t n = enX ? m.NEjesY : m.NEjesX;
@@ -646,53 +647,20 @@ bool RotarLineaLosaF(ModeloLosaFT& m, bool enX, int32_t linea, int32_t a, int32_
 }
 
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
-                                   const std::vector<LineaResistenteLosaF>& enY, QString* error,
-                                   const std::vector<PuntoLosaF>& juntasNuevas) {
-  // The extent in plan of the mat's joints and of those about to be appended, to the millimetre;
-  // without any joint nothing is bounded.
-  int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  bool acotada = false;
-  auto extender = [&](double px, double py) {
-    if (!CoordenadaValida(px) || !CoordenadaValida(py)) return;
-    const auto [x, y] = PuntoMm(px, py);
-    x0 = acotada ? std::min(x0, x) : x;
-    x1 = acotada ? std::max(x1, x) : x;
-    y0 = acotada ? std::min(y0, y) : y;
-    y1 = acotada ? std::max(y1, y) : y;
-    acotada = true;
-  };
-  for (int32_t j = 1; j <= m.NJuntas; ++j) extender(m.XF[static_cast<size_t>(j)], m.YF[static_cast<size_t>(j)]);
-  for (const PuntoLosaF& p : juntasNuevas) extender(p.x, p.Y);
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error) {
   for (int d = 0; d < 2; ++d) {
     const auto& lineas = d == 0 ? enX : enY;
     const QString dir = d == 0 ? QStringLiteral("X") : QStringLiteral("Y");
     if (lineas.empty())
       return Fallar(error, QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir));
-    // The generator leaves the lines through intermediate joints unnamed: such a line may stay so.
-    std::set<std::pair<int64_t, int64_t>> sinNombre;
-    const auto& puntosAntes = d == 0 ? m.LineasRX : m.LineasRY;
-    const auto& ejesAntes = d == 0 ? m.EjesX : m.EjesY;
-    for (int32_t i = 1; i <= (d == 0 ? m.NEjesX : m.NEjesY); ++i) {
-      const auto k = static_cast<size_t>(i);
-      if (k < puntosAntes.size() && (k >= ejesAntes.size() || ejesAntes[k].trimmed().isEmpty()))
-        sinNombre.insert(PuntoMm(puntosAntes[k].x, puntosAntes[k].Y));
-    }
     std::unordered_set<int64_t> posiciones;
     for (size_t k = 0; k < lineas.size(); ++k) {
       const auto& l = lineas[k];
       const int n = static_cast<int>(k) + 1;
-      if (l.Eje.trimmed().isEmpty() && (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y) || !sinNombre.count(PuntoMm(l.x, l.Y))))
-        return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 no tiene Nombre de Eje...").arg(n).arg(dir));
       if (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y))
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 tiene una Coordenada no Válida...").arg(n).arg(dir));
       // A line in X lies at its Y, a line in Y at its x.
       const int64_t pos = MilimetrosLosaF(d == 0 ? l.Y : l.x);
-      if (acotada && (d == 0 ? pos < y0 || pos > y1 : pos < x0 || pos > x1))
-        return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 está fuera de la Losa (%3 = %4 m)...")
-                                 .arg(n)
-                                 .arg(dir)
-                                 .arg(d == 0 ? QStringLiteral("Y") : QStringLiteral("X"))
-                                 .arg(Formato(d == 0 ? l.Y : l.x, QStringLiteral("0.000"))));
       if (!posiciones.insert(pos).second)
         return Fallar(error, QStringLiteral("Hay dos Lineas Resistentes en Dirección %1 en la misma Posición (Linea %2)...")
                                  .arg(dir)

@@ -119,16 +119,12 @@ struct LineaResistenteLosaF {
 };
 
 // The resistant-lines dialog's "Sí": both lists of the model replaced by `enX` and `enY`, in
-// order (Z 0, names trimmed), and the mat centred again; the joints' line numbers stay. Refused:
-// a direction left without lines, a blank axis name (but for a line the mat already had unnamed
-// at that point: the generator leaves the lines through intermediate joints so), a coordinate
-// that is not finite, a line outside the mat's joints (a line in X by its Y, a line in Y by its
-// x) and two lines of one direction at one position (to three decimals). `juntasNuevas` are the
-// points of joints about to be appended (the new-joints dialog's rows): they widen the mat's
-// extent, so that the lines those joints need can be made first.
+// order (Z 0, names trimmed, a blank name kept blank), and the mat centred again; the joints'
+// line numbers stay. A line may lie beyond the joints (joints may come to it later). Refused: a
+// direction left without lines, a coordinate that is not finite and two lines of one direction
+// at one position (to three decimals).
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
-                                   const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr,
-                                   const std::vector<PuntoLosaF>& juntasNuevas = {});
+                                   const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr);
 bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);
 
 }  // namespace cimbra

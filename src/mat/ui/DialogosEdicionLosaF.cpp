@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -70,6 +72,41 @@ std::vector<int32_t> FilasDeLaVista(const std::vector<bool>& seleccion, int32_t 
   return filas;
 }
 
+std::vector<int32_t> JuntasDeLaVista() {
+  const auto& m = ModeloLosaF;
+  const auto& e = EstadoGraficoLosaF;
+  switch (e.ModoMarcadoLosaF) {
+    case ModoVistaLosaF::Completa: return FilasDeLaVista(e.JuntasSeleccionadas, m.NJuntas);
+    case ModoVistaLosaF::LineaX:
+    case ModoVistaLosaF::LineaY:
+    case ModoVistaLosaF::Principal: {
+      std::vector<int32_t> filas;
+      for (int32_t j = 1; j <= m.NJuntas; ++j)
+        if (JuntaEnVista(m, e, j)) filas.push_back(j);
+      return filas;
+    }
+    default: return {};
+  }
+}
+
+std::vector<int32_t> MiembrosDeLaVista() {
+  const auto& m = ModeloLosaF;
+  const auto& e = EstadoGraficoLosaF;
+  switch (e.ModoMarcadoLosaF) {
+    case ModoVistaLosaF::Completa:
+    case ModoVistaLosaF::Dimensiones: return FilasDeLaVista(e.MiembrosSeleccionados, m.NMiembros);
+    case ModoVistaLosaF::LineaX:
+    case ModoVistaLosaF::LineaY:
+    case ModoVistaLosaF::Principal: {
+      std::vector<int32_t> filas;
+      for (int32_t k = 1; k <= m.NMiembros; ++k)
+        if (MiembroEnVista(m, e, k)) filas.push_back(k);
+      return filas;
+    }
+    default: return {};
+  }
+}
+
 VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo) {
   auto* c = new VyrLong(padre);
   c->setObjectName(nombre);
@@ -97,7 +134,7 @@ int EnteroCaja(VyrLong* c) { return c->Value().toInt(); }
 
 using namespace edicionlosaf;
 
-std::optional<double> PedirAlturaLosa(QWidget* padre) {
+std::optional<double> PedirAlturaLosa(QWidget* padre, bool aCentimetros) {
   const QString titulo = QStringLiteral("Dimensiones de los Miembros");
   const auto& m = ModeloLosaF;
   QString defecto = m.NTiposViga >= 1 && m.TiposViga.size() > 1 ? QString::number(m.TiposViga[1].H) : QString();
@@ -119,7 +156,7 @@ std::optional<double> PedirAlturaLosa(QWidget* padre) {
       MostrarMensaje(QStringLiteral("Altura de la Losa fuera de Rango (0.01 a 10 m)..."), titulo, kCaptionEdicion,
                      Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     else
-      return h;
+      return aCentimetros ? RedondearPar(h, 2) : h;
     defecto = respuesta;
   }
 }
@@ -207,21 +244,32 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   raiz->addWidget(Spread1, 1);
   auto* fila = new QHBoxLayout;
   if (filasNuevas) {
+    // The count above the grid; the buttons' row below holds the buttons alone, centred.
     auto* etiqueta = new QLabel(QStringLiteral("Número de Filas ="), this);
     etiqueta->setObjectName(QStringLiteral("QzLabel1"));
     Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 10000);
-    fila->addWidget(etiqueta);
-    fila->addWidget(Long1);
-    connect(Long1, &ControlVyr::KeyDown, this, [this](int16_t& tecla, int16_t&) {
-      if (tecla == 13) AplicarCuenta(Long1->Value().toInt());
+    FilaSuperior()->insertWidget(0, etiqueta);
+    FilaSuperior()->insertWidget(1, Long1);
+    // The count is applied when it was edited; Enter then always goes on to the grid.
+    connect(Long1, &ControlNumerico::Change, this, [this] { cuentaEditada_ = true; });
+    const auto aplicar = [this] {
+      if (!cuentaEditada_) return;
+      cuentaEditada_ = false;
+      AplicarCuenta(Long1->Value().toInt());
+    };
+    connect(Long1, &ControlVyr::KeyDown, this, [this, aplicar](int16_t& tecla, int16_t&) {
+      if (tecla != 13) return;
+      aplicar();
+      Spread1->setFocus();
     });
-    connect(Long1, &ControlNumerico::LostFocus, this, [this] { AplicarCuenta(Long1->Value().toInt()); });
+    connect(Long1, &ControlNumerico::LostFocus, this, aplicar);
   }
   fila->addStretch();
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   fila->addWidget(QzButton3);
   fila->addWidget(QzButton2);
+  fila->addStretch();
   raiz->addLayout(fila);
   filaBotones_ = fila;
   connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
@@ -496,11 +544,30 @@ std::vector<int32_t> TablaLosaF::NumerosFilas() const {
   return numeros;
 }
 
+QList<QVariantList> TablaLosaF::FilasLibro() const {
+  QList<QVariantList> filas;
+  for (int f = 1; f <= Spread1->filas(); ++f) {
+    QVariantList fila;
+    for (int c = 0; c <= Spread1->columnas(); ++c) fila << CeldaLibroLosaF(Spread1->texto(c, f));
+    filas << fila;
+  }
+  return filas;
+}
+
 VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& caption, const QString& tip) {
   VyrButton* b = BotonDialogo(this, nombre, caption, tip);
   b->setMinimumWidth(b->sizeHint().width());  // the row widens the table rather than clip a caption
   filaBotones_->insertWidget(filaBotones_->indexOf(QzButton3), b);
   return b;
+}
+
+void TablaLosaF::AltoDePantalla(double fraccion) {
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (pantalla) resize(width(), static_cast<int>(pantalla->geometry().height() * fraccion));
+}
+
+void TablaLosaF::BotonesALaDerecha() {
+  if (QLayoutItem* ultimo = filaBotones_->takeAt(filaBotones_->count() - 1)) delete ultimo;
 }
 
 std::optional<double> TablaLosaF::Valor(int columna, int fila) const { return Spread1->numero(columna, fila); }

@@ -5,7 +5,9 @@
 // perspective. Each checks what was typed through the engine's operations: a refusal shows its
 // message and leaves the model as it was; an acceptance closes it accepted.
 #include <QDialog>
+#include <QPixmap>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,8 +59,9 @@ void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLo
 
 // The slab height for rebuilt member dimensions, asked in the input box "Altura de la Losa en
 // (m):" with type 1's height as the default; asked again after a refused answer; empty when the
-// user gave a blank answer or cancelled.
-std::optional<double> PedirAlturaLosa(QWidget* padre);
+// user gave a blank answer or cancelled. The mat window takes it to centimetres, the member
+// table as typed.
+std::optional<double> PedirAlturaLosa(QWidget* padre, bool aCentimetros = true);
 
 // A column of a mat table: heading, decimals and the range typed values are held to.
 struct ColumnaTablaLosaF {
@@ -87,6 +90,8 @@ class TablaLosaF : public QDialog {
   VyrFrame* QzFrame1 = nullptr;  // the caption frame around the table and its buttons
   Grid* Spread1 = nullptr;
   VyrLong* Long1 = nullptr;
+  // Every row as the grid shows it, from its heading column on, as the workbook takes it.
+  QList<QVariantList> FilasLibro() const;
   VyrButton* QzButton3 = nullptr;
   VyrButton* QzButton2 = nullptr;
   VyrToolTip* Tip1 = nullptr;
@@ -157,6 +162,10 @@ class TablaLosaF : public QDialog {
   std::vector<int32_t> NumerosFilas() const;  // the numbers heading the rows, in order
   // A dialog's own button on the button row, before "Aceptar".
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
+  // The dialog's height at load: `fraccion` of the screen's.
+  void AltoDePantalla(double fraccion);
+  // The button row kept to the right instead of centred.
+  void BotonesALaDerecha();
 
  private:
   void AspectoFoco(bool conFoco);
@@ -170,6 +179,7 @@ class TablaLosaF : public QDialog {
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
   bool editando_ = false;  // a cell was edited since the last Esc
+  bool cuentaEditada_ = false;  // Long1 changed since its count was last applied
 };
 
 class NuevaJunta : public TablaLosaF {
@@ -326,6 +336,11 @@ class NuevaSeccion : public QDialog {
   VyrButton* Button1 = nullptr;
   VyrButton* Button2 = nullptr;
   bool Guardado = false;
+  QPixmap Image1;  // the frame's picture in modify mode
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;  // Esc does not close it
+
  private:
   int tipo_;
 };
@@ -336,6 +351,8 @@ class LosaFAnexarJuntasM : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFAnexarJuntasM(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
+  VyrFrame* QzFrame1 = nullptr;
   void Aceptar();
   VyrLong* Long1 = nullptr;
   VyrOption* Option1 = nullptr;  // members along X
@@ -350,6 +367,7 @@ class LosaFAnexarMiembros : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFAnexarMiembros(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();
   VyrOption* Option2 = nullptr;  // along X
   VyrOption* Option3 = nullptr;  // along Y
@@ -362,6 +380,7 @@ class LosaFCrearJuntas : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFCrearJuntas(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();
   VyrTab* Tab1 = nullptr;  // tabs counted from 1: move, duplicate, rotate
   VyrDouble *Double4 = nullptr, *Double5 = nullptr, *Double6 = nullptr;  // move dX, dY, dZ
@@ -381,6 +400,7 @@ class FiltrarJuntas : public QDialog {
   Q_OBJECT
  public:
   explicit FiltrarJuntas(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton8
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr;
   VyrDouble *Double1 = nullptr, *Double2 = nullptr;
@@ -393,6 +413,7 @@ class FiltrarMiembros : public QDialog {
   Q_OBJECT
  public:
   explicit FiltrarMiembros(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton8
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr, *QzOption3 = nullptr, *QzOption4 = nullptr,
             *QzOption5 = nullptr;
@@ -407,6 +428,7 @@ class LosaFRotar : public QDialog {
   Q_OBJECT
  public:
   explicit LosaFRotar(QWidget* padre = nullptr);
+  VyrToolTip* Tip1 = nullptr;
   void Aceptar();  // QzButton3
   VyrFrame *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
   QLabel *QzLabel1 = nullptr, *QzLabel2 = nullptr, *QzLabel3 = nullptr, *QzLabel4 = nullptr;

@@ -24,6 +24,11 @@ bool Elegida(const std::vector<bool>& s, int32_t k);
 // The joints or members 1..n a table lists as it opens: the selected ones while the window asks
 // for them, else all.
 std::vector<int32_t> FilasDeLaVista(const std::vector<bool>& seleccion, int32_t n);
+// The joints / members the mat picture shows as a table opens: the selection (or all) over the
+// whole mat, one resistant line's, or the principal members' (their end joints). No joint is
+// listed while the picture marks the members of one beam type.
+std::vector<int32_t> JuntasDeLaVista();
+std::vector<int32_t> MiembrosDeLaVista();
 VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo);
 VyrDouble* CajaReal(QWidget* padre, const QString& nombre);
 double Numero(VyrDouble* c);

@@ -117,17 +117,10 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Juntas ="));
   QzButton3->SetCaption(QStringLiteral("Anexar Juntas"));
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
+  AltoDePantalla(0.7);
 }
 
-void NuevaJunta::LineasResistentes() {
-  // The lines the new joints need lie where those joints will be, maybe beyond today's mat.
-  std::vector<PuntoLosaF> nuevas;
-  for (int f = 1; f <= Spread1->filas(); ++f) {
-    const JuntaNuevaLosaF j = JuntaDeFila(*this, f);
-    nuevas.push_back({j.X, j.Y, j.Z});
-  }
-  SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas, [&nuevas](LosaFLineaR& d) { d.JuntasNuevas = nuevas; });
-}
+void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
 
 int NuevaJunta::PrimerNumero() const { return ModeloLosaF.NJuntas + 1; }
 void NuevaJunta::FilaNueva(int fila) { FijarFila(fila, PrimerNumero() + fila - 1, {0, 0, 0, 1, 1}); }
@@ -165,6 +158,7 @@ LosaFJuntas::LosaFJuntas(QWidget* padre)
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
   Llenar();
+  AltoDePantalla(0.9);
 }
 
 void LosaFJuntas::Filtrar() {
@@ -196,18 +190,19 @@ void LosaFJuntas::ListarJuntas(const std::vector<int32_t>& juntas) {
 }
 
 void LosaFJuntas::ExportarExcel() {
-  const std::vector<int32_t> juntas = NumerosFilas();
+  const QList<QVariantList> filas = FilasLibro();
   ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
-    return ExportarJuntasExcel(archivo, ModeloLosaF, juntas, o, error);
+    return ExportarJuntasExcel(archivo, filas, o, error);
   });
 }
 
-void LosaFJuntas::Llenar() { ListarJuntas(FilasDeLaVista(EstadoGraficoLosaF.JuntasSeleccionadas, ModeloLosaF.NJuntas)); }
+void LosaFJuntas::Llenar() { ListarJuntas(JuntasDeLaVista()); }
 
 bool LosaFJuntas::Asumir(QString* error) {
   std::vector<JuntaNuevaLosaF> juntas;
   for (int f = 1; f <= Spread1->filas(); ++f) juntas.push_back(JuntaDeFila(*this, f));
   if (!CambiarJuntasLosaF(ModeloLosaF, NumerosFilas(), juntas, error)) return false;
+  LimpiarSeleccionLosaF();
   CambioJuntas = -1;
   return true;
 }
@@ -257,6 +252,7 @@ LosaFResortes::LosaFResortes(QWidget* padre)
   QzButton3->setToolTip(QStringLiteral("Fijar la rigidez de los resortes. "));
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   Llenar();
+  AltoDePantalla(0.85);
 }
 
 // A typed area shows its stiffness at once.
@@ -269,10 +265,9 @@ void LosaFResortes::ValorFijado(int columna, int fila, double valor) {
 }
 
 void LosaFResortes::ExportarExcel() {
-  const std::vector<int32_t> juntas = NumerosFilas();
-  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  const QList<QVariantList> filas = FilasLibro();
   ExportarLibroTablaLosaF(this, Spread1, [&](const QString& archivo, const OpcionesLibroCargas& o, QString* error) {
-    return ExportarResortesExcel(archivo, ModeloLosaF, juntas, ks, o, error);
+    return ExportarResortesExcel(archivo, filas, o, error);
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -79,6 +80,12 @@ void ColorearCasillas(TablaLosaF& t, const QColor& opcion) {
     t.Spread1->fijarColorFondo(Bloque::Celda(c, f), marcada ? color : QColor(Qt::white));
   });
 }
+// The section, option and principal columns framed; the end joint closed on its right.
+void BordesMiembros(Grid& g) {
+  const QColor linea(132, 163, 193);
+  for (int c : {4, 5, 7}) g.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, linea, EstiloBorde::Solido);
+  g.fijarBorde(Bloque::Columnas(2, 2), lado::Derecho, linea, EstiloBorde::Solido);
+}
 MiembroNuevoLosaF MiembroDeFila(const TablaLosaF& t, int f) {
   return {t.Entero(1, f), t.Entero(2, f), t.Entero(3, f), t.Entero(5, f) == 1, t.Entero(7, f) == 1,
           t.Spread1->texto(6, f).trimmed() == kDireccionX ? 0 : 1};
@@ -135,6 +142,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("NuevoMiembro"), QStringLiteral("MIEMBROS DEL GRID"), ColumnasMiembros(), true,
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
+  BordesMiembros(*Spread1);
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Miembros ="));
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Aceptar fijar las secciones. "));
@@ -145,6 +153,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                 QStringLiteral("SSCommand2"), QStringLiteral(" Desmarcar "));
   AgregarMarcas(7, QStringLiteral("Principal:"), QzButton5, QStringLiteral("QzButton5"), QStringLiteral(" Marcar "), QzButton6,
                 QStringLiteral("QzButton6"), QStringLiteral(" Desmarcar "));
+  AltoDePantalla(0.75);
 }
 
 bool NuevoMiembro::ValorAdmitido(int columna, double& valor) { return TipoVigaAdmitido(columna, valor); }
@@ -217,6 +226,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFMiembros"), QStringLiteral("DATOS GENERALES DE LOS MIEMBROS"), ColumnasMiembros(), false,
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
+  BordesMiembros(*Spread1);
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Fijar los datos de los Miembros. "));
   AgregarCuenta(QStringLiteral("Miembros:"));
@@ -249,6 +259,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton9, &VyrButton::Click, this, &LosaFMiembros::Recalcular);
   BloqueSeleccionado.Columna1 = BloqueSeleccionado.Fila1 = 0;
   Llenar();
+  AltoDePantalla(0.9);
 }
 
 void LosaFMiembros::ListarMiembros(const std::vector<int32_t>& miembros) {
@@ -290,7 +301,7 @@ void LosaFMiembros::Recalcular() {
     Spread1->setFocus();
     return;
   }
-  const std::optional<double> h = PedirAlturaLosa(this);
+  const std::optional<double> h = PedirAlturaLosa(this, false);
   if (!h) {
     Spread1->setFocus();
     return;
@@ -303,9 +314,7 @@ void LosaFMiembros::Recalcular() {
   Spread1->setFocus();
 }
 
-void LosaFMiembros::Llenar() {
-  ListarMiembros(FilasDeLaVista(EstadoGraficoLosaF.MiembrosSeleccionados, ModeloLosaF.NMiembros));
-}
+void LosaFMiembros::Llenar() { ListarMiembros(MiembrosDeLaVista()); }
 
 bool LosaFMiembros::Asumir(QString* error) {
   std::vector<MiembroNuevoLosaF> miembros;
@@ -394,6 +403,8 @@ LosaFTV::LosaFTV(QWidget* padre)
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   resize(Spread1->anchoParaColumnas() + 260 + 60, 480);
   Llenar();
+  BotonesALaDerecha();
+  AltoDePantalla(0.65);
 }
 
 bool LosaFTV::eventFilter(QObject* objeto, QEvent* evento) {
@@ -531,11 +542,31 @@ void LosaFTV::Eliminar() {
   Spread1->setFocus();
 }
 
+namespace {
+// A section with a pencil across it: the frame's mark while a beam type is modified.
+QPixmap ImagenModificarSeccion() {
+  QPixmap imagen(20, 20);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(QColor(200, 200, 200));
+  p.drawRect(QRectF(2.5, 4.5, 9, 13));
+  p.setPen(QPen(QColor(40, 70, 150), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(8, 15), QPointF(17, 4));
+  p.setPen(QPen(QColor(230, 160, 60), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(7, 16), QPointF(8.5, 14.2));
+  return imagen;
+}
+}  // namespace
+
 NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tipo) {
   FijarDialogoFijo(this, QStringLiteral("NuevaSeccion"), QStringLiteral("Tipos de Vigas"));
   auto* raiz = new QVBoxLayout(this);
   QzFrame1 = new VyrFrame(tipo == 0 ? QStringLiteral("Crear Tipos de Viga") : QStringLiteral("Modificar el Tipo de Viga"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
+  Image1 = ImagenModificarSeccion();
+  if (tipo != 0) QzFrame1->SetPicture(Image1);
   auto* g = new QGridLayout(QzFrame1);
   const auto& m = ModeloLosaF;
   R1 = new QLabel(QString::number(tipo == 0 ? m.NTiposViga + 1 : tipo), QzFrame1);
@@ -566,6 +597,15 @@ NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tip
   FilaBotones(raiz, {Button1, Button2});
   connect(Button1, &VyrButton::Click, this, &NuevaSeccion::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+}
+
+void NuevaSeccion::keyPressEvent(QKeyEvent* evento) {
+  // Only its buttons close it.
+  if (evento->key() == Qt::Key_Escape) {
+    evento->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
 }
 
 void NuevaSeccion::Aceptar() {

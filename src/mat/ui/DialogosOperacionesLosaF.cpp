@@ -55,23 +55,38 @@ namespace cimbra {
 
 using namespace edicionlosaf;
 
+namespace {
+// The dialog's tooltip control takes over its controls' tips, each titled by the control's tag.
+VyrToolTip* TipsDialogo(QDialog* d) {
+  auto* tip = new VyrToolTip(d);
+  tip->setObjectName(QStringLiteral("Tip1"));
+  ConfigurarToolTips(d, tip);
+  return tip;
+}
+}  // namespace
+
 // ---- joints on members, members between joints ----
 
 LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarJuntasM"), QStringLiteral("Anexar Juntas a Miembros"));
-  auto* raiz = new QVBoxLayout(this);
+  FijarDialogoFijo(this, QStringLiteral("LosaFAnexarJuntasM"), QStringLiteral("ANEXAR JUNTAS"));
+  auto* exterior = new QVBoxLayout(this);
+  QzFrame1 = new VyrFrame(QStringLiteral("Anexar Juntas a Miembros"), this);
+  QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
+  exterior->addWidget(QzFrame1);
+  auto* raiz = new QVBoxLayout(QzFrame1);
   auto* fila = new QHBoxLayout;
-  auto* etiqueta = new QLabel(QStringLiteral("Número de Juntas por Miembro ="), this);
-  Long1 = CajaEntera(this, QStringLiteral("Long1"), 0, 100);
+  auto* etiqueta = new QLabel(QStringLiteral("Número de Juntas ="), QzFrame1);
+  etiqueta->setObjectName(QStringLiteral("QzLabel1"));
+  Long1 = CajaEntera(QzFrame1, QStringLiteral("Long1"), 0, 100);
   Long1->SetValue(QStringLiteral("1"));
   fila->addWidget(etiqueta);
   fila->addWidget(Long1);
   fila->addStretch();
   raiz->addLayout(fila);
-  Option1 = OpcionDialogo(this, QStringLiteral("Option1"), QStringLiteral("Anexar Juntas en Miembros en Dirección X"));
-  Option2 = OpcionDialogo(this, QStringLiteral("Option2"), QStringLiteral("Crear Juntas en Miembros en Dirección Y"));
+  Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Anexar Juntas en Miembros en Dirección X"));
+  Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Crear Juntas en Miembros en Dirección Y"));
   Option1->SetValue(true);
-  Check1 = new VyrCheck(this);
+  Check1 = new VyrCheck(QzFrame1);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->SetCaption(QStringLiteral("Anexar Nuevos Miembros a las Juntas Creadas en Dirección Y"));
   Check1->SetValue(true);
@@ -84,11 +99,12 @@ LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
   raiz->addWidget(Option1);
   raiz->addWidget(Option2);
   raiz->addWidget(Check1);
-  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  QzButton3 = BotonDialogo(QzFrame1, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton2 = BotonDialogo(QzFrame1, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarJuntasM::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  Tip1 = TipsDialogo(this);
 }
 
 void LosaFAnexarJuntasM::Aceptar() {
@@ -139,6 +155,7 @@ LosaFAnexarMiembros::LosaFAnexarMiembros(QWidget* padre) : QDialog(padre) {
   FilaBotones(raiz, {QzButton3, QzButton2});
   connect(QzButton3, &VyrButton::Click, this, &LosaFAnexarMiembros::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
+  Tip1 = TipsDialogo(this);
 }
 
 void LosaFAnexarMiembros::Aceptar() {
@@ -226,6 +243,7 @@ LosaFCrearJuntas::LosaFCrearJuntas(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, &LosaFCrearJuntas::Aceptar);
   connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
   Tab1->SetActiveTab(1);
+  Tip1 = TipsDialogo(this);
 }
 
 void LosaFCrearJuntas::Aceptar() {
@@ -337,6 +355,7 @@ FiltrarJuntas::FiltrarJuntas(QWidget* padre) : QDialog(padre) {
   connect(QzButton8, &VyrButton::Click, this, &FiltrarJuntas::Aceptar);
   connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
   RespuestaFiltro = 0;
+  Tip1 = TipsDialogo(this);
 }
 
 void FiltrarJuntas::Aceptar() {
@@ -389,6 +408,8 @@ FiltrarMiembros::FiltrarMiembros(QWidget* padre) : QDialog(padre) {
   connect(QzButton8, &VyrButton::Click, this, &FiltrarMiembros::Aceptar);
   connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
   RespuestaFiltro = 0;
+  Tip1 = TipsDialogo(this);
+  Tip1->CallarConFoco(Combo1);
 }
 
 void FiltrarMiembros::Aceptar() {
@@ -474,6 +495,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   FilaBotones(cuerpo, {QzButton3, QzButton7}, true);
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
+  Tip1 = TipsDialogo(this);
 }
 
 void LosaFRotar::Aceptar() {

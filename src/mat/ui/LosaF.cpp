@@ -94,6 +94,7 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("LOSA DE FUNDACIÓN SOBRE SUELO ELÁSTICO");
   c.tamanoGraficos = QSize(PixelesDeTwips(14000), PixelesDeTwips(9500));
+  c.progresoConNombreSiVarios = true;
   c.textoEditarMenu = QStringLiteral("Generar la Geometría de la Losa...");
   c.hojaResultados = false;
   c.anchoMinimoDibujo = 520;
@@ -585,13 +586,19 @@ void LosaF::FijarModificada(int16_t valor) {
 }
 
 bool LosaF::AntesDeCambiarProyecto() {
-  if (LosaModificada == 0 || ModeloLosaF.Nombre.isEmpty()) return true;
-  // Asked while this project is still open: "Sí" saves into the mat's own project.
-  if (!PreguntarSalvar(true)) return false;
-  // "No": the edits stay behind with their project; a mat of the same name there is read afresh.
-  enMemoria_.reset();
-  ModeloLosaF = ModeloLosaFT{};
-  FijarModificada(0);
+  if (LosaModificada != 0 && !ModeloLosaF.Nombre.isEmpty()) {
+    // Asked while this project is still open: "Sí" saves into the mat's own project.
+    if (!PreguntarSalvar(true)) return false;
+    // "No": the edits stay behind with their project; a mat of the same name there is read afresh.
+    enMemoria_.reset();
+    ModeloLosaF = ModeloLosaFT{};
+    FijarModificada(0);
+  }
+  // The other project's first mat is shown as the window first shows one: whole mat in plan,
+  // every display tool released (a line number of this project may not exist there).
+  InicializarArrow();
+  Mostrar3D();
+  InicializarValoresLosaF(ModeloLosaF, EstadoGraficoLosaF);
   return true;
 }
 
@@ -606,7 +613,10 @@ void LosaF::LeaElemento() {
   if (LlenandoReporte()) {
     // The report pictures read every mat in turn; the edited one is drawn, and comes back, as
     // it is in memory.
-    if (LosaModificada != 0 && !enMemoria_) enMemoria_ = std::make_unique<ModeloLosaFT>(ModeloLosaF);
+    // The copy is taken from the edited mat itself (a copy kept from an earlier report would
+    // undo the edits made since).
+    if (LosaModificada != 0 && (!enMemoria_ || ModeloLosaF.Nombre == enMemoria_->Nombre))
+      enMemoria_ = std::make_unique<ModeloLosaFT>(ModeloLosaF);
     if (enMemoria_ && nombre == enMemoria_->Nombre) {
       ModeloLosaF = *enMemoria_;
       titulo_ = TextoLegible(RecordsetLista.texto(QStringLiteral("Titulo")));
@@ -675,6 +685,13 @@ void LosaF::Redibujar() {
   }
 }
 
+QSize LosaF::TamanoGraficoReporte() const {
+  // Twips: horizontal tabloid, horizontal, vertical (tabloid or not).
+  if (HojaGraficoLosaF[0] == 0) return {PixelesDeTwips(10500), PixelesDeTwips(12150)};
+  if (HojaGraficoLosaF[1] != 0) return {PixelesDeTwips(22500), PixelesDeTwips(12000)};
+  return {PixelesDeTwips(14250), PixelesDeTwips(8700)};
+}
+
 void LosaF::DibujarVista(Superficie& s, int vista) {
   auto& e = EstadoGraficoLosaF;
   const bool pantalla = &s == &Picture1->Dibujo();
@@ -684,8 +701,10 @@ void LosaF::DibujarVista(Superficie& s, int vista) {
     const EstadoGraficoLosaFT antes = e;
     auto& m = ModeloLosaF;
     const double angulo1 = m.AnguloVista1, angulo2 = m.AnguloVista2;
-    // The view on screen is drawn as the user turned it; another view in its standard angles.
-    if (vista != vistaPantalla_ && vista >= kVistaPlanta && vista <= kVistaFrontal) FijarVistaLosa(vista);
+    // The view on screen is drawn as the user turned it (the report's one picture a mat always);
+    // another view of an export in its standard angles.
+    if (LlenandoReporte() == 0 && vista != vistaPantalla_ && vista >= kVistaPlanta && vista <= kVistaFrontal)
+      FijarVistaLosa(vista);
     e.RecalcularEscala = 1;
     e.ModoPloteo = ModoExportacion != 0 && LlenandoReporte() == 0 ? 1 : 0;
     e.ModoGuardarGraficos = LlenandoReporte() != 0 ? 1 : 0;

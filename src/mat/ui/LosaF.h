@@ -44,6 +44,7 @@ class LosaF : public VentanaDiseno {
 
   // ---- commands of the left column ----
   void Actualizar();             // QzButton16
+  QSize TamanoGraficoReporte() const override;  // by the sheet of "EXPORTAR LOS GRÁFICOS"
   void Reordenar();              // QzButton17
   void ReordenarJuntasMiembros();  // the "ID_RJM" tool: renumbers only, the areas and dimensions are left to the user
   void EliminarMiembrosSel();    // QzButton1L
@@ -128,6 +129,9 @@ class LosaF : public VentanaDiseno {
   HojaResultados HojaResultadosElemento() override { return {}; }
   void DibujarVista(Superficie& superficie, int vista) override;
   void AlCambiarVista(int vista) override;
+  // The drawing report: one picture a mat, in the view on screen, sized by the sheet chosen.
+  bool VistaEnReporte(int vista) const override { return vista == 0; }
+  QString TituloVistaReporte(int) const override { return VentanaDiseno::TituloVistaReporte(vistaPantalla_); }
   // The angles and line switches of a view, without touching the screen's centring.
   void FijarVistaLosa(int vista);
   int vistaPantalla_ = 0;  // the view whose angles the screen shows

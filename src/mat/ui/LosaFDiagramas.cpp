@@ -16,6 +16,7 @@
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/progressbar/VyrProgressBar.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/picture/EfectosImagen.h"
 #include "core/engine/Estado.h"
@@ -76,9 +77,14 @@ void LienzoLineaLosaF::mouseReleaseEvent(QMouseEvent* e) {
   if (raton) raton(e);
 }
 void LienzoLineaLosaF::wheelEvent(QWheelEvent* e) {
-  // The wheel zooms the drawing only while the drawing has the keyboard focus.
-  const int pasos = e->angleDelta().y() / 120;
-  if (rueda && pasos != 0 && hasFocus()) rueda(pasos);
+  // The wheel zooms the drawing only while the drawing has the keyboard focus: one step per
+  // notch of 120, the fine deltas of a smooth wheel or a touchpad added up until they make one.
+  if (hasFocus()) {
+    restoRueda_ += e->angleDelta().y();
+    const int pasos = restoRueda_ / 120;
+    restoRueda_ -= pasos * 120;
+    if (rueda && pasos != 0) rueda(pasos);
+  }
   e->accept();
 }
 
@@ -251,9 +257,12 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
         return;
       }
       anterior_ = p;
-      if (e->button() == Qt::MiddleButton) lienzo_->setCursor(Qt::ClosedHandCursor);
-      else if (e->button() == Qt::LeftButton && panActivo_) lienzo_->setCursor(Qt::ClosedHandCursor);
+      // A press makes the drag's hand the pan pointer until pan mode is switched on again.
+      if (e->button() == Qt::MiddleButton || e->button() == Qt::LeftButton) punteroPan_ = Qt::ClosedHandCursor;
+      if (e->button() == Qt::MiddleButton || panActivo_) lienzo_->setCursor(punteroPan_);
     } else if (e->type() == QEvent::MouseMove) {
+      if (e->buttons() == Qt::NoButton && panActivo_ && !lienzo_->testAttribute(Qt::WA_SetCursor))
+        lienzo_->setCursor(punteroPan_);
       // A drag pans one to one in pixels: the left button in pan mode, the middle one always.
       const bool arrastre = (e->buttons() == Qt::LeftButton && panActivo_) || e->buttons() == Qt::MiddleButton;
       if (!arrastre || p == anterior_) return;
@@ -261,14 +270,21 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
       anterior_ = p;
       Redibujar();
     } else if (e->type() == QEvent::MouseButtonRelease) {
-      if (panActivo_) lienzo_->setCursor(Qt::OpenHandCursor);
-      else lienzo_->unsetCursor();
+      if (e->button() == Qt::MiddleButton) lienzo_->unsetCursor();
     }
   };
   connect(QzButton1, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::CortesMomentos); });
   connect(QzButton2, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Deformada); });
   connect(QzButton3, &VyrButton::Click, this, [this] { ElegirVista(VistaDiagramaLosaF::Diseno); });
-  connect(Combo1, &VyrCombo::Click, this, [this] { Redibujar(); });
+  // A case stepped with the keys is drawn at once and keeps the list's focus; one chosen from the
+  // dropped-down list hands the focus back to the drawing.
+  connect(Combo1, &VyrCombo::DropDown, this, [this] { listaDesplegada_ = true; });
+  connect(Combo1, &VyrCombo::Click, this, [this] {
+    Redibujar();
+    if (!listaDesplegada_) return;
+    listaDesplegada_ = false;
+    lienzo_->setFocus();
+  });
   connect(Spread1, &Grid::celdaAbandonada, this, [this](int, int fila, int, int nuevaFila) {
     // The report pictures walk the lines themselves, each drawn with the view as it stands.
     if (guardandoGraficos_) return;
@@ -287,6 +303,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   LlenarCasos();
   RotularLinea(1);
   ElegirVista(VistaDiagramaLosaF::Diseno);
+  Tip1 = new VyrToolTip(this);
+  ConfigurarToolTips(this, Tip1);
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
 }
 
@@ -328,6 +346,7 @@ void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
   // The scale switch serves the shear and moment diagrams alone.
   findChild<QAction*>(QStringLiteral("ID_Escala"))->setEnabled(vista == VistaDiagramaLosaF::CortesMomentos);
   Redibujar();
+  lienzo_->setFocus();
 }
 
 void LosaFDiagramas::Redibujar() {
@@ -391,7 +410,8 @@ void LosaFDiagramas::EjecuteZoomExtents() {
 
 void LosaFDiagramas::EjecutePanRealtime() {
   panActivo_ = findChild<QAction*>(QStringLiteral("ID_PanRealtime"))->isChecked();
-  if (panActivo_) lienzo_->setCursor(Qt::OpenHandCursor);
+  punteroPan_ = Qt::OpenHandCursor;
+  if (panActivo_) lienzo_->setCursor(punteroPan_);
   else lienzo_->unsetCursor();
 }
 

@@ -20,6 +20,8 @@ class VyrPanel;
 class VyrProgressBar;
 
 // The drawing surface of the window: redrawn at every paint from the window's state.
+class VyrToolTip;
+
 class LienzoLineaLosaF : public QWidget {
  public:
   explicit LienzoLineaLosaF(QWidget* padre, std::function<void(Superficie&)> dibujar)
@@ -44,6 +46,7 @@ class LienzoLineaLosaF : public QWidget {
 
  private:
   std::function<void(Superficie&)> dibujar_;
+  int restoRueda_ = 0;  // wheel delta not yet a whole notch
 };
 
 class LosaFDiagramas : public QDialog {
@@ -85,6 +88,7 @@ class LosaFDiagramas : public QDialog {
   QMenu* MenuPantalla = nullptr;
   Grid* Spread1 = nullptr;
   VyrCombo* Combo1 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
   QLabel* LblDiseno = nullptr;
   QLabel* Linea = nullptr;  // "LÍNEA RESISTENTE " and the line shown
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;
@@ -108,6 +112,8 @@ class LosaFDiagramas : public QDialog {
   LienzoLineaLosaF* lienzo_ = nullptr;
   QLabel* aviso_ = nullptr;
   bool panActivo_ = false;
+  bool listaDesplegada_ = false;  // the case list was dropped down: its next choice focuses the drawing
+  Qt::CursorShape punteroPan_ = Qt::OpenHandCursor;  // pan mode's pointer: the open hand, the drag's after a press
   bool escalaPorLinea_ = false;
   bool guardandoGraficos_ = false;
   QPoint anterior_;

@@ -202,7 +202,7 @@ void LosaFLineaR::Aceptar() {
   }
   if (r == 1) {
     QString error;
-    if (!CambiarLineasResistentesLosaF(ModeloLosaF, Lineas(0), Lineas(1), &error, JuntasNuevas)) {
+    if (!CambiarLineasResistentesLosaF(ModeloLosaF, Lineas(0), Lineas(1), &error)) {
       MostrarMensaje(error, QStringLiteral("Lineas de Resistencia..."), kCaptionLineas, Botones::Aceptar,
                      Predeterminado::Boton1, Icono::Advertencia);
       Spread1->setFocus();

@@ -29,8 +29,6 @@ class LosaFLineaR : public QDialog {
   void Aceptar();                // QzButton3
   // The rows of one grid as lines (a blank coordinate counts as 0).
   std::vector<LineaResistenteLosaF> Lineas(int direccion) const;
-  // Joints about to be appended by the opener: lines through them are not outside the mat.
-  std::vector<PuntoLosaF> JuntasNuevas;
 
   VyrFrame *QzFrame1 = nullptr, *QzFrame2 = nullptr, *QzFrame3 = nullptr;
   Grid *Spread1 = nullptr, *Spread2 = nullptr;

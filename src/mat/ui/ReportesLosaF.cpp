@@ -15,6 +15,7 @@
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
+#include "controls/tooltip/VyrToolTip.h"
 #include "core/ui/AyudasVentana.h"
 #include "platform/grid/FormatosGrid.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -182,14 +183,18 @@ QPixmap TiraFiltrado() {
   return tira;
 }
 
-VyrButton* BotonReporte(QWidget* padre, const char* nombre, const QString& caption, const QString& tag,
-                        const QString& tip) {
-  auto* b = new VyrButton(padre);
+// A button of the bottom panel at its place and width in twips; the program's standard button
+// height, centred on the 675-twip band the place gives it.
+VyrButton* BotonReporte(QWidget* panel, const char* nombre, int izquierda, int ancho, const QString& caption,
+                        const QString& tag, const QString& tip) {
+  auto* b = new VyrButton(panel);
   b->setObjectName(QLatin1String(nombre));
   b->SetCaption(caption);
   if (!tag.isEmpty()) FijarTag(b, tag);
   b->setToolTip(tip);
-  b->setMinimumWidth(150);
+  const int alto = b->sizeHint().height();
+  b->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120) + (PixelesDeTwips(675) - alto) / 2, PixelesDeTwips(ancho),
+                 alto);
   return b;
 }
 
@@ -507,7 +512,8 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   ColumnasNumero(f, 12, 14, 2, AlineacionH::Centro, false, false);
   const double anchosF[16] = {5, 9, 9, 9, 15, 9, 12, 12, 10, 10, 12, 12, 10, 10, 10, 14};
   for (int c = 1; c <= 15; ++c) f.fijarAnchoColumna(c, anchosF[c]);
-  Separadores(f, {4}, nm);
+  // The section, the option, each end's moments and steel, and the minimum steel each closed.
+  Separadores(f, {4, 5, 9, 13, 14}, nm);
   // Shear.
   Titulo(v, 2, 3, QStringLiteral("L"));
   Titulo(v, 3, 3, QStringLiteral("m"));
@@ -527,7 +533,7 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   v.fijarColorTexto(Bloque::Columnas(10, 10), QColor(255, 0, 0));
   const double anchosV[12] = {5, 9, 9, 10, 15, 9, 12, 10, 15, 11, 20, 14};
   for (int c = 1; c <= 11; ++c) v.fijarAnchoColumna(c, anchosV[c]);
-  Separadores(v, {5, 10}, nm);
+  Separadores(v, {4, 5, 9, 10}, nm);
   {
     const CeldasEnSilencioLosaF silencioF(f), silencioV(v);
     for (int k = 1; k <= nm; ++k) {
@@ -634,6 +640,11 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   setWindowTitle(diseno ? QStringLiteral("REPORTE DEL DISEÑO DE LA LOSA DE FUNDACIÓN")
                         : QStringLiteral("Reporte del Análisis del Grid"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  if (diseno) {
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPointSize(9);
+    setFont(letra);
+  }
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(4, 4, 4, 6);
   aviso_ = new QLabel(this);
@@ -657,27 +668,27 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
 
   auto* barra = new QHBoxLayout;
   barra->addStretch(1);
-  if (diseno) {
-    BotonFiltrar = BotonReporte(this, "QzButton1", QStringLiteral("Filtrar Miembros"), QStringLiteral("Filtrar Miembros"),
-                                QStringLiteral("Filtrar los miembros del grid de la losa.  "));
-    barra->addWidget(BotonFiltrar);
-  }
-  BotonExcel = BotonReporte(this, "VyrButton1", QStringLiteral("Exportar a Excel"), QStringLiteral("Exportar a Excel"),
-                            QStringLiteral("Exportar los resultados a Excel. "));
-  BotonPantalla = BotonReporte(this, "QzButton2", QStringLiteral("Exportar la Pantalla"),
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedSize(PixelesDeTwips(diseno ? 11175 : 9075), PixelesDeTwips(diseno ? 915 : 945));
+  barra->addWidget(Panel1);
+  // The buttons' places in the panel, in twips: the design report's filter comes first.
+  const int x0 = diseno ? 2340 : 30;
+  if (diseno)
+    BotonFiltrar = BotonReporte(Panel1, "QzButton1", 30, 2325, QStringLiteral("Filtrar Miembros"),
+                                QStringLiteral("Filtrar Miembros"), QStringLiteral("Filtrar los miembros del grid de la losa.  "));
+  BotonExcel = BotonReporte(Panel1, "VyrButton1", x0, 2295, QStringLiteral("Exportar a Excel"),
+                            QStringLiteral("Exportar a Excel"), QStringLiteral("Exportar los resultados a Excel. "));
+  BotonPantalla = BotonReporte(Panel1, "QzButton2", x0 + 2280, 2535, QStringLiteral("Exportar la Pantalla"),
                                QStringLiteral("Imprimir Pantalla"), QStringLiteral("Imprimir la pantalla actual. "));
-  BotonReportes = diseno ? BotonReporte(this, "QzButton10", QStringLiteral("Reportes Diseño"),
+  BotonReportes = diseno ? BotonReporte(Panel1, "QzButton10", 7140, 2415, QStringLiteral("Reportes Diseño"),
                                          QStringLiteral("Exportar Reportes"),
                                          QStringLiteral("Exportar los reaportes de los resultados. "))
-                         : BotonReporte(this, "QzButton10", QStringLiteral("Reporte del Análisis"),
+                         : BotonReporte(Panel1, "QzButton10", 4830, 2625, QStringLiteral("Reporte del Análisis"),
                                          QStringLiteral("Exportar Reportes"),
                                          QStringLiteral("Exportar el resporte de los resultados. "));
-  BotonRetorno = BotonReporte(this, "QzButton8", QStringLiteral("Retorno"), {}, QStringLiteral(" Retorno "));
-  BotonRetorno->setMinimumWidth(110);
-  barra->addWidget(BotonExcel);
-  barra->addWidget(BotonPantalla);
-  barra->addWidget(BotonReportes);
-  barra->addWidget(BotonRetorno);
+  BotonRetorno = BotonReporte(Panel1, "QzButton8", diseno ? 9540 : 7440, 1605, QStringLiteral("Retorno"), {},
+                              QStringLiteral(" Retorno "));
   // Just right of the buttons, animated while the members are filtered.
   indicadorFiltro_ = new VyrPanel(this);
   indicadorFiltro_->setObjectName(QStringLiteral("SSPanel2"));
@@ -769,7 +780,15 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     ActualizarFilas();
   });
   Cargar();
+  Tip1 = new VyrToolTip(this);
+  ConfigurarToolTips(this, Tip1);
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
+}
+
+void ReporteLosaF::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  // The analysis report addresses its first sheet again at its cell (3, 1), whichever is shown.
+  if (tipo_ == Tipo::Analisis && hojas_[0]->filas() > 0) hojas_[0]->fijarCeldaActiva(3, 1);
 }
 
 void ReporteLosaF::Cargar() {

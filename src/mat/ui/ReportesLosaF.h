@@ -40,6 +40,8 @@ bool LlenarTablasDisenoLosaF(Conexion& conexion, const std::array<Grid*, 3>& hoj
 int FiltrarFilasDisenoLosaF(Grid& hoja, int numeroHoja, const ModeloLosaFT& modelo, int opcion, const QString& seccion);
 void QuitarFiltroDisenoLosaF(Grid& hoja);
 
+class VyrToolTip;
+
 class ReporteLosaF : public QDialog {
   Q_OBJECT
  public:
@@ -68,9 +70,12 @@ class ReporteLosaF : public QDialog {
   VyrPanel* indicadorFiltro_ = nullptr;  // SSPanel2: shown and animated while filtered
   QPixmap Image1, Image2;                 // the return button's picture, plain and while filtered
   QMenu* Clip1 = nullptr;                 // the sheets' pop-up "Pantalla"
+  QWidget* Panel1 = nullptr;              // holds the buttons, centred under the sheets
+  VyrToolTip* Tip1 = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void Cargar();

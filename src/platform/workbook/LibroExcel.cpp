@@ -770,7 +770,7 @@ bool LibroExcel::Guardar(const QString& ruta, QString* error, bool* discoLleno) 
     }
     std::vector<lxw_row_t> saltos;  // kept until the workbook is closed
     std::vector<lxw_col_t> saltosColumnas;
-    {
+    if (!h.sinPagina_) {
       // A sheet whose writer set no page set-up prints one page wide all the same.
       const PaginaExcel p = h.pagina_ ? *h.pagina_ : PaginaSegunAncho(h.AnchoUsado());
       if (p.horizontal)

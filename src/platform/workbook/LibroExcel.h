@@ -206,6 +206,9 @@ class HojaExcel {
   void InsertarImagen(int fila, int columna, const QImage& imagen, double escala, int dx = 0, int dy = 0);
   void ConfigurarPagina(const PaginaExcel& pagina);
   const std::optional<PaginaExcel>& Pagina() const { return pagina_; }
+  // No page set-up at all (margins, orientation, fit, titles): the sheet prints as the
+  // spreadsheet's defaults say, instead of one page wide.
+  void SinConfigurarPagina() { sinPagina_ = true; }
   // The width in screen pixels of what the sheet holds: its columns up to the last one written,
   // or the right edge of its pictures.
   double AnchoUsado() const;
@@ -257,6 +260,7 @@ class HojaExcel {
   std::optional<std::pair<int, int>> paneles_;
   std::optional<std::pair<int, int>> seleccion_;
   std::optional<PaginaExcel> pagina_;
+  bool sinPagina_ = false;
 };
 
 class LibroExcel {

@@ -1,0 +1,414 @@
+// The mat's joint and member tables as the picture's view opens them, and what their answers
+// leave in the model and in the picture.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTest>
+
+#include "Guion.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/long/VyrLong.h"
+#include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/Estado.h"
+#include "mat/ApoyoLosaF.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/LibroJuntasLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "mat/engine/VistaLosaF.h"
+#include "mat/ui/DialogosEdicionLosaF.h"
+#include "mat/ui/LosaF.h"
+#include "platform/db/BaseDatos.h"
+#include "platform/grid/FormatoCelda.h"
+#include "platform/grid/Grid.h"
+#include "platform/workbook/LectorXlsx.h"
+#include "shell/ui/Escritorio.h"
+#include "support/Soporte.h"
+
+using namespace cimbra;
+using namespace cimbra::prueba;
+
+namespace {
+
+// LF-1: 3 x 2 cells of 5 x 4 m (12 joints, 17 members), a column on joint 1, in a fresh project.
+class TablasVistaLosaF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    AbrirBaseProyecto(CaminoProyecto);
+    ASSERT_TRUE(ConexionProyecto.abierta());
+    GridLosa(3, 2, 5, 4, 0.5, QStringLiteral("LF-1"));
+    ColumnaLosa(1, 30, 1, 2);
+    ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+    ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QStringLiteral("LF-1"), QStringLiteral("LOSA LF-1")));
+    ConexionProyecto.cerrar();
+    ModeloLosaF = ModeloLosaFT{};
+    EstadoGraficoLosaF = EstadoGraficoLosaFT{};
+    FactorZoom = 1;
+    DesplazamientoX = DesplazamientoY = 0;
+  }
+  void TearDown() override {
+    ConexionProyecto.cerrar();
+    EstadoGraficoLosaF = EstadoGraficoLosaFT{};
+  }
+
+  std::unique_ptr<LosaF> Abrir() {
+    auto w = std::make_unique<LosaF>();
+    w->resize(1280, 800);
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+};
+
+std::vector<int> NumerosListados(const TablaLosaF& t) {
+  std::vector<int> n;
+  for (int f = 1; f <= t.Spread1->filas(); ++f) n.push_back(t.Spread1->texto(0, f).toInt());
+  return n;
+}
+
+int Cuenta(const std::vector<bool>& v) { return static_cast<int>(std::count(v.begin(), v.end(), true)); }
+
+}  // namespace
+
+// Each table lists what the picture shows: its selection over the whole mat (all when nothing is
+// selected), one resistant line's joints and members along it, or the principal members and
+// their end joints; no joint while the picture marks one beam type.
+TEST_F(TablasVistaLosaF, LasTablasListanLaVistaDelDibujo) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    const char* que;
+    ModoVistaLosaF vista;
+    int linea;
+    std::vector<int> juntasSel, miembrosSel;
+    std::vector<int> juntas, miembros;
+  } casos[] = {
+      {"whole mat, nothing selected", ModoVistaLosaF::Completa, 0, {}, {},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+      {"whole mat, a selection", ModoVistaLosaF::Completa, 0, {4, 9}, {2}, {4, 9}, {2}},
+      {"line 2 in X", ModoVistaLosaF::LineaX, 2, {}, {}, {5, 6, 7, 8}, {4, 5, 6}},
+      {"line 1 in Y", ModoVistaLosaF::LineaY, 1, {}, {}, {1, 5, 9}, {10, 11}},
+      {"principal members 1 and 2", ModoVistaLosaF::Principal, 0, {}, {}, {1, 2, 3}, {1, 2}},
+      {"one beam type marked, member 3 selected", ModoVistaLosaF::Dimensiones, 0, {}, {3}, {}, {3}},
+  };
+  auto& m = ModeloLosaF;
+  ASSERT_EQ(m.NJuntas, 12);
+  ASSERT_EQ(m.NMiembros, 17);
+  ASSERT_EQ(m.I9[10], 1) << "the members along Y follow those along X";
+  ASSERT_EQ(m.J9[10], 5);
+  for (const auto& c : casos) {
+    auto& e = EstadoGraficoLosaF;
+    e.ModoMarcadoLosaF = c.vista;
+    e.LineaMostrada = static_cast<int16_t>(c.linea);
+    e.JuntasSeleccionadas.assign(13, false);
+    e.MiembrosSeleccionados.assign(18, false);
+    e.JuntasPrincipales.assign(13, false);
+    for (int j : c.juntasSel) e.JuntasSeleccionadas[static_cast<size_t>(j)] = true;
+    for (int k : c.miembrosSel) e.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
+    m.Principal.assign(18, false);
+    if (c.vista == ModoVistaLosaF::Principal) {
+      m.Principal[1] = m.Principal[2] = true;
+      for (int j : {1, 2, 3}) e.JuntasPrincipales[static_cast<size_t>(j)] = true;
+    }
+    m.SoloSeleccion = c.juntasSel.empty() ? 0 : 1;
+    {
+      LosaFJuntas t;
+      EXPECT_EQ(NumerosListados(t), c.juntas) << c.que;
+      EXPECT_EQ(t.Panel1->text(), QString::number(c.juntas.size())) << c.que;
+    }
+    m.SoloSeleccion = c.miembrosSel.empty() ? 0 : 1;
+    {
+      LosaFMiembros t;
+      EXPECT_EQ(NumerosListados(t), c.miembros) << c.que;
+      EXPECT_EQ(t.Panel1->text(), QString::number(c.miembros.size())) << c.que;
+    }
+  }
+  m.SoloSeleccion = 0;
+}
+
+// "Fijar" with Sí in the joint table empties the picture's selection of joints and members.
+TEST_F(TablasVistaLosaF, FijarLasJuntasVaciaLaSeleccion) {
+  auto w = Abrir();
+  auto& e = EstadoGraficoLosaF;
+  e.JuntasSeleccionadas.assign(13, false);
+  e.JuntasSeleccionadas[1] = e.JuntasSeleccionadas[2] = true;
+  e.MiembrosSeleccionados.assign(18, false);
+  e.MiembrosSeleccionados[1] = true;
+  Guion g;
+  g.Paso(QStringLiteral("LosaFJuntas"), [](QWidget* d) {
+    auto* t = static_cast<LosaFJuntas*>(d);
+    t->Spread1->fijarNumero(3, 1, 0.25);
+    t->Aceptar();
+  });
+  g.Responder({1});
+  w->QzButton23->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_DOUBLE_EQ(ModeloLosaF.ZF[1], 0.25);
+  EXPECT_EQ(Cuenta(e.JuntasSeleccionadas), 0);
+  EXPECT_EQ(Cuenta(e.MiembrosSeleccionados), 0);
+  w->LosaModificada = 0;
+}
+
+// The slab height of "Recalcular" is taken as typed in the member table and to centimetres in
+// the window's "Actualizar".
+TEST_F(TablasVistaLosaF, AlturaDeLosaDelRecalculo) {
+  GridLosa(3, 2, 5, 4);
+  {
+    LosaFMiembros t;
+    Guion g;
+    g.Responder({1});
+    g.Paso(QStringLiteral("InputBox"), [](QWidget* caja) {
+      auto* i = static_cast<QInputDialog*>(caja);
+      i->setTextValue(QStringLiteral("0.555"));
+      i->accept();
+    });
+    t.QzButton9->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos());
+    EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].H, 0.555) << "member table";
+  }
+  auto w = Abrir();
+  Guion g;
+  g.Responder({1});
+  g.Paso(QStringLiteral("InputBox"), [](QWidget* caja) {
+    auto* i = static_cast<QInputDialog*>(caja);
+    i->setTextValue(QStringLiteral("0.555"));
+    i->accept();
+  });
+  w->Actualizar();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_DOUBLE_EQ(ModeloLosaF.TiposViga[1].H, 0.56) << "window";
+  w->LosaModificada = 0;
+}
+
+// The springs' switch goes with the window: a window opened again draws none, its tool released.
+TEST_F(TablasVistaLosaF, LosResortesNoSobrevivenALaVentana) {
+  {
+    auto w = Abrir();
+    w->Herramienta(QStringLiteral("ID_Resortes"))->trigger();
+    ASSERT_EQ(EstadoGraficoLosaF.VerResortes, -1);
+    w->close();
+  }
+  auto w = Abrir();
+  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_Resortes"))->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.VerResortes, 0);
+}
+
+// Another project opens on the window's first display: whole mat in plan, labels, springs and
+// line tools released, so a line number of the old project is never looked for in the new one.
+TEST_F(TablasVistaLosaF, OtroProyectoAbreConLaPantallaInicial) {
+  const QString a = CaminoProyecto;
+  const QString b = ProyectoLosa(QStringLiteral("otroB"));
+  CaminoProyecto = b;
+  AbrirBaseProyecto(b);
+  GridLosa(2, 1, 5, 4, 0.5, QStringLiteral("LF-B"));  // two lines in X
+  ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+  ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QStringLiteral("LF-B"), QStringLiteral("DE B")));
+  ConexionProyecto.cerrar();
+  CaminoProyecto = a;
+  AbrirBaseProyecto(a);
+  ConexionProyecto.cerrar();
+
+  auto w = Abrir();
+  const char* pulsadas[] = {"ID_NMX", "ID_Resortes", "ID_NJuntas"};
+  for (const char* id : {"ID_LineasX", "ID_Siguiente", "ID_Siguiente", "ID_MostrarLinea", "ID_NMX", "ID_Resortes", "ID_NJuntas"})
+    w->Herramienta(QLatin1String(id))->trigger();
+  auto& e = EstadoGraficoLosaF;
+  ASSERT_EQ(e.LineaMostrada, 3);
+  ASSERT_NE(e.MostrarLineaUnica, 0);
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
+    *elegido = b;
+    return true;
+  });
+  w->Herramienta(QStringLiteral("ID_Abrir"))->trigger();
+  FijarDialogoArchivo({});
+  ASSERT_EQ(CaminoProyecto, b);
+  ASSERT_EQ(ModeloLosaF.Nombre, QStringLiteral("LF-B"));
+  EXPECT_EQ(e.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
+  EXPECT_EQ(e.MostrarLineaUnica, 0);
+  EXPECT_EQ(e.NumerarMiembrosX, 0);
+  EXPECT_EQ(e.NumerarJuntas, 0);
+  EXPECT_EQ(e.VerResortes, 0);
+  EXPECT_TRUE(VistaEnPlanta(ModeloLosaF));
+  for (const char* id : {"ID_LineasX", "ID_MostrarLinea"})
+    EXPECT_FALSE(w->Herramienta(QLatin1String(id))->isChecked()) << id;
+  for (const char* id : pulsadas) EXPECT_FALSE(w->Herramienta(QLatin1String(id))->isChecked()) << id;
+  EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_3D"))->isChecked());
+  w->close();
+}
+
+// The count box of the new-joints and new-members dialogs: Enter applies the count and goes on
+// to the grid; leaving the box again without changing it leaves the rows as typed.
+TEST_F(TablasVistaLosaF, EnterEnLaCuentaPasaALaTabla) {
+  GridLosa(3, 2, 5, 4);
+  const auto probar = [](TablaLosaF& t, const char* que) {
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t)) << que;
+    Teclear(t.Long1, QStringLiteral("3"));
+    EXPECT_EQ(t.Spread1->filas(), 3) << que;
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco == t.Spread1 || t.Spread1->isAncestorOf(foco)) << que;
+    t.Spread1->fijarTexto(1, 2, QString());
+    t.Long1->setFocus();
+    QApplication::processEvents();
+    t.Spread1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(t.Spread1->texto(1, 2).isEmpty()) << que << ": the count was not applied again";
+    t.reject();
+  };
+  {
+    NuevaJunta t;
+    probar(t, "NuevaJunta");
+  }
+  {
+    NuevoMiembro t;
+    probar(t, "NuevoMiembro");
+  }
+}
+
+// Both member grids frame the section, option and principal columns and close the end joint.
+TEST_F(TablasVistaLosaF, BordesDeLasTablasDeMiembros) {
+  GridLosa(3, 2, 5, 4);
+  const LineaBorde linea{EstiloBorde::Solido, QColor(132, 163, 193)}, ninguna{};
+  const struct {
+    int columna;
+    bool izquierda, derecha;
+  } bordes[] = {{1, false, false}, {2, false, true}, {3, false, false}, {4, true, true},
+                {5, true, true},   {6, false, false}, {7, true, true}};
+  NuevoMiembro nuevo;
+  nuevo.AplicarCuenta(1);
+  LosaFMiembros tabla;
+  for (TablaLosaF* t : {static_cast<TablaLosaF*>(&nuevo), static_cast<TablaLosaF*>(&tabla)})
+    for (const auto& b : bordes) {
+      const FormatoCelda f = t->Spread1->formato(b.columna, 1);
+      EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Izquierdo)], b.izquierda ? linea : ninguna)
+          << t->objectName().toStdString() << " column " << b.columna;
+      EXPECT_EQ(f.bordes[static_cast<size_t>(LadoCelda::Derecho)], b.derecha ? linea : ninguna)
+          << t->objectName().toStdString() << " column " << b.columna;
+    }
+}
+
+// The operation dialogs: each with its tooltip control holding its buttons' tips; the joint
+// insertion's caption, frame and count label; the beam-type dialog's picture in modify mode
+// only, and Esc does not close it.
+TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
+  GridLosa(3, 2, 5, 4);
+  {
+    LosaFAnexarJuntasM d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("ANEXAR JUNTAS"));
+    auto* marco = d.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->Caption(), QStringLiteral("Anexar Juntas a Miembros"));
+    EXPECT_TRUE(marco->isAncestorOf(d.Long1));
+    auto* etiqueta = d.findChild<QLabel*>(QStringLiteral("QzLabel1"));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Número de Juntas ="));
+  }
+  std::vector<std::unique_ptr<QDialog>> dialogos;
+  dialogos.push_back(std::make_unique<LosaFAnexarJuntasM>());
+  dialogos.push_back(std::make_unique<LosaFAnexarMiembros>());
+  dialogos.push_back(std::make_unique<LosaFCrearJuntas>());
+  dialogos.push_back(std::make_unique<FiltrarJuntas>());
+  dialogos.push_back(std::make_unique<FiltrarMiembros>());
+  dialogos.push_back(std::make_unique<LosaFRotar>());
+  for (const auto& d : dialogos) {
+    const std::string que = d->objectName().toStdString();
+    EXPECT_NE(d->findChild<VyrToolTip*>(QStringLiteral("Tip1")), nullptr) << que;
+    for (VyrButton* b : d->findChildren<VyrButton*>()) {
+      if (b->objectName().isEmpty()) continue;
+      EXPECT_TRUE(b->toolTip().isEmpty()) << que << " " << b->objectName().toStdString();
+    }
+  }
+
+  for (int tipo : {0, 1}) {
+    NuevaSeccion s(tipo);
+    EXPECT_EQ(s.QzFrame1->Picture().isNull(), tipo == 0) << tipo;
+    s.show();
+    QTest::keyClick(&s, Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible()) << tipo << ": Esc does not close it";
+    s.reject();
+  }
+}
+
+// Each table dialog opens at its share of the screen's height, its buttons centred under the
+// grid (the beam types' kept to the right).
+TEST_F(TablasVistaLosaF, AltoYBotonesDeLasTablas) {
+  GridLosa(3, 2, 5, 4);
+  const int pantalla = QGuiApplication::primaryScreen()->geometry().height();
+  const struct {
+    std::function<TablaLosaF*()> abrir;
+    double fraccion;
+    bool centrados;
+  } casos[] = {
+      {[] { return new NuevaJunta; }, 0.7, true},     {[] { return new LosaFJuntas; }, 0.9, true},
+      {[] { return new LosaFResortes; }, 0.85, true}, {[] { return new NuevoMiembro; }, 0.75, true},
+      {[] { return new LosaFMiembros; }, 0.9, true},  {[] { return new LosaFTV; }, 0.65, false},
+  };
+  for (const auto& c : casos) {
+    std::unique_ptr<TablaLosaF> t(c.abrir());
+    const std::string que = t->objectName().toStdString();
+    EXPECT_EQ(t->height(), static_cast<int>(pantalla * c.fraccion)) << que;
+    t->show();
+    QApplication::processEvents();
+    // The row of buttons that ends with Aceptar and Cancelar.
+    int izquierda = INT_MAX, derecha = 0;
+    for (VyrButton* b : t->findChildren<VyrButton*>()) {
+      if (!b->isVisible() || b->geometry().center().y() != t->QzButton3->geometry().center().y() ||
+          b->parentWidget() != t->QzButton3->parentWidget())
+        continue;
+      izquierda = std::min(izquierda, b->geometry().left());
+      derecha = std::max(derecha, b->geometry().right());
+    }
+    const QWidget* marco = t->QzButton3->parentWidget();
+    const int centro = marco->mapTo(t.get(), QPoint((izquierda + derecha) / 2, 0)).x();
+    const int medio = t->Spread1->mapTo(t.get(), t->Spread1->rect().center()).x();
+    if (c.centrados) EXPECT_NEAR(centro, medio, 12) << que;
+    else EXPECT_GT(centro, medio + 20) << que << ": kept to the right";
+    t->reject();
+  }
+}
+
+// The joint and spring workbooks hold the rows as the grid shows them, typed values not yet
+// fixed included; numeric texts go as numbers, others as texts.
+TEST_F(TablasVistaLosaF, LibrosDeLasTablasDesdeLaRejilla) {
+  if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
+  GridLosa(3, 2, 5, 4);
+  const double ks = DatosGeneralesLosaFActuales().Balasto;
+  const QString carpeta = CarpetaNueva(QStringLiteral("libros-tablas"));
+  OpcionesLibroCargas o;
+  LosaFJuntas juntas;
+  juntas.Spread1->entrada(1, 1, QStringLiteral("99"));
+  LosaFResortes resortes;
+  resortes.Spread1->entrada(1, 1, QStringLiteral("7"));
+  const struct {
+    const char* que;
+    std::function<bool(const QString&)> escribir;
+    std::vector<std::pair<const char*, QString>> celdas;
+  } casos[] = {
+      {"joints", [&](const QString& a) { return ExportarJuntasExcel(a, juntas.FilasLibro(), o); },
+       {{"B9", "1"}, {"C9", "99"}, {"D9", "0"}}},
+      {"springs", [&](const QString& a) { return ExportarResortesExcel(a, resortes.FilasLibro(), o); },
+       {{"B9", "1"}, {"C9", "7"}, {"E9", QString::number(7 * ks)}}},
+  };
+  for (const auto& c : casos) {
+    const QString archivo = carpeta + QLatin1Char('/') + QLatin1String(c.que) + QStringLiteral(".xlsx");
+    ASSERT_TRUE(c.escribir(archivo)) << c.que;
+    LectorXlsx x(archivo);
+    ASSERT_TRUE(x.valido()) << c.que;
+    for (const auto& [celda, valor] : c.celdas) {
+      EXPECT_EQ(x.Celda(1, QLatin1String(celda)).tipo, QStringLiteral("n")) << c.que << " " << celda;
+      EXPECT_DOUBLE_EQ(x.Celda(1, QLatin1String(celda)).valor.toDouble(), valor.toDouble()) << c.que << " " << celda;
+    }
+  }
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral(" 2.500 ")), QVariant(2.5));
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral(" Dirección X ")), QVariant(QStringLiteral("Dirección X")));
+  EXPECT_EQ(CeldaLibroLosaF(QStringLiteral("  ")), QVariant(QString()));
+}
