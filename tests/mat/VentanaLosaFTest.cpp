@@ -1028,8 +1028,13 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   EXPECT_EQ(w->LosaModificada, -1);
   Clic(*w, Junta(11));  // the chain's last joint: the band ends
   Clic(*w, Junta(12) + QPoint(10, 0));  // no joint within 10 pixels: nothing starts
+  // Starting a chain and ending it on its first joint both mark the mat modified.
+  w->LosaModificada = 0;
   Clic(*w, Junta(8));  // starts a chain at joint 8 ...
+  EXPECT_EQ(w->LosaModificada, -1) << "start press";
+  w->LosaModificada = 0;
   Clic(*w, Junta(8));  // ... and ends it at once
+  EXPECT_EQ(w->LosaModificada, -1) << "press on the start joint";
   EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
   // A member that exists already is refused with its message, and the chain goes on.
   Guion g;

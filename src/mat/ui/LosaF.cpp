@@ -1185,6 +1185,7 @@ void LosaF::InsertarManual(QPoint p) {
     if (k == 0) return;
     juntaInicio_ = k;
     ancla_ = p;
+    Modificada();
     return;
   }
   if (k == 0) {
@@ -1194,6 +1195,7 @@ void LosaF::InsertarManual(QPoint p) {
   }
   if (k == juntaInicio_) {
     juntaInicio_ = 0;
+    Modificada();
     return;
   }
   QString error;
