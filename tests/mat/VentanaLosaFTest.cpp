@@ -767,10 +767,14 @@ TEST_F(VentanaLosaF, ExportacionDelDibujoYGraficosDelReporte) {
 
 // The landscape and tabloid sheets chosen for the mat's drawing report are the mat's alone: the
 // next window's drawing report prints on the ordinary sheet.
+// A zoomed or panned view is brought back to the whole mat before the sheet is chosen.
 TEST_F(VentanaLosaF, HojaDelReporteDeGraficosSoloParaLaLosa) {
   auto w = Abrir();
+  FactorZoom = 1.5;
+  DesplazamientoX = 12;
   Guion g;
   g.Paso(QStringLiteral("LosaFExportar"), [](QWidget* d) {
+    EXPECT_TRUE(ZoomEnExtension()) << "the whole mat is shown before the sheet is chosen";
     auto* e = static_cast<LosaFExportar*>(d);
     e->CheckT->SetValue(true);
     e->Aceptar();

@@ -238,6 +238,7 @@ void LosaF::Diagramas() {
 void LosaF::GraficosLosa() {
   if (ListaVacia()) return;
   PreguntarSalvar(false);
+  if (!ZoomEnExtension()) EjecuteZoomExtentsLosa();
   {
     LosaFExportar hoja(this);
     hoja.exec();
