@@ -116,6 +116,8 @@ TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
   const QImage dibujo = w->Picture1->Dibujo().Imagen();
   EXPECT_EQ(dibujo.pixelColor(Junta(5) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint 5 drawn where the picking finds it";
   EXPECT_FALSE(w->Spread1->isVisible()) << "no result sheet in the mat window";
+  EXPECT_FALSE(w->BtoMove[0]->isVisible()) << "the mats are stepped through by the list only";
+  EXPECT_FALSE(w->BtoMove[1]->isVisible());
   EXPECT_NEAR(w->Spread3->altoEncabezado(1), 18, 0.5) << "the list's header";
   EXPECT_NEAR(w->Spread3->altoFila(1), 20, 0.5);
 }

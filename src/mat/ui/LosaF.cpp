@@ -96,6 +96,7 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.tamanoGraficos = QSize(PixelesDeTwips(14000), PixelesDeTwips(9500));
   c.textoEditarMenu = QStringLiteral("Generar la Geometría de la Losa...");
   c.hojaResultados = false;
+  c.botonesMovimiento = false;
   c.anchoMinimoDibujo = 520;
   c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
   c.altoEncabezadoLista = 18;
