@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include "Guion.h"
 #include "controls/base/Twips.h"
@@ -532,6 +533,48 @@ TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
   EXPECT_EQ(ModeloLosaF.NJuntas, 12) << "merged with joint 1";
   for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k)
     EXPECT_NE(ModeloLosaF.I9[static_cast<size_t>(k)], ModeloLosaF.J9[static_cast<size_t>(k)]);
+}
+
+// Desegmenting and splitting members by new joints keep the view's scale (no refit); the
+// selections are cleared.
+TEST_F(VentanaLosaF, DesegmentarYAnexarJuntasConservanLaVista) {
+  struct Caso {
+    const char* que;
+    std::function<void(LosaF&, Guion&)> ejecutar;
+  } casos[] = {
+      {"Desegmentar",
+       [](LosaF& w, Guion& g) {
+         EstadoGraficoLosaF.JuntasSeleccionadas[2] = true;
+         g.Responder({1});
+         w.QzButton13->PerformClick();
+       }},
+      {"Anexar Juntas",
+       [](LosaF& w, Guion& g) {
+         EstadoGraficoLosaF.MiembrosSeleccionados[1] = true;
+         g.Paso(QStringLiteral("LosaFAnexarJuntasM"), [](QWidget* d) {
+           auto* a = static_cast<LosaFAnexarJuntasM*>(d);
+           a->Long1->SetValue(QStringLiteral("1"));
+           a->Aceptar();
+         });
+         g.Responder({1});
+         w.QzButton11L->PerformClick();
+       }},
+  };
+  for (const auto& c : casos) {
+    auto w = Abrir();
+    auto& e = EstadoGraficoLosaF;
+    const int32_t juntas = ModeloLosaF.NJuntas;
+    e.EscalaBase *= 0.5;  // a scale no refit gives
+    const double escala = e.EscalaBase;
+    Guion g;
+    c.ejecutar(*w, g);
+    EXPECT_TRUE(g.PasosCumplidos()) << c.que;
+    ASSERT_NE(ModeloLosaF.NJuntas, juntas) << c.que << ": the command ran";
+    EXPECT_DOUBLE_EQ(e.EscalaBase, escala) << c.que;
+    EXPECT_EQ(Seleccionadas(e.JuntasSeleccionadas) + Seleccionadas(e.MiembrosSeleccionados), 0) << c.que;
+    EXPECT_EQ(w->LosaModificada, -1) << c.que;
+    w->LosaModificada = 0;
+  }
 }
 
 TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
