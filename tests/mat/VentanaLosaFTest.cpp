@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include "Guion.h"
 #include "controls/base/Twips.h"
@@ -119,6 +120,8 @@ TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
   const QImage dibujo = w->Picture1->Dibujo().Imagen();
   EXPECT_EQ(dibujo.pixelColor(Junta(5) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint 5 drawn where the picking finds it";
   EXPECT_FALSE(w->Spread1->isVisible()) << "no result sheet in the mat window";
+  EXPECT_FALSE(w->BtoMove[0]->isVisible()) << "the mats are stepped through by the list only";
+  EXPECT_FALSE(w->BtoMove[1]->isVisible());
   EXPECT_NEAR(w->Spread3->altoEncabezado(1), 18, 0.5) << "the list's header";
   EXPECT_NEAR(w->Spread3->altoFila(1), 20, 0.5);
 }
@@ -535,6 +538,48 @@ TEST_F(VentanaLosaF, DesegmentarMoverDuplicarGirarYConectar) {
     EXPECT_NE(ModeloLosaF.I9[static_cast<size_t>(k)], ModeloLosaF.J9[static_cast<size_t>(k)]);
 }
 
+// Desegmenting and splitting members by new joints keep the view's scale (no refit); the
+// selections are cleared.
+TEST_F(VentanaLosaF, DesegmentarYAnexarJuntasConservanLaVista) {
+  struct Caso {
+    const char* que;
+    std::function<void(LosaF&, Guion&)> ejecutar;
+  } casos[] = {
+      {"Desegmentar",
+       [](LosaF& w, Guion& g) {
+         EstadoGraficoLosaF.JuntasSeleccionadas[2] = true;
+         g.Responder({1});
+         w.QzButton13->PerformClick();
+       }},
+      {"Anexar Juntas",
+       [](LosaF& w, Guion& g) {
+         EstadoGraficoLosaF.MiembrosSeleccionados[1] = true;
+         g.Paso(QStringLiteral("LosaFAnexarJuntasM"), [](QWidget* d) {
+           auto* a = static_cast<LosaFAnexarJuntasM*>(d);
+           a->Long1->SetValue(QStringLiteral("1"));
+           a->Aceptar();
+         });
+         g.Responder({1});
+         w.QzButton11L->PerformClick();
+       }},
+  };
+  for (const auto& c : casos) {
+    auto w = Abrir();
+    auto& e = EstadoGraficoLosaF;
+    const int32_t juntas = ModeloLosaF.NJuntas;
+    e.EscalaBase *= 0.5;  // a scale no refit gives
+    const double escala = e.EscalaBase;
+    Guion g;
+    c.ejecutar(*w, g);
+    EXPECT_TRUE(g.PasosCumplidos()) << c.que;
+    ASSERT_NE(ModeloLosaF.NJuntas, juntas) << c.que << ": the command ran";
+    EXPECT_DOUBLE_EQ(e.EscalaBase, escala) << c.que;
+    EXPECT_EQ(Seleccionadas(e.JuntasSeleccionadas) + Seleccionadas(e.MiembrosSeleccionados), 0) << c.que;
+    EXPECT_EQ(w->LosaModificada, -1) << c.que;
+    w->LosaModificada = 0;
+  }
+}
+
 TEST_F(VentanaLosaF, SalvarRenombrarYEliminar) {
   auto w = Abrir();
   ModeloLosaF.XF[1] = -0.5;
@@ -818,10 +863,14 @@ TEST_F(VentanaLosaF, TamanoDeLosGraficosYPanelDeProgreso) {
 
 // The landscape and tabloid sheets chosen for the mat's drawing report are the mat's alone: the
 // next window's drawing report prints on the ordinary sheet.
+// A zoomed or panned view is brought back to the whole mat before the sheet is chosen.
 TEST_F(VentanaLosaF, HojaDelReporteDeGraficosSoloParaLaLosa) {
   auto w = Abrir();
+  FactorZoom = 1.5;
+  DesplazamientoX = 12;
   Guion g;
   g.Paso(QStringLiteral("LosaFExportar"), [](QWidget* d) {
+    EXPECT_TRUE(ZoomEnExtension()) << "the whole mat is shown before the sheet is chosen";
     auto* e = static_cast<LosaFExportar*>(d);
     e->CheckT->SetValue(true);
     e->Aceptar();
@@ -1150,8 +1199,13 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   EXPECT_EQ(w->LosaModificada, -1);
   Clic(*w, Junta(11));  // the chain's last joint: the band ends
   Clic(*w, Junta(12) + QPoint(10, 0));  // no joint within 10 pixels: nothing starts
+  // Starting a chain and ending it on its first joint both mark the mat modified.
+  w->LosaModificada = 0;
   Clic(*w, Junta(8));  // starts a chain at joint 8 ...
+  EXPECT_EQ(w->LosaModificada, -1) << "start press";
+  w->LosaModificada = 0;
   Clic(*w, Junta(8));  // ... and ends it at once
+  EXPECT_EQ(w->LosaModificada, -1) << "press on the start joint";
   EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
   // A member that exists already is refused with its message, and the chain goes on.
   Guion g;

@@ -97,6 +97,7 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.progresoConNombreSiVarios = true;
   c.textoEditarMenu = QStringLiteral("Generar la Geometría de la Losa...");
   c.hojaResultados = false;
+  c.botonesMovimiento = false;
   c.anchoMinimoDibujo = 520;
   c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
   c.altoEncabezadoLista = 18;
@@ -1210,6 +1211,7 @@ void LosaF::InsertarManual(QPoint p) {
     if (k == 0) return;
     juntaInicio_ = k;
     ancla_ = p;
+    Modificada();
     return;
   }
   if (k == 0) {
@@ -1219,6 +1221,7 @@ void LosaF::InsertarManual(QPoint p) {
   }
   if (k == juntaInicio_) {
     juntaInicio_ = 0;
+    Modificada();
     return;
   }
   QString error;

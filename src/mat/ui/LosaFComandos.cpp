@@ -242,6 +242,7 @@ void LosaF::Diagramas() {
 void LosaF::GraficosLosa() {
   if (ListaVacia() || !ProyectoEnDisco(QStringLiteral("Reporte de Gráficos..."))) return;
   PreguntarSalvar(false);
+  if (!ZoomEnExtension()) EjecuteZoomExtentsLosa();
   {
     LosaFExportar hoja(this);
     hoja.exec();
@@ -508,7 +509,7 @@ void LosaF::AnexarJuntasMiembros() {
   if (ModeloLosaF.NMiembros == 0) return;
   if (Contar(EstadoGraficoLosaF.MiembrosSeleccionados) == 0)
     return Aviso(QStringLiteral("Debe Seleccionar Miembros..."), QStringLiteral("Anexar Juntas a Miembros..."));
-  EditarConDialogo([this] { return ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion | NuevaEscala);
+  EditarConDialogo([this] { return ModalLosaF<LosaFAnexarJuntasM>(this); }, false, SinSeleccion);
 }
 
 void LosaF::ConectarJuntas() {
@@ -527,9 +528,7 @@ void LosaF::DesegmentarJuntas() {
                                    Predeterminado::Boton1, Icono::Advertencia);
   if (r == 1) {
     Desegmentar();
-    CentrarCoordenadas();
     LimpiarSelecciones();
-    EstadoGraficoLosaF.RecalcularEscala = 1;
     Modificada();
     Redibujar();
   }
