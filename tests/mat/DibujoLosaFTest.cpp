@@ -574,3 +574,33 @@ TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
   EXPECT_EQ(negro.width(), 40 + 3) << "40 between the outer strokes' centres, strokes round(S) = 2 pixels wide";
   m.AnguloVista1 = -90;
 }
+
+// With the perspective the edge columns' stubs lean outwards across the axes' ends: in plan,
+// zoomed in or out, no stub runs into an axis bubble.
+TEST_F(DibujoFijo, BurbujasDeEjesLibresDeLasColumnas) {
+  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
+    if (j != 3) ColumnaLosa(j, 25, 1, 2);
+  QStringList ejes;
+  for (const auto& n : ModeloLosaF.EjesX) ejes << n.trimmed();
+  for (const auto& n : ModeloLosaF.EjesY) ejes << n.trimmed();
+  const QColor tramo(176, 193, 198);
+  for (const QSize tamano : {QSize(400, 300), QSize(900, 600), QSize(1400, 900)}) {
+    s.Redimensionar(tamano.width(), tamano.height());
+    e.RecalcularEscala = 1;
+    Dibujar();
+    int burbujas = 0;
+    for (const auto& et : s.Etiquetas()) {
+      if (et.texto.isEmpty() || !ejes.contains(et.texto)) continue;
+      ++burbujas;
+      const QRect c = et.caja;
+      const double r = c.width() / 2.0;
+      for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+          if (std::hypot(x - c.center().x(), y - c.center().y()) <= r && s.Imagen().rect().contains(x, y)) {
+            EXPECT_NE(En({x, y}), tramo) << "\"" << et.texto.toStdString() << "\" at " << x << "," << y << " on "
+                                         << tamano.width() << "x" << tamano.height();
+          }
+    }
+    EXPECT_GT(burbujas, 0);
+  }
+}

@@ -66,26 +66,33 @@ TEST_F(VistaFija, ProyeccionYDistanciaDePerspectiva) {
   e.SinPerspectiva = -1;
   ProyectarPunto(e, 10, 0, 4, a1, a2, u2, v2);
   EXPECT_LT(std::hypot(u1, v1), std::hypot(u2, v2));
-  // In plan the picture is parallel whatever the switch: a raised point stays over its joint.
-  ModeloLosaF.AnguloVista1 = -90;
-  ModeloLosaF.AnguloVista2 = 0;
-  e.SinPerspectiva = 0;
-  ProyectarJuntas(ModeloLosaF, e);
-  ProyectarPunto(e, 10, 3, 4, -90 * 3.141592654 / 180, 0, u1, v1);
-  EXPECT_NEAR(u1, 10, 1e-9);
-  EXPECT_NEAR(v1, 4, 1e-6);
-  // A resistant line alone, seen from the front and above: its columns stand vertical, the top of
-  // a column over its foot, at either end of the line.
-  e.VistaPlanta = 0;
-  e.ModoMarcadoLosaF = ModoVistaLosaF::LineaX;
-  e.MostrarLineaUnica = -1;
-  const double frente = -25 * 3.141592654 / 180;
-  for (double x : {0.0, 16.0}) {
-    ProyectarPunto(e, x, 0, 4, frente, 0, u1, v1);
-    ProyectarPunto(e, x, 1.5, 4, frente, 0, u2, v2);
-    EXPECT_NEAR(u1, u2, 1e-9) << x;
-    EXPECT_GT(std::fabs(v2 - v1), 1.0) << x;
+  // The perspective holds in every view while its tool is pressed: a raised point (a column's
+  // top) leans away from its foot, in plan and on a resistant line shown alone; with the tool
+  // released it stands over its foot.
+  const double planta = -90 * 3.141592654 / 180, frente = -25 * 3.141592654 / 180;
+  const struct {
+    const char* que;
+    double a1;
+    bool lineaSola;
+    int16_t sinPerspectiva;
+    bool sobreElPie;
+  } casos[] = {{"plan, perspective", planta, false, 0, false},
+               {"plan, parallel", planta, false, -1, true},
+               {"line alone, perspective", frente, true, 0, false},
+               {"line alone, parallel", frente, true, -1, true}};
+  for (const auto& c : casos) {
+    e.ModoMarcadoLosaF = c.lineaSola ? ModoVistaLosaF::LineaX : ModoVistaLosaF::Completa;
+    e.MostrarLineaUnica = c.lineaSola ? -1 : 0;
+    e.VistaPlanta = c.a1 == planta ? 1 : 0;
+    e.SinPerspectiva = c.sinPerspectiva;
+    // The foot at (16, 0, 4) and the top 1.5 m above it.
+    const double pie[3] = {16, 0, 4}, cima[3] = {16, 1.5, 4};
+    ProyectarPunto(e, pie[0], pie[1], pie[2], c.a1, 0, u1, v1);
+    ProyectarPunto(e, cima[0], cima[1], cima[2], c.a1, 0, u2, v2);
+    if (c.sobreElPie) EXPECT_NEAR(u1, u2, 1e-9) << c.que;
+    else EXPECT_GT(std::fabs(u2 - u1), 0.1) << c.que;
   }
+  e.SinPerspectiva = 0;
 }
 
 // The eye distance is set on the first projection even with the perspective off; a point at

@@ -248,13 +248,55 @@ class PinturaLosaF {
     return PixelDe(e_, u, v);
   }
 
+  // A column's stub on screen: from its joint to the point raised 60·S pixels' worth above it.
+  struct Tramo {
+    QPoint base, tope;
+    bool enVista;
+  };
+  std::vector<Tramo> Tramos() const {
+    std::vector<Tramo> tramos;
+    if (e_.VerColumnas != 0) return tramos;
+    const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
+    const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
+    auto proyectar = [&](double x, double y, double z) {
+      double u, v;
+      ProyectarPunto(e_, x, z, y, a1, a2, u, v);
+      return PixelDe(e_, u, v);
+    };
+    for (int32_t k = 1; k <= m_.NColumnas; ++k) {
+      const int32_t j = m_.Columnas[static_cast<size_t>(k)].NJunta;
+      if (j < 1 || j > m_.NJuntas) continue;
+      const auto i = static_cast<size_t>(j);
+      bool enVista = !VistaDeLinea(vista);
+      if (vista == ModoVistaLosaF::LineaX) enVista = m_.LineaX[i] == e_.LineaMostrada;
+      if (vista == ModoVistaLosaF::LineaY) enVista = m_.LineaY[i] == e_.LineaMostrada;
+      if (!enVista && e_.MostrarLineaUnica != 0) continue;
+      tramos.push_back({proyectar(m_.XC[i], m_.YC[i], m_.ZC[i]),
+                        proyectar(m_.XC[i], m_.YC[i], m_.ZC[i] + 60 * S_ / e_.EscalaPantalla), enVista});
+    }
+    return tramos;
+  }
+
   void NombresEjes() {
     FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
     const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
     std::vector<QRect> puestas;
     const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
+    // With the perspective the edge columns' stubs lean outwards, across the axes' ends.
+    const std::vector<Tramo> tramos = Tramos();
+    const double holgura = r + 4 * S_;
+    const auto sobreTramo = [&](QPoint c) {
+      return std::any_of(tramos.begin(), tramos.end(), [&](const Tramo& t) {
+        const QPointF a = t.base, d = QPointF(t.tope) - a, w = QPointF(c) - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        const double f = l2 > 0 ? std::clamp(QPointF::dotProduct(w, d) / l2, 0.0, 1.0) : 0.0;
+        const QPointF q = w - f * d;
+        return QPointF::dotProduct(q, q) < holgura * holgura;
+      });
+    };
     const auto ocupada = [&](QPoint c) {
-      return std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
+      return sobreTramo(c) ||
+             std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
     };
     for (int pasada = 0; pasada < 2; ++pasada) {
       const bool enX = pasada == 0;
@@ -266,8 +308,8 @@ class PinturaLosaF {
         const QString nombre = ejes[static_cast<size_t>(i)].trimmed();
         if (nombre.isEmpty()) continue;
         QPoint c = InicioLinea(enX, i);
-        // In a tilted view the bubbles of a corner's two axes can meet: the later one steps back
-        // along its line until it stands clear.
+        // In a tilted view the bubbles of a corner's two axes can meet, and a stub can lean over
+        // an axis' end: the bubble steps back along its line until it stands clear.
         for (double atras = 40; ocupada(c) && atras <= 200; atras += 10) c = InicioLinea(enX, i, atras);
         puestas.push_back(burbuja(c));
         s_.FijarFillColor(RGB(255, 236, 185));
@@ -457,7 +499,6 @@ class PinturaLosaF {
   }
 
   void Columnas() {
-    const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
     const double a1 = m_.AnguloVista1 * 3.141592654 / 180.0, a2 = m_.AnguloVista2 * 3.141592654 / 180.0;
     auto proyectar = [&](double x, double y, double z) {
       double u, v;
@@ -467,25 +508,17 @@ class PinturaLosaF {
     auto valida = [&](int32_t j) { return j >= 1 && j <= m_.NJuntas; };
     if (e_.VerColumnas == 0) {
       QPainter& p = PintorDibujo(s_);
-      for (int32_t k = 1; k <= m_.NColumnas; ++k) {
-        const int32_t j = m_.Columnas[static_cast<size_t>(k)].NJunta;
-        if (!valida(j)) continue;
-        const auto i = static_cast<size_t>(j);
-        bool enVista = !VistaDeLinea(vista);
-        if (vista == ModoVistaLosaF::LineaX) enVista = m_.LineaX[i] == e_.LineaMostrada;
-        if (vista == ModoVistaLosaF::LineaY) enVista = m_.LineaY[i] == e_.LineaMostrada;
-        if (!enVista && e_.MostrarLineaUnica != 0) continue;
-        const QPoint base = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i]);
-        const QPoint tope = proyectar(m_.XC[i], m_.YC[i], m_.ZC[i] + 60 * S_ / e_.EscalaPantalla);
-        // Square ends: in plan the stub projects to a point and shows as a small square column.
-        QPen exterior = LapizSolido(Px(6 * S_), enVista ? RGB(26, 33, 34) : RGB(132, 163, 193));
-        QPen interior = LapizSolido(Px(4 * S_), enVista ? RGB(176, 193, 198) : RGB(243, 243, 243));
+      for (const Tramo& t : Tramos()) {
+        // Square ends: with the perspective released the stub in plan projects to a point and
+        // shows as a small square column.
+        QPen exterior = LapizSolido(Px(6 * S_), t.enVista ? RGB(26, 33, 34) : RGB(132, 163, 193));
+        QPen interior = LapizSolido(Px(4 * S_), t.enVista ? RGB(176, 193, 198) : RGB(243, 243, 243));
         exterior.setCapStyle(Qt::SquareCap);
         interior.setCapStyle(Qt::SquareCap);
         p.setPen(exterior);
-        p.drawLine(base, tope);
+        p.drawLine(t.base, t.tope);
         p.setPen(interior);
-        p.drawLine(base, tope);
+        p.drawLine(t.base, t.tope);
       }
     }
     if (e_.GraficarColumnas != 1) return;

@@ -42,10 +42,9 @@ void ProyectarPunto(EstadoGraficoLosaFT& e, double x, double y, double z, double
     e.DistanciaPerspectiva = e.DistanciaMinima + 5;
   }
   const double D = e.DistanciaPerspectiva;
-  // A plan is a plan and a resistant line alone is its elevation: the perspective belongs to the
-  // 3-D views (in either it would splay the columns, which stand vertical).
-  const bool lineaSola = e.MostrarLineaUnica != 0 && VistaDeLinea(e.ModoMarcadoLosaF);
-  if (e.SinPerspectiva != 0 || e.VistaPlanta != 0 || lineaSola || D + d == 0) {
+  // The perspective holds in every view while its tool is pressed: in plan a flat mat keeps its
+  // plan, and what stands off it (a column's stub) leans away from the centre.
+  if (e.SinPerspectiva != 0 || D + d == 0) {
     xp = u;
     yp = v;
   } else {
