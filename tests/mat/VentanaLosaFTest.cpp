@@ -126,6 +126,20 @@ TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
   EXPECT_NEAR(w->Spread3->altoFila(1), 20, 0.5);
 }
 
+// The joint, floating-coordinate and column switches are on no menu, yet their tools exist
+// (the window sets them on opening and resets them).
+TEST_F(VentanaLosaF, HerramientasSinMenu) {
+  auto w = Abrir();
+  QStringList enMenus;
+  for (const QMenu* m : w->findChildren<QMenu*>())
+    for (const QAction* a : m->actions()) enMenus << a->objectName();
+  ASSERT_TRUE(enMenus.contains(QStringLiteral("ID_NJuntas")));
+  for (const char* id : {"ID_MJuntas", "ID_TJunta", "ID_CoordF", "ID_VerCol", "ID_GCol"}) {
+    EXPECT_FALSE(enMenus.contains(QLatin1String(id))) << id;
+    EXPECT_NE(w->Herramienta(QLatin1String(id)), nullptr) << id;
+  }
+}
+
 // The mat in memory, the list's row and the modified state stay together: a resize keeps the
 // edited third mat; leaving it asks to save it, by its own name.
 TEST_F(VentanaLosaF, RedimensionarConservaLaLosaEditadaYCambiarPreguntaPorElla) {

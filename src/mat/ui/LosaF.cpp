@@ -510,6 +510,11 @@ void LosaF::CrearHerramientasLosa() {
         {"ID_VerCol", "Mostrar las Columnas", true},
         {"ID_GCol", "Graficar Columnas", true, " Graficar Columnas y Vigas  "},
         {"ID_VerPCol", "Ver Cargas en Columnas", true}});
+  // The joint, floating-coordinate and column switches belong to no bar: the window sets and
+  // resets them, the user does not reach them.
+  auto* etiquetas = findChild<QMenu*>(QStringLiteral("MenuEtiquetas"));
+  for (const char* id : {"ID_MJuntas", "ID_TJunta", "ID_CoordF", "ID_VerCol", "ID_GCol"})
+    etiquetas->removeAction(Herramienta(QLatin1String(id)));
   menu(QStringLiteral("MenuZoom"), QStringLiteral("Zoom"),
        {{"ID_ZoomWindows", "Zoom Windows", true},
         {"ID_ZoomRealtime", "Zoom Realtime", true},
