@@ -944,7 +944,8 @@ TEST_F(VentanaMuros, MuroSinDatosParaAnalizarLoDice) {
     w->ColoqueElemento(Lista(*w).indexOf("M-2") + 1);
     ASSERT_TRUE(Hoja(*w).join('|').contains("M-2"));
     w->ColoqueElemento(Lista(*w).indexOf("M-1") + 1);
-    EXPECT_TRUE(Hoja(*w).contains(motivo)) << Hoja(*w).join('|').toStdString();
+    // A long reason goes on over several rows of the sheet.
+    EXPECT_TRUE(Hoja(*w).join(' ').simplified().contains(QString(motivo).simplified())) << Hoja(*w).join('|').toStdString();
     EXPECT_FALSE(Hoja(*w).join('|').contains("M-2")) << "none of the other wall's results";
     EXPECT_EQ(c.sinDiseno ? w->SinDisenoElemento() : w->RechazoElemento(), motivo);
 
