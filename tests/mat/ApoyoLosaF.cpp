@@ -9,6 +9,7 @@
 #include "core/engine/Estado.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
+#include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
@@ -62,6 +63,23 @@ QString ProyectoLosa(const QString& nombre) {
   EXPECT_TRUE(AgregarFilaProyectoNueva(c, QDate(2024, 3, 2)));
   c.cerrar();
   return archivo;
+}
+
+void ProyectoConLosas(std::initializer_list<LosaDePrueba> losas) {
+  CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  AbrirBaseProyecto(CaminoProyecto);
+  ASSERT_TRUE(ConexionProyecto.abierta());
+  for (const LosaDePrueba& l : losas) {
+    const QString nombre = QString::fromLatin1(l.nombre);
+    GridLosa(l.cx, l.cy, 5, 4, 0.5, nombre);
+    ColumnaLosa(1, 30, 1, 2);
+    ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
+    ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, nombre, QStringLiteral("LOSA ") + nombre));
+  }
+  ConexionProyecto.cerrar();
+  ModeloLosaF = ModeloLosaFT{};
+  FactorZoom = 1;
+  DesplazamientoX = DesplazamientoY = 0;
 }
 
 void DatosDisenoLosa(bool punzonado) {

@@ -2,6 +2,7 @@
 // Small fixtures of the mat tests: generated grids, column loads and fresh project files.
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 #include "mat/engine/ModeloLosaF.h"
@@ -21,6 +22,15 @@ int JuntaGrid(int v, int l);
 
 // A new project file made from the empty template, in a fresh folder.
 QString ProyectoLosa(const QString& nombre);
+
+// The mat window's tests start from a fresh project named after the running test, holding these
+// mats (each `cx` × `cy` cells of 5 × 4 m, slab 0.5 m, a column of P 30, Mx 1, My 2 on joint 1),
+// closed again, with no mat in memory and the view at zoom 1 without pan.
+struct LosaDePrueba {
+  const char* nombre;
+  int cx = 3, cy = 2;
+};
+void ProyectoConLosas(std::initializer_list<LosaDePrueba> losas);
 
 // The design data of the analysed test mats: subgrade modulus 2000, f'c 250, fy 4200, cover
 // 0.05 m, no shear check; punching checked when `punzonado` (otherwise left as it stands).

@@ -35,21 +35,7 @@ namespace {
 // opens on LF-1 in plan.
 class ComandosLosaF : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    AbrirBaseProyecto(CaminoProyecto);
-    ASSERT_TRUE(ConexionProyecto.abierta());
-    for (const char* nombre : {"LF-1", "LF-2"}) {
-      GridLosa(3, 2, 5, 4, 0.5, QString::fromLatin1(nombre));
-      ColumnaLosa(1, 30, 1, 2);
-      ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
-      ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QString::fromLatin1(nombre), QStringLiteral("LOSA ") + nombre));
-    }
-    ConexionProyecto.cerrar();
-    ModeloLosaF = ModeloLosaFT{};
-    FactorZoom = 1;
-    DesplazamientoX = DesplazamientoY = 0;
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ProyectoConLosas({{"LF-1"}, {"LF-2"}})); }
   void TearDown() override { ConexionProyecto.cerrar(); }
 
   std::unique_ptr<LosaF> Abrir() {

@@ -41,18 +41,8 @@ namespace {
 class TablasVistaLosaF : public ::testing::Test {
  protected:
   void SetUp() override {
-    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    AbrirBaseProyecto(CaminoProyecto);
-    ASSERT_TRUE(ConexionProyecto.abierta());
-    GridLosa(3, 2, 5, 4, 0.5, QStringLiteral("LF-1"));
-    ColumnaLosa(1, 30, 1, 2);
-    ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
-    ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QStringLiteral("LF-1"), QStringLiteral("LOSA LF-1")));
-    ConexionProyecto.cerrar();
-    ModeloLosaF = ModeloLosaFT{};
+    ASSERT_NO_FATAL_FAILURE(ProyectoConLosas({{"LF-1"}}));
     EstadoGraficoLosaF = EstadoGraficoLosaFT{};
-    FactorZoom = 1;
-    DesplazamientoX = DesplazamientoY = 0;
   }
   void TearDown() override {
     ConexionProyecto.cerrar();

@@ -61,25 +61,7 @@ namespace {
 // Three mats: LF-1 (3 x 2 cells of 5 x 4 m), LF-2 (2 x 1), LF-3 (4 x 1), each with a column.
 class VentanaLosaF : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    AbrirBaseProyecto(CaminoProyecto);
-    ASSERT_TRUE(ConexionProyecto.abierta());
-    const struct {
-      const char* nombre;
-      int cx, cy;
-    } losas[] = {{"LF-1", 3, 2}, {"LF-2", 2, 1}, {"LF-3", 4, 1}};
-    for (const auto& l : losas) {
-      GridLosa(l.cx, l.cy, 5, 4, 0.5, QString::fromLatin1(l.nombre));
-      ColumnaLosa(1, 30, 1, 2);
-      ASSERT_TRUE(GuardarLosa(ConexionProyecto, ModeloLosaF));
-      ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QString::fromLatin1(l.nombre), QStringLiteral("LOSA ") + l.nombre));
-    }
-    ConexionProyecto.cerrar();
-    ModeloLosaF = ModeloLosaFT{};
-    FactorZoom = 1;
-    DesplazamientoX = DesplazamientoY = 0;
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ProyectoConLosas({{"LF-1", 3, 2}, {"LF-2", 2, 1}, {"LF-3", 4, 1}})); }
   void TearDown() override { ConexionProyecto.cerrar(); }
 
   std::unique_ptr<LosaF> Abrir() {
