@@ -659,10 +659,10 @@ void VyrCombo::SalirFoco() {
   DisableVyrToolTipText(false);
 }
 
-void VyrCombo::ColoresEtiqueta() {
+void VyrCombo::ColoresEtiqueta(bool conFoco) {
   const bool activo = Enabled();
   // The list style shows the focus in the marked-row colours while the list is closed.
-  const bool enfocada = Style() == DropDownListStyle && tieneFoco_ && !ListaAbierta() && estadoDrop_ != 2;
+  const bool enfocada = conFoco && Style() == DropDownListStyle && tieneFoco_ && !ListaAbierta() && estadoDrop_ != 2;
   // Disabled, the grey text stands on the box's own back colour.
   label1_->fondo = ColorQt(ValorColor(enfocada && activo ? QStringLiteral("OverColor") : QStringLiteral("BackColor")));
   label1_->color = !activo ? ColorQt(ColorSistema(ColorTextoGris))
@@ -820,7 +820,7 @@ void VyrCombo::Redisponer() {
     text1_->show();
     setFocusProxy(text1_);
   }
-  ColoresEtiqueta();
+  ColoresEtiqueta(false);
   estadoDrop_ = 0;
   DrawControl(true);
 }

@@ -154,7 +154,9 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   void EntrarFoco();
   void SalirFoco();
   void AlCerrarLista();
-  void ColoresEtiqueta();
+  // The display box's colours; a layout gives it the plain ones even while the box has the focus
+  // (the focus colours come back when the focus enters again or the list closes).
+  void ColoresEtiqueta(bool conFoco = true);
   void PintarDrop(int estado);
   AspectoDrop AspectoDeDrop() const;
   uint32_t ColorMarcoRgb() const;

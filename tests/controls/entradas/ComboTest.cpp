@@ -481,6 +481,39 @@ namespace {
 
 // A disabled list-style box shows its grey text on its own back colour in every look; the pale
 // background belongs to the edit area and the surface.
+// A focused list-style box shows the marked-row colours; a layout gives it its plain colours, which
+// stay until the focus enters again.
+TEST(VyrCombo, ColoresDelFocoTrasUnArreglo) {
+  QWidget host;
+  auto* c = new VyrCombo(&host);
+  auto* otro = new QLineEdit(&host);
+  c->setGeometry(10, 10, 140, 20);
+  otro->setGeometry(10, 40, 140, 20);
+  c->SetStyle(VyrCombo::DropDownListStyle);
+  c->FijarPropiedad(QStringLiteral("BackColor"), 0xFFFFFFu);
+  c->FijarPropiedad(QStringLiteral("OverColor"), 0xB45A00u);  // #005ab4
+  c->AddItem(QStringLiteral("Zapata"));
+  c->SetListIndex(0);
+  host.show();
+  host.activateWindow();
+  QApplication::processEvents();
+  auto fondo = [c] {
+    const QImage e = c->Etiqueta()->grab().toImage();
+    return e.pixelColor(e.width() - 2, 1);
+  };
+  c->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(fondo(), QColor(0x00, 0x5A, 0xB4)) << "focused";
+  c->resize(160, 20);
+  QApplication::processEvents();
+  EXPECT_EQ(fondo(), QColor(0xFF, 0xFF, 0xFF)) << "a layout while focused";
+  otro->setFocus();
+  QApplication::processEvents();
+  c->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(fondo(), QColor(0x00, 0x5A, 0xB4)) << "the focus entering again";
+}
+
 TEST(VyrCombo, EtiquetaInhabilitadaSobreSuColorDeFondo) {
   for (const int aspecto : {0, 1, 2}) {
     QWidget host;
