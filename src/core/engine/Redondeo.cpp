@@ -140,4 +140,12 @@ QString Formato(double valor, const QString& patron) {
   return resultado;
 }
 
+double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
+  const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
+  const long long resto = cm(largo) - 2 * cm(extremo);
+  if (cuantas < 1) return 0.0;
+  if ((2 * resto) % cuantas != 0) return cm((largo - 2 * extremo) / cuantas) / 100.0;
+  return 2 * resto / cuantas / 200.0;
+}
+
 }  // namespace cimbra

@@ -54,4 +54,14 @@ inline constexpr double LimiteFormatoFijo = 1e15;
 inline constexpr QChar TextoNoFinito = QChar(0x2014);  // "—"
 QString Formato(double valor, const QString& patron);
 
+// How a chain prints a length of whole half centimetres: 0.00, with a third decimal for a half
+// (0.885). A report printing a chain's piece formats it the same way.
+inline constexpr const char* PatronCadena = "0.00#";
+
+// The value each of `cuantas` equal inner pieces prints in a chain of overall length `largo` whose
+// two end pieces are `extremo` (metres): the overall length less the ends, each as printed, shared
+// in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice), where it shares evenly; else the
+// piece's own length rounded to the centimetre.
+double PiezaInteriorDeCadena(double largo, double extremo, int cuantas);
+
 }  // namespace cimbra

@@ -1,6 +1,6 @@
 #include "pilecaps/engine/ResultadosCabezal.h"
 
-#include "platform/drawing/PiezasDibujo.h"
+#include "core/engine/Redondeo.h"
 
 namespace cimbra {
 

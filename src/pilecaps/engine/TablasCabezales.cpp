@@ -4,7 +4,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/db/FilaRegistros.h"
 #include "pilecaps/engine/DisenoCabezales.h"
-#include "platform/drawing/PiezasDibujo.h"
+#include "core/engine/Redondeo.h"
 
 namespace cimbra {
 

@@ -189,14 +189,6 @@ void PoligonoObstaculo(Superficie& sup, const QPoint* p, int n, uint32_t relleno
   RegistrarContorno(sup, p, n);
 }
 
-double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
-  const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
-  const long long resto = cm(largo) - 2 * cm(extremo);
-  if (cuantas < 1) return 0.0;
-  if ((2 * resto) % cuantas != 0) return cm((largo - 2 * extremo) / cuantas) / 100.0;
-  return 2 * resto / cuantas / 200.0;
-}
-
 QStringList TextosCadena(const std::vector<double>& marcas) {
   QStringList textos;
   if (marcas.size() < 2) return textos;

@@ -5,6 +5,7 @@
 // The pieces the foundation drawings share: concrete bodies with their bevels, the hatch of a
 // cut column, red dimension lines with their extension lines and arrowheads. Every piece
 // registers its edges and lines as obstacles, so that ColocarEtiqueta keeps labels off them.
+#include "core/engine/Redondeo.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
@@ -82,15 +83,6 @@ void CadenaCotas(Superficie& sup, int y, std::initializer_list<int> xs, int ext1
 // other pieces round their marks' distances from the start, each the difference of two of them.
 QStringList TextosCadena(const std::vector<double>& marcas);
 
-// How a chain prints a length of whole half centimetres: 0.00, with a third decimal for a half
-// (0.885). A report printing a chain's piece formats it the same way.
-inline constexpr const char* PatronCadena = "0.00#";
-
-// The value each of `cuantas` equal inner pieces prints in a chain of overall length `largo` whose
-// two end pieces are `extremo` (metres): the overall length less the ends, each as printed, shared
-// in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice), where it shares evenly; else the
-// piece's own length rounded to the centimetre.
-double PiezaInteriorDeCadena(double largo, double extremo, int cuantas);
 
 // A styled line (a dash-dot axis or ground line) from (x1, y1) to (x2, y2), drawn once the
 // labels are placed and broken where one stands on it, with two pixels of air either side, as
