@@ -10,6 +10,9 @@
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/GeometriaLosaF.h"
 #include "mat/engine/TablasLosaF.h"
+#include "controls/long/VyrLong.h"
+#include "mat/ui/NuevaLosaF.h"
+#include "platform/grid/Grid.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
@@ -80,6 +83,16 @@ void ProyectoConLosas(std::initializer_list<LosaDePrueba> losas) {
   ModeloLosaF = ModeloLosaFT{};
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
+}
+
+void GenerarGridDosPorDos(NuevaLosaF& n) {
+  n.Long1->SetValue(QStringLiteral("2"));
+  n.AplicarEjes(0);
+  n.Long2->SetValue(QStringLiteral("2"));
+  n.AplicarEjes(1);
+  n.Spread3->entrada(1, 1, QStringLiteral("4"));
+  n.Spread4->entrada(1, 1, QStringLiteral("4"));
+  n.Aceptar();
 }
 
 void DatosDisenoLosa(bool punzonado) {

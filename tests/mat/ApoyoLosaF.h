@@ -7,6 +7,10 @@
 
 #include "mat/engine/ModeloLosaF.h"
 
+namespace cimbra {
+class NuevaLosaF;
+}
+
 namespace cimbra::prueba {
 
 // A generated grid of `cx` × `cy` cells of `ax` × `ay` m (no intermediate joints), slab height
@@ -31,6 +35,9 @@ struct LosaDePrueba {
   int cx = 3, cy = 2;
 };
 void ProyectoConLosas(std::initializer_list<LosaDePrueba> losas);
+
+// Fills the grid generator with 2 × 2 axes 4 m apart and accepts it.
+void GenerarGridDosPorDos(NuevaLosaF& n);
 
 // The design data of the analysed test mats: subgrade modulus 2000, f'c 250, fy 4200, cover
 // 0.05 m, no shear check; punching checked when `punzonado` (otherwise left as it stands).

@@ -276,14 +276,7 @@ TEST_F(ComandosLosaF, DespuesDeLosComandosDeLaLosa) {
        [](LosaF& w, Guion& g) {
          g.Responder({1});  // generate: the column loads and combinations go without a question of their own
          g.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* d) {
-           auto* n = static_cast<NuevaLosaF*>(d);
-           n->Long1->SetValue(QStringLiteral("2"));
-           n->AplicarEjes(0);
-           n->Long2->SetValue(QStringLiteral("2"));
-           n->AplicarEjes(1);
-           n->Spread3->entrada(1, 1, QStringLiteral("4"));
-           n->Spread4->entrada(1, 1, QStringLiteral("4"));
-           n->Aceptar();
+           GenerarGridDosPorDos(*static_cast<NuevaLosaF*>(d));
          });
          w.QzButton5->PerformClick();
          ASSERT_EQ(g.mensajes.size(), 1);

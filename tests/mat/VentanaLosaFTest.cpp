@@ -942,14 +942,7 @@ TEST_F(VentanaLosaF, NuevaLosaConNoEnElGeneradorNoCreaNada) {
     n->Aceptar();
   });
   g.Paso(QStringLiteral("NuevaLosaF"), [](QWidget* d) {
-    auto* n = static_cast<NuevaLosaF*>(d);
-    n->Long1->SetValue(QStringLiteral("2"));
-    n->AplicarEjes(0);
-    n->Long2->SetValue(QStringLiteral("2"));
-    n->AplicarEjes(1);
-    n->Spread3->entrada(1, 1, QStringLiteral("4"));
-    n->Spread4->entrada(1, 1, QStringLiteral("4"));
-    n->Aceptar();
+    GenerarGridDosPorDos(*static_cast<NuevaLosaF*>(d));
   });
   g.Responder({0});
   w->QzButton1->PerformClick();
