@@ -631,3 +631,25 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
 }
 
 }  // namespace
+
+// The combined footings' general-data button is VyrButton1: their QzButton7 is the diagrams view,
+// and a name shared by two buttons would let a search by name find the wrong one.
+TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
+  auto revisar = [](MarcoCombinadas& w, const char* forma) {
+    const auto generales = w.findChildren<VyrButton*>(QStringLiteral("VyrButton1"));
+    ASSERT_EQ(generales.size(), 1) << forma;
+    EXPECT_EQ(generales.front(), w.QzButton7) << forma << ": the frame's general-data button";
+    EXPECT_EQ(generales.front()->Caption(), "General") << forma;
+    const auto vistas = w.findChildren<VyrButton*>(QStringLiteral("QzButton7"));
+    ASSERT_EQ(vistas.size(), 1) << forma;
+    EXPECT_NE(vistas.front()->Caption(), "General") << forma << ": QzButton7 is a view";
+  };
+  CombinadaRectangular r;
+  revisar(r, "rectangular");
+  CombinadaTrapezoidal t;
+  revisar(t, "trapezoidal");
+  Combinada2Rectangulos d;
+  revisar(d, "dos rectángulos");
+  CombinadaCantilever c;
+  revisar(c, "cantilever");
+}

@@ -25,6 +25,7 @@
 #include "Guion.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
@@ -584,6 +585,13 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), "ZAPATAS DIRECTAS DEL PROYECTO");
   }
   EXPECT_EQ(w.Vista(), 0);
+  EXPECT_EQ(DatosZapata.Nombre, "Z-2");
+  // "Seleccionada" draws only the footing selected in the list: its two views.
+  prueba::ProgresoReporteGrafico(g, w, false);
+  {
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+    EXPECT_EQ(base.Filas("Grafico").size(), 2) << "the selected footing's two views";
+  }
   EXPECT_EQ(DatosZapata.Nombre, "Z-2");
 
   // Drawing export: the picture saved by the export window.

@@ -185,7 +185,7 @@ void VentanaDiseno::CrearControles() {
 
   QzButton1 = Boton(Panel1, QStringLiteral("QzButton1"), config_.nuevo);
   QzButton5 = Boton(Panel1, QStringLiteral("QzButton5"), config_.editar);
-  QzButton7 = Boton(Panel1, QStringLiteral("QzButton7"), config_.generales);
+  QzButton7 = Boton(Panel1, config_.objetoGenerales, config_.generales);
   QzButton4 = Boton(Panel1, QStringLiteral("QzButton4"), config_.renombrar);
   QzButton6 = Boton(Panel1, QStringLiteral("QzButton6"), config_.eliminar);
   QzButton11 = Boton(Panel1, QStringLiteral("QzButton11"), config_.reporteGraficos);

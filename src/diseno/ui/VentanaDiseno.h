@@ -70,6 +70,8 @@ struct ConfiguracionMarco {
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
+  // The combined footings call their general-data button VyrButton1: their QzButton7 is a view.
+  QString objetoGenerales = QStringLiteral("QzButton7");
   QString tipAnterior = QStringLiteral(" Zapata Anterior ");
   QString tipSiguiente = QStringLiteral(" Siguiente Zapata ");
   // The delete question: prefijo + Nombre + "\n" + pregunta, under `encabezadoEliminar`.
