@@ -347,3 +347,44 @@ TEST(ListaCombo, BotonAlCerrarSegunElPuntero) {
 
 }  // namespace
 }  // namespace cimbra
+
+namespace cimbra {
+namespace {
+
+// The open list of the Windows look by theme setting: with the pictures' setting (1) its frame and
+// its bar's pictures are drawn; with another setting the frame is left out and the bar paints
+// nothing of its own.
+TEST(ListaCombo, MarcoYBarraDeLaListaSegunElTema) {
+  struct Caso {
+    int winGetTheme;
+    bool dibujada;
+  };
+  const QColor marco(127, 157, 185);
+  for (const Caso c : {Caso{1, true}, Caso{2, false}, Caso{5, false}}) {
+    SCOPED_TRACE(c.winGetTheme);
+    QWidget host;
+    auto* combo = new VyrCombo(&host);
+    combo->setGeometry(10, 10, 140, 20);
+    combo->FijarPropiedad(QStringLiteral("Appearance"), 0);
+    combo->FijarPropiedad(QStringLiteral("WinGetTheme"), c.winGetTheme);
+    for (int i = 0; i < 40; ++i) combo->AddItem(QStringLiteral("Item %1").arg(i));
+    host.resize(300, 200);
+    host.move(combo->screen()->availableGeometry().topLeft());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    combo->AbrirLista();
+    QApplication::processEvents();
+    const QImage lista = combo->Lista()->grab().toImage();
+    EXPECT_EQ(lista.pixelColor(0, lista.height() / 2) == marco, c.dibujada) << "the list's frame";
+    BarraVyr* barra = combo->BarraLista();
+    const QImage b = barra->grab().toImage();
+    const QPoint flecha = barra->Rectangulo(BarraVyr::BotonArriba).center();
+    const QPoint pulgar = barra->Rectangulo(BarraVyr::Pulgar).center();
+    EXPECT_EQ(b.pixelColor(flecha) == QColor(0xc8, 0xd7, 0xfb), c.dibujada) << "the up arrow's picture";
+    EXPECT_EQ(b.pixelColor(pulgar) == QColor(0xc6, 0xd7, 0xff), c.dibujada) << "the thumb's picture";
+    combo->Lista()->close();
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
