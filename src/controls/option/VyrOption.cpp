@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "controls/imaging/LecturaPNG.h"
@@ -145,8 +146,9 @@ void VyrOption::DeclararTabla() {
   sinPintar("MousePointer", C::Entero16, 0);
   sinPintar("Locked", C::Logico, false);
   d("PictureSelect", C::Logico, false);
-  d("PictureOptioned", C::Libre, QVariant());
-  d("PictureUnOptioned", C::Libre, QVariant());
+  // A new button's state pictures are empty pictures (nothing to draw), not none: they are saved.
+  for (const char* n : {"PictureOptioned", "PictureUnOptioned"})
+    DeclararPropiedad(QString::fromLatin1(n), C::Libre, QVariant(), QVariant::fromValue(QPixmap()));
   sinPintar("OptionPic", C::Logico, false);
   sinPintar("OptionPicOptioned", C::Logico, false);
   sinPintar("OptionPicUnOptioned", C::Logico, false);
@@ -214,8 +216,8 @@ void VyrOption::SetValue(bool valor) {
 }
 
 void VyrOption::Seleccionar() {
+  // The user's choice is stored without the put: no notification, no Click of its own.
   Guardar(QStringLiteral("Value"), true);
-  Notificar(QStringLiteral("Value"));
   ClearGroup();
 }
 
@@ -232,12 +234,16 @@ void VyrOption::ClearGroup() {
 
 void VyrOption::SetGroupTabStops(bool soloElegidos) {
   if (!parentWidget()) return;
-  const auto grupo = parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly);
-  bool hayElegida = false;
-  for (VyrOption* o : grupo) hayElegida = hayElegida || o->Value();
-  // Tab reaches the chosen option of a group (or every option while none is chosen).
-  for (VyrOption* o : grupo)
-    o->setFocusPolicy(!soloElegidos || o->Value() || !hayElegida ? Qt::StrongFocus : Qt::ClickFocus);
+  // Every option of the form, whatever its container.
+  const auto todas = window()->findChildren<VyrOption*>();
+  std::set<const QWidget*> gruposConElegida;
+  for (const VyrOption* o : todas)
+    if (o->Value()) gruposConElegida.insert(o->parentWidget());
+  // Tab reaches the chosen option of each group; a group with none chosen keeps every option, or
+  // Tab could never reach it again.
+  for (VyrOption* o : todas)
+    o->setFocusPolicy(!soloElegidos || o->Value() || !gruposConElegida.count(o->parentWidget()) ? Qt::StrongFocus
+                                                                                                 : Qt::ClickFocus);
 }
 
 bool VyrOption::SetPictureAnimDelay(int valor) {
@@ -356,7 +362,9 @@ void VyrOption::keyPressEvent(QKeyEvent* e) {
     focusNextPrevChild(k == Qt::Key_Right || k == Qt::Key_Down);
   }
   ElevarTeclas(e);
-  e->accept();
+  // Only space and the arrows are the button's keys; the others (Enter, Esc) reach the form's buttons.
+  const bool propia = k == Qt::Key_Space || k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down;
+  e->setAccepted(propia);
 }
 
 void VyrOption::keyReleaseEvent(QKeyEvent* e) {
