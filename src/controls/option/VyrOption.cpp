@@ -196,7 +196,6 @@ void VyrOption::AlGuardar(const QString& nombre) {
       BoldBySelection = false;
     }
   }
-  if (nombre == QLatin1String("Value") || nombre == QLatin1String("Locked")) SetGroupTabStops(true);
   if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) {
     if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
     else setCursor(Puntero(Qt::ArrowCursor));
@@ -224,12 +223,16 @@ void VyrOption::Seleccionar() {
 void VyrOption::ClearGroup() {
   if (!Value() || !parentWidget()) return;
   for (VyrOption* otra : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (otra == this || !otra->Value()) continue;
-    otra->SetValue(false);
-    // The group's bold goes with the selection this button shows.
-    if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
+    if (otra == this) continue;
+    if (otra->Value()) {
+      otra->SetValue(false);
+      // The group's bold goes with the selection this button shows.
+      if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
+    }
+    // The group's tab stop moves to this button.
+    otra->setFocusPolicy(Qt::ClickFocus);
   }
-  SetGroupTabStops(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void VyrOption::SetGroupTabStops(bool soloElegidos) {

@@ -66,6 +66,7 @@ QSize VyrPanel::minimumSizeHint() const {
 }
 
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
+  // One damaged key of a stored layout must not lose the keys stored after it.
   leerClavesPorSeparado_ = true;
   entradaSinMovimiento_ = true;
   setAttribute(Qt::WA_NoSystemBackground);

@@ -881,6 +881,10 @@ TEST(VyrOption, FlechasCruzanLosGruposDelFormulario) {
   for (int g = 0; g < 3; ++g)
     for (int i = 0; i < 2; ++i) EXPECT_EQ(grupos[g][i]->focusPolicy(), esperadas[g][i]) << g << "," << i;
   EXPECT_FALSE(grupos[1][0]->Value()) << "the arrows do not choose";
+  // Only a selection moves the tab stops: clearing the chosen option by its put leaves them.
+  grupos[0][0]->SetValue(false);
+  EXPECT_EQ(grupos[0][0]->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(grupos[0][1]->focusPolicy(), Qt::ClickFocus);
 }
 
 // Enter and Esc are not the option's keys: they reach the dialog's default and cancel buttons.
