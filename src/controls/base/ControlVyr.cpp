@@ -8,6 +8,7 @@
 #include "controls/base/Fuentes.h"
 
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -111,6 +112,16 @@ void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo) {
     return;
   }
   QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
+}
+
+void AvisarControl(const QString& texto) {
+  const QString titulo = QGuiApplication::applicationDisplayName();
+  if (Aviso()) {
+    Aviso()(titulo, texto);
+    return;
+  }
+  QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok);
+  caja.exec();
 }
 
 ControlVyr::ControlVyr(QWidget* padre) : QWidget(padre) {

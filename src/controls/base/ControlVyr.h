@@ -48,6 +48,9 @@ using AvisoPropiedadFn = std::function<void(const QString& titulo, const QString
 void FijarAvisoPropiedad(AvisoPropiedadFn aviso);
 // `motivo`, when given, follows the library's text after a carriage return ("Value > Max").
 void AvisarPropiedadInvalida(const QString& titulo, const QString& motivo = QString());
+// A library's plain message: OK button only, no icon, the application's title. It goes through the
+// same hook as the refusals, but counts as none.
+void AvisarControl(const QString& texto);
 // How many refusal messages the controls have shown so far: a property page that sees the count
 // move knows the control has said why, and adds nothing of its own.
 int AvisosDeRechazo();

@@ -1,8 +1,8 @@
 #include "controls/base/VyrGradiente.h"
 
-#include <QMessageLogger>
 #include <cmath>
 
+#include "controls/base/ControlVyr.h"
 #include "controls/base/PinturaVyr.h"
 
 namespace cimbra {
@@ -21,7 +21,7 @@ std::vector<uint32_t> VyrGradiente::CalculateGradient(int32_t Count, bool usarPo
   const int n = static_cast<int>(colores_.size()) - 1;
   if (usarPosiciones) {
     if (posiciones_.size() != colores_.size())
-      qWarning("Position array and Colour array do not contain equal number of items");
+      AvisarControl(QStringLiteral("Position array and Colour array do not contain equal number of items"));
   } else {
     posiciones_.assign(colores_.size(), 0);
     if (n > 0) {

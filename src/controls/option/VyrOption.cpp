@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "controls/imaging/LecturaPNG.h"
@@ -145,8 +146,9 @@ void VyrOption::DeclararTabla() {
   sinPintar("MousePointer", C::Entero16, 0);
   sinPintar("Locked", C::Logico, false);
   d("PictureSelect", C::Logico, false);
-  d("PictureOptioned", C::Libre, QVariant());
-  d("PictureUnOptioned", C::Libre, QVariant());
+  // A new button's state pictures are empty pictures (nothing to draw), not none: they are saved.
+  for (const char* n : {"PictureOptioned", "PictureUnOptioned"})
+    DeclararPropiedad(QString::fromLatin1(n), C::Libre, QVariant(), QVariant::fromValue(QPixmap()));
   sinPintar("OptionPic", C::Logico, false);
   sinPintar("OptionPicOptioned", C::Logico, false);
   sinPintar("OptionPicUnOptioned", C::Logico, false);
@@ -194,7 +196,6 @@ void VyrOption::AlGuardar(const QString& nombre) {
       BoldBySelection = false;
     }
   }
-  if (nombre == QLatin1String("Value") || nombre == QLatin1String("Locked")) SetGroupTabStops(true);
   if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) {
     if (ValorEntero(QStringLiteral("MousePointer")) == 0) unsetCursor();
     else setCursor(Puntero(Qt::ArrowCursor));
@@ -214,30 +215,38 @@ void VyrOption::SetValue(bool valor) {
 }
 
 void VyrOption::Seleccionar() {
+  // The user's choice is stored without the put: no notification, no Click of its own.
   Guardar(QStringLiteral("Value"), true);
-  Notificar(QStringLiteral("Value"));
   ClearGroup();
 }
 
 void VyrOption::ClearGroup() {
   if (!Value() || !parentWidget()) return;
   for (VyrOption* otra : parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (otra == this || !otra->Value()) continue;
-    otra->SetValue(false);
-    // The group's bold goes with the selection this button shows.
-    if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
+    if (otra == this) continue;
+    if (otra->Value()) {
+      otra->SetValue(false);
+      // The group's bold goes with the selection this button shows.
+      if (ValorLogico(QStringLiteral("SelectedBold"))) otra->SetFontBold(false);
+    }
+    // The group's tab stop moves to this button.
+    otra->setFocusPolicy(Qt::ClickFocus);
   }
-  SetGroupTabStops(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void VyrOption::SetGroupTabStops(bool soloElegidos) {
   if (!parentWidget()) return;
-  const auto grupo = parentWidget()->findChildren<VyrOption*>(QString(), Qt::FindDirectChildrenOnly);
-  bool hayElegida = false;
-  for (VyrOption* o : grupo) hayElegida = hayElegida || o->Value();
-  // Tab reaches the chosen option of a group (or every option while none is chosen).
-  for (VyrOption* o : grupo)
-    o->setFocusPolicy(!soloElegidos || o->Value() || !hayElegida ? Qt::StrongFocus : Qt::ClickFocus);
+  // Every option of the form, whatever its container.
+  const auto todas = window()->findChildren<VyrOption*>();
+  std::set<const QWidget*> gruposConElegida;
+  for (const VyrOption* o : todas)
+    if (o->Value()) gruposConElegida.insert(o->parentWidget());
+  // Tab reaches the chosen option of each group; a group with none chosen keeps every option, or
+  // Tab could never reach it again.
+  for (VyrOption* o : todas)
+    o->setFocusPolicy(!soloElegidos || o->Value() || !gruposConElegida.count(o->parentWidget()) ? Qt::StrongFocus
+                                                                                                 : Qt::ClickFocus);
 }
 
 bool VyrOption::SetPictureAnimDelay(int valor) {
@@ -356,7 +365,9 @@ void VyrOption::keyPressEvent(QKeyEvent* e) {
     focusNextPrevChild(k == Qt::Key_Right || k == Qt::Key_Down);
   }
   ElevarTeclas(e);
-  e->accept();
+  // Only space and the arrows are the button's keys; the others (Enter, Esc) reach the form's buttons.
+  const bool propia = k == Qt::Key_Space || k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down;
+  e->setAccepted(propia);
 }
 
 void VyrOption::keyReleaseEvent(QKeyEvent* e) {

@@ -65,7 +65,8 @@ QSize VyrPanel::minimumSizeHint() const {
   return base.isValid() ? base.expandedTo(MedidaCaption()) : MedidaCaption();
 }
 
-VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre) {
+VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
+  // One damaged key of a stored layout must not lose the keys stored after it.
   leerClavesPorSeparado_ = true;
   entradaSinMovimiento_ = true;
   setAttribute(Qt::WA_NoSystemBackground);
@@ -188,10 +189,10 @@ void VyrPanel::DeclararTabla() {
                         if (Appearance() == Window3D) DrawControl(true);
                       });
   }
-  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {},
-                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MousePointer"), v); });
   DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MouseIcon"), v); });
+  DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {},
+                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MousePointer"), v); });
   DeclararPropiedad(QStringLiteral("CaptionText"), C::Texto, QString(), {},
                     [this](const QVariant& v) { SetCaptionText(v.toString()); });
   DeclararPropiedad(QStringLiteral("Panel3DBorderOption"), C::Logico, false);
@@ -233,48 +234,6 @@ bool VyrPanel::SetPictureAnimDelay(int valor) {
 }
 
 void VyrPanel::SetPictureAnimEnabled(bool valor) { FijarAnimacionImagen(animacion_, valor, !Picture().isNull()); }
-
-void VyrPanel::CambiarFuente(const QFont& f, const QString& propiedad) {
-  Guardar(QStringLiteral("Font"), f);
-  Notificar(propiedad);
-  DrawControl(true);
-}
-
-void VyrPanel::SetFontBold(bool v) {
-  QFont f = font();
-  f.setBold(v);
-  CambiarFuente(f, QStringLiteral("FontBold"));
-}
-
-void VyrPanel::SetFontItalic(bool v) {
-  QFont f = font();
-  f.setItalic(v);
-  CambiarFuente(f, QStringLiteral("FontItalic"));
-}
-
-void VyrPanel::SetFontUnderline(bool v) {
-  QFont f = font();
-  f.setUnderline(v);
-  CambiarFuente(f, QStringLiteral("FontUnderline"));
-}
-
-void VyrPanel::SetFontStrikethru(bool v) {
-  QFont f = font();
-  f.setStrikeOut(v);
-  CambiarFuente(f, QStringLiteral("FontStrikethru"));
-}
-
-void VyrPanel::SetFontSize(double puntos) {
-  QFont f = font();
-  f.setPixelSize(std::max(1, PixelesFuente(puntos)));
-  CambiarFuente(f, QStringLiteral("FontSize"));
-}
-
-void VyrPanel::SetFontName(const QString& nombre) {
-  QFont f = font();
-  f.setFamily(FamiliaFuente(nombre));
-  CambiarFuente(f, QStringLiteral("FontName"));
-}
 
 void VyrPanel::AlGuardar(const QString& nombre) {
   if (nombre == QLatin1String("MousePointer") || nombre == QLatin1String("MouseIcon")) AplicarPunteroVentana();
@@ -367,16 +326,20 @@ void VyrPanel::DrawPictureBackground(QPainter& p, int D, bool valido) {
   const QPixmap img = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
   if (img.isNull()) return;
   const int W = clientWidth_, H = clientHeight_, pw = img.width(), ph = img.height();
-  const QImage cuadro =
-      ConClaveTransparente(img.toImage(), ValorLogico(QStringLiteral("PictureBackgroundUseMask"))
-                                              ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
-                                          : ValorLogico(QStringLiteral("OptionPicBackGround")) ? int64_t{kColorClavePNG}
-                                                                                              : int64_t{-1});
+  const int64_t clave = ValorLogico(QStringLiteral("PictureBackgroundUseMask"))
+                            ? int64_t{TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))}
+                        : ValorLogico(QStringLiteral("OptionPicBackGround")) ? int64_t{kColorClavePNG}
+                                                                            : int64_t{-1};
+  const QImage cuadro = ConClaveTransparente(img.toImage(), clave);
   switch (ValorEntero(QStringLiteral("PictureBackgroundStyle"))) {
     case 0: p.drawImage((W - pw) / 2, (H - ph) / 2, cuadro); break;
-    case 1:
-      if (valido) p.drawImage(QRect(D, D, W - D, H - D), cuadro);
+    case 1: {
+      if (!valido || W - D <= 0 || H - D <= 0) break;
+      // A plain picture is averaged as it is reduced; a keyed one keeps whole pixels, so its key stays exact.
+      if (clave >= 0) p.drawImage(QRect(D, D, W - D, H - D), cuadro);
+      else p.drawImage(D, D, cuadro.scaled(W - D, H - D, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
       break;
+    }
     case 2: {
       const int d = valido ? D : 0;
       Mosaico(p, QRect(d, d, std::max(0, W - d), std::max(0, H - d)), cuadro, false);

@@ -12,7 +12,7 @@
 
 namespace cimbra {
 
-class VyrPanel : public ControlVyr {
+class VyrPanel : public ControlVyr, public MiembrosFuenteVyr {
   Q_OBJECT
 
  public:
@@ -56,12 +56,6 @@ class VyrPanel : public ControlVyr {
   bool SetBackStyle(int valor) { return FijarPlano(QStringLiteral("BackStyle"), valor); }
   QFont Font() const { return font(); }
   void SetFont(const QFont& f) { FijarPlano(QStringLiteral("Font"), f); }
-  void SetFontBold(bool v);
-  void SetFontItalic(bool v);
-  void SetFontUnderline(bool v);
-  void SetFontStrikethru(bool v);
-  void SetFontSize(double puntos);
-  void SetFontName(const QString& nombre);
 
   // Setters with their own rules; the remaining properties go through FijarPropiedad.
   bool SetPictureAnimDelay(int valor);
@@ -99,8 +93,6 @@ class VyrPanel : public ControlVyr {
  private:
   QSize MedidaCaption() const;
   void DeclararTabla();
-  // Stores the changed font, announces the font property that changed and repaints.
-  void CambiarFuente(const QFont& f, const QString& propiedad);
   void DrawWinStyle(QPainter& p);
   void Draw3DBorder(QPainter& p);
   void DrawCustomGradient(QPainter& p);

@@ -121,7 +121,7 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   (new QVBoxLayout(this))->addWidget(marco);
   connect(BotonAceptar, &VyrButton::Click, this, &OpcionGraficoE::Aceptar);
   connect(BotonCancelar, &VyrButton::Click, this, &QDialog::reject);
-  // The window sees Esc before its controls, which keep every key they are given.
+  // The window sees Esc before its controls (keyboard preview on).
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/base/BolsaPropiedades.h"
+#include "controls/base/ControlVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/base/VyrGradiente.h"
@@ -106,6 +107,18 @@ TEST(VyrGradiente, Paletas) {
 
   g.SetColours({RGBVyr(9, 9, 9), RGBVyr(9, 9, 9)});
   for (uint32_t c : g.CalculateGradient(5, false)) EXPECT_EQ(c, RGBVyr(9, 9, 9)) << "equal colours: uniform";
+
+  // Positions that do not match the colours: the library's message, then the lists as they are.
+  QStringList avisos;
+  FijarAvisoPropiedad([&](const QString&, const QString& texto) { avisos << texto; });
+  g.SetColours({S, E, S});
+  g.SetColourPositions({0, 20, 40});
+  g.CalculateGradient(40, true);
+  EXPECT_TRUE(avisos.isEmpty()) << "matching lists say nothing";
+  g.SetColourPositions({0, 40});
+  g.CalculateGradient(40, true);
+  FijarAvisoPropiedad({});
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Position array and Colour array do not contain equal number of items")});
 }
 
 TEST(VyrGradiente, BanderaDejaLaPrimeraMitad) {

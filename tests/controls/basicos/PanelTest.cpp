@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "controls/base/BolsaPropiedades.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
@@ -63,14 +64,15 @@ TEST(VyrPanel, OrdenDeLasClavesEnLaBolsa) {
       {"panel", [] { return std::make_unique<VyrPanel>(); },
        {{"CaptionText", QStringLiteral("T")}, {"Caption", QStringLiteral("C")}, {"Picture", imagen},
         {"BackColor", 0x00112233u}, {"OptionPicBackGround", true}, {"OptionPic", true},
-        {"Panel3DBorderColor", 0x00445566u}, {"ForeColor", 0x00778899u}},
-       {"ForeColor", "Panel3DBorderColor", "OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption",
+        {"Panel3DBorderColor", 0x00445566u}, {"ForeColor", 0x00778899u}, {"MousePointer", 2}, {"MouseIcon", imagen}},
+       {"ForeColor", "MouseIcon", "MousePointer", "Panel3DBorderColor", "OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption",
         "CaptionText"}},
       {"option button", [] { return std::make_unique<VyrOption>(); },
        {{"RectangleColorFocus", 0x00010203u}, {"RectangleFocus", true}, {"RectangleBackColor", 0x00040506u},
         {"RectangleOption", true}, {"BorderColor", 0x00070809u}, {"Picture", imagen}, {"Caption", QStringLiteral("C")},
         {"ForeColor", 0x00778899u}},
-       {"ForeColor", "BorderColor", "Picture", "Caption", "RectangleOption", "RectangleBackColor", "RectangleFocus",
+       // A new button's empty state pictures are saved in their places.
+       {"ForeColor", "PictureOptioned", "PictureUnOptioned", "BorderColor", "Picture", "Caption", "RectangleOption", "RectangleBackColor", "RectangleFocus",
         "RectangleColorFocus"}},
   };
   for (const Caso& c : casos) {
@@ -159,6 +161,34 @@ TEST(VyrPanel, PunteroDeLaVentana) {
   VyrPanel leido;
   leido.ReadProperties(BolsaPropiedades{{QStringLiteral("mousepointer"), 11}});
   EXPECT_EQ(leido.cursor().shape(), Qt::WaitCursor);
+}
+
+// The font members read and change one attribute of the window's font each, under their own
+// names; the layout keeps them in Font alone.
+TEST(VyrPanel, MiembrosDeFuente) {
+  VyrPanel p;
+  p.InitProperties();
+  p.resize(60, 20);
+  QSignalSpy avisos(&p, &ControlVyr::PropertyChanged);
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.SetFontSize(12);
+  p.SetFontName(QStringLiteral("Arial"));
+  EXPECT_TRUE(p.FontBold());
+  EXPECT_TRUE(p.FontItalic());
+  EXPECT_FALSE(p.FontUnderline());
+  EXPECT_FALSE(p.FontStrikethru());
+  EXPECT_NEAR(p.FontSize(), 12, 0.5);
+  EXPECT_EQ(p.FontName(), FamiliaFuente(QStringLiteral("Arial")));
+  QStringList nombres;
+  for (const auto& a : avisos) nombres << a.at(0).toString();
+  EXPECT_EQ(nombres, (QStringList{"FontBold", "FontItalic", "FontSize", "FontName"}));
+  BolsaPropiedades bolsa;
+  p.WriteProperties(bolsa);
+  EXPECT_FALSE(bolsa.Contiene(QStringLiteral("FontBold")));
+  VyrPanel leido;
+  ASSERT_TRUE(leido.ReadProperties(bolsa));
+  EXPECT_TRUE(leido.FontBold() && leido.FontItalic()) << "kept through Font alone";
 }
 
 TEST(VyrPanel, CaptionTextFijaCaption) {
@@ -380,6 +410,24 @@ TEST(VyrPanel, ImagenDeFondo) {
   EXPECT_EQ(Pixel(q, 2, 2), QColor(Qt::green));
   EXPECT_EQ(Pixel(q, 97, 47), QColor(Qt::green));
   EXPECT_EQ(Pixel(q, 1, 20), ColorQt(0x80000010u)) << "the 3-D border covers the rim";
+  // Stretched to half its width: a plain picture is averaged (black and white columns give grey),
+  // a keyed one keeps whole pixels.
+  QImage rayas(200, 10, QImage::Format_RGB32);
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 10; ++y) rayas.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+  for (const bool clave : {false, true}) {
+    SCOPED_TRACE(clave ? "keyed" : "plain");
+    VyrPanel s;
+    PanelLimpio(s, 1, 100, 10);
+    s.FijarPropiedad(QStringLiteral("PictureBackgroundUseMask"), clave);
+    s.FijarPropiedad(QStringLiteral("PictureBackground"), QPixmap::fromImage(rayas));
+    s.FijarPropiedad(QStringLiteral("PictureBackgroundStyle"), 1);
+    for (int x : {10, 51, 90}) {
+      const int rojo = Pixel(s, x, 5).red();
+      if (clave) EXPECT_TRUE(rojo == 0 || rojo == 255) << x << ": " << rojo;
+      else EXPECT_NEAR(rojo, 128, 16) << x;
+    }
+  }
   // Centred, 5 pixels wider than the panel: at x = -2.
   VyrPanel r;
   PanelLimpio(r, 1, 20, 20);
@@ -470,6 +518,43 @@ TEST(VyrPanel, PaginasDePropiedades) {
     EXPECT_TRUE(textos.contains(QString::fromLatin1(t))) << t;
   ASSERT_NE(muestra->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
   DialogoPropiedades::FijarAviso({});
+}
+
+// The colour page offers every colour property of the control.
+TEST(VyrPanel, PaginasDeColoresConTodosLosColores) {
+  struct Caso {
+    const char* control;
+    std::function<std::unique_ptr<ControlVyr>()> crear;
+    std::function<DialogoPropiedades*(ControlVyr*)> paginas;
+    std::vector<const char*> colores;
+  };
+  const Caso casos[] = {
+      {"panel", [] { return std::make_unique<VyrPanel>(); },
+       [](ControlVyr* c) { return PaginasVyrPanel(static_cast<VyrPanel*>(c)); },
+       {"Panel3DBorderColor", "PanelFont3DHighLight", "PanelFont3DShadow"}},
+      {"option button", [] { return std::make_unique<VyrOption>(); },
+       [](ControlVyr* c) { return PaginasVyrOption(static_cast<VyrOption*>(c)); },
+       {"OptionIEBackColor", "RectangleColorFocus"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.control);
+    std::unique_ptr<ControlVyr> control = c.crear();
+    control->InitProperties();
+    std::unique_ptr<DialogoPropiedades> d(c.paginas(control.get()));
+    uint32_t color = 0x00102030u;
+    for (const char* n : c.colores) {
+      auto* l = qobject_cast<QLineEdit*>(d->Editor(QString::fromLatin1(n)));
+      ++color;
+      if (!l) {
+        ADD_FAILURE() << "no field for " << n;
+        continue;
+      }
+      l->setText(DialogoPropiedades::TextoColor(color));
+    }
+    EXPECT_TRUE(d->Aplicar());
+    color = 0x00102030u;
+    for (const char* n : c.colores) EXPECT_EQ(control->Propiedad(QString::fromLatin1(n)).toUInt(), ++color) << n;
+  }
 }
 
 TEST(VyrPanel, TransparenteMuestraElContenidoActualDelContenedor) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
@@ -94,10 +96,16 @@ TEST(VyrOption, Persistencia) {
   EXPECT_EQ(nuevo.Caption(), QStringLiteral("Option4"));
   BolsaPropiedades bolsa;
   nuevo.WriteProperties(bolsa);
-  EXPECT_EQ(bolsa.Claves(), QStringList{QStringLiteral("Caption")}) << "a new button saves only what differs";
+  // The state pictures of a new button are empty pictures, not none, so they are saved too.
+  EXPECT_EQ(bolsa.Claves(), (QStringList{"PictureOptioned", "PictureUnOptioned", "Caption"}))
+      << "a new button saves only what differs";
   VyrOption vacio;
   EXPECT_TRUE(vacio.ReadProperties(BolsaPropiedades{}));
   EXPECT_EQ(vacio.Caption(), QString());
+  for (const char* n : {"PictureOptioned", "PictureUnOptioned"}) {
+    EXPECT_TRUE(nuevo.Propiedad(QString::fromLatin1(n)).isValid()) << n;
+    EXPECT_FALSE(vacio.Propiedad(QString::fromLatin1(n)).isValid()) << n << ": none from an empty bag";
+  }
   EXPECT_EQ(vacio.Propiedad(QStringLiteral("OptionOfficeBackColor")).toUInt(), 0x00D8E9ECu);
   EXPECT_TRUE(vacio.Propiedad(QStringLiteral("DrawFocus")).toBool());
   // Round trip and lower-case keys; a bad key does not stop the rest.
@@ -840,6 +848,99 @@ TEST(VyrOption, FlechasMuevenElFocoSinElegir) {
   EXPECT_FALSE(o[2]->Value()) << "the arrows do not choose";
   EXPECT_EQ(o[0]->focusPolicy(), Qt::ClickFocus) << "after the key only the chosen option is a tab stop";
   EXPECT_EQ(o[1]->focusPolicy(), Qt::StrongFocus);
+}
+
+// The arrows make every option of the form a tab stop, so they step into the next group's first
+// option; after the key only the chosen ones stay tab stops, and a group with none chosen keeps all.
+TEST(VyrOption, FlechasCruzanLosGruposDelFormulario) {
+  QWidget forma;
+  auto* capa = new QVBoxLayout(&forma);
+  std::vector<std::vector<VyrOption*>> grupos(3);
+  for (auto& g : grupos) {
+    auto* marco = new QWidget(&forma);
+    auto* c = new QVBoxLayout(marco);
+    capa->addWidget(marco);
+    for (int i = 0; i < 2; ++i) {
+      g.push_back(new VyrOption(marco));
+      g.back()->SetCaption(QStringLiteral("Opción"));
+      c->addWidget(g.back());
+    }
+  }
+  grupos[0][0]->SetValue(true);
+  grupos[1][1]->SetValue(true);
+  forma.show();
+  forma.activateWindow();
+  QApplication::setActiveWindow(&forma);
+  grupos[0][1]->setFocus();
+  ASSERT_TRUE(grupos[0][1]->hasFocus());
+  QTest::keyPress(grupos[0][1], Qt::Key_Down);
+  EXPECT_TRUE(grupos[1][0]->hasFocus()) << "the next option of the form, not the next group's chosen one";
+  QTest::keyRelease(grupos[1][0], Qt::Key_Down);
+  const Qt::FocusPolicy esperadas[3][2] = {
+      {Qt::StrongFocus, Qt::ClickFocus}, {Qt::ClickFocus, Qt::StrongFocus}, {Qt::StrongFocus, Qt::StrongFocus}};
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(grupos[g][i]->focusPolicy(), esperadas[g][i]) << g << "," << i;
+  EXPECT_FALSE(grupos[1][0]->Value()) << "the arrows do not choose";
+  // Only a selection moves the tab stops: clearing the chosen option by its put leaves them.
+  grupos[0][0]->SetValue(false);
+  EXPECT_EQ(grupos[0][0]->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(grupos[0][1]->focusPolicy(), Qt::ClickFocus);
+}
+
+// Enter and Esc are not the option's keys: they reach the dialog's default and cancel buttons.
+TEST(VyrOption, EnterYEscLleganAlDialogo) {
+  struct Caso {
+    Qt::Key tecla;
+    int resultado;
+  };
+  for (const Caso c : {Caso{Qt::Key_Return, QDialog::Accepted}, Caso{Qt::Key_Enter, QDialog::Accepted},
+                       Caso{Qt::Key_Escape, QDialog::Rejected}}) {
+    SCOPED_TRACE(c.tecla);
+    QDialog d;
+    auto* capa = new QVBoxLayout(&d);
+    auto* o = new VyrOption(&d);
+    o->SetCaption(QStringLiteral("Opción"));
+    capa->addWidget(o);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    capa->addWidget(ok);
+    d.setResult(-1);
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    o->setFocus();
+    ASSERT_TRUE(o->hasFocus());
+    Eventos ev(o);
+    QTest::keyClick(o, c.tecla);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), c.resultado);
+    EXPECT_EQ(ev.lista.value(0), QStringLiteral("KeyDown %1").arg(CodigoTeclaVB(c.tecla))) << "the option still hears it";
+  }
+}
+
+// The user's own choice stores Value without its put: nothing is notified for the chosen button,
+// while the one it clears goes through its put.
+TEST(VyrOption, LaEleccionDelUsuarioNoAvisaSuValue) {
+  const std::function<void(VyrOption*)> formas[] = {
+      [](VyrOption* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 10)); },
+      [](VyrOption* b) { QTest::keyClick(b, Qt::Key_Space); },
+  };
+  for (const auto& elegir : formas) {
+    QWidget f;
+    auto* a = new VyrOption(&f);
+    auto* b = new VyrOption(&f);
+    a->setGeometry(0, 0, 100, 20);
+    b->setGeometry(0, 30, 100, 20);
+    b->SetValue(true);
+    f.show();
+    QSignalSpy deA(a, &ControlVyr::PropertyChanged), deB(b, &ControlVyr::PropertyChanged);
+    elegir(a);
+    EXPECT_TRUE(a->Value());
+    EXPECT_EQ(deA.size(), 0);
+    ASSERT_EQ(deB.size(), 1);
+    EXPECT_EQ(deB.at(0).at(0).toString(), QStringLiteral("Value"));
+  }
 }
 
 TEST(VyrOption, PaginasDePropiedades) {
