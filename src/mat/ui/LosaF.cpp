@@ -229,12 +229,6 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton16, 10, 0);
   g->addWidget(QzButton30, 10, 1);
   g->addWidget(QzButton20, 11, 0, 1, 2);
-  LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar"), panel);
-  LblModificada->setObjectName(QStringLiteral("LblModificada"));
-  LblModificada->setAlignment(Qt::AlignCenter);
-  LblModificada->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-  LblModificada->hide();
-  g->addWidget(LblModificada, 12, 0, 1, 2);
   FijarComandosLista(panel);
   connect(QzButton16, &VyrButton::Click, this, &LosaF::Actualizar);
   connect(QzButton17, &VyrButton::Click, this, &LosaF::Reordenar);
@@ -588,7 +582,6 @@ bool LosaF::PreguntarSalvar(bool cancelar) {
 
 void LosaF::FijarModificada(int16_t valor) {
   LosaModificada = valor;
-  if (LblModificada) LblModificada->setVisible(valor != 0 && !ModeloLosaF.Nombre.isEmpty());
 }
 
 bool LosaF::AntesDeCambiarProyecto() {

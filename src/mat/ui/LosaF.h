@@ -102,7 +102,6 @@ class LosaF : public VentanaDiseno {
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
   VyrButton* QzButton6 = nullptr;
   VyrButton* QzButton7 = nullptr;  // closes the resistant-line frame
-  QLabel* LblModificada = nullptr;  // shown while the mat on screen is not the stored one
   VyrPanel* Panel6 = nullptr;  // joint read-out
   QLabel *LabelNJ = nullptr, *TextX1 = nullptr, *TextY1 = nullptr;
   VyrPanel* Panel7 = nullptr;  // section preview
