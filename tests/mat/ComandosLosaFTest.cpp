@@ -125,6 +125,9 @@ TEST_F(ComandosLosaF, MiembroBajoLaPulsacion) {
   auto w = Abrir();
   const QPoint medio = (Junta(1) + Junta(2)) / 2;  // member 1, along X
   const QPoint lado = (Junta(1) + Junta(5)) / 2;   // member 10, along Y
+  // Just left of joint 2 and 6 pixels towards joint 6: within reach of member 1 (6 pixels off)
+  // and of the upright member from 2 to 6 (2 pixels off).
+  const QPoint esquina = Junta(2) + QPoint(-2, Junta(6).y() > Junta(2).y() ? 6 : -6);
   const struct {
     const char* que;
     QPoint punto;
@@ -136,6 +139,7 @@ TEST_F(ComandosLosaF, MiembroBajoLaPulsacion) {
       {"10 pixels above it", medio + QPoint(0, -10), 0},
       {"9 pixels beside an upright member", lado + QPoint(9, 0), 10},
       {"exactly on joint 2", Junta(2), 0},
+      {"two members within reach: the first in order, not the nearer", esquina, 1},
   };
   for (const auto& c : casos)
     EXPECT_EQ(MiembroEnPunto(ModeloLosaF, EstadoGraficoLosaF, c.punto.x(), c.punto.y()), c.miembro) << c.que;
