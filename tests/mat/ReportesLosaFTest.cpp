@@ -369,9 +369,10 @@ TEST(ReporteLosaF, ColumnasQueNoSeDesplazan) {
       EXPECT_EQ(g.visualRect(g.model()->index(0, k - 1)).x(), x) << caso << " column " << k;
     EXPECT_EQ(g.visualRect(g.model()->index(0, c.fijas + 1)).x(), banda)
         << caso << ": column " << c.fijas + 1 << " went under the band, " << c.fijas + 2 << " follows it";
-    if (banda > 0)
+    if (banda > 0) {
       EXPECT_EQ(w.grab().toImage().copy(titulos), antes)
           << caso << ": the frozen columns' titles, spans and all, untouched by the scrolled ones";
+    }
   }
 }
 

@@ -190,6 +190,7 @@ class LosaF : public VentanaDiseno {
   // The drawing's pointer for what a press does now: zoom or pan, insertion, marking members.
   void CursorDibujo();
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
+  void ColocarPaneles();   // the panels on the drawing, after its size changed
   void LlenarCombos();
   void LlenarComboLineas(int32_t lineas);  // Combo2: "1" to `lineas`, the first chosen
   void MostrarDimensionesV(int32_t tipo);   // the members of beam type `tipo` marked, redrawn
