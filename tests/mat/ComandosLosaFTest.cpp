@@ -237,6 +237,30 @@ TEST_F(ComandosLosaF, TablasDeMiembrosYSeccionesCierranLasSecciones) {
   }
 }
 
+// The analysis buttons lie in the drawing's top right corner, 3 pixels in; the panels the tools
+// open come under them (the section filter at their left edge, 3 pixels down; the column-load
+// case at the drawing's right edge, 4 pixels down), also after the window changes size.
+TEST_F(ComandosLosaF, PanelesSobreElDibujo) {
+  auto w = Abrir();
+  ASSERT_EQ(w->QzPanel4->parentWidget(), w->Picture1);
+  const auto comprobar = [&](const char* cuando) {
+    const QRect p4 = w->QzPanel4->geometry();
+    EXPECT_TRUE(w->QzPanel4->isVisible()) << cuando;
+    EXPECT_EQ(p4.topLeft(), QPoint(w->Picture1->width() - p4.width() - 3, 3)) << cuando;
+    EXPECT_EQ(w->QzPanel1->pos(), QPoint(p4.x(), p4.y() + p4.height() + 3)) << cuando;
+    EXPECT_EQ(w->QzPanel3->pos(), QPoint(w->Picture1->width() - w->QzPanel3->width() - 3, p4.y() + p4.height() + 4))
+        << cuando;
+  };
+  Pulsar(*w, "ID_SDM");
+  Pulsar(*w, "ID_VerPCol");
+  ASSERT_TRUE(w->QzPanel1->isVisible());
+  ASSERT_TRUE(w->QzPanel3->isVisible());
+  comprobar("on opening");
+  w->resize(w->width() - 60, w->height() - 40);
+  QApplication::processEvents();
+  comprobar("after a resize");
+}
+
 // A member drawn by hand starts on beam type 1, whatever type its neighbours have.
 TEST_F(ComandosLosaF, MiembroAnexadoAManoEsDelTipoUno) {
   auto w = Abrir();
