@@ -125,6 +125,9 @@ TEST_F(ComandosLosaF, MiembroBajoLaPulsacion) {
   auto w = Abrir();
   const QPoint medio = (Junta(1) + Junta(2)) / 2;  // member 1, along X
   const QPoint lado = (Junta(1) + Junta(5)) / 2;   // member 10, along Y
+  // Just left of joint 2 and 6 pixels towards joint 6: within reach of member 1 (6 pixels off)
+  // and of the upright member from 2 to 6 (2 pixels off).
+  const QPoint esquina = Junta(2) + QPoint(-2, Junta(6).y() > Junta(2).y() ? 6 : -6);
   const struct {
     const char* que;
     QPoint punto;
@@ -136,6 +139,7 @@ TEST_F(ComandosLosaF, MiembroBajoLaPulsacion) {
       {"10 pixels above it", medio + QPoint(0, -10), 0},
       {"9 pixels beside an upright member", lado + QPoint(9, 0), 10},
       {"exactly on joint 2", Junta(2), 0},
+      {"two members within reach: the first in order, not the nearer", esquina, 1},
   };
   for (const auto& c : casos)
     EXPECT_EQ(MiembroEnPunto(ModeloLosaF, EstadoGraficoLosaF, c.punto.x(), c.punto.y()), c.miembro) << c.que;
@@ -231,6 +235,30 @@ TEST_F(ComandosLosaF, TablasDeMiembrosYSeccionesCierranLasSecciones) {
     EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_SDM"))->isChecked());
     w->FijarModificada(0);
   }
+}
+
+// The analysis buttons lie in the drawing's top right corner, 3 pixels in; the panels the tools
+// open come under them (the section filter at their left edge, 3 pixels down; the column-load
+// case at the drawing's right edge, 4 pixels down), also after the window changes size.
+TEST_F(ComandosLosaF, PanelesSobreElDibujo) {
+  auto w = Abrir();
+  ASSERT_EQ(w->QzPanel4->parentWidget(), w->Picture1);
+  const auto comprobar = [&](const char* cuando) {
+    const QRect p4 = w->QzPanel4->geometry();
+    EXPECT_TRUE(w->QzPanel4->isVisible()) << cuando;
+    EXPECT_EQ(p4.topLeft(), QPoint(w->Picture1->width() - p4.width() - 3, 3)) << cuando;
+    EXPECT_EQ(w->QzPanel1->pos(), QPoint(p4.x(), p4.y() + p4.height() + 3)) << cuando;
+    EXPECT_EQ(w->QzPanel3->pos(), QPoint(w->Picture1->width() - w->QzPanel3->width() - 3, p4.y() + p4.height() + 4))
+        << cuando;
+  };
+  Pulsar(*w, "ID_SDM");
+  Pulsar(*w, "ID_VerPCol");
+  ASSERT_TRUE(w->QzPanel1->isVisible());
+  ASSERT_TRUE(w->QzPanel3->isVisible());
+  comprobar("on opening");
+  w->resize(w->width() - 60, w->height() - 40);
+  QApplication::processEvents();
+  comprobar("after a resize");
 }
 
 // A member drawn by hand starts on beam type 1, whatever type its neighbours have.

@@ -267,17 +267,35 @@ TEST(ReporteImpresoLosaF, DiagramasFlechasImagenYGraficosDeLineas) {
     ImagenPagina(d, 0, 96).save(QStringLiteral("/tmp/reporte-losaf-graficos-1.png"));
   }
 
+  // The active line alone, numbered by its view; "En Escala de Grises" (colour option 2) turns
+  // the stored picture and its print copy grey, "Imprimir en Colores" (0) keeps their colours.
+  const auto gris = [](const QImage& imagen) {
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) {
+        const QRgb p = imagen.pixel(x, y);
+        if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+      }
+    return true;
+  };
   const struct {
     VistaDiagramaLosaF vista;
-    int numero;
-  } solas[] = {{VistaDiagramaLosaF::CortesMomentos, 1}, {VistaDiagramaLosaF::Diseno, 2}, {VistaDiagramaLosaF::Deformada, 3}};
+    int numero, color;
+  } solas[] = {{VistaDiagramaLosaF::CortesMomentos, 1, 0}, {VistaDiagramaLosaF::Diseno, 2, 0},
+               {VistaDiagramaLosaF::Deformada, 3, 0}, {VistaDiagramaLosaF::CortesMomentos, 1, 2}};
   OpcionAlcanceGrafico[0] = 0;
   for (const auto& c : solas) {
+    OpcionColorGrafico = static_cast<uint8_t>(c.color);
     w.ElegirVista(c.vista);
     w.GuardeGraficos();
-    const auto una = Filas(QStringLiteral("SELECT Numero FROM Grafico"));
+    const auto una = Filas(QStringLiteral("SELECT Numero, Grafico, Impresion FROM Grafico"));
     ASSERT_EQ(una.size(), 1);
     EXPECT_EQ(una[0][0].toInt(), c.numero);
+    for (int columna : {1, 2}) {
+      const QImage imagen = QImage::fromData(una[0][columna].toByteArray());
+      ASSERT_FALSE(imagen.isNull()) << c.numero << " column " << columna;
+      EXPECT_EQ(gris(imagen), c.color == 2) << "view " << c.numero << ", colour option " << c.color << ", column " << columna;
+    }
   }
+  OpcionColorGrafico = 0;
   OpcionAlcanceGrafico[0] = 1;
 }

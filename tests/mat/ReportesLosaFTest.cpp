@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -330,6 +333,46 @@ TEST(ReporteLosaF, LibroDelAnalisisDeUnCaso) {
     EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("B2:G2"))) << h;
     EXPECT_TRUE(x.Combinaciones(h).contains(QStringLiteral("H2:I2"))) << "right of the user's cell, not over it";
     EXPECT_EQ(x.Celda(h, QStringLiteral("N12")).estilo.superior.estilo, QStringLiteral("thin")) << h;
+  }
+}
+
+// Scrolled one column sideways, each sheet's leading columns stay in place and the first column
+// after them shows beside them; a sheet without frozen columns scrolls all of them.
+TEST(ReporteLosaF, ColumnasQueNoSeDesplazan) {
+  LosaAnalizada(QStringLiteral("repc"));
+  const struct {
+    ReporteLosaF::Tipo tipo;
+    int hoja, fijas;
+  } casos[] = {{ReporteLosaF::Tipo::Analisis, 1, 2}, {ReporteLosaF::Tipo::Analisis, 2, 0},
+               {ReporteLosaF::Tipo::Diseno, 1, 5}, {ReporteLosaF::Tipo::Diseno, 2, 4}};
+  for (const auto& c : casos) {
+    ReporteLosaF w(c.tipo);
+    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    w.show();
+    w.showNormal();
+    w.resize(520, 500);
+    w.MostrarHoja(c.hoja);
+    QApplication::processEvents();
+    Grid& g = *w.hoja(c.hoja);
+    const std::string caso =
+        (c.tipo == ReporteLosaF::Tipo::Analisis ? "analysis sheet " : "design sheet ") + std::to_string(c.hoja);
+    ASSERT_GE(g.horizontalScrollBar()->maximum(), 1) << caso << ": the sheet is wider than the window";
+    int banda = 0;
+    for (int k = 1; k <= c.fijas; ++k) banda += g.columnWidth(k - 1);
+    // The titles over the band as the window shows them.
+    const QRect titulos(g.horizontalHeader()->mapTo(&w, QPoint(0, 0)), QSize(banda, g.horizontalHeader()->height()));
+    const QImage antes = w.grab().toImage().copy(titulos);
+
+    g.horizontalScrollBar()->setValue(1);
+    QApplication::processEvents();
+    for (int k = 1, x = 0; k <= c.fijas; x += g.columnWidth(k - 1), ++k)
+      EXPECT_EQ(g.visualRect(g.model()->index(0, k - 1)).x(), x) << caso << " column " << k;
+    EXPECT_EQ(g.visualRect(g.model()->index(0, c.fijas + 1)).x(), banda)
+        << caso << ": column " << c.fijas + 1 << " went under the band, " << c.fijas + 2 << " follows it";
+    if (banda > 0) {
+      EXPECT_EQ(w.grab().toImage().copy(titulos), antes)
+          << caso << ": the frozen columns' titles, spans and all, untouched by the scrolled ones";
+    }
   }
 }
 

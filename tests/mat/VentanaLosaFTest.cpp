@@ -1451,7 +1451,7 @@ TEST_F(VentanaLosaF, RotarLineaRespuestasYRechazos) {
 }
 
 // "No" to the save question keeps the edit on screen and the mat marked modified, whichever
-// command asked; the window says so, and the next close asks again. The analysis asks nothing
+// command asked, and the next close asks again; the window adds no notice of its own. The analysis asks nothing
 // and analyses the mat on screen; the diagrams check for results before they ask.
 TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
   struct Caso {
@@ -1480,10 +1480,14 @@ TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
   };
   for (const Caso& c : casos) {
     auto w = Abrir();
-    EXPECT_FALSE(w->LblModificada->isVisible()) << c.que;
     ModeloLosaF.Columnas[1].CP_P = 80;  // stored: 30
     w->FijarModificada(-1);
-    EXPECT_TRUE(w->LblModificada->isVisible()) << c.que;
+    const auto aviso = [&w] {
+      for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && l->text().contains(QStringLiteral("sin salvar"))) return true;
+      return false;
+    };
+    EXPECT_FALSE(aviso()) << c.que;
     {
       Guion g;
       g.Ignorar(w.get());  // the analysis yields while the window stays up
@@ -1493,7 +1497,6 @@ TEST_F(VentanaLosaF, NoConservaLaEdicionYElCierreVuelveAPreguntar) {
     }
     EXPECT_EQ(w->LosaModificada, -1) << c.que;
     EXPECT_DOUBLE_EQ(ModeloLosaF.Columnas[1].CP_P, 80) << c.que;
-    EXPECT_TRUE(w->LblModificada->isVisible()) << c.que;
     ModeloLosaFT guardada;
     ASSERT_TRUE(LeerLosa(ConexionProyecto, QStringLiteral("LF-1"), guardada));
     EXPECT_DOUBLE_EQ(guardada.Columnas[1].CP_P, 30) << c.que;

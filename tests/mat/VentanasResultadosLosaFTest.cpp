@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -36,6 +37,7 @@
 #include "platform/drawing/Dibujo.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaFDiagramas.h"
+#include "mat/ui/OpcionesLosaF.h"
 #include "mat/ui/ReportesLosaF.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
@@ -204,6 +206,30 @@ TEST(VentanaDiagramasLosaF, RuedaConFocoYLasDosExportaciones) {
   EXPECT_NEAR(w.zoom(), 1.1, 1e-12);
   rueda(-240);
   EXPECT_NEAR(w.zoom(), 0.9, 1e-12) << "one step per notch towards the user";
+
+  // A right click on the drawing pops up "Pantalla"; an entry chosen there acts as its tool.
+  const QStringList entradas = {QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("|"),
+                                QStringLiteral("Pan Realtime"), QStringLiteral("|"), QStringLiteral("Zoom Extents")};
+  const struct {
+    const char* entrada;
+    double zoom;
+    bool pan;
+  } elegidas[] = {{"Zoom In", 1.0, false}, {"Zoom Out", 0.9, false}, {"Pan Realtime", 0.9, true}, {"Zoom Extents", 1.0, false}};
+  for (const auto& e : elegidas) {
+    QStringList vistas;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) vistas << (a->isSeparator() ? QStringLiteral("|") : a->text());
+      for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String(e.entrada)) menu->setActiveAction(a);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(w.Picture1(), Qt::RightButton, {}, w.Picture1()->rect().center());
+    EXPECT_EQ(vistas, entradas) << e.entrada;
+    EXPECT_NEAR(w.zoom(), e.zoom, 1e-12) << e.entrada;
+    EXPECT_EQ(w.panActivo(), e.pan) << e.entrada;
+  }
   w.EjecuteZoomExtents();
 
   const struct {
@@ -369,8 +395,9 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
 }
 
 // The report windows' buttons at their widths, their tooltips titled by their tags in the
-// window's tooltip control; the design window in Arial 9; a resize of the analysis report
-// addresses its first sheet at cell (3, 1) whichever sheet is shown, the design report's does not.
+// window's tooltip control; the design window in Arial 9; the report each choice prints and each
+// sheet's preview title and pages; a resize of the analysis report addresses its first sheet at
+// cell (3, 1) whichever sheet is shown, the design report's does not.
 TEST(VentanaReportesLosaF, BotonesTipsYRedimensionado) {
   LosaTresPorDosAnalizada(QStringLiteral("vrepb"), true, true);
   struct Boton {
@@ -378,19 +405,30 @@ TEST(VentanaReportesLosaF, BotonesTipsYRedimensionado) {
     int anchoTwips;
     const char* tag;
   };
+  struct Vista {
+    const char* titulo;
+    int horizontal;
+  };
   const struct {
     ReporteLosaF::Tipo tipo;
     std::vector<Boton> botones;
     bool redimensionMueve;
+    const char* eleccion;   // the report-choice dialog
+    int indices[2];         // the report printed for its first and its second option
+    Vista vistas[3];        // the preview of each sheet
   } casos[] = {
       {ReporteLosaF::Tipo::Analisis,
        {{"VyrButton1", 2295, "Exportar a Excel"}, {"QzButton2", 2535, "Imprimir Pantalla"},
         {"QzButton10", 2625, "Exportar Reportes"}, {"QzButton8", 1605, ""}},
-       true},
+       true, "LosaFOpcion1", {9, 10},
+       {{"SOLICITACIONES EN LOS MIEMBROS", 0}, {"DESPLAZAMIENTOS DE LAS JUNTAS", 0},
+        {"REACCIONES Y ESFUERZOS EN LOS APOYOS", 0}}},
       {ReporteLosaF::Tipo::Diseno,
        {{"QzButton1", 2325, "Filtrar Miembros"}, {"VyrButton1", 2295, "Exportar a Excel"},
         {"QzButton2", 2535, "Imprimir Pantalla"}, {"QzButton10", 2415, "Exportar Reportes"}, {"QzButton8", 1605, ""}},
-       false},
+       false, "LosaFOpcion2", {11, 12},
+       {{"DISEÑO DE LOS MIEMBROS POR FLEXION", 0}, {"DISEÑO DE LOS MIEMBROS POR CORTE", 1},
+        {"REACCIONES Y ESFUERZOS EN LOS APOYOS", 0}}},
   };
   for (const auto& c : casos) {
     const bool diseno = c.tipo == ReporteLosaF::Tipo::Diseno;
@@ -411,6 +449,39 @@ TEST(VentanaReportesLosaF, BotonesTipsYRedimensionado) {
     if (diseno) {
       EXPECT_EQ(w.font().family(), QStringLiteral("Arial"));
       EXPECT_EQ(w.font().pointSize(), 9);
+    }
+    for (int opcion = 0; opcion < 2; ++opcion) {
+      Guion g;
+      int indice = -1;
+      g.Paso(QLatin1String(c.eleccion), [opcion](QWidget* d) {
+        auto* e = static_cast<EleccionReporteLosaF*>(d);
+        (opcion == 0 ? e->QzOption1 : e->QzOption2)->SetValue(true);
+        e->Aceptar();
+      });
+      g.Paso(QStringLiteral("ImpreReport"), [&](QWidget* d) {
+        indice = IndiceReporte;
+        static_cast<ImpreReport*>(d)->reject();
+      });
+      Clic(w.BotonReportes);
+      EXPECT_TRUE(g.PasosCumplidos()) << g.ventanas.join(QLatin1Char(' ')).toStdString();
+      EXPECT_EQ(indice, c.indices[opcion]) << diseno << " option " << opcion;
+    }
+    for (int n = 1; n <= 3; ++n) {
+      w.MostrarHoja(n);
+      Guion g;
+      QString titulo;
+      int horizontal = -1, centrar = -1;
+      g.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* d) {
+        titulo = TituloVistaPrevia;
+        horizontal = HorizontalVistaPrevia;
+        centrar = CentrarVistaPrevia;
+        d->close();
+      });
+      Clic(w.BotonPantalla);
+      EXPECT_TRUE(g.PasosCumplidos()) << diseno << " sheet " << n;
+      EXPECT_EQ(titulo, QString::fromUtf8(c.vistas[n - 1].titulo)) << diseno << " sheet " << n;
+      EXPECT_EQ(horizontal, c.vistas[n - 1].horizontal) << diseno << " sheet " << n;
+      EXPECT_EQ(centrar, 1) << diseno << " sheet " << n;
     }
     w.MostrarHoja(2);
     w.hoja(1)->fijarCeldaActiva(1, 4);

@@ -229,12 +229,6 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton16, 10, 0);
   g->addWidget(QzButton30, 10, 1);
   g->addWidget(QzButton20, 11, 0, 1, 2);
-  LblModificada = new QLabel(QStringLiteral("Losa modificada sin salvar"), panel);
-  LblModificada->setObjectName(QStringLiteral("LblModificada"));
-  LblModificada->setAlignment(Qt::AlignCenter);
-  LblModificada->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-  LblModificada->hide();
-  g->addWidget(LblModificada, 12, 0, 1, 2);
   FijarComandosLista(panel);
   connect(QzButton16, &VyrButton::Click, this, &LosaF::Actualizar);
   connect(QzButton17, &VyrButton::Click, this, &LosaF::Reordenar);
@@ -297,7 +291,8 @@ void LosaF::CrearComandosLista() {
 }
 
 void LosaF::CrearPanelAnalisis() {
-  QzPanel4 = new VyrPanel(this);
+  // In the drawing's top right corner, over the drawing.
+  QzPanel4 = new VyrPanel(Picture1);
   QzPanel4->setObjectName(QStringLiteral("QzPanel4"));
   auto* fila = new QHBoxLayout(QzPanel4);
   fila->setContentsMargins(4, 4, 4, 4);
@@ -315,7 +310,14 @@ void LosaF::CrearPanelAnalisis() {
   connect(QzButton14, &VyrButton::Click, this, &LosaF::CasosCarga);
   connect(QzButton37, &VyrButton::Click, this, &LosaF::Analizar);
   connect(QzButton38, &VyrButton::Click, this, &LosaF::Diagramas);
-  FijarOpcionesVista(QzPanel4);
+}
+
+void LosaF::ColocarPaneles() {
+  QzPanel4->adjustSize();
+  QzPanel4->move(Picture1->width() - QzPanel4->width() - 3, 3);
+  QzPanel4->raise();
+  for (VyrPanel* panel : {QzPanel1, QzPanel3, QzFrame1})
+    if (panel->isVisible()) MostrarPanelFlotante(panel, true);
 }
 
 void LosaF::CrearLecturas() {
@@ -588,7 +590,6 @@ bool LosaF::PreguntarSalvar(bool cancelar) {
 
 void LosaF::FijarModificada(int16_t valor) {
   LosaModificada = valor;
-  if (LblModificada) LblModificada->setVisible(valor != 0 && !ModeloLosaF.Nombre.isEmpty());
 }
 
 bool LosaF::AntesDeCambiarProyecto() {
@@ -916,8 +917,11 @@ void LosaF::MostrarPanelFlotante(VyrPanel* panel, bool mostrar) {
     panel->hide();
     return;
   }
+  // Under the analysis panel: the section filter at its left edge, 3 pixels down; the others at
+  // the drawing's right edge, 4 pixels down.
   panel->adjustSize();
-  panel->move(Picture1->width() - panel->width() - 4, 4);
+  const int y = QzPanel4->y() + QzPanel4->height() + (panel == QzPanel1 ? 3 : 4);
+  panel->move(panel == QzPanel1 ? QzPanel4->x() : Picture1->width() - panel->width() - 3, y);
   panel->show();
   panel->raise();
 }
@@ -1306,6 +1310,9 @@ bool LosaF::EventoSuperficie(QEvent* evento) {
   auto& e = EstadoGraficoLosaF;
   auto& m = ModeloLosaF;
   switch (evento->type()) {
+    case QEvent::Resize:
+      ColocarPaneles();
+      return false;
     case QEvent::MouseButtonPress: {
       auto* ev = static_cast<QMouseEvent*>(evento);
       const QPoint p = ev->position().toPoint();

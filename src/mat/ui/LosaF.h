@@ -102,7 +102,6 @@ class LosaF : public VentanaDiseno {
   VyrOption *QzOption1 = nullptr, *QzOption2 = nullptr;
   VyrButton* QzButton6 = nullptr;
   VyrButton* QzButton7 = nullptr;  // closes the resistant-line frame
-  QLabel* LblModificada = nullptr;  // shown while the mat on screen is not the stored one
   VyrPanel* Panel6 = nullptr;  // joint read-out
   QLabel *LabelNJ = nullptr, *TextX1 = nullptr, *TextY1 = nullptr;
   VyrPanel* Panel7 = nullptr;  // section preview
@@ -191,6 +190,7 @@ class LosaF : public VentanaDiseno {
   // The drawing's pointer for what a press does now: zoom or pan, insertion, marking members.
   void CursorDibujo();
   void MostrarPanelFlotante(VyrPanel* panel, bool mostrar);
+  void ColocarPaneles();   // the panels on the drawing, after its size changed
   void LlenarCombos();
   void LlenarComboLineas(int32_t lineas);  // Combo2: "1" to `lineas`, the first chosen
   void MostrarDimensionesV(int32_t tipo);   // the members of beam type `tipo` marked, redrawn

@@ -630,10 +630,7 @@ void LosaF::FijarLineasResistentes() {
     FijarModoSeleccion(ModoSeleccionLosaF::Juntas);
     QzOption1->SetValue(true);
     LlenarComboLineas(ModeloLosaF.NEjesX);
-    QzFrame1->adjustSize();
-    QzFrame1->move(Picture1->width() - QzFrame1->width() - 4, 4);
-    QzFrame1->show();
-    QzFrame1->raise();
+    MostrarPanelFlotante(QzFrame1, true);
   } else {
     QzFrame1->hide();
     FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);

@@ -341,6 +341,7 @@ void LlenarHojasAnalisisLosaF(const std::array<Grid*, 3>& hojas, ModeloLosaFT& m
   // Sheet 1: member end actions.
   Grid& s = *hojas[0];
   EncabezadoHoja(s, 6 * nc + 5, 3, QStringLiteral("No"));
+  s.fijarColumnasCongeladas(2);
   Titulo(s, 1, 1, QStringLiteral("Miembro"), 1, 2);
   Titulo(s, 2, 1, QStringLiteral("( I )"), 2, 1);
   Titulo(s, 2, 2, QStringLiteral("( J )"), 2, 1);
@@ -460,6 +461,9 @@ void LlenarHojasDisenoLosaF(const std::array<Grid*, 3>& hojas, const ModeloLosaF
   EncabezadoHoja(f, 15, 4, QStringLiteral("No"));
   EncabezadoHoja(v, 11, 3, QStringLiteral("No"));
   EncabezadoHoja(a, 6, 3, QStringLiteral("Junta"));
+  // The member, its section and its option stay beside the values scrolled sideways.
+  f.fijarColumnasCongeladas(5);
+  v.fijarColumnasCongeladas(4);
   for (Grid* g : {&f, &v}) {
     const int filasTitulo = g == &f ? 4 : 3;
     Titulo(*g, 1, 1, QStringLiteral("Miembro"), 1, 2);

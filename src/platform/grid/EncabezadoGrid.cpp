@@ -1,9 +1,11 @@
 #include "platform/grid/EncabezadoGrid.h"
 
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <limits>
 
 namespace cimbra {
 
@@ -103,43 +105,101 @@ QSize EncabezadoGrid::minimumSizeHint() const {
   return base;
 }
 
+void EncabezadoGrid::fijarCongeladas(int secciones) {
+  congeladas_ = std::max(0, secciones);
+  viewport()->update();
+}
+
+int EncabezadoGrid::anchoCongelado() const {
+  int ancho = 0;
+  for (int s = 0; s < std::min(congeladas_, count()); ++s) ancho += sectionSize(s);
+  return ancho;
+}
+
 void EncabezadoGrid::paintEvent(QPaintEvent* evento) {
   QPainter pintor(viewport());
   const int n = count();
   std::vector<int> y(altos_.size() + 1, 0);
   for (size_t k = 0; k < altos_.size(); ++k) y[k + 1] = y[k] + altos_[k];
+  // Scrolled sections pass under the frozen band, which is painted last at the sections' own places.
+  const int banda = offset() > 0 ? anchoCongelado() : 0;
+  const QRect visible = viewport()->rect();
+  // Open to the right: a cell cut by the window's edge keeps its text where it always is.
+  const QRect desplazable = banda > 0 ? QRect(banda, 0, std::numeric_limits<int>::max() / 2, visible.height()) : QRect();
+  const QRect fija(0, 0, banda, visible.height());
 
-  for (int fila = 0; fila < filas(); ++fila) {
-    for (int s = 0; s < n; ++s) {
-      int fa = 0, sa = 0;
-      ancla(fila, s, fa, sa);
-      if (fa != fila || sa != s) continue;   // covered by another cell's span
-      int filasUnidas = 1, seccionesUnidas = 1;
-      extension(fa, sa, filasUnidas, seccionesUnidas);
-      const int x = sectionViewportPosition(sa);
-      int ancho = 0;
-      for (int k = sa; k < std::min(n, sa + seccionesUnidas); ++k) ancho += sectionSize(k);
-      if (ancho <= 0) continue;
-      const QRect rect(x, y[static_cast<size_t>(fila)], ancho,
-                       y[static_cast<size_t>(std::min(filas(), fila + filasUnidas))] - y[static_cast<size_t>(fila)]);
-      if (!rect.intersects(evento->rect())) continue;
+  auto pintar = [&](int fila, int sa, int x, const QRect& zona) {
+    int filasUnidas = 1, seccionesUnidas = 1;
+    extension(fila, sa, filasUnidas, seccionesUnidas);
+    int ancho = 0;
+    for (int k = sa; k < std::min(n, sa + seccionesUnidas); ++k) ancho += sectionSize(k);
+    if (ancho <= 0) return;
+    const QRect rect(x, y[static_cast<size_t>(fila)], ancho,
+                     y[static_cast<size_t>(std::min(filas(), fila + filasUnidas))] - y[static_cast<size_t>(fila)]);
+    // A cell partly under the band is drawn on its part in view, its text centred there.
+    const QRect recorte = zona.isNull() ? rect : rect.intersected(zona);
+    if (recorte.isEmpty() || !recorte.intersects(evento->rect())) return;
 
-      QStyleOptionHeader opcion;
-      initStyleOption(&opcion);
-      opcion.rect = rect;
-      opcion.section = sa;
-      opcion.text = texto(fa, sa);
-      opcion.textAlignment = Qt::AlignCenter;
-      opcion.iconAlignment = Qt::AlignCenter;
-      opcion.state |= QStyle::State_Enabled;
-      opcion.position = QStyleOptionHeader::Middle;
-      opcion.selectedPosition = QStyleOptionHeader::NotAdjacent;
-      pintor.save();
-      pintor.setClipRect(rect);
-      style()->drawControl(QStyle::CE_Header, &opcion, &pintor, this);
-      pintor.restore();
+    QStyleOptionHeader opcion;
+    initStyleOption(&opcion);
+    opcion.rect = recorte;
+    opcion.section = sa;
+    opcion.text = texto(fila, sa);
+    opcion.textAlignment = Qt::AlignCenter;
+    opcion.iconAlignment = Qt::AlignCenter;
+    opcion.state |= QStyle::State_Enabled;
+    opcion.position = QStyleOptionHeader::Middle;
+    opcion.selectedPosition = QStyleOptionHeader::NotAdjacent;
+    pintor.save();
+    pintor.setClipRect(recorte);
+    style()->drawControl(QStyle::CE_Header, &opcion, &pintor, this);
+    pintor.restore();
+  };
+
+  // The style may set its own clip for a section, so the band goes over whatever spilled into it.
+  for (const bool enBanda : {false, true}) {
+    if (enBanda && banda == 0) break;
+    for (int fila = 0; fila < filas(); ++fila) {
+      for (int s = 0; s < (enBanda ? std::min(n, congeladas_) : n); ++s) {
+        int fa = 0, sa = 0;
+        ancla(fila, s, fa, sa);
+        if (fa != fila || sa != s) continue;   // covered by another cell's span
+        if (enBanda) pintar(fila, sa, sectionPosition(sa), fija);
+        else pintar(fila, sa, sectionViewportPosition(sa), desplazable);
+      }
     }
   }
+}
+
+template <typename Manejador>
+void EncabezadoGrid::enLaBanda(QMouseEvent* evento, Manejador manejador) {
+  const QPointF punto = evento->position();
+  if (offset() <= 0 || punto.x() >= anchoCongelado()) {
+    manejador(evento);
+    return;
+  }
+  // Where the frozen section lies in the scrolled header's own coordinates.
+  QMouseEvent movido(evento->type(), QPointF(punto.x() - offset(), punto.y()), evento->scenePosition(),
+                     evento->globalPosition(), evento->button(), evento->buttons(), evento->modifiers(),
+                     evento->pointingDevice());
+  manejador(&movido);
+  evento->setAccepted(movido.isAccepted());
+}
+
+void EncabezadoGrid::mousePressEvent(QMouseEvent* evento) {
+  enLaBanda(evento, [this](QMouseEvent* e) { QHeaderView::mousePressEvent(e); });
+}
+
+void EncabezadoGrid::mouseMoveEvent(QMouseEvent* evento) {
+  enLaBanda(evento, [this](QMouseEvent* e) { QHeaderView::mouseMoveEvent(e); });
+}
+
+void EncabezadoGrid::mouseReleaseEvent(QMouseEvent* evento) {
+  enLaBanda(evento, [this](QMouseEvent* e) { QHeaderView::mouseReleaseEvent(e); });
+}
+
+void EncabezadoGrid::mouseDoubleClickEvent(QMouseEvent* evento) {
+  enLaBanda(evento, [this](QMouseEvent* e) { QHeaderView::mouseDoubleClickEvent(e); });
 }
 
 }  // namespace cimbra

@@ -30,21 +30,33 @@ class EncabezadoGrid : public QHeaderView {
   // Sections were removed: drop texts and spans beyond.
   void recortar(int secciones);
 
+  // The leading sections that stay in place while the others scroll under them.
+  void fijarCongeladas(int secciones);
+  int anchoCongelado() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  // A press, move or release over the frozen band acts on the frozen section below it.
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
  private:
   static quint64 Clave(int fila, int seccion) {
     return (static_cast<quint64>(static_cast<quint32>(fila)) << 32) | static_cast<quint32>(seccion);
   }
   int altoTotal() const;
+  template <typename Manejador>
+  void enLaBanda(QMouseEvent* evento, Manejador manejador);
 
   std::vector<int> altos_;
   QHash<quint64, QString> textos_;
   QHash<quint64, QPair<int, int>> uniones_;   // anchor -> (rows, sections)
+  int congeladas_ = 0;
 };
 
 }  // namespace cimbra

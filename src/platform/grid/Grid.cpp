@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -71,6 +72,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setDefaultSectionSize(pixelesAncho(AnchoInicial));
 
   connect(this, &QTableWidget::currentCellChanged, this, &Grid::alCambiarCeldaActual);
+  // The table puts the header back at its own offset when columns come or go.
+  connect(encabezado_, &QHeaderView::sectionCountChanged, this, [this] { aplicarDesplazamientoCongelado(); });
   aplicarModo();
 }
 
@@ -536,6 +539,164 @@ double Grid::anchoColumna(int columna) const {
   if (columna == 0) return caracteresAncho(anchoEncabezadoFilas());
   if (columna < 1 || columna > columnCount()) return 0.0;
   return caracteresAncho(horizontalHeader()->sectionSize(columna - 1));
+}
+
+// ---- frozen leading columns
+//
+// The band of frozen columns is painted over the left of the viewport. The scroll bar's value v
+// counts the columns after the band that have scrolled under it, so the header's offset is the
+// position of the first column still shown after the band, less the band's width.
+
+void Grid::fijarColumnasCongeladas(int columnas) {
+  congeladas_ = std::max(0, columnas);
+  encabezado_->fijarCongeladas(congeladas_);
+  horizontalScrollBar()->setValue(0);
+  updateGeometries();
+  aplicarDesplazamientoCongelado();
+}
+
+int Grid::anchoCongelado() const { return encabezado_->anchoCongelado(); }
+
+bool Grid::bandaDesplazada() const { return congeladas_ > 0 && horizontalHeader()->offset() > 0; }
+
+int Grid::desplazamientoCongelado() const {
+  const QHeaderView* cabecera = horizontalHeader();
+  const int v = horizontalScrollBar()->value();
+  if (congeladas_ <= 0 || v <= 0 || congeladas_ >= cabecera->count()) return 0;
+  const int primera = std::min(congeladas_ + v, cabecera->count() - 1);
+  return std::max(0, cabecera->sectionPosition(primera) - anchoCongelado());
+}
+
+void Grid::aplicarDesplazamientoCongelado() {
+  if (congeladas_ <= 0) return;
+  QHeaderView* cabecera = horizontalHeader();
+  const int desplazamiento = desplazamientoCongelado();
+  if (cabecera->offset() != desplazamiento) cabecera->setOffset(desplazamiento);
+  cabecera->viewport()->update();
+  viewport()->update();
+  updateEditorGeometries();
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+  if (congeladas_ <= 0) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    return;
+  }
+  if (dy != 0) QTableWidget::scrollContentsBy(0, dy);
+  if (dx != 0) aplicarDesplazamientoCongelado();
+}
+
+void Grid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  if (congeladas_ <= 0) return;
+  // The columns after the band scroll one at a time through the room the band leaves.
+  const QHeaderView* cabecera = horizontalHeader();
+  const int n = cabecera->count();
+  const int libre = viewport()->width() - anchoCongelado();
+  int caben = 0;
+  for (int ancho = 0, c = n - 1; c >= congeladas_; --c) {
+    if (cabecera->isSectionHidden(c)) continue;
+    ancho += cabecera->sectionSize(c);
+    if (ancho > libre) break;
+    ++caben;
+  }
+  caben = std::max(caben, 1);
+  horizontalScrollBar()->setRange(0, std::max(0, n - congeladas_ - caben));
+  horizontalScrollBar()->setPageStep(caben);
+  horizontalScrollBar()->setSingleStep(1);
+  aplicarDesplazamientoCongelado();
+}
+
+QModelIndex Grid::indexAt(const QPoint& punto) const {
+  if (bandaDesplazada() && punto.x() < anchoCongelado())
+    return QTableWidget::indexAt(QPoint(punto.x() - horizontalHeader()->offset(), punto.y()));
+  return QTableWidget::indexAt(punto);
+}
+
+QRect Grid::visualRect(const QModelIndex& indice) const {
+  QRect rect = QTableWidget::visualRect(indice);
+  if (bandaDesplazada() && indice.isValid() && indice.column() < congeladas_)
+    rect.translate(horizontalHeader()->offset(), 0);
+  return rect;
+}
+
+void Grid::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+  if (congeladas_ <= 0 || !indice.isValid()) {
+    QTableWidget::scrollTo(indice, pista);
+    return;
+  }
+  QScrollBar* barra = horizontalScrollBar();
+  int v = barra->value();
+  QTableWidget::scrollTo(indice, pista);   // the rows; the columns go by the band's count below
+  const int c = indice.column();
+  if (c >= congeladas_) {
+    const QHeaderView* cabecera = horizontalHeader();
+    const int libre = viewport()->width() - anchoCongelado();
+    v = std::min(v, c - congeladas_);
+    while (v < c - congeladas_ &&
+           cabecera->sectionPosition(c) + cabecera->sectionSize(c) - cabecera->sectionPosition(congeladas_ + v) > libre)
+      ++v;
+  }
+  barra->setValue(v);
+  aplicarDesplazamientoCongelado();
+}
+
+void Grid::selectionChanged(const QItemSelection& elegidas, const QItemSelection& dejadas) {
+  QTableWidget::selectionChanged(elegidas, dejadas);
+  if (bandaDesplazada()) viewport()->update(QRect(0, 0, anchoCongelado(), viewport()->height()));
+}
+
+void Grid::paintEvent(QPaintEvent* evento) {
+  QTableWidget::paintEvent(evento);
+  if (bandaDesplazada()) pintarBandaCongelada(evento);
+}
+
+void Grid::pintarBandaCongelada(QPaintEvent* evento) {
+  const int ancho = anchoCongelado();
+  const QRect banda(0, 0, ancho, viewport()->height());
+  const QRegion zona = evento->region().intersected(banda);
+  if (zona.isEmpty() || rowCount() == 0) return;
+  QPainter pintor(viewport());
+  pintor.setClipRegion(zona);
+  pintor.fillRect(banda, palette().brush(QPalette::Base));
+
+  QStyleOptionViewItem base;
+  initViewItemOption(&base);
+  const int linea = showGrid() ? 1 : 0;
+  int primera = rowAt(0), ultima = rowAt(viewport()->height() - 1);
+  if (primera < 0) primera = 0;
+  if (ultima < 0) ultima = rowCount() - 1;
+  const QModelIndex actual = currentIndex();
+  const bool foco = hasFocus() || viewport()->hasFocus();
+  const QHeaderView* cabecera = horizontalHeader();
+  const int columnasBanda = std::min(congeladas_, columnCount());
+  for (int f = primera; f <= ultima; ++f) {
+    if (isRowHidden(f)) continue;
+    for (int c = 0; c < columnasBanda; ++c) {
+      if (isColumnHidden(c)) continue;
+      const QModelIndex indice = model()->index(f, c);
+      QStyleOptionViewItem opcion = base;
+      opcion.rect = QRect(cabecera->sectionPosition(c), rowViewportPosition(f), columnWidth(c) - linea, rowHeight(f) - linea);
+      if (selectionModel() && selectionModel()->isSelected(indice)) opcion.state |= QStyle::State_Selected;
+      if (indice == actual && foco) opcion.state |= QStyle::State_HasFocus;
+      style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opcion, &pintor, this);
+      itemDelegateForIndex(indice)->paint(&pintor, opcion, indice);
+    }
+  }
+  if (!showGrid()) return;
+  // The lines between the cells, as the table draws them.
+  pintor.setPen(QPen(colorLineas(), 1, gridStyle()));
+  const int fondo = rowViewportPosition(ultima) + rowHeight(ultima) - 1;
+  for (int f = primera; f <= ultima; ++f) {
+    if (isRowHidden(f)) continue;
+    const int y = rowViewportPosition(f) + rowHeight(f) - 1;
+    pintor.drawLine(QLineF(0, y, ancho - 1, y).translated(0.5, 0.5));
+  }
+  for (int c = 0; c < columnasBanda; ++c) {
+    if (isColumnHidden(c)) continue;
+    const int x = cabecera->sectionPosition(c) + columnWidth(c) - 1;
+    pintor.drawLine(QLineF(x, 0, x, fondo).translated(0.5, 0.5));
+  }
 }
 
 // ---- active cell

@@ -117,6 +117,11 @@ class Grid : public QTableWidget {
   // for a grid that should take no more room than its columns.
   int anchoParaColumnas() const;
 
+  // Leading columns that stay in place when the sheet scrolls sideways; the columns after them
+  // scroll a whole column at a time under the band they make. 0: none.
+  void fijarColumnasCongeladas(int columnas);
+  int columnasCongeladas() const { return congeladas_; }
+
   // The active cell.
   int filaActiva() const;
   int columnaActiva() const;
@@ -173,6 +178,16 @@ class Grid : public QTableWidget {
   void keyboardSearch(const QString&) override {}
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  // The frozen band: painted over the scrolled columns, found by the pointer and kept by scrolling.
+  void paintEvent(QPaintEvent* evento) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+  void selectionChanged(const QItemSelection& elegidas, const QItemSelection& dejadas) override;
+
+ public:
+  QModelIndex indexAt(const QPoint& punto) const override;
+  QRect visualRect(const QModelIndex& indice) const override;
+  void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
 
  private:
   // Settings made explicitly on a column (every row) or on one cell; unset fields fall through.
@@ -209,6 +224,11 @@ class Grid : public QTableWidget {
   void ajustarEsquina();
   double caracteresAncho(int pixeles) const;
   QFont fuenteCelda(const FormatoCelda& formato) const;
+  int anchoCongelado() const;          // pixels of the frozen band
+  bool bandaDesplazada() const;        // the band covers scrolled columns
+  int desplazamientoCongelado() const;   // the header offset that the scroll bar's value asks for
+  void aplicarDesplazamientoCongelado();
+  void pintarBandaCongelada(QPaintEvent* evento);
 
   friend class DelegadoGrid;
 
@@ -222,6 +242,7 @@ class Grid : public QTableWidget {
   bool tocada_ = false;   // the user has clicked or moved in the sheet
   bool redibujar_ = true;
   FuenteFilas fuente_;
+  int congeladas_ = 0;
 };
 
 }  // namespace cimbra

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -376,6 +377,67 @@ TEST_F(GridTest, HeaderRowsWithSpans) {
 
   grid.fijarColumnas(3);
   EXPECT_EQ(grid.instantanea().encabezado.back().columna, 3) << "removed columns take their header cells along";
+}
+
+TEST_F(GridTest, FrozenLeadingColumnsStayWhileTheOthersScrollUnderThem) {
+  grid.fijarColumnas(14);
+  grid.fijarFilasEncabezado(2);
+  grid.unirEncabezado(1, 1, 1, 2);
+  grid.fijarTextoEncabezado(1, 1, QStringLiteral("Miembro"));
+  grid.fijarTextoEncabezado(2, 1, QStringLiteral("( I )"));
+  grid.fijarTextoEncabezado(2, 2, QStringLiteral("( J )"));
+  grid.unirEncabezado(1, 3, 1, 6);
+  grid.fijarTextoEncabezado(1, 3, QStringLiteral("Carga Permanente  (CP)"));
+  grid.fijarAnchoColumna(-1, 12);
+  grid.fijarAnchoColumna(1, 9);
+  grid.fijarAnchoColumna(2, 9);
+  for (int f = 1; f <= grid.filas(); ++f)
+    for (int c = 1; c <= grid.columnas(); ++c) grid.fijarTexto(c, f, QStringLiteral("%1·%2").arg(c).arg(f));
+  grid.fijarModo(ModoOperacion::SoloLectura);
+  grid.fijarColumnasCongeladas(2);
+  QApplication::processEvents();
+
+  QHeaderView* cabecera = grid.horizontalHeader();
+  const int banda = grid.columnWidth(0) + grid.columnWidth(1);
+  // As the window shows them, whole (a grab of a part paints only that part).
+  auto vista = [&](QWidget* w, int x, int ancho, int alto) {
+    return grid.grab().toImage().copy(QRect(w->mapTo(&grid, QPoint(x, 0)), QSize(ancho, alto)));
+  };
+  const QImage celdasAntes = vista(grid.viewport(), 0, banda, grid.viewport()->height());
+  const QImage titulosAntes = vista(cabecera, 0, banda, cabecera->height());
+  const QImage restoAntes = vista(grid.viewport(), banda, 60, 40);
+  auto index = [&](int c) { return grid.model()->index(0, c - 1); };
+
+  QScrollBar* barra = grid.horizontalScrollBar();
+  ASSERT_GT(barra->maximum(), 3);
+  barra->setValue(3);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.visualRect(index(1)).x(), 0) << "the first frozen column in place";
+  EXPECT_EQ(grid.visualRect(index(2)).x(), grid.columnWidth(0));
+  EXPECT_EQ(grid.visualRect(index(6)).x(), banda) << "three columns after the band scrolled under it";
+  EXPECT_EQ(grid.indexAt(QPoint(banda - 3, 5)).column(), 1) << "the pointer finds the frozen column";
+  EXPECT_EQ(grid.indexAt(QPoint(banda + 3, 5)).column(), 5);
+  EXPECT_EQ(vista(grid.viewport(), 0, banda, grid.viewport()->height()), celdasAntes) << "the frozen cells look as before";
+  EXPECT_EQ(vista(cabecera, 0, banda, cabecera->height()), titulosAntes) << "and their header, \"Miembro\" over both";
+  EXPECT_NE(vista(grid.viewport(), banda, 60, 40), restoAntes) << "the rest scrolled";
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(grid.columnaActiva(), 1) << "a click on the band picks the frozen cell, nothing scrolls";
+  EXPECT_EQ(barra->value(), 3);
+  grid.fijarCeldaActiva(3, 1);
+  EXPECT_EQ(barra->value(), 0) << "the column after the band comes back out";
+
+  barra->setValue(barra->maximum());
+  QApplication::processEvents();
+  const QRect ultima = grid.visualRect(index(grid.columnas()));
+  EXPECT_LE(ultima.right(), grid.viewport()->width()) << "the last column shows whole";
+  EXPECT_GE(grid.visualRect(index(grid.columnas() - 1)).x(), banda) << "the columns shown lie after the band";
+
+  grid.fijarColumnasCongeladas(0);
+  QApplication::processEvents();
+  EXPECT_EQ(barra->value(), 0);
+  barra->setValue(2);
+  EXPECT_EQ(grid.visualRect(index(3)).x(), 0) << "without frozen columns everything scrolls";
 }
 
 TEST_F(GridTest, SelectedCellsTakeTheFixedSystemColoursNotTheDesktops) {
