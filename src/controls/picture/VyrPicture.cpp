@@ -68,7 +68,8 @@ void VyrPicture::DeclararTabla() {
   auto redibujaSi = [this](const char* n, C clase, const QVariant& defecto, std::function<bool()> cuando) {
     const QString nombre = QString::fromLatin1(n);
     DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre, cuando](const QVariant& v) {
-      RenderizarPendiente();
+      // A store with no redraw after it comes after the rendering already asked for.
+      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();
@@ -92,7 +93,7 @@ void VyrPicture::DeclararTabla() {
         AvisarPropiedadInvalida(QStringLiteral("Zazuv PictureView Error"), QString::fromLatin1(motivo));
         return;
       }
-      RenderizarPendiente();
+      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();

@@ -516,7 +516,8 @@ TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
 
 // Exact places, with no border (margin m = 1): the top-to-bottom column from x = m + 1 in cells
 // one character high from y = m + 1; the -90 caption in x from m + 1 to m + 1 + H and from
-// y = m + 1 down its length W; a rotated MS Sans Serif is drawn in Arial.
+// y = m + 1 down its length W; a wrapped caption's lines placed whole at the bottom and the middle;
+// a rotated MS Sans Serif is drawn in Arial.
 TEST(VyrPicture, TituloEnCeldasYGirado) {
   const QFont fuente(QStringLiteral("DejaVu Sans"), 12);
   auto crear = [&fuente](int direccion, const QString& cara) {
@@ -568,6 +569,28 @@ TEST(VyrPicture, TituloEnCeldasYGirado) {
     EXPECT_LE(r.top(), 2 + 3) << "starting at the top";
     EXPECT_LE(r.bottom(), 2 + W);
     EXPECT_GT(r.bottom(), 2 + W - 6) << "running down its length";
+  }
+  {
+    // Wrapped at the base width 116 (x 2 to 118): at the bottom its lines end m + 1 above the base
+    // rectangle's bottom (118), at row 115; in the middle the top is (118 - (2 + height of the lines)) \ 2,
+    // counted from the surface's top.
+    const QString texto = QStringLiteral("ZAPATA CORRIDA MURO");
+    const QFontMetrics fm(fuente);
+    const int altoLineas = fm.boundingRect(QRect(0, 0, 116, 1000), Qt::TextWordWrap, texto).height();
+    ASSERT_GT(altoLineas, fm.height()) << "more than one line";
+    auto envuelto = [&](int alineacion) {
+      auto v = crear(0, cara);
+      v->FijarPropiedad(QStringLiteral("CaptionStyle"), 1);
+      v->FijarPropiedad(QStringLiteral("CaptionAlignment"), alineacion);
+      v->FijarPropiedad(QStringLiteral("Caption"), texto);
+      return tinta(v->Image());
+    };
+    // The same lines moved whole: the ink's place against the top-aligned block (top 2) shows the block's.
+    const QRect arriba = envuelto(0), abajo = envuelto(2), medio = envuelto(1);
+    ASSERT_FALSE(arriba.isEmpty());
+    EXPECT_EQ(abajo.top() - arriba.top(), (116 - altoLineas) - 2) << "bottom: the block ends at 116";
+    EXPECT_EQ(medio.top() - arriba.top(), (118 - (2 + altoLineas)) / 2 - 2) << "middle: from the surface's top";
+    EXPECT_EQ(abajo.height(), arriba.height());
   }
   // Arial stands in for MS Sans Serif and MS Serif in a rotated caption only.
   if (crear(0, QStringLiteral("MS Sans Serif"))->Image() == crear(0, QStringLiteral("Arial"))->Image())
