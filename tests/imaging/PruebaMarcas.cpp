@@ -1,7 +1,10 @@
 // Stroke rasteriser and the scattered-mark textures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "ImagenesPrueba.h"
 #include "imaging/dalvo/DalvoImage.h"
@@ -77,6 +80,33 @@ TEST(DrawPebble, FormasPorTamano) {
   EXPECT_TRUE(pintar(-1, conSalto).empty()) << "below 1 nothing";
 }
 
+// Every size's odd rows from the shape table, spans rising from the starting row (no bump: state
+// 0xFFFFFFFF draws 0.97 first).
+TEST(DrawPebble, FilasDeCadaTamano) {
+  const std::vector<std::vector<int>> tabla = {
+      {10}, {20, 20}, {11, 30, 11}, {21, 40, 40, 21}, {31, 50, 50, 50, 31}, {41, 60, 60, 60, 60, 41},
+      {32, 51, 70, 70, 70, 51, 32}, {42, 61, 80, 80, 80, 80, 61, 42}, {33, 71, 71, 90, 90, 90, 71, 71, 33},
+      {43, 81, 81, 100, 100, 100, 100, 81, 81, 43}, {34, 72, 91, 91, 110, 110, 110, 91, 91, 72, 34},
+      {44, 82, 101, 101, 120, 120, 120, 120, 101, 101, 82, 44}};
+  constexpr int32_t W = 20, H = 12, x = 2, y = 8;
+  for (int16_t m = 1; m <= 12; ++m) {
+    Puntos esperados;
+    for (int j = 1; j <= m; j += 2) {
+      const int S = tabla[size_t(m - 1)][size_t(j - 1)], L = S / 10, O = S % 10, fila = y - (j - 1) / 2;
+      for (int32_t px = x + O; px <= x + O + L; ++px) esperados.insert({px, fila}), esperados.insert({px, fila + 1});
+    }
+    auto im = prueba::Uniforme(W, H, {0, 0, 0, 0});
+    const auto p = imagen::Pixeles::Enlazar(im, W, H);
+    GeneradorDalvo().FijarEstado(0xFFFFFFFFu);
+    DrawPebble(*p, W, H, x, y, 1, 2, 3, m);
+    Puntos s;
+    for (int32_t py = 0; py < H; ++py)
+      for (int32_t px = 0; px < W; ++px)
+        if (im(3, px, py) == 255) s.insert({px, py});
+    EXPECT_EQ(s, esperados) << "size " << m;
+  }
+}
+
 uint32_t EstadoTras(uint32_t estado, int n) {
   imagen::GeneradorAleatorio g;
   g.FijarEstado(estado);
@@ -129,6 +159,48 @@ TEST(Stalks, TrazosHaciaArriba) {
       if (p.a == 7) { EXPECT_TRUE(blanco) << "a pixel no stroke reached keeps its alpha"; }
     }
   EXPECT_GT(negros, 0);
+}
+
+// One stalk alone: it ends at (round((u2 − 0.5) × 4 + x), round(y − 8 × u1)), and of its pixels
+// those the later pixels' white has not covered stay black.
+TEST(Stalks, FinDelTrazo) {
+  constexpr int32_t W = 7, H = 12;
+  constexpr int16_t densidad = 1;
+  const double T = (1 - densidad / 10.0) + static_cast<double>(0.05f);
+  struct Trazo {
+    uint32_t estado;
+    int32_t x, y;
+    double u1, u2;
+  };
+  // The first starting state whose draws start exactly one stalk, low and away from the sides.
+  std::optional<Trazo> unico;
+  for (uint32_t estado = 1; estado < 5000 && !unico; ++estado) {
+    imagen::GeneradorAleatorio g;
+    g.FijarEstado(estado);
+    for (int i = 0; i < W * H; ++i) g.Siguiente();
+    std::vector<Trazo> trazos;
+    for (int32_t y = 0; y < H; ++y)
+      for (int32_t x = 0; x < W; ++x)
+        if (g.Siguiente() > T) {
+          const double u1 = g.Siguiente(), u2 = g.Siguiente();
+          trazos.push_back({estado, x, y, u1, u2});
+        }
+    if (trazos.size() == 1 && trazos[0].y >= 8 && trazos[0].x >= 2 && trazos[0].x <= W - 3) unico = trazos[0];
+  }
+  ASSERT_TRUE(unico);
+  const int32_t ey = static_cast<int32_t>(std::nearbyint(unico->y - 8 * unico->u1));
+  const int32_t ex = static_cast<int32_t>(std::nearbyint((unico->u2 - 0.5) * 4 + unico->x));
+  Puntos esperados;
+  for (auto [px, py] : Pintados(W, H, unico->x, unico->y, ex, ey))
+    if (py < unico->y || (py == unico->y && px <= unico->x)) esperados.insert({px, py});
+  auto im = prueba::Uniforme(W, H, {1, 2, 3, 7});
+  GeneradorDalvo().FijarEstado(unico->estado);
+  ASSERT_EQ(Stalks(im, W, H, 0, densidad), Llamada::Hecha);
+  Puntos negros;
+  for (int32_t y = 0; y < H; ++y)
+    for (int32_t x = 0; x < W; ++x)
+      if (Leer(im, x, y) == Bgra{0, 0, 0, 255}) negros.insert({x, y});
+  EXPECT_EQ(negros, esperados) << "from (" << unico->x << ", " << unico->y << ") to (" << ex << ", " << ey << ")";
 }
 
 TEST(Pebbles, UmbralPorTamano) {

@@ -27,6 +27,16 @@ TEST(HSLBlends, Casos) {
       {"silhouette: overlay brighter, 0.8 : 0.2", ArteMezclaSiluetaCALC, {100, 100, 100, 3}, {200, 200, 200, 0}, {120, 120, 120, 3}},
       {"black overlay over white: 51", EfectoResaltanteCALC, {255, 255, 255, 4}, {0, 0, 0, 0}, {51, 51, 51, 4}},
       {"grey overlay above 0.1: itself", EfectoResaltanteCALC, {255, 255, 255, 4}, {90, 90, 90, 0}, {90, 90, 90, 4}},
+      // Overlay red 160, green 80, blue 80: hue 0, saturation 1/3, lightness 0.4706.
+      {"light colours: saturation 0.5 gives 180, 60, 60; green and blue mix 0.3 : 0.7", ArteColoresClarosCALC,
+       {100, 100, 100, 9}, {80, 80, 160, 1}, {72, 72, 180, 9}},
+      {"highlight: saturation 1.4 / 3 gives 176, 64, 64", EfectoResaltanteCALC, {255, 255, 255, 4}, {80, 80, 160, 0}, {64, 64, 176, 4}},
+      // Overlay red 240, green 40, blue 40: saturation 0.8696 becomes 1.3043, above 1: red 290 is
+      // lowered to 255, green and blue come out at -10 and go into the mixes as they are.
+      {"light colours: the -10 mixed, 0.3 x 100 - 0.7 x 10 = 23", ArteColoresClarosCALC,
+       {100, 100, 100, 9}, {40, 40, 240, 1}, {23, 23, 255, 9}},
+      {"silhouette: red 0.8 : 0.2 to 128; green and blue halves of -10 and 100", ArteMezclaSiluetaCALC,
+       {100, 100, 100, 3}, {40, 40, 240, 0}, {45, 45, 128, 3}},
   };
   for (const auto& c : casos) {
     const auto A = prueba::Uniforme(2, 1, c.fuente), O = prueba::Uniforme(2, 1, c.encima);

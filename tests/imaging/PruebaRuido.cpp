@@ -1,6 +1,8 @@
 // Gradient noise, random and octave fields, and the noise effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "ImagenesPrueba.h"
@@ -137,6 +139,8 @@ TEST(NoiseCALC, ModosFijadosAlGenerador) {
       {"mode 6: blue first", {100, 100, 100, 9}, {.modo = 6}, {110, 102, 105, 9}},
       {"mode 8: scaled then averaged with red", {100, 100, 100, 9}, {.cantidad = 0, .modo = 8}, {196, 80, 255, 9}},
       {"mode 9: black stays black", {0, 0, 0, 9}, {.cantidad = 120, .modo = 9}, {0, 0, 0, 9}},
+      {"mode 9: red 40 scaled to 102 (u 0.52), then turned to hue 120 at its saturation 1 and lightness 0.2",
+       {0, 0, 40, 9}, {.cantidad = 120, .modo = 9}, {0, 102, 0, 9}},
       {"mode 11 on one pixel: the grey-blue", {0, 0, 0, 9}, {.modo = 11}, {201, 190, 193, 9}},
       {"mode 12 on one pixel: hue 0 at lightness 0.8", {0, 0, 0, 9}, {.cantidad = 0, .modo = 12}, {153, 153, 255, 9}},
       {"mode 0 copies", {7, 8, 9, 9}, {.modo = 0}, {7, 8, 9, 9}},
@@ -171,6 +175,14 @@ TEST(NoiseCALC, Modo10CampoDeOctavas) {
   imagen::GeneradorAleatorio g;
   for (int i = 0; i < 9; ++i) g.Siguiente();
   EXPECT_EQ(GeneradorDalvo().Estado(), g.Estado()) << "width × height draws before the loop, none per pixel";
+  // Step 3 runs passes 3 and 2: the lower-right block ends at fmax, above fmin (the first pass's
+  // value), so v = 256 there, limited to 255, and grey 128: (101 + 128) / 2 = 114.5, to even 114.
+  // Column and row 0 stay 0, below fmin: v limited to 0, and c / 2.
+  GeneradorDalvo().FijarEstado(kInicial);
+  ASSERT_EQ(NoiseCALC(o, d, tabla, 3, 3, 3, 1, 1, 1, 10), Llamada::Hecha);
+  for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}}) EXPECT_EQ(Leer(d, x, y), (Bgra{114, 114, 114, 6})) << x << "," << y;
+  EXPECT_EQ(Leer(d, 0, 2), (Bgra{50, 50, 50, 6}));
+  EXPECT_EQ(Leer(d, 2, 0), (Bgra{50, 50, 50, 6}));
   auto intacta = prueba::Patron(3, 3);
   const auto antes = intacta;
   EXPECT_EQ(NoiseCALC(o, intacta, tabla, 3, 3, 0, 1, 1, 1, 10), Llamada::Rechazada) << "step 0";
@@ -190,6 +202,25 @@ TEST(NoiseCALC, Modos11Y12ResiembranConElReloj) {
   GeneradorDalvo().FijarReloj([] { return 99.25f; });
   ASSERT_EQ(NoiseCALC(o, d2, tabla, 6, 5, 0, 1, 1, 1, 11), Llamada::Hecha);
   EXPECT_NE(d1.Datos(), d2.Datos());
+  // Pixel (3, 2) of a 6 x 5 picture: k = (5 + 4) / 10, z the first draw after the clock reseed;
+  // mode 11 blends toward red 193, green 190, blue 201, mode 12 toward hue 240 at lightness 0.8
+  // (red 153, green 153, blue 255), by t = 0.7 sin(pi n / 256).
+  GeneradorDalvo().FijarReloj([] { return 1234.5f; });
+  imagen::GeneradorAleatorio g;
+  g.Sembrar(1234.5f);
+  const double z = g.Siguiente();
+  const auto P = TablaPermutacionValida(VistaArreglo<const int32_t>(tabla.Vista()));
+  ASSERT_TRUE(P);
+  const double k = 0.9;
+  const int n = std::clamp(static_cast<int>(std::nearbyint((Noise3D(*P, 3 / k, 2 / k, z) + 1) * 127)), 0, 255);
+  const double t = std::clamp(0.699999988 * std::sin(3.14159265358979 * n / 256), 0.0, 1.0);
+  ASSERT_GT(t, 0.05) << "a pixel the noise moves";
+  const Bgra fuente = Leer(o, 3, 2);
+  auto mezcla = [t](int a, int b) { return static_cast<uint8_t>(std::nearbyint(b * t + a * (1 - t))); };
+  ASSERT_EQ(NoiseCALC(o, d1, tabla, 6, 5, 0, 1, 1, 1, 11), Llamada::Hecha);
+  EXPECT_EQ(Leer(d1, 3, 2), (Bgra{mezcla(fuente.b, 201), mezcla(fuente.g, 190), mezcla(fuente.r, 193), fuente.a}));
+  ASSERT_EQ(NoiseCALC(o, d1, tabla, 6, 5, 240, 1, 1, 1, 12), Llamada::Hecha);
+  EXPECT_EQ(Leer(d1, 3, 2), (Bgra{mezcla(fuente.b, 255), mezcla(fuente.g, 153), mezcla(fuente.r, 153), fuente.a}));
   GeneradorDalvo().FijarReloj(nullptr);
 
   auto mala = TablaPermutacion();

@@ -223,6 +223,10 @@ void ControlVyr::NoPersistir(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->persistida = false;
 }
 
+void ControlVyr::AvisarAlLeer(const QString& nombre) {
+  if (Entrada* e = Buscar(nombre)) e->avisaAlLeer = true;
+}
+
 void ControlVyr::EscribirAlFinal(const QString& nombre) {
   Entrada* e = Buscar(nombre);
   if (!e || e->alFinal) return;
@@ -414,6 +418,7 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     e.valor = convertido;
     AplicarVentana(e);
     AlGuardar(e.nombre);
+    if (e.avisaAlLeer) Notificar(e.nombre);
   }
   return todo;
 }

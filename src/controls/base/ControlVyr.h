@@ -138,6 +138,8 @@ class ControlVyr : public QWidget {
   void NoPersistir(const QString& nombre);
   // A property read in its table place but written after all the others, in the order so marked.
   void EscribirAlFinal(const QString& nombre);
+  // A property whose load goes through its setter, so reading a bag notifies its change.
+  void AvisarAlLeer(const QString& nombre);
 
   // The font members of the boxes that offer them (FontBold, FontSize, ...): a write changes one
   // attribute of "Font", notifies the member's own name and lays the control out again; a read
@@ -255,6 +257,7 @@ class ControlVyr : public QWidget {
     Setter setter;
     bool persistida = true;
     int alFinal = 0;  // written last, as the alFinal-th of those (0: in its table place)
+    bool avisaAlLeer = false;
   };
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);

@@ -221,6 +221,8 @@ void BarraDesplazamientoVyr::Redisponer() {
   if (!Enabled()) barraVisible_ = false;
   lastMoveValue_ = rasgos_.centinelaArrastre;
   pistaRetenida_ = false;
+  // The arrows and the thumb take a new MouseIcon or MousePointer here, not when it is set.
+  punteroPartes_ = Puntero(Qt::ArrowCursor);
   DrawControl(true);
 }
 
@@ -540,6 +542,8 @@ void BarraDesplazamientoVyr::mousePressEvent(QMouseEvent* e) {
         caja_->show();
       }
     }
+    anclaCaja_ = A(e->position());
+    if (caja_) cajaAnclada_ = caja_->pos();
     emit ScrollDown();
     return;
   }
@@ -568,7 +572,7 @@ void BarraDesplazamientoVyr::ColocarCursor(Parte parte) {
                   ? Qt::PointingHandCursor
                   : Qt::ArrowCursor);
   else
-    setCursor(Puntero(Qt::ArrowCursor));
+    setCursor(punteroPartes_);
 }
 
 void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
@@ -585,20 +589,22 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     }
     const double L = A(e->position()) - dragOffset_;
     int valor;
+    bool enPista = false;
     if (L < barraMin_) {
       barraInicio_ = barraMin_;
       valor = minimo;
     } else if (L + barraLargo_ > Largo() - barraMargen_) {
       barraInicio_ = Largo() - barraLargo_ - barraMargen_;
       valor = maximo;
-    } else if (minimo < maximo) {
-      barraInicio_ = L;
-      const double recorrido = double(largoPista_) - barraLargo_;
-      valor = recorrido > 0
-                  ? static_cast<int>(std::nearbyint(minimo + (barraInicio_ - barraMin_) * (double(maximo) - minimo) / recorrido))
-                  : minimo;
     } else {
+      enPista = true;
       valor = minimo;
+      if (minimo < maximo) {
+        barraInicio_ = L;
+        const double recorrido = double(largoPista_) - barraLargo_;
+        if (recorrido > 0)
+          valor = static_cast<int>(std::nearbyint(minimo + (barraInicio_ - barraMin_) * (double(maximo) - minimo) / recorrido));
+      }
     }
     Guardar(QStringLiteral("Value"), valor);
     DrawControl(true);
@@ -614,7 +620,12 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     }
     AsignarValor(valor);
     if (ValorLogico(QStringLiteral("BoxShow")) && caja_ && caja_->isVisible()) {
-      ColocarCaja();
+      if (enPista) {
+        const int d = static_cast<int>(std::nearbyint(A(e->position()) - anclaCaja_));
+        caja_->move(cajaAnclada_ + (Vertical() ? QPoint(0, d) : QPoint(d, 0)));
+      } else {
+        ColocarCaja();
+      }
       if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
       DrawTextValue(ValorEntero(QStringLiteral("Value")));
     }
@@ -625,7 +636,8 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     return;
   }
   ColocarCursor(ParteEn(ultimoPuntero_));
-  if (e->buttons() == Qt::NoButton) {
+  // Any move but one with the left button alone lights the part under the pointer.
+  if (e->buttons() != Qt::LeftButton) {
     const Parte parte = Enabled() ? ParteEn(ultimoPuntero_) : Parte::Ninguna;
     const Parte luz = parte == Parte::Pista ? Parte::Ninguna : parte;
     if (luz != iluminada_) {
@@ -850,6 +862,9 @@ void BarraDesplazamientoVyr::keyReleaseEvent(QKeyEvent* e) {
   if (hasFocus()) IniciarParpadeo();
   if (codigo >= 37 && codigo <= 40) {
     presionada_ = Parte::Ninguna;
+    // The key's arrow shows normal, even under the pointer, until the pointer moves again.
+    const Parte flecha = codigo <= 38 ? Parte::Menor : Parte::Mayor;
+    if (iluminada_ == flecha) Iluminar(Parte::Ninguna);
     repeticion_.Soltar();
     DrawControl(true);
   }

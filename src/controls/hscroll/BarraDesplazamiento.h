@@ -6,6 +6,7 @@
 // `Change`. The two controls differ in their property tables and in what an assignment outside
 // Min..Max does (the horizontal bar takes it into the range, the vertical one refuses it).
 #include <cstdint>
+#include <QCursor>
 #include <memory>
 
 #include "controls/base/AnimacionVyr.h"
@@ -175,6 +176,11 @@ class BarraDesplazamientoVyr : public ControlVyr {
   int16_t cancelScrollFlag_ = 0;
   int lastMoveValue_ = -10000, lastScrollValue_ = 0;
   double dragOffset_ = 0, punteroPista_ = 0;
+  // The pointer at the last press on the thumb and the value box's place then: in the track the
+  // box follows the pointer's motion from there, even when the thumb cannot move.
+  double anclaCaja_ = 0;
+  QPoint cajaAnclada_;
+  QCursor punteroPartes_;  // the arrows' and the thumb's pointer, as of the last layout
   // A press of any button on the thumb, until every button is up again.
   bool pulgarTocado_ = false;
   // This track press has paged; the track shows as its last paint left it (no repaint at release).

@@ -19,6 +19,7 @@ VyrHScroll::VyrHScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("WinFlatColor"), C::Color, 15582383u);
   DeclararRepintando(QStringLiteral("WinFlatArrowColor"), C::Color, 4530960u);
   DeclararAvisando(QStringLiteral("MouseIcon"), C::Libre, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararAvisando(QStringLiteral("MousePointer"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero32, 0, {}, [this](const QVariant& v) {
     // No visual-style library on this platform: the automatic look is the built-in one.

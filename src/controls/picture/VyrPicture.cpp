@@ -68,6 +68,8 @@ void VyrPicture::DeclararTabla() {
   auto redibujaSi = [this](const char* n, C clase, const QVariant& defecto, std::function<bool()> cuando) {
     const QString nombre = QString::fromLatin1(n);
     DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre, cuando](const QVariant& v) {
+      // A store with no redraw after it comes after the rendering already asked for.
+      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();
@@ -76,7 +78,10 @@ void VyrPicture::DeclararTabla() {
   auto redibuja = [redibujaSi](const char* n, C clase, const QVariant& defecto) { redibujaSi(n, clase, defecto, {}); };
   auto guarda = [this](const char* n, C clase, const QVariant& defecto) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); });
+    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) {
+      RenderizarPendiente();
+      FijarSinPintar(nombre, v);
+    });
   };
   // A number refused outside [minimo, maximo] with the library's message (`motivo` on its second line).
   auto acotado = [this](const char* n, const QVariant& defecto, int minimo, int maximo, const char* motivo,
@@ -88,6 +93,7 @@ void VyrPicture::DeclararTabla() {
         AvisarPropiedadInvalida(QStringLiteral("Zazuv PictureView Error"), QString::fromLatin1(motivo));
         return;
       }
+      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();
@@ -124,6 +130,7 @@ void VyrPicture::DeclararTabla() {
   nueva.setPointSizeF(18);
   nueva.setBold(true);
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), nueva, [this](const QVariant& v) {
+    RenderizarPendiente();
     if (Guardar(QStringLiteral("Font"), v)) Notificar(QStringLiteral("Font"));
   });
   redibuja("Appearance", C::Entero16, 0);
@@ -181,6 +188,7 @@ void VyrPicture::DeclararTabla() {
     DrawImageControl();
   });
   guarda("MouseIcon", C::Libre, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   redibujaSi("EffectBrushFactor", C::Entero16, 100, efecto({BrushEffect}));
   guarda("EffectAnimationOption", C::Entero16, 0);
@@ -281,8 +289,10 @@ QColor VyrPicture::ColorLimpiar() const { return ColorQt(ValorColor(QStringLiter
 
 void VyrPicture::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!dibujando_) Rehabilitar();
-  pendiente_ = true;
+  // A resize of the control's own rendering (the picture's size) is that rendering's.
+  if (dibujando_) return;
+  Rehabilitar();
+  PedirRenderizado();
 }
 
 // Every rendering leaves the control enabled again, whatever Enabled held before it.
@@ -380,8 +390,14 @@ void VyrPicture::DrawImageControl() {
   // A control with no width or no height is given one pixel of it.
   if (width() <= 0 || height() <= 0) resize(size().expandedTo(QSize(1, 1)));
   Rehabilitar();
-  // Rendered when next painted or read, once for any number of settings before that; a hidden
-  // control renders nothing. The scale goes back to pixels now, as a redraw brings it back.
+  PedirRenderizado();
+}
+
+// Rendered when next painted or read, once for any number of requests before that, so a hidden
+// control renders nothing; anything else that touches the control (a store, a scale, Cls) renders
+// what is pending first, so the surface, the scale and the random sequence are those of a
+// rendering at every request. The scale goes back to pixels now, as a redraw brings it back.
+void VyrPicture::PedirRenderizado() {
   RestablecerEscala();
   pendiente_ = true;
   update();
@@ -421,6 +437,7 @@ double VyrPicture::TwipsPorUnidad(int modo, bool horizontal) const {
 }
 
 void VyrPicture::FijarEscala(const QString& nombre, const QVariant& valor) {
+  RenderizarPendiente();
   if (nombre == QLatin1String("ScaleMode")) {
     const int modo = valor.toInt();
     if (modo < UserScale || modo > CentimeterScale) return;
@@ -472,6 +489,7 @@ double VyrPicture::ScaleY(double Height, const QVariant& FromScale, const QVaria
 }
 
 void VyrPicture::Cls() {
+  RenderizarPendiente();
   limpiando_ = true;
   DrawControl(true);
   limpiando_ = false;
@@ -728,6 +746,8 @@ void VyrPicture::AnimationEffect(bool SetMove) {
     return;
   }
   DrawImageControl();
+  // Closing the window that holds the control ends the animation.
+  if (QWidget* ventana = window(); ventana != this) ventana->installEventFilter(this);
   const int n = ValorEntero(QStringLiteral("EffectAnimationTileSize"));
   teselaLado_ = n >= 1 && n <= 64 ? n : 8;
   lugarSuperposicion_ = QRect(borde_, borde_, width() - 2 * borde_, height() - 2 * borde_);
@@ -744,6 +764,15 @@ void VyrPicture::AnimationEffect(bool SetMove) {
     AnimarTeselas();
     update();
   });
+}
+
+bool VyrPicture::eventFilter(QObject* objeto, QEvent* e) {
+  // A close hides the window without the system's say; a minimised window keeps animating.
+  if (objeto == window() && e->type() == QEvent::Hide && !e->spontaneous() && animando_) {
+    animando_ = false;
+    TerminarAnimacion();
+  }
+  return ControlVyr::eventFilter(objeto, e);
 }
 
 // The loop has seen the flag cleared: the overlay is hidden and emptied.

@@ -143,6 +143,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   bool RepintaAlHabilitarOCambiarFuente() const override { return false; }
   QColor ColorLimpiar() const override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
   void Rehabilitar();
   void paintEvent(QPaintEvent* e) override;
 
@@ -156,6 +157,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void DeclararTabla();
   bool Colocar();
   void RenderizarPendiente();
+  void PedirRenderizado();
   // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
   // quarter either way; plain in ForeColor, or layered (shadow, outline, face).
   void DibujarTitulo(QPainter& p);
@@ -182,7 +184,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   // The picture converted for painting and its last scaled copy, kept while picture and size stay.
   qint64 claveNatural_ = 0;
   QImage natural_, escalada_;
-  bool pendiente_ = false;  // a rendering put off while the control is hidden
+  bool pendiente_ = false;  // a rendering put off until the control is painted, read or touched
 };
 
 }  // namespace cimbra

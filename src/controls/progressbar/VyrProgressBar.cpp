@@ -213,6 +213,7 @@ void VyrProgressBar::DeclararTabla() {
   repinta("CustomPictureStretch", C::Logico, false);
   guarda("CustomDisplacement", C::Entero16, 0);
   guarda("MouseIcon", C::Libre, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   guarda("GradientShowPSymbol", C::Logico, true);
   guarda("WinCustomShowPSymbol", C::Logico, true);

@@ -429,6 +429,24 @@ TEST(BarraDesplazamiento, FlechaSoltadaFueraSeVeNormal) {
     Raton(b.get(), QEvent::MouseButtonPress, QPointF(flecha));
     Raton(b.get(), QEvent::MouseButtonRelease, QPointF(flecha));
     EXPECT_EQ(cara(*b), luz) << "released over the arrow";
+
+    // A key release shows its arrow normal though the pointer rests on it.
+    auto k = crear(), plana = crear();
+    const QPoint abajo = k->RectMayor().center();
+    auto caraAbajo = [&](const BarraDesplazamientoVyr& x) { return x.Superficie().pixel(abajo); };
+    Raton(k.get(), QEvent::MouseMove, QPointF(abajo), false);
+    ASSERT_NE(caraAbajo(*k), caraAbajo(*plana));
+    Tecla(k.get(), vertical ? Qt::Key_Down : Qt::Key_Right);
+    plana->FijarPropiedad(QStringLiteral("Value"), k->Value());
+    EXPECT_EQ(caraAbajo(*k), caraAbajo(*plana)) << "key released under the pointer";
+
+    // A move holding the right or the middle button lights the arrow as a move with none does.
+    for (Qt::MouseButton otro : {Qt::RightButton, Qt::MiddleButton}) {
+      auto m = crear(), sinLuz = crear();
+      QMouseEvent mover(QEvent::MouseMove, QPointF(flecha), m->mapToGlobal(QPointF(flecha)), Qt::NoButton, otro, Qt::NoModifier);
+      QApplication::sendEvent(m.get(), &mover);
+      EXPECT_NE(cara(*m), cara(*sinLuz)) << "lit with button " << int(otro) << " held";
+    }
   }
 }
 
@@ -506,8 +524,8 @@ TEST(BarraDesplazamiento, CentinelaDelArrastrePorControl) {
 TEST(BarraDesplazamiento, CursorDeLaPistaYDeLasPiezas) {
   VyrHScroll b;
   b.resize(242, 21);
-  b.SetMax(100);
   b.FijarPropiedad(QStringLiteral("MousePointer"), 2);
+  b.SetMax(100);  // a new layout: the arrows and the thumb take the pointer
   const QPointF pista(b.RectPista().right() - 3, 10);
   struct Caso {
     int opcion;
@@ -728,12 +746,15 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     bool vertical;
     int opcion;
     std::function<bool(const QRect& caja, const QRect& pulgar)> lugar;
+    bool rangoVacio = false;  // Min = Max: the thumb stays, the box still follows the pointer
   };
   const Caso casos[] = {
       {"horizontal, above", false, 0, [](const QRect& c, const QRect& b) { return c.bottom() < b.top() && std::abs(c.center().x() - b.center().x()) <= 1; }},
       {"horizontal, right", false, 3, [](const QRect& c, const QRect& b) { return c.left() == b.right() + 1 + 2 + 4; }},
       {"vertical, left", true, 0, [](const QRect& c, const QRect& b) { return c.right() + 1 + 2 + 4 == b.left(); }},
       {"vertical, below", true, 3, [](const QRect& c, const QRect& b) { return c.top() == b.bottom() + 1 + 2 + 4; }},
+      {"horizontal, Min = Max", false, 0, [](const QRect& c, const QRect& b) { return c.bottom() < b.top(); }, true},
+      {"vertical, Min = Max", true, 0, [](const QRect& c, const QRect& b) { return c.right() < b.left(); }, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -744,6 +765,12 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     b->SetMax(-100 + 200);
     b->SetMin(-1000);
     b->SetLargeChange(100);
+    if (c.rangoVacio) {
+      // A thumb of fixed length: with no range the track would be all thumb and every move clamp.
+      b->FijarPropiedad(QLatin1String(c.vertical ? "BarHeight" : "BarWidth"), 1);
+      b->SetMax(-1000);
+      b->FijarPropiedad(QStringLiteral("Value"), -1000);
+    }
     b->FijarPropiedad(QStringLiteral("BoxShow"), true);
     b->FijarPropiedad(QStringLiteral("BoxOption"), c.opcion);
     b->FijarPropiedad(QStringLiteral("BoxBorderColor"), 0x80000010u);  // button shadow
@@ -755,18 +782,25 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     EXPECT_TRUE(c.lugar(b->CajaValor()->geometry(), pulgar));
     // Sized for "-10000": Min's text is longer than Max's, so a digit more.
     const int ancho = QFontMetrics(b->CajaValor()->font()).horizontalAdvance(QStringLiteral("-10000")) + 44;
-    EXPECT_EQ(b->CajaValor()->width(), std::max(50, ancho));
+    if (!c.rangoVacio) {
+      EXPECT_EQ(b->CajaValor()->width(), std::max(50, ancho));
+    }
     // The frame in the system colour's present value; the horizontal bar keeps that value from now on.
     const QImage caja = const_cast<QWidget*>(b->CajaValor())->grab().toImage();
     const uint32_t sombra = TranslateColor(0x80000010u);
     EXPECT_EQ(caja.pixel(0, caja.height() / 2), ColorQt(sombra).rgb());
     EXPECT_EQ(caja.pixel(caja.width() - 1, caja.height() - 1), ColorQt(sombra).rgb());
     EXPECT_EQ(b->Propiedad(QStringLiteral("BoxBorderColor")).toUInt(), c.vertical ? 0x80000010u : sombra);
-    // The box follows the thumb.
-    const QPointF mas = agarre + (c.vertical ? QPointF(0, 30) : QPointF(30, 0));
+    // The box follows the pointer (with the thumb, where the thumb can move).
+    const QPoint antes = b->CajaValor()->pos();
+    const QPointF mas = agarre + (c.vertical ? QPointF(0, 8) : QPointF(8, 0));
+    Raton(b.get(), QEvent::MouseMove, mas);
     Raton(b.get(), QEvent::MouseMove, mas);
     const QRect pulgar2 = b->RectBarra().translated(b->mapToGlobal(QPoint(0, 0)));
     EXPECT_TRUE(c.lugar(b->CajaValor()->geometry(), pulgar2));
+    EXPECT_EQ(b->CajaValor()->pos() - antes, (mas - agarre).toPoint());
+    if (c.rangoVacio) EXPECT_EQ(pulgar2, pulgar) << "the thumb stays";
+    else EXPECT_EQ(pulgar2, pulgar.translated((mas - agarre).toPoint())) << "in the track";
     Raton(b.get(), QEvent::MouseButtonRelease, mas);
     EXPECT_FALSE(b->CajaValor()->isVisible());
   }
@@ -979,7 +1013,8 @@ TEST(BarraDesplazamiento, PistasDegradadaYDeImagenConSusLineas) {
 namespace cimbra {
 namespace {
 
-// MousePointer 99 shows the MouseIcon picture; without a picture, the default pointer.
+// MousePointer 99 shows the MouseIcon picture; without a picture, the default pointer. The scroll
+// bars' arrows and thumb take a new pointer at the next layout (a resize or a repainting property).
 TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
   QPixmap icono(32, 32);
   icono.fill(QColor(0, 128, 0));
@@ -987,37 +1022,54 @@ TEST(BarraDesplazamiento, PunteroPropioDesdeMouseIcon) {
     const char* nombre;
     std::function<ControlVyr*()> crear;
     std::function<void(ControlVyr*)> senalar;  // brings the pointer over a part that shows it
+    bool alDisponer;                           // the pointer waits for the next layout
   };
   const Caso casos[] = {
-      {"picture", [] { return static_cast<ControlVyr*>(new VyrPicture); }, [](ControlVyr*) {}},
-      {"progress bar", [] { return static_cast<ControlVyr*>(new VyrProgressBar); }, [](ControlVyr*) {}},
+      {"picture", [] { return static_cast<ControlVyr*>(new VyrPicture); }, [](ControlVyr*) {}, false},
+      {"progress bar", [] { return static_cast<ControlVyr*>(new VyrProgressBar); }, [](ControlVyr*) {}, false},
       {"vertical scroll bar's arrow", [] { return static_cast<ControlVyr*>(new VyrVScroll); },
-       [](ControlVyr* c) { Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrVScroll*>(c)->RectMenor().center()), false); }},
+       [](ControlVyr* c) { Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrVScroll*>(c)->RectMenor().center()), false); },
+       true},
       {"horizontal scroll bar's thumb", [] { return static_cast<ControlVyr*>(new VyrHScroll); },
        [](ControlVyr* c) {
-         c->resize(160, 21);
+         if (c->width() < 160) c->resize(160, 21);
          Raton(c, QEvent::MouseMove, QPointF(static_cast<VyrHScroll*>(c)->RectBarra().center()), false);
-       }},
+       },
+       true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    // A resize by one pixel along the bar: a new layout.
+    auto disponer = [&c](ControlVyr* w) {
+      if (c.alDisponer) w->resize(w->width() > w->height() ? w->size() + QSize(1, 0) : w->size() + QSize(0, 1));
+    };
     std::unique_ptr<ControlVyr> w(c.crear());
     w->resize(21, 120);
+    w->show();  // a hidden widget's resizes wait for the show
+    c.senalar(w.get());
     w->FijarPropiedad(QStringLiteral("MousePointer"), kPunteroPropio);
+    disponer(w.get());
     c.senalar(w.get());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << "no picture yet";
     w->FijarPropiedad(QStringLiteral("MouseIcon"), icono);
     c.senalar(w.get());
+    if (c.alDisponer) {
+      EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << "not before the next layout";
+      disponer(w.get());
+      c.senalar(w.get());
+    }
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(w->cursor().pixmap().toImage().pixel(5, 5), qRgb(0, 128, 0));
     EXPECT_EQ(w->cursor().hotSpot(), QPoint(16, 16));
     w->FijarPropiedad(QStringLiteral("MousePointer"), 11);
+    disponer(w.get());
     c.senalar(w.get());
     EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
     // A loaded layout sets the pointer too.
     std::unique_ptr<ControlVyr> cargado(c.crear());
     cargado->resize(21, 120);
     cargado->ReadProperties(BolsaPropiedades{{QStringLiteral("MousePointer"), 11}});
+    cargado->show();
     c.senalar(cargado.get());
     EXPECT_EQ(cargado->cursor().shape(), Qt::WaitCursor) << "loaded";
   }
@@ -1064,12 +1116,13 @@ TEST(BarraDesplazamiento, GuardarYLeerCadaClaveEnSuOrden) {
     const char* nombre;
     std::function<BarraDesplazamientoVyr*()> crear;
     std::vector<Clave> claves;
+    QStringList avisos;  // the horizontal bar loads its MouseIcon through the setter
   };
   const Caso casos[] = {
       {"horizontal", [] { return static_cast<BarraDesplazamientoVyr*>(new VyrHScroll); },
-       comunes("BarWidth", "HeightOption", "GradCenterLeft", "GradCenterRight", true)},
+       comunes("BarWidth", "HeightOption", "GradCenterLeft", "GradCenterRight", true), {QStringLiteral("MouseIcon")}},
       {"vertical", [] { return static_cast<BarraDesplazamientoVyr*>(new VyrVScroll); },
-       comunes("BarHeight", "WidthOption", "GradCenterTop", "GradCenterBottom", false)},
+       comunes("BarHeight", "WidthOption", "GradCenterTop", "GradCenterBottom", false), {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1083,8 +1136,11 @@ TEST(BarraDesplazamiento, GuardarYLeerCadaClaveEnSuOrden) {
     int eventos = 0;
     QObject::connect(b.get(), &BarraDesplazamientoVyr::Change, [&] { ++eventos; });
     QObject::connect(b.get(), &BarraDesplazamientoVyr::BeforeChange, [&](int16_t&) { ++eventos; });
+    QStringList avisos;
+    QObject::connect(b.get(), &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
     ASSERT_TRUE(b->ReadProperties(entrada));
     EXPECT_EQ(eventos, 0);
+    EXPECT_EQ(avisos, c.avisos);
     BolsaPropiedades salida;
     b->WriteProperties(salida);
     EXPECT_EQ(salida.Claves().join(QLatin1Char(' ')).toStdString(), orden.join(QLatin1Char(' ')).toStdString());

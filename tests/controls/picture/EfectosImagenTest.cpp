@@ -285,6 +285,15 @@ TEST(EfectosImagen, GirosYVolteos) {
     EXPECT_EQ(Rotar(Rejilla(5, 3), -37, alta, e.width(), e.height(), fondo), g) << "−37 turns as 37";
   }
   EXPECT_TRUE(Rotar(Rejilla(0, 0), 90, true, 0, 0, fondo).isNull());
+  // High quality at 60°: output (3, 2) of a 4 x 4 turn reads the source at (2.5, 1.134), between
+  // columns 2 and 3 and rows 1 and 2. Red steps 0 | 255 across those columns, green 0 | 200 down
+  // those rows: red nearest(0.5 x 0 + 0.5 x 255) = 128, green nearest(0.866 x 0 + 0.134 x 200) = 27;
+  // plain sampling takes source (2, 1) as it is.
+  QImage escalones(4, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) escalones.setPixel(x, y, qRgb(x == 3 ? 255 : 0, y >= 2 ? 200 : 0, 40));
+  EXPECT_EQ(Rotar(escalones, 60, true, 4, 4, fondo).pixel(3, 2), qRgb(128, 27, 40));
+  EXPECT_EQ(Rotar(escalones, 60, false, 4, 4, fondo).pixel(3, 2), qRgb(0, 0, 40));
   // Flips: top and bottom rows swap; left and right columns swap.
   QImage f = Liso(qRgb(0, 0, 0), 3, 2);
   f.setPixel(0, 0, qRgb(255, 0, 0));

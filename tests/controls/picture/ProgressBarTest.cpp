@@ -370,7 +370,10 @@ TEST(VyrProgressBar, CadaClaveEnSuOrden) {
     orden << QString::fromLatin1(clave);
   }
   VyrProgressBar b;
+  QStringList avisos;
+  QObject::connect(&b, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
   ASSERT_TRUE(b.ReadProperties(entrada));
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("MouseIcon")}) << "MouseIcon loads through its setter";
   BolsaPropiedades salida;
   b.WriteProperties(salida);
   EXPECT_EQ(salida.Claves(), orden);

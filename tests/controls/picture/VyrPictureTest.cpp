@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "controls/picture/CodificadorImagen.h"
 #include "controls/picture/EfectosImagen.h"
@@ -513,6 +514,92 @@ TEST(VyrPicture, TituloEnSusDireccionesYCapas) {
   EXPECT_EQ(caja(), QRect()) << "blanks only draw no caption";
 }
 
+// Exact places, with no border (margin m = 1): the top-to-bottom column from x = m + 1 in cells
+// one character high from y = m + 1; the -90 caption in x from m + 1 to m + 1 + H and from
+// y = m + 1 down its length W; a wrapped caption's lines placed whole at the bottom and the middle;
+// a rotated MS Sans Serif is drawn in Arial.
+TEST(VyrPicture, TituloEnCeldasYGirado) {
+  const QFont fuente(QStringLiteral("DejaVu Sans"), 12);
+  auto crear = [&fuente](int direccion, const QString& cara) {
+    auto v = std::make_unique<VyrPicture>();
+    v->resize(120, 120);
+    v->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+    v->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+    QFont f = fuente;
+    f.setFamily(cara);
+    v->FijarPropiedad(QStringLiteral("Font"), f);
+    v->FijarPropiedad(QStringLiteral("ForeColor"), 0x000000FFu);
+    v->FijarPropiedad(QStringLiteral("CaptionEffect"), false);
+    v->FijarPropiedad(QStringLiteral("CaptionAlignment"), 0);
+    v->FijarPropiedad(QStringLiteral("CaptionDirection"), direccion);
+    v->FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("ZAPATA"));
+    return v;
+  };
+  auto tinta = [](const QImage& i) {
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x)
+        if (qRed(i.pixel(x, y)) > 200 && qGreen(i.pixel(x, y)) < 80) r |= QRect(x, y, 1, 1);
+    return r;
+  };
+  const QString cara = QStringLiteral("DejaVu Sans");
+  {
+    const QImage i = crear(1, cara)->Image();
+    const QFontMetrics fm(fuente);
+    int C = 0;
+    for (QChar ch : QStringLiteral("ZAPATA")) C = std::max(C, fm.horizontalAdvance(ch));
+    const int h = fm.height();
+    const QRect r = tinta(i);
+    EXPECT_GE(r.left(), 2);
+    EXPECT_LE(r.right(), 2 + C);
+    EXPECT_GE(r.top(), 2);
+    EXPECT_GT(r.bottom(), 2 + 5 * h) << "the sixth cell";
+    EXPECT_LT(r.bottom(), 2 + 6 * h);
+  }
+  {
+    // 12 points at 15 twips a pixel: a character height of 16 pixels.
+    QFont girada = fuente;
+    girada.setPixelSize(16);
+    const QFontMetrics fm(girada);
+    const int H = fm.height(), W = fm.horizontalAdvance(QStringLiteral("ZAPATA"));
+    const QRect r = tinta(crear(3, cara)->Image());
+    EXPECT_GE(r.left(), 2);
+    EXPECT_LE(r.right(), 2 + H);
+    EXPECT_GE(r.top(), 2);
+    EXPECT_LE(r.top(), 2 + 3) << "starting at the top";
+    EXPECT_LE(r.bottom(), 2 + W);
+    EXPECT_GT(r.bottom(), 2 + W - 6) << "running down its length";
+  }
+  {
+    // Wrapped at the base width 116 (x 2 to 118): at the bottom its lines end m + 1 above the base
+    // rectangle's bottom (118), at row 115; in the middle the top is (118 - (2 + height of the lines)) \ 2,
+    // counted from the surface's top.
+    const QString texto = QStringLiteral("ZAPATA CORRIDA MURO");
+    const QFontMetrics fm(fuente);
+    const int altoLineas = fm.boundingRect(QRect(0, 0, 116, 1000), Qt::TextWordWrap, texto).height();
+    ASSERT_GT(altoLineas, fm.height()) << "more than one line";
+    auto envuelto = [&](int alineacion) {
+      auto v = crear(0, cara);
+      v->FijarPropiedad(QStringLiteral("CaptionStyle"), 1);
+      v->FijarPropiedad(QStringLiteral("CaptionAlignment"), alineacion);
+      v->FijarPropiedad(QStringLiteral("Caption"), texto);
+      return tinta(v->Image());
+    };
+    // The same lines moved whole: the ink's place against the top-aligned block (top 2) shows the block's.
+    const QRect arriba = envuelto(0), abajo = envuelto(2), medio = envuelto(1);
+    ASSERT_FALSE(arriba.isEmpty());
+    EXPECT_EQ(abajo.top() - arriba.top(), (116 - altoLineas) - 2) << "bottom: the block ends at 116";
+    EXPECT_EQ(medio.top() - arriba.top(), (118 - (2 + altoLineas)) / 2 - 2) << "middle: from the surface's top";
+    EXPECT_EQ(abajo.height(), arriba.height());
+  }
+  // Arial stands in for MS Sans Serif and MS Serif in a rotated caption only.
+  if (crear(0, QStringLiteral("MS Sans Serif"))->Image() == crear(0, QStringLiteral("Arial"))->Image())
+    GTEST_SKIP() << "this system draws MS Sans Serif as Arial: the substitution cannot show";
+  const QImage arial = crear(2, QStringLiteral("Arial"))->Image();
+  EXPECT_EQ(crear(2, QStringLiteral("MS Sans Serif"))->Image(), arial);
+  EXPECT_EQ(crear(2, QStringLiteral("ms serif"))->Image(), arial);
+}
+
 // The layers' offsets and order: the shadow two pixels right and down (up when turned 90), the
 // face drawn last over the outline.
 // Turned, the two grey effects leave the work surface's last column as it was (white), where the
@@ -719,6 +806,80 @@ TEST(VyrPicture, HabilitadoFuenteYEfectosAlAzar) {
   imagen::GeneradorAleatorio cuatro;
   for (int i = 0; i < 4 * sorteos; ++i) cuatro.Siguiente();
   EXPECT_EQ(v.Azar().Estado(), cuatro.Estado()) << "two setters and two calls: four renderings";
+  // A resize redraws: two resizes, two renderings.
+  v.show();  // a hidden widget gets its resizes as one event when it is shown
+  (void)v.Image();
+  v.Azar().FijarEstado(imagen::GeneradorAleatorio::kEstadoInicial);
+  v.resize(61, 40);
+  v.resize(60, 40);
+  (void)v.Image();
+  imagen::GeneradorAleatorio dos;
+  for (int i = 0; i < 2 * sorteos; ++i) dos.Siguiente();
+  EXPECT_EQ(v.Azar().Estado(), dos.Estado()) << "two resizes: two renderings";
+}
+
+// A turned picture goes on with its pixels of the back colour left out, so the gradient beneath
+// shows through them; unturned (angle 0) it is copied whole.
+TEST(VyrPicture, GiroDejaFueraElColorDeFondo) {
+  auto crear = [](bool conImagen, double angulo) {
+    auto v = std::make_unique<VyrPicture>();
+    v->resize(40, 40);
+    v->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+    v->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+    v->FijarPropiedad(QStringLiteral("BackColorGradient"), true);
+    if (conImagen) {
+      QPixmap blanco(10, 10);
+      blanco.fill(Qt::white);
+      v->SetPicture(blanco);
+    }
+    v->FijarPropiedad(QStringLiteral("Rotate"), 4);
+    v->FijarPropiedad(QStringLiteral("RotateAngle"), angulo);
+    return v;
+  };
+  const QRgb degradado = crear(false, 0)->Image().pixel(5, 5);
+  ASSERT_NE(degradado, qRgb(255, 255, 255)) << "row 5 of the gradient is darker than the back colour";
+  EXPECT_EQ(crear(true, 0)->Image().pixel(5, 5), qRgb(255, 255, 255)) << "angle 0 keeps every colour";
+  EXPECT_EQ(crear(true, 180)->Image().pixel(5, 5), degradado) << "turned: the back colour is left out";
+}
+
+// Whatever a setter rendered is what Cls clears and what a host scale set after it applies to.
+TEST(VyrPicture, ClsYEscalaTrasUnSetter) {
+  auto nueva = [] {
+    auto v = std::make_unique<VyrPicture>();
+    v->resize(40, 30);
+    v->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+    QPixmap rojo(20, 10);
+    rojo.fill(Qt::red);
+    v->SetPicture(rojo);
+    return v;
+  };
+  auto v = nueva();
+  v->FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u);  // blue
+  v->Cls();
+  EXPECT_EQ(v->Image().pixel(5, 5), qRgb(0, 0, 255)) << "Cls after a setter clears the picture";
+  EXPECT_EQ(v->Image().pixel(30, 20), qRgb(0, 0, 255));
+
+  auto w = nueva();
+  w->FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u);
+  EXPECT_TRUE(w->SetScaleMode(VyrPicture::TwipScale));
+  (void)w->Image();
+  EXPECT_EQ(w->ScaleMode(), VyrPicture::TwipScale) << "the host's scale outlasts the setter's redraw";
+  EXPECT_EQ(w->ScaleWidth(), 40 * 15);
+
+  // A font set after a caption does not redraw it: the caption keeps the font it was drawn in.
+  auto t = nueva();
+  QFont chica = t->font();
+  chica.setPointSize(6);
+  t->FijarPropiedad(QStringLiteral("Font"), chica);
+  t->FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("W"));
+  const QImage conChica = t->Image();
+  auto u = nueva();
+  u->FijarPropiedad(QStringLiteral("Font"), chica);
+  u->FijarPropiedad(QStringLiteral("Caption"), QStringLiteral("W"));
+  QFont grande = chica;
+  grande.setPointSize(20);
+  u->FijarPropiedad(QStringLiteral("Font"), grande);
+  EXPECT_EQ(u->Image(), conChica);
 }
 
 TEST(VyrPicture, ClaveDeOptionPicYMargenesDeOtrosAspectos) {
@@ -809,6 +970,24 @@ TEST(VyrPicture, AnimacionDeTeselas) {
   EXPECT_GE(pinturas.n, 1) << "a paint follows the stop";
   RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
   EXPECT_FALSE(v.Animando());
+
+  // Closing the window that holds the picture ends a running animation and empties the overlay.
+  QWidget forma;
+  forma.resize(80, 60);
+  auto* enForma = new VyrPicture(&forma);
+  enForma->resize(40, 24);
+  enForma->SetPicture(QPixmap::fromImage(img));
+  enForma->FijarPropiedad(QStringLiteral("EffectAnimationOption"), 1);
+  forma.show();
+  QApplication::processEvents();
+  enForma->AnimationEffect(true);
+  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+  ASSERT_TRUE(enForma->Animando());
+  forma.close();
+  EXPECT_FALSE(enForma->Animando());
+  EXPECT_TRUE(enForma->Superposicion().isNull());
+  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+  EXPECT_TRUE(enForma->Superposicion().isNull()) << "no frame after the close";
 }
 
 }  // namespace
@@ -956,7 +1135,10 @@ TEST(VyrPicture, ClavesGuardadasEnSuOrden) {
   }
   VyrPicture v;
   v.resize(174, 120);
+  QStringList avisos;
+  QObject::connect(&v, &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
   v.ReadProperties(entrada);
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("MouseIcon")}) << "MouseIcon loads through its setter";
   BolsaPropiedades salida;
   v.WriteProperties(salida);
   QStringList escritas = salida.Claves(), esperadas;
