@@ -387,7 +387,7 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
     for (size_t i : {1u, 2u})
       EXPECT_TRUE(t.contains(Formato(DatosFranja.Miembros[i].MMax, "0.000"))) << "span " << i;
     EXPECT_TRUE(t.contains("40.037") && t.contains("52.491")) << t.join(" | ").toStdString();
-    EXPECT_TRUE(t.contains("(+ hacia abajo)"));
+    EXPECT_TRUE(t.contains("(+ abajo)"));
   }
   struct Caso {
     const char* que;

@@ -355,7 +355,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
   }
   {
     // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
-    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const QString signo = RotuloSignoCortantesFranja();
     const TextoViga md = MedirTexto(sup, signo, 8, m.F);
     rot.Pedir(sup, signo, PxV(xc - md.w), PxV(yV + md.h / 2.0 + 2), 0);
   }

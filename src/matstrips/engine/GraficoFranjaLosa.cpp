@@ -256,7 +256,7 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   }
   {
     // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
-    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const QString signo = RotuloSignoCortantesFranja();
     const TextoLosa md = MedirTexto(sup, signo, 8, m.F);
     rot.Pedir(sup, signo, xl - md.w, Px(yV + md.h / 2.0 + 2), 0);
   }

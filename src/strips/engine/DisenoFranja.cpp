@@ -312,6 +312,8 @@ double CortanteFinalTramo(const MiembroFranja& m) { return 0.0 - m.VuJ; }
 
 QString TextoSignoCortantesFranja() { return QStringLiteral("Cortante positivo hacia abajo, como en el diagrama"); }
 
+QString RotuloSignoCortantesFranja() { return QStringLiteral("(+ abajo)"); }
+
 Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
   struct Juego {
     double Av;

@@ -56,8 +56,10 @@ QString TextoSignoMomentosFranja();
 // of the support, of the opposite sign. Diagram, sheet and report print this value; the stored
 // VuJ keeps the analysis's sign.
 double CortanteFinalTramo(const MiembroFranja& m);
-// How those diagrams, sheets and the rigid strip's report sign the span shears.
+// How those diagrams, sheets and the rigid strip's report sign the span shears: in full on sheet
+// and report, short under the diagram's "VU (tf)", where the room left of a long strip is little.
 QString TextoSignoCortantesFranja();
+QString RotuloSignoCortantesFranja();
 
 ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g);
 ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g);

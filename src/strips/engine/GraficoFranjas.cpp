@@ -712,7 +712,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   {
     // Each analysis keeps its own sign: the rigid strip's positive shear hangs below its row, the
     // elastic strip's stands above it (said short: the elastic strip's diagrams have less room left).
-    const QString signo = cortanteArriba ? QStringLiteral("(+ arriba)") : QStringLiteral("(+ hacia abajo)");
+    const QString signo = cortanteArriba ? QStringLiteral("(+ arriba)") : RotuloSignoCortantesFranja();
     const Medida md = MedirTexto(sup, signo, 8, m.F);
     RotularFranja(sup, m, signo, xn - md.w, px(baseCortante + md.h / 2.0 + 2), 0);
   }
