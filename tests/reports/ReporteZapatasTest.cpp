@@ -403,5 +403,40 @@ TEST(PaginasReporte, FieldNumbersLineUpTheirDecimalPoints) {
   for (const char* v : {"2.5 D", "7"}) EXPECT_NEAR(derecha(v), derecha("1.25"), 0.5) << v;
 }
 
+// A group title wider than the page (a table's title with its sign conventions) goes on in a
+// second line, broken between words, and the group's body starts under it: never cut at the edge.
+TEST(PaginasReporte, AGroupTitleWiderThanThePageWraps) {
+  const QString largo = QStringLiteral(
+      "Tramos: solicitaciones mayoradas y refuerzo longitudinal (momento positivo: tracción en la cara superior; "
+      "cortante positivo hacia abajo, como en el diagrama)");
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Campos;
+  g.titulo = largo;
+  ValorArmado v;
+  v.etiqueta = QStringLiteral("Dato");
+  v.valor = QStringLiteral("1.00");
+  g.valores = {v};
+  BloqueArmado b;
+  b.grupos = {g};
+  ReporteArmado r;
+  r.bloques = {b};
+  const DocumentoPaginado d = ComponerPaginas(r);
+  ASSERT_FALSE(d.paginas.isEmpty());
+  const PiezaPagina* titulo = nullptr;
+  const PiezaPagina* dato = nullptr;
+  for (const PiezaPagina& p : d.paginas[0].piezas) {
+    if (p.texto == largo) titulo = &p;
+    if (p.texto == v.etiqueta) dato = &p;
+  }
+  ASSERT_NE(titulo, nullptr);
+  ASSERT_NE(dato, nullptr);
+  const QFontMetricsF fm(FuenteLetra(titulo->letra));
+  ASSERT_GT(fm.horizontalAdvance(largo), titulo->rect.width()) << "the title is wider than the page";
+  EXPECT_TRUE(titulo->alineacion & Qt::TextWordWrap);
+  const double alto = fm.boundingRect(QRectF(0, 0, titulo->rect.width(), 1e7), Qt::TextWordWrap, largo).height();
+  EXPECT_GE(titulo->rect.height(), alto) << "room for every line";
+  EXPECT_GE(dato->rect.top(), titulo->rect.top() + alto) << "the body under the title";
+}
+
 }  // namespace
 }  // namespace cimbra

@@ -185,8 +185,10 @@ class Compositor {
 
   Tramo TituloGrupo(const QString& titulo) {
     Tramo t;
-    const double alto = Alto(Letra::TituloGrupo, 1.45);
-    t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq, ColorRegla));
+    // A title wider than the page goes on in further lines, broken between words, never cut.
+    const double una = Alto(Letra::TituloGrupo, 1.45);
+    const double alto = std::max(una, AltoEnvuelto(Letra::TituloGrupo, titulo, W()) + una - Alto(Letra::TituloGrupo, 1.0));
+    t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq | Qt::TextWordWrap, ColorRegla));
     t.piezas.append(Linea(QPointF(0, alto), QPointF(W(), alto), 0.4 * Pt, ColorBorde));
     t.alto = alto + 1.2 * Mm;
     t.unirConSiguiente = true;
