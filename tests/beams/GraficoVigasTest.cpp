@@ -113,19 +113,26 @@ const EtiquetaColocada* EtiquetaViga(const Superficie& s, const QString& texto) 
 }
 
 TEST_F(GraficoVigas, EjesDicenSuUnidadYSigno) {
-  // The end shears print signed: the caption under "VU (tf)" says which way is positive; the
-  // moment axis names its unit as every moment diagram does.
-  Viga({5.0, 6.0}, {{6, 4, 0, 0}, {6, 5, 0, 0}}, {true, true, true});
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive, whole
+  // inside the drawing, also on the report's picture where the room left of the sample's long
+  // beam is short of it; the moment axis names its unit as every moment diagram does.
+  Viga({5.0, 6.0, 4.5}, {{6, 4, 0, 0}, {6, 5, 0, 0}, {6, 3, 0, 0}}, {true, true, true, true});
   ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
-  Superficie s(1000, 700);
-  DibujarDiagramasVigaApoyo(s);
-  const EtiquetaColocada* vu = EtiquetaViga(s, QStringLiteral("VU (tf)"));
-  const EtiquetaColocada* signo = EtiquetaViga(s, QStringLiteral("(+ hacia abajo)"));
-  ASSERT_NE(vu, nullptr);
-  ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
-  EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
-  EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
-  EXPECT_NE(EtiquetaViga(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+  for (const QSize tam : {QSize(1000, 700), QSize(700, 810), QSize(580, 670)}) {
+    SCOPED_TRACE(tam.width());
+    Superficie s(tam.width(), tam.height());
+    DibujarDiagramasVigaApoyo(s);
+    const EtiquetaColocada* vu = EtiquetaViga(s, QStringLiteral("VU (tf)"));
+    const EtiquetaColocada* signo = EtiquetaViga(s, QStringLiteral("(+ abajo)"));
+    ASSERT_NE(vu, nullptr);
+    ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
+    EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
+    EXPECT_GE(signo->caja.left(), 0) << "whole inside the drawing";
+    // Right-aligned with it, or pushed left of the first span's end shear by the placement.
+    EXPECT_LE(signo->caja.right(), vu->caja.right() + 1) << "under it, not past it";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    EXPECT_NE(EtiquetaViga(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+  }
 }
 
 TEST_F(GraficoVigas, GeometriaEnSusPixeles) {

@@ -27,8 +27,9 @@ TEST(HojaVigas, FilasYCargasDeCadaTramo) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const HojaResultados h = HojaResultadosVigas(DatosGeneralesDiseno);
-  // 18 + 15 n + k, k the load rows: W1 of span 1, W2 and W3 (two rows) of span 2.
-  ASSERT_EQ(h.filas.size(), 18u + 30u + 4u);
+  // 19 + 15 n + k, k the load rows: W1 of span 1, W2 and W3 (two rows) of span 2; one row says
+  // how the shears are signed.
+  ASSERT_EQ(h.filas.size(), 19u + 30u + 4u);
   QStringList t;
   for (const FilaResultado& r : h.filas) t << r.texto;
   EXPECT_EQ(t[0], QStringLiteral("VIGA: VA-9"));

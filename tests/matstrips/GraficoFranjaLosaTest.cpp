@@ -94,19 +94,25 @@ const EtiquetaColocada* Etiqueta(const Superficie& s, const QString& texto) {
 }
 
 TEST_F(GraficoFranjaLosa, EjesDicenSuUnidadYSigno) {
-  // The end shears print signed: the caption under "VU (tf)" says which way is positive; the
+  // The end shears print signed: the caption under "VU (tf)" says which way is positive, whole
+  // inside the drawing, also on the workbook's picture of a strip as long as the sample's; the
   // moment axis names its unit as every moment diagram does.
-  Franja({5.0, 6.0}, {12.0, 10.0}, {true, true, true});
+  Franja({5.0, 6.0, 4.5}, {12.0, 12.0, 10.0}, {true, true, true, true});
   ASSERT_TRUE(CalcularFranjaLosa(DatosGeneralesDiseno).Correcto);
-  Superficie s(1000, 700);
-  DibujarDiagramasFranjaLosa(s);
-  const EtiquetaColocada* vu = Etiqueta(s, QStringLiteral("VU (tf)"));
-  const EtiquetaColocada* signo = Etiqueta(s, QStringLiteral("(+ hacia abajo)"));
-  ASSERT_NE(vu, nullptr);
-  ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
-  EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
-  EXPECT_NEAR(signo->caja.right(), vu->caja.right(), 1) << "right-aligned with it";
-  EXPECT_NE(Etiqueta(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+  for (const QSize tam : {QSize(1000, 700), QSize(730, 810), QSize(600, 700)}) {
+    SCOPED_TRACE(tam.width());
+    Superficie s(tam.width(), tam.height());
+    DibujarDiagramasFranjaLosa(s);
+    const EtiquetaColocada* vu = Etiqueta(s, QStringLiteral("VU (tf)"));
+    const EtiquetaColocada* signo = Etiqueta(s, QStringLiteral("(+ abajo)"));
+    ASSERT_NE(vu, nullptr);
+    ASSERT_NE(signo, nullptr) << prueba::TextosEtiquetas(s).join('|').toStdString();
+    EXPECT_GT(signo->caja.top(), vu->caja.bottom()) << "under the diagram's name";
+    // Right-aligned with it, or pushed left of the first span's end shear by the placement.
+    EXPECT_LE(signo->caja.right(), vu->caja.right() + 1) << "under it, not past it";
+    EXPECT_GE(signo->caja.left(), 0) << "whole inside the drawing";
+    EXPECT_NE(Etiqueta(s, QStringLiteral("Mu (tf·m)")), nullptr) << "the moment axis spelled as on every diagram";
+  }
 }
 
 TEST_F(GraficoFranjaLosa, GeometriaEnSusPixeles) {

@@ -24,18 +24,18 @@ QString Fila(const HojaResultados& h, int fila) { return h.filas[static_cast<siz
 TEST(HojaFranjaLosa, FilasEnSuLugar) {
   FranjaHoja({4.0}, {0.0});
   HojaResultados h = HojaResultadosFranjaLosa(DatosGeneralesDiseno);
-  ASSERT_EQ(h.filas.size(), 34u);  // 20 + 14 n
+  ASSERT_EQ(h.filas.size(), 35u);  // 21 + 14 n, one of them how the shears are signed
   EXPECT_EQ(Fila(h, 1), QStringLiteral("LOSA: FL-9"));
   EXPECT_EQ(Fila(h, 6), QStringLiteral(" Ancho B = 1.00 m"));
   EXPECT_EQ(Fila(h, 10), QStringLiteral(" Tramo A - B"));
   EXPECT_EQ(Fila(h, 12), QStringLiteral(" W = 0.000 tf/m"));
   EXPECT_EQ(Fila(h, 19), QStringLiteral(" L  = 4.00 m"));
-  EXPECT_EQ(Fila(h, 34), QStringLiteral(" AS Mínimo  = 9.00 cm2/m"));
+  EXPECT_EQ(Fila(h, 35), QStringLiteral(" AS Mínimo  = 9.00 cm2/m"));
 
   // Two spans of 4 m under 10 tf/m: −20 tf·m over B, factored −31 tf·m.
   FranjaHoja({4.0, 4.0, 3.0}, {10.0, 10.0, 5.0});
   h = HojaResultadosFranjaLosa(DatosGeneralesDiseno);
-  ASSERT_EQ(h.filas.size(), 62u);
+  ASSERT_EQ(h.filas.size(), 63u);
   EXPECT_TRUE(h.filas[0].texto.startsWith(QStringLiteral("LOSA")));
   QStringList textos;
   for (const FilaResultado& f : h.filas) textos << f.texto;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -360,6 +362,80 @@ TEST(PaginasReporte, FieldTextWiderThanItsPlacePrintsWhole) {
       etiquetas[0].rect.left() + QFontMetricsF(FuenteLetra(etiquetas[0].letra)).horizontalAdvance(etiquetas[0].texto);
   EXPECT_GT(valores[0].rect.left(), finEtiqueta) << "the value stays clear of its label";
   EXPECT_LT(valores[1].rect.width(), valores[0].rect.width()) << "a value that fits keeps its place";
+}
+
+// A column of fields lines up the decimal points of its numbers, whatever their decimals (a pile
+// cap's G = 0.885 among its two-decimal neighbours, loads in three decimals over sizes in two);
+// whole numbers and texts keep to the right edge.
+TEST(PaginasReporte, FieldNumbersLineUpTheirDecimalPoints) {
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Campos;
+  g.columnas = 2;
+  const char* valores[][2] = {{"230.000", "2.5 D"}, {"0.885", "1.25"}, {"0.40", "-0.5"}, {"12", "7"}};
+  for (const auto& fila : valores)
+    for (const char* v : fila) {
+      ValorArmado x;
+      x.etiqueta = QStringLiteral("Dato");
+      x.simbolo = QStringLiteral("X");
+      x.valor = QString::fromUtf8(v);
+      x.unidad = QStringLiteral("m");
+      g.valores << x;
+    }
+  BloqueArmado b;
+  b.grupos = {g};
+  ReporteArmado r;
+  r.bloques = {b};
+  std::map<QString, PiezaPagina> piezas;
+  for (const PaginaReporte& p : ComponerPaginas(r).paginas)
+    for (const PiezaPagina& pieza : p.piezas)
+      if (pieza.tipo == PiezaPagina::Tipo::Texto) piezas[pieza.texto] = pieza;
+  // Where a value's decimal point stands, or its right end when it has none.
+  const auto punto = [&](const char* texto) {
+    const PiezaPagina& p = piezas.at(QString::fromUtf8(texto));
+    EXPECT_TRUE(p.alineacion & Qt::AlignRight) << texto;
+    const qsizetype i = p.texto.indexOf(QLatin1Char('.'));
+    return p.rect.right() - (i < 0 ? 0.0 : QFontMetricsF(FuenteLetra(p.letra)).horizontalAdvance(p.texto.mid(i)));
+  };
+  const auto derecha = [&](const char* texto) { return piezas.at(QString::fromUtf8(texto)).rect.right(); };
+  for (const char* v : {"0.885", "0.40"}) EXPECT_NEAR(punto(v), punto("230.000"), 0.5) << v;
+  EXPECT_NEAR(derecha("12"), derecha("230.000"), 0.5) << "a whole number and the longest decimals keep to the edge";
+  EXPECT_NEAR(punto("-0.5"), punto("1.25"), 0.5) << "the second column aligns its own numbers";
+  for (const char* v : {"2.5 D", "7"}) EXPECT_NEAR(derecha(v), derecha("1.25"), 0.5) << v;
+}
+
+// A group title wider than the page (a table's title with its sign conventions) goes on in a
+// second line, broken between words, and the group's body starts under it: never cut at the edge.
+TEST(PaginasReporte, AGroupTitleWiderThanThePageWraps) {
+  const QString largo = QStringLiteral(
+      "Tramos: solicitaciones mayoradas y refuerzo longitudinal (momento positivo: tracción en la cara superior; "
+      "cortante positivo hacia abajo, como en el diagrama)");
+  GrupoArmado g;
+  g.tipo = GrupoPlantilla::Tipo::Campos;
+  g.titulo = largo;
+  ValorArmado v;
+  v.etiqueta = QStringLiteral("Dato");
+  v.valor = QStringLiteral("1.00");
+  g.valores = {v};
+  BloqueArmado b;
+  b.grupos = {g};
+  ReporteArmado r;
+  r.bloques = {b};
+  const DocumentoPaginado d = ComponerPaginas(r);
+  ASSERT_FALSE(d.paginas.isEmpty());
+  const PiezaPagina* titulo = nullptr;
+  const PiezaPagina* dato = nullptr;
+  for (const PiezaPagina& p : d.paginas[0].piezas) {
+    if (p.texto == largo) titulo = &p;
+    if (p.texto == v.etiqueta) dato = &p;
+  }
+  ASSERT_NE(titulo, nullptr);
+  ASSERT_NE(dato, nullptr);
+  const QFontMetricsF fm(FuenteLetra(titulo->letra));
+  ASSERT_GT(fm.horizontalAdvance(largo), titulo->rect.width()) << "the title is wider than the page";
+  EXPECT_TRUE(titulo->alineacion & Qt::TextWordWrap);
+  const double alto = fm.boundingRect(QRectF(0, 0, titulo->rect.width(), 1e7), Qt::TextWordWrap, largo).height();
+  EXPECT_GE(titulo->rect.height(), alto) << "room for every line";
+  EXPECT_GE(dato->rect.top(), titulo->rect.top() + alto) << "the body under the title";
 }
 
 }  // namespace

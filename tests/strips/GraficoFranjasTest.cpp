@@ -387,7 +387,7 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
     for (size_t i : {1u, 2u})
       EXPECT_TRUE(t.contains(Formato(DatosFranja.Miembros[i].MMax, "0.000"))) << "span " << i;
     EXPECT_TRUE(t.contains("40.037") && t.contains("52.491")) << t.join(" | ").toStdString();
-    EXPECT_TRUE(t.contains("(+ hacia abajo)"));
+    EXPECT_TRUE(t.contains("(+ abajo)"));
   }
   struct Caso {
     const char* que;
@@ -1001,9 +1001,11 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
       const double ejeI = 0.2 + (i == 1 ? 0.0 : 4.0), ejeJ = ejeI + f.LT[static_cast<size_t>(i)];
       for (const auto& [valor, inicio] : {std::pair{t.VuI, true}, std::pair{t.VuJ, false}}) {
         if (!(valor > 0)) continue;
+        // The end's label is the diagram's value there, the opposite of the support's push stored.
+        const QString texto = Formato(inicio ? valor : -valor, "0.000");
         bool hallado = false;
         for (const EtiquetaColocada& e : sup.Etiquetas()) {
-          if (e.texto != Formato(valor, "0.000") || e.angulo != 90) continue;
+          if (e.texto != texto || e.angulo != 90) continue;
           hallado = hallado || (inicio ? e.caja.right() <= X(ejeI) && e.caja.top() > base
                                        : e.caja.left() >= X(ejeJ) && e.caja.bottom() < base);
         }

@@ -53,6 +53,7 @@
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
+#include "strips/engine/FuerzasEmpotramiento.h"
 #include "core/engine/General2022.h"
 #include "core/engine/Redondeo.h"
 #include "strips/ui/DialogosBalasto.h"
@@ -298,6 +299,52 @@ TEST_F(VentanaFranja, ReporteConElAceroYLasVerificacionesDelDibujo) {
     EXPECT_EQ(encabezados.contains("Estribos"), viga);
     EXPECT_EQ(encabezados.contains("vu (tf/m²)"), !viga);
     EXPECT_EQ(encabezados.contains("Banda (m)"), !viga);
+  }
+}
+
+// The sample's strips FR-1 and FR-2: the report's "Vu J" prints what the sheet's "VU(J) = " prints,
+// the value the shear diagram reaches at the span's end (the opposite of the support's push that
+// the analysis stores), and its table says which way a shear is positive.
+TEST_F(VentanaFranja, ElCortanteFinalDelReporteEsElDeLaHojaYElDiagrama) {
+  namespace FE = FuerzasEmpotramiento;
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franjas-cortante"))));
+  FranjaConReporte w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  const QStringList nombres = Lista(w);
+  ASSERT_TRUE(nombres.contains("FR-1") && nombres.contains("FR-2"));
+  std::map<QString, QStringList> curva, hoja;
+  for (int fila = 1; fila <= static_cast<int>(nombres.size()); ++fila) {
+    if (fila > 1) Clic(w.BtoMove[1]);
+    QApplication::processEvents();
+    const DatosFranjaT& f = DatosFranja;
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << f.Nombre.toStdString();
+    for (size_t i = 1; i <= static_cast<size_t>(f.NT); ++i)
+      curva[f.Nombre] << Formato(f.Miembros[i].VuI - (FE::CargaW1[i] + FE::CargaW2[i]) / 2 * f.LT[i], "0.000");
+    const QString rotulo = QStringLiteral(" VU(J) = "), unidad = QStringLiteral(" tf");
+    for (int r = 1; r <= w.Spread1->filas(); ++r) {
+      const QString t = w.Spread1->texto(1, r);
+      if (t.startsWith(rotulo) && t.endsWith(unidad)) hoja[f.Nombre] << t.mid(rotulo.size()).chopped(unidad.size());
+    }
+  }
+  w.LLeneDatos();
+  std::map<QString, QStringList> reporte;
+  const ReporteArmado r = AbrirReporteIndice(6);
+  for (const BloqueArmado& b : r.bloques)
+    for (const GrupoArmado& g : b.grupos) {
+      const int c = static_cast<int>(g.tabla.encabezados.indexOf(QStringLiteral("Vu J (tf)")));
+      if (c < 0) continue;
+      EXPECT_TRUE(g.titulo.contains(QStringLiteral("cortante positivo hacia abajo, como en el diagrama")))
+          << g.titulo.toStdString();
+      for (const QStringList& f : g.tabla.filas) reporte[b.nombre.section(QLatin1Char(' '), -1)] << f.value(c);
+    }
+  for (const char* nombre : {"FR-1", "FR-2"}) {
+    SCOPED_TRACE(nombre);
+    ASSERT_FALSE(curva[nombre].isEmpty());
+    const std::string diagrama = curva[nombre].join(" | ").toStdString();
+    EXPECT_EQ(hoja[nombre].join(" | ").toStdString(), diagrama) << "sheet";
+    EXPECT_EQ(reporte[nombre].join(" | ").toStdString(), diagrama) << "report";
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 #include "strips/engine/EncuadreFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
@@ -324,16 +325,14 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
   for (int i = 1; i <= n; ++i) {
     const MiembroFranja& t = MiembroViga(i);
     const double p = m.a[static_cast<size_t>(i)];
-    // End shears upright: I left of its axis below the line, J right of its axis above it.
-    if (RedondearPar(std::fabs(t.VuI), 4) > 0) {
-      const QString tx = Tres(f.FS * t.VuI);
+    // End shears upright as the curve ends, I left of its axis and J right of it: below the line
+    // when positive, above it when negative.
+    for (const auto& [v, fin] : {std::pair{t.VuI, false}, std::pair{CortanteFinalTramo(t), true}}) {
+      if (!(RedondearPar(std::fabs(v), 4) > 0)) continue;
+      const QString tx = Tres(f.FS * v);
       const TextoViga md = MedirTexto(sup, tx, 8, m.F);
-      rot.Pedir(sup, tx, PxV(m.X(p) - 4 * E - md.h), PxV(yV + md.w + 2 * E), 90);
-    }
-    if (RedondearPar(std::fabs(t.VuJ), 4) > 0) {
-      const QString tx = Tres(f.FS * t.VuJ);
-      MedirTexto(sup, tx, 8, m.F);
-      rot.Pedir(sup, tx, PxV(m.X(p + LuzViga(i)) + 2 * E), PxV(yV - 2 * E), 90);
+      const double x = fin ? m.X(p + LuzViga(i)) + 2 * E : m.X(p) - 4 * E - md.h;
+      rot.Pedir(sup, tx, PxV(x), PxV(v > 0 ? yV + md.w + 2 * E : yV - 2 * E), 90);
     }
     if (RedondearPar(std::fabs(t.MuI), 4) > 0) {
       const QString tx = Tres(f.FS * t.MuI);
@@ -356,7 +355,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
   }
   {
     // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
-    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const QString signo = RotuloSignoCortantesFranja();
     const TextoViga md = MedirTexto(sup, signo, 8, m.F);
     rot.Pedir(sup, signo, PxV(xc - md.w), PxV(yV + md.h / 2.0 + 2), 0);
   }

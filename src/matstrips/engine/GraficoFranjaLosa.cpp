@@ -13,6 +13,7 @@
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 #include "strips/engine/EncuadreFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
@@ -225,15 +226,14 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   for (int i = 1; i <= n; ++i) {
     const MiembroFranja& t = MiembroLosa(i);
     const double a = m.a[static_cast<size_t>(i)];
-    if (RedondearPar(std::fabs(t.VuI), 4) != 0) {
-      const QString tx = F3Losa(f.FS * t.VuI);
+    // The end shears as the curve ends, I left of its support and J right of it: below the line
+    // when positive, above it when negative.
+    for (const auto& [v, fin] : {std::pair{t.VuI, false}, std::pair{CortanteFinalTramo(t), true}}) {
+      if (RedondearPar(std::fabs(v), 4) == 0) continue;
+      const QString tx = F3Losa(f.FS * v);
       const TextoLosa md = MedirTexto(sup, tx, 8, m.F);
-      rot.Pedir(sup, tx, Px(m.X(a) - md.h - 3 * E), yV + md.w + 2, 90);
-    }
-    if (RedondearPar(std::fabs(t.VuJ), 4) != 0) {
-      const QString tx = F3Losa(f.FS * t.VuJ);
-      MedirTexto(sup, tx, 8, m.F);
-      rot.Pedir(sup, tx, m.X(a + LuzLosa(i)), Px(yV - 2 * E), 90);
+      const int x = fin ? m.X(a + LuzLosa(i)) : Px(m.X(a) - md.h - 3 * E);
+      rot.Pedir(sup, tx, x, v > 0 ? yV + md.w + 2 : Px(yV - 2 * E), 90);
     }
     if (RedondearPar(std::fabs(t.MuI), 4) != 0) {
       const QString tx = F3Losa(f.FS * t.MuI);
@@ -256,7 +256,7 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   }
   {
     // The end shears print with their sign; positive hangs below the row, as on the rigid strip.
-    const QString signo = QStringLiteral("(+ hacia abajo)");
+    const QString signo = RotuloSignoCortantesFranja();
     const TextoLosa md = MedirTexto(sup, signo, 8, m.F);
     rot.Pedir(sup, signo, xl - md.w, Px(yV + md.h / 2.0 + 2), 0);
   }

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <utility>
@@ -184,8 +185,10 @@ class Compositor {
 
   Tramo TituloGrupo(const QString& titulo) {
     Tramo t;
-    const double alto = Alto(Letra::TituloGrupo, 1.45);
-    t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq, ColorRegla));
+    // A title wider than the page goes on in further lines, broken between words, never cut.
+    const double una = Alto(Letra::TituloGrupo, 1.45);
+    const double alto = std::max(una, AltoEnvuelto(Letra::TituloGrupo, titulo, W()) + una - Alto(Letra::TituloGrupo, 1.0));
+    t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq | Qt::TextWordWrap, ColorRegla));
     t.piezas.append(Linea(QPointF(0, alto), QPointF(W(), alto), 0.4 * Pt, ColorBorde));
     t.alto = alto + 1.2 * Mm;
     t.unirConSiguiente = true;
@@ -212,13 +215,23 @@ class Compositor {
     }
   }
 
-  // Label, symbol, value right-aligned against its unit: two fields per line.
+  // Label, symbol, value right-aligned against its unit: two fields per line. The numbers of a
+  // column line up their decimal points: one with fewer decimals than the column's most stands
+  // short of the right edge by the missing ones.
   void AgregarCampos(QList<Tramo>& tramos, const GrupoArmado& grupo) {
     const int columnas = grupo.columnas;
     const double separacion = 7 * Mm;
     const double anchoCol = (W() - separacion * (columnas - 1)) / columnas;
     const double anchoUnidad = 13 * Mm, anchoValor = 17 * Mm, anchoSimbolo = 10 * Mm;
     const double alto = Alto(Letra::Normal, 1.5);
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)$"));
+    const auto decimales = [](const QString& valor) {
+      const QRegularExpressionMatch m = decimal.match(valor);
+      return m.hasMatch() ? AnchoTexto(Letra::Negrita, m.captured(1)) : -1.0;
+    };
+    QList<double> masDecimales(columnas, 0.0);
+    for (int i = 0; i < grupo.valores.size(); ++i)
+      masDecimales[i % columnas] = std::max(masDecimales[i % columnas], decimales(grupo.valores[i].valor));
     for (int i = 0; i < grupo.valores.size(); i += columnas) {
       Tramo t;
       t.alto = alto;
@@ -241,7 +254,9 @@ class Compositor {
         const double anchoTexto = AnchoTexto(Letra::Negrita, v.valor);
         if (anchoTexto > anchoValor && v.simbolo.isEmpty())
           desde = std::max(x + 1 * Mm + AnchoTexto(Letra::Normal, etiqueta) + 2 * Mm, xValor + anchoValor - anchoTexto);
-        t.piezas.append(Texto(QRectF(desde, 0, xValor + anchoValor - desde, alto), v.valor, Letra::Negrita, Der));
+        const double propios = decimales(v.valor);
+        const double corto = propios < 0 ? 0.0 : masDecimales[c] - propios;
+        t.piezas.append(Texto(QRectF(desde, 0, xValor + anchoValor - corto - desde, alto), v.valor, Letra::Negrita, Der));
         if (!v.unidad.isEmpty())
           t.piezas.append(Texto(QRectF(xUnidad, 0, anchoUnidad, alto), v.unidad, Letra::Normal, Izq, ColorSuave));
       }

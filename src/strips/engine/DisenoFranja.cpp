@@ -308,6 +308,12 @@ double AceroEntreBandas(double D) { return MinimoLosa(D) / 2.0; }
 
 QString TextoSignoMomentosFranja() { return QStringLiteral("Momento positivo: tracción en la cara superior"); }
 
+double CortanteFinalTramo(const MiembroFranja& m) { return 0.0 - m.VuJ; }
+
+QString TextoSignoCortantesFranja() { return QStringLiteral("Cortante positivo hacia abajo, como en el diagrama"); }
+
+QString RotuloSignoCortantesFranja() { return QStringLiteral("(+ abajo)"); }
+
 Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
   struct Juego {
     double Av;

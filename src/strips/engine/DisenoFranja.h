@@ -51,6 +51,16 @@ double AceroEntreBandas(double D);
 // soil pushing up, so that a span moment is positive and a moment over a column negative.
 QString TextoSignoMomentosFranja();
 
+// The shear just inside end J of a span, as the shear diagrams of the foundation beam, the mat
+// strip and the rigid strip plot it (positive below the line): the analyses store there the push
+// of the support, of the opposite sign. Diagram, sheet and report print this value; the stored
+// VuJ keeps the analysis's sign.
+double CortanteFinalTramo(const MiembroFranja& m);
+// How those diagrams, sheets and the rigid strip's report sign the span shears: in full on sheet
+// and report, short under the diagram's "VU (tf)", where the room left of a long strip is little.
+QString TextoSignoCortantesFranja();
+QString RotuloSignoCortantesFranja();
+
 ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g);
 ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g);
 

@@ -635,16 +635,16 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double Lt = luces[static_cast<size_t>(i)];
     const double ai = m.a[static_cast<size_t>(i)];
     if (extremos) {
-      // The span's end shears as the analysis stores them, each written upwards only when positive:
-      // the start's left of axis i under the zero line, the end's right of axis i+1 over it.
+      // The span's end shears, written upwards where the columns push the span: the start's left of
+      // axis i under the zero line, the end's right of axis i+1 over it, as the curve stands there.
       const CortantesTramo c = extremos(i);
-      const double vI = RedondearPar(c.VuI, 8), vJ = RedondearPar(c.VuJ, 8);
+      const double vI = RedondearPar(c.VI, 8), vJ = RedondearPar(c.VJ, 8);
       if (vI > 0.0) {
         const QString t = F3(vI);
         const Medida md = MedirTexto(sup, t, 8, m.F);
         RotularFranja(sup, m, t, px(m.XEje(i) - md.h - 4 * m.E), px(baseCortante + md.w + m.E), 90);
       }
-      if (vJ > 0.0) {
+      if (vJ < 0.0) {
         const QString t = F3(vJ);
         MedirTexto(sup, t, 8, m.F);
         RotularFranja(sup, m, t, px(m.X(ai + Lt) + 3 * m.E), px(baseCortante - 1 - m.E), 90);
@@ -712,7 +712,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   {
     // Each analysis keeps its own sign: the rigid strip's positive shear hangs below its row, the
     // elastic strip's stands above it (said short: the elastic strip's diagrams have less room left).
-    const QString signo = cortanteArriba ? QStringLiteral("(+ arriba)") : QStringLiteral("(+ hacia abajo)");
+    const QString signo = cortanteArriba ? QStringLiteral("(+ arriba)") : RotuloSignoCortantesFranja();
     const Medida md = MedirTexto(sup, signo, 8, m.F);
     RotularFranja(sup, m, signo, xn - md.w, px(baseCortante + md.h / 2.0 + 2), 0);
   }
@@ -964,7 +964,7 @@ void Diagramas(Superficie& sup, bool viga) {
   };
   const auto extremos = [&](int i) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
-    return CortantesTramo{t.VuI, t.VuJ};
+    return CortantesTramo{t.VuI, CortanteFinalTramo(t)};
   };
   MedidasDiagramas medidas;
   // The axis lines from 55 units under the strip to 115 under the shear's row past the moment's reach.

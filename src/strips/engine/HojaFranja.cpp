@@ -3,6 +3,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "strips/engine/DatosFranja.h"
+#include "strips/engine/DisenoFranja.h"
 
 namespace cimbra {
 
@@ -28,6 +29,7 @@ void AgregarResultadosTramosFranja(HojaResultados& h, int n, double fs, const st
     h.Valor(QStringLiteral("MU(J)  = "), fs * t.MuJ, p3, tfm);
   }
   h.Subtitulo(QStringLiteral("Fuerzas Cortantes Mayoradas"));
+  h.Agregar(QLatin1Char(' ') + TextoSignoCortantesFranja());
   for (int i = 1; i <= n; ++i) {
     const MiembroFranja& t = r[static_cast<size_t>(i)];
     h.Subtitulo(tramo(i));
@@ -36,7 +38,7 @@ void AgregarResultadosTramosFranja(HojaResultados& h, int n, double fs, const st
       h.Agregar((t.Estribo12 ? QStringLiteral(" Estribos: E 1/2@") : QStringLiteral(" Estribos: E 3/8@")) +
                 Formato(t.SeparacionEstribos, p0) + QStringLiteral(" ") + Formato(t.RamasEstribos, p0) +
                 QStringLiteral("R"));
-    h.Valor(QStringLiteral("VU(J)  = "), fs * t.VuJ, p3, tf);
+    h.Valor(QStringLiteral("VU(J)  = "), fs * CortanteFinalTramo(t), p3, tf);
   }
   h.Subtitulo(QStringLiteral("REFUERZO"));
   for (int i = 1; i <= n; ++i) {

@@ -91,6 +91,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   // The moments keep the analysis's sign, as the diagram draws them: over a column the bottom face
   // is in tension and the moment is negative.
   h.Agregar(QLatin1Char(' ') + TextoSignoMomentosFranja());
+  h.Agregar(QLatin1Char(' ') + TextoSignoCortantesFranja());
   for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
     cabeceraTramo(k);
@@ -101,7 +102,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
       h.Valor(QStringLiteral("Tramo LMAX = "), mb.LMax, p2, m);
     }
     h.Valor(QStringLiteral("MU(J) = "), mb.MuJ, p3, tfm);
-    h.Valor(QStringLiteral("VU(J) = "), mb.VuJ, p3, tf);
+    h.Valor(QStringLiteral("VU(J) = "), CortanteFinalTramo(mb), p3, tf);
     if (viga || mb.Mensaje.isEmpty()) continue;
     // The sections of a strip of given dimensions that its depth does not carry.
     for (const auto& [vu, j] : {std::pair{mb.Vu1, k}, std::pair{mb.Vu2, k + 1}}) {
