@@ -165,6 +165,63 @@ TEST(Aspecto, EtiquetasDeLosGraficosDeReporte) {
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " report picture label failures";
 }
 
+// Every view of every element of the sample project drawn whole, as a workbook, the drawing
+// report and a fitted window draw it, on the canvases they use: no label reaches past the
+// surface's edge, where the workbook's picture or the window would cut it. The window's own
+// variant (the combined footings' workbooks) and the off-screen one (reports, strip workbooks).
+TEST(Aspecto, EtiquetasDentroDelDibujoEntero) {
+  struct Caso {
+    const char* ventana;
+    std::vector<QSize> libro;  // its workbook's canvas
+  };
+  const std::vector<QSize> combinadas = {QSize(450, 500), QSize(420, 500)};
+  const Caso casos[] = {
+      {"CombinadaRectangular-", combinadas}, {"CombinadaTrapezoidal-", combinadas},
+      {"Combinada2Rectangulos-", combinadas}, {"CombinadaCantilever-", combinadas},
+      {"FranjaRigida-", {QSize(570, 670)}},  {"FranjaRigida Losa-", {QSize(570, 670)}},
+  };
+  AbrirProyectoEjemplo();
+  QList<FalloAspecto> fallos;
+  int dibujos = 0;
+  RecorrerVistasDiseno([&](VentanaDiseno* ventana, const QString& vista) {
+    const Caso* caso = nullptr;
+    for (const Caso& c : casos)
+      if (vista.startsWith(QLatin1String(c.ventana))) caso = &c;
+    if (!caso) return;
+    const double zoom = FactorZoom;
+    const float panX = DesplazamientoX, panY = DesplazamientoY;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0.0f;
+    // The window's drawing at the two screen sizes and the drawing report's picture too.
+    std::vector<QSize> lienzos = caso->libro;
+    for (const QSize t : {QSize(900, 560), QSize(1300, 700), ventana->TamanoGraficoReporte()}) lienzos.push_back(t);
+    for (const QSize lienzo : lienzos) {
+      for (const bool pantalla : {true, false}) {
+        ventana->Picture4.Redimensionar(lienzo.width(), lienzo.height());
+        ventana->Picture4.Cls();
+        if (pantalla) ventana->EjecutePlotear();
+        else if (!ventana->DibujarGraficoReporte(ventana->Picture4, ventana->Vista())) continue;
+        ++dibujos;
+        const QRect dentro(0, 0, lienzo.width(), lienzo.height());
+        for (const EtiquetaColocada& e : ventana->Picture4.Etiquetas())
+          if (!e.caja.isEmpty() && !dentro.contains(e.caja))
+            fallos.append({QStringLiteral("%1 %2x%3%4").arg(vista).arg(lienzo.width()).arg(lienzo.height())
+                               .arg(pantalla ? QString() : QStringLiteral(" (fuera de pantalla)")),
+                           QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
+                           QStringLiteral("sale del dibujo: caja (%1, %2) %3 x %4")
+                               .arg(e.caja.x()).arg(e.caja.y()).arg(e.caja.width()).arg(e.caja.height())});
+      }
+    }
+    ventana->Picture4.Redimensionar(0, 0);
+    FactorZoom = zoom;
+    DesplazamientoX = panX;
+    DesplazamientoY = panY;
+  });
+  EXPECT_GT(dibujos, 0);
+  for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
+  EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " labels past the drawing's edge";
+}
+
 // The other screen sizes, each in a child process whose offscreen screen has that size.
 TEST(Aspecto, OtrasPantallas) {
   if (!qEnvironmentVariableIsEmpty("CIMBRA_PANTALLA")) GTEST_SKIP() << "child process of one screen";

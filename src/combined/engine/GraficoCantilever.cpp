@@ -132,7 +132,7 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCan
   v.Texto(n2 + Tres(p2) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
   v.Texto(NotaPesoViga(c, mayoradas), 7,
-          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xc1 + 15 * z, t.w), yCarga + 2 * t.h + 6 * z); });
 
   const int yCota = pxc(yE + (e + 0.5) * s);
   Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + (e + 0.3) * s), pxc(yE + (e + 0.7) * s));
@@ -458,7 +458,7 @@ void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& gen
   v.Texto(QStringLiteral("PU2 = ") + Tres(c.PU2 + 1.4 * c.PesoViga / 2.0) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
   v.Texto(NotaPesoViga(c, true), 7,
-          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xc1 + 15 * z, t.w), yCarga + 2 * t.h + 6 * z); });
   barrasColumna(xI2 + 0.05 * s, xO2 - 0.05 * s, xI2 - 0.25 * s, xO2 + 0.25 * s);
 
   const int yCota = pxc(yE + 0.5 * s);
@@ -564,7 +564,7 @@ void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& gen
   // The side steel's label would stand among the stirrups at mid-depth: beside the beam's end
   // under the stirrups' label instead, level with the side bars.
   v.Texto(Dos(c.ASP) + QStringLiteral(" cm2 (paramento por cara)"), 8,
-          [&](MedidaCombinada t) { return QPointF(xO2 + 0.2 * s, yMedio + t.h / 2.0 + 2 * z); });
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xO2 + 0.2 * s, t.w), yMedio + t.h / 2.0 + 2 * z); });
 
   const double yTitulo = yC + (BYm / 2.0 + 1.4 + c.HV) * s;
   v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), xL1, yTitulo);
