@@ -22,6 +22,7 @@
 #include <iostream>
 
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
 #include "controls/combo/VyrCombo.h"
@@ -37,6 +38,8 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
+#include "reports/engine/SalidasReporte.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
@@ -220,6 +223,42 @@ TEST(Aspecto, EtiquetasDentroDelDibujoEntero) {
   EXPECT_GT(dibujos, 0);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " labels past the drawing's edge";
+}
+
+// The drawing report of the strap footing, exported as a workbook: printed, every picture's
+// smallest text reads at 8 points or more (measured from the view drawn again as the report draws
+// it and the picture's size on the sheet), and no page break, down or across, cuts a picture.
+TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  AbrirProyectoEjemplo();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos"));
+  bool visto = false;
+  const uint8_t alcance = OpcionAlcanceGrafico[0];
+  OpcionAlcanceGrafico[0] = 0;  // the selected element
+  RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
+    if (v.nombre != QLatin1String("CombinadaCantilever") || visto) return;
+    visto = true;
+    SCOPED_TRACE(elemento.toStdString());
+    ventana->GuardeGraficos();
+    const QString xlsx = carpeta + QStringLiteral("/CombinadaCantilever-graficos.xlsx");
+    ExportarReporte(AbrirReporte(PlantillaGrafico()), SalidaReporte::Excel, xlsx);
+    std::vector<double> puntos;
+    const QSize tam = ventana->TamanoGraficoReporte();
+    for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
+      Superficie s(tam.width(), tam.height());
+      s.FijarResolucion(ResolucionGraficosReporte);
+      if (ventana->DibujarGraficoReporte(s, vista)) puntos.push_back(s.PuntosTextoMenor());
+    }
+    prueba::LectorXlsx x(xlsx);
+    ASSERT_TRUE(x.valido());
+    prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
+    const prueba::PaginaLeida p = x.Pagina(1);
+    for (const prueba::ImagenLeida& im : x.Imagenes(1))
+      for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
+        EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture cut before row " << salto;
+  });
+  OpcionAlcanceGrafico[0] = alcance;
+  EXPECT_TRUE(visto);
 }
 
 // The other screen sizes, each in a child process whose offscreen screen has that size.

@@ -5,6 +5,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -50,6 +51,15 @@ SalidaEtiquetas EtiquetasFuera(const Superficie& sup) {
   }
   return r;
 }
+// Pairs of labels that touch, their air counted (as the drawing layer's label check counts them).
+int EtiquetasEncimadas(const Superficie& sup) {
+  const auto& e = sup.Etiquetas();
+  int n = 0;
+  for (size_t i = 0; i < e.size(); ++i)
+    for (size_t j = i + 1; j < e.size(); ++j)
+      if (CajaConAire(e[i]).intersects(e[j].caja) || e[i].caja.intersects(CajaConAire(e[j]))) ++n;
+  return n;
+}
 }  // namespace
 
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar) {
@@ -61,6 +71,8 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
   // A label's offset from its point does not shrink with the model, and the model's fixed point
   // need not be the middle: a few passes, each from what the last one left outside.
   constexpr double kMenor = 0.5;  // never less than half the fitted scale
+  // A smaller drawing whose labels then fall on one another is no better.
+  const int encimadas = EtiquetasEncimadas(sup);
   double mejor = 1.0, mejorFuera = salida.pixeles, reduccion = 1.0;
   for (int paso = 0; paso < 4 && salida.pixeles > 0; ++paso) {
     const double siguiente = std::max(kMenor, reduccion * std::min(salida.reduccion, 0.98));
@@ -70,7 +82,7 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
     reduccionEtiquetas = reduccion;
     dibujar();
     salida = EtiquetasFuera(sup);
-    if (salida.pixeles < mejorFuera) mejor = reduccion, mejorFuera = salida.pixeles;
+    if (salida.pixeles < mejorFuera && EtiquetasEncimadas(sup) <= encimadas) mejor = reduccion, mejorFuera = salida.pixeles;
   }
   if (reduccion != mejor) {
     sup.Cls();

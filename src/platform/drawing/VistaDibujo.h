@@ -29,8 +29,8 @@ bool EscalarDibujo(double ajustada, double& s, double& factor);
 // inside the surface. Drawn whole (zoom 1, no pan), a view whose labels reach past an edge is
 // drawn again, the surface cleared, at a smaller fitted scale that leaves them room: the model
 // shrinks towards its fixed point while letters, symbols and pixel offsets keep their size. The
-// drawing whose labels reach out least is the one left. A zoomed or panned view is drawn once,
-// as it is: its labels may lie outside the part shown.
+// drawing whose labels reach out least, none of them then on another, is the one left. A zoomed
+// or panned view is drawn once, as it is: its labels may lie outside the part shown.
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar);
 
 // Where a label `ancho` pixels wide that a drawing starts at `x` (a title under the drawing's
