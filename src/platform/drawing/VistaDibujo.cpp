@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -51,13 +53,20 @@ SalidaEtiquetas EtiquetasFuera(const Superficie& sup) {
   }
   return r;
 }
-// Pairs of labels that touch, their air counted (as the drawing layer's label check counts them).
+// Pairs of labels that touch, their air counted (as the drawing layer's label check counts them),
+// swept from left to right so that a strip of thousands of labels is counted quickly.
 int EtiquetasEncimadas(const Superficie& sup) {
   const auto& e = sup.Etiquetas();
+  std::vector<std::pair<QRect, size_t>> aire;  // each box with its air, and its label
+  aire.reserve(e.size());
+  for (size_t i = 0; i < e.size(); ++i) aire.emplace_back(CajaConAire(e[i]), i);
+  std::sort(aire.begin(), aire.end(), [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
   int n = 0;
-  for (size_t i = 0; i < e.size(); ++i)
-    for (size_t j = i + 1; j < e.size(); ++j)
-      if (CajaConAire(e[i]).intersects(e[j].caja) || e[i].caja.intersects(CajaConAire(e[j]))) ++n;
+  for (size_t a = 0; a < aire.size(); ++a)
+    for (size_t b = a + 1; b < aire.size() && aire[b].first.left() <= aire[a].first.right(); ++b) {
+      const EtiquetaColocada &i = e[aire[a].second], &j = e[aire[b].second];
+      if (aire[a].first.intersects(j.caja) || i.caja.intersects(aire[b].first)) ++n;
+    }
   return n;
 }
 }  // namespace
