@@ -22,6 +22,7 @@
 #include <iostream>
 
 #include "Guion.h"
+#include "PasosVentana.h"
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
 #include "controls/combo/VyrCombo.h"
@@ -37,6 +38,8 @@
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
+#include "reports/engine/SalidasReporte.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
@@ -163,6 +166,99 @@ TEST(Aspecto, EtiquetasDeLosGraficosDeReporte) {
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " report picture label failures";
+}
+
+// Every view of every element of the sample project drawn whole, as a workbook, the drawing
+// report and a fitted window draw it, on the canvases they use: no label reaches past the
+// surface's edge, where the workbook's picture or the window would cut it. The window's own
+// variant (the combined footings' workbooks) and the off-screen one (reports, strip workbooks).
+TEST(Aspecto, EtiquetasDentroDelDibujoEntero) {
+  struct Caso {
+    const char* ventana;
+    std::vector<QSize> libro;  // its workbook's canvas
+  };
+  const std::vector<QSize> combinadas = {QSize(450, 500), QSize(420, 500)};
+  const Caso casos[] = {
+      {"CombinadaRectangular-", combinadas}, {"CombinadaTrapezoidal-", combinadas},
+      {"Combinada2Rectangulos-", combinadas}, {"CombinadaCantilever-", combinadas},
+      {"FranjaRigida-", {QSize(570, 670)}},  {"FranjaRigida Losa-", {QSize(570, 670)}},
+  };
+  AbrirProyectoEjemplo();
+  QList<FalloAspecto> fallos;
+  int dibujos = 0;
+  RecorrerVistasDiseno([&](VentanaDiseno* ventana, const QString& vista) {
+    const Caso* caso = nullptr;
+    for (const Caso& c : casos)
+      if (vista.startsWith(QLatin1String(c.ventana))) caso = &c;
+    if (!caso) return;
+    const double zoom = FactorZoom;
+    const float panX = DesplazamientoX, panY = DesplazamientoY;
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0.0f;
+    // The window's drawing at the two screen sizes and the drawing report's picture too.
+    std::vector<QSize> lienzos = caso->libro;
+    for (const QSize t : {QSize(900, 560), QSize(1300, 700), ventana->TamanoGraficoReporte()}) lienzos.push_back(t);
+    for (const QSize lienzo : lienzos) {
+      for (const bool pantalla : {true, false}) {
+        ventana->Picture4.Redimensionar(lienzo.width(), lienzo.height());
+        ventana->Picture4.Cls();
+        if (pantalla) ventana->EjecutePlotear();
+        else if (!ventana->DibujarGraficoReporte(ventana->Picture4, ventana->Vista())) continue;
+        ++dibujos;
+        const QRect dentro(0, 0, lienzo.width(), lienzo.height());
+        for (const EtiquetaColocada& e : ventana->Picture4.Etiquetas())
+          if (!e.caja.isEmpty() && !dentro.contains(e.caja))
+            fallos.append({QStringLiteral("%1 %2x%3%4").arg(vista).arg(lienzo.width()).arg(lienzo.height())
+                               .arg(pantalla ? QString() : QStringLiteral(" (fuera de pantalla)")),
+                           QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
+                           QStringLiteral("sale del dibujo: caja (%1, %2) %3 x %4")
+                               .arg(e.caja.x()).arg(e.caja.y()).arg(e.caja.width()).arg(e.caja.height())});
+      }
+    }
+    ventana->Picture4.Redimensionar(0, 0);
+    FactorZoom = zoom;
+    DesplazamientoX = panX;
+    DesplazamientoY = panY;
+  });
+  EXPECT_GT(dibujos, 0);
+  for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
+  EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " labels past the drawing's edge";
+}
+
+// The drawing report of the strap footing, exported as a workbook: printed, every picture's
+// smallest text reads at 8 points or more (measured from the view drawn again as the report draws
+// it and the picture's size on the sheet), and no page break, down or across, cuts a picture.
+TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  AbrirProyectoEjemplo();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos"));
+  bool visto = false;
+  const uint8_t alcance = OpcionAlcanceGrafico[0];
+  OpcionAlcanceGrafico[0] = 0;  // the selected element
+  RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
+    if (v.nombre != QLatin1String("CombinadaCantilever") || visto) return;
+    visto = true;
+    SCOPED_TRACE(elemento.toStdString());
+    ventana->GuardeGraficos();
+    const QString xlsx = carpeta + QStringLiteral("/CombinadaCantilever-graficos.xlsx");
+    ExportarReporte(AbrirReporte(PlantillaGrafico()), SalidaReporte::Excel, xlsx);
+    std::vector<double> puntos;
+    const QSize tam = ventana->TamanoGraficoReporte();
+    for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
+      Superficie s(tam.width(), tam.height());
+      s.FijarResolucion(ResolucionGraficosReporte);
+      if (ventana->DibujarGraficoReporte(s, vista)) puntos.push_back(s.PuntosTextoMenor());
+    }
+    prueba::LectorXlsx x(xlsx);
+    ASSERT_TRUE(x.valido());
+    prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
+    const prueba::PaginaLeida p = x.Pagina(1);
+    for (const prueba::ImagenLeida& im : x.Imagenes(1))
+      for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
+        EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture cut before row " << salto;
+  });
+  OpcionAlcanceGrafico[0] = alcance;
+  EXPECT_TRUE(visto);
 }
 
 // The other screen sizes, each in a child process whose offscreen screen has that size.

@@ -18,8 +18,11 @@
 
 #include "BaseReporteFixture.h"
 #include "core/engine/Caminos.h"
+#include "diseno/engine/BaseReporte.h"
 #include "diseno/engine/LibroResultados.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/Superficie.h"
 #include "platform/grid/InstantaneaGrid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "platform/workbook/LibroExcel.h"
@@ -272,6 +275,62 @@ TEST_F(Exportaciones, DrawingWorkbookPicturesArePrintSharpWholeAndNeverCutByAPag
     ++png;
   }
   EXPECT_EQ(png, 6);
+}
+
+// A drawing report of one picture, written as a workbook from the upright report: the sheet
+// turns on its side only where that prints the picture's smallest text larger and upright it
+// would print under 8 points; printed, that text is measured from the drawing and the picture's
+// size on the sheet.
+TEST_F(Exportaciones, ADrawingWorkbookTurnsOnItsSideWhereThatKeepsItsPicturesTextReadable) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  struct Caso {
+    const char* que;
+    int ancho, alto;    // the drawing, pixels, drawn edge to edge
+    double puntosMin;   // what its smallest text prints at, at least
+    const char* orientacion;
+  };
+  const Caso casos[] = {
+      {"a wide, low drawing (a strip's diagrams)", 760, 300, 8.0, "landscape"},
+      {"a drawing that reads upright", 560, 640, 8.0, "portrait"},
+      // on its side the page is too low for it: smaller still
+      {"a tall drawing whose text is small either way", 700, 760, 6.75, "portrait"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Superficie pantalla(c.ancho, c.alto), impresion(c.ancho, c.alto);
+    impresion.FijarResolucion(4);
+    for (Superficie* s : {&pantalla, &impresion}) {
+      s->FijarFontSize(7);  // 9 pixels, the drawings' smallest text
+      LineaSimple(*s, 0, 0, c.ancho - 1, c.alto - 1, 0);
+      TextoRotado(*s, QStringLiteral("Progresiva (m)"), 20, c.alto / 2, 0);
+    }
+    const double puntos = pantalla.PuntosTextoMenor();
+    {
+      Conexion conexion;
+      AbrirConexion(conexion, ArchivoBaseReporte());
+      ASSERT_TRUE(conexion.ejecutar(QStringLiteral("DELETE FROM Grafico")));
+      Registros graficos;
+      AbrirRecordset(conexion, graficos, QStringLiteral("Grafico"));
+      ASSERT_TRUE(AgregarGraficoReporte(graficos, 1, pantalla.Imagen(), QStringLiteral("FL-1"), QStringLiteral("Diagramas"),
+                                        impresion.Imagen()));
+    }
+    const QString xlsx = prueba::CarpetaNueva(QStringLiteral("graficos-lado")) + QStringLiteral("/G.xlsx");
+    ExportarReporte(AbrirReporte(QStringLiteral("Grafico")), SalidaReporte::Excel, xlsx);
+    prueba::LectorXlsx x(xlsx);
+    ASSERT_TRUE(x.valido());
+    const prueba::PaginaLeida p = x.Pagina(1);
+    EXPECT_EQ(p.orientacion.toStdString(), c.orientacion);
+    const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
+    ASSERT_EQ(imagenes.size(), 1);
+    // Fitted one page wide, a sheet no wider than the page prints at its own size.
+    const double anchoHoja = x.AnchosColumna(1).size() * PixelesAnchoColumna(3);
+    EXPECT_LE(anchoHoja, (p.orientacion == QLatin1String("landscape") ? 10.0 : 7.5) * 96);
+    const QImage guardada = QImage::fromData(x.Parte(QStringLiteral("xl/media/image1.png")));
+    ASSERT_FALSE(guardada.isNull());
+    const double mostrada = imagenes[0].anchoEmu / 9525.0 / (guardada.width() / 4.0);
+    EXPECT_GE(puntos * mostrada, c.puntosMin - 1e-9) << "printed at " << mostrada << " of its size";
+    for (const int salto : p.saltos) EXPECT_FALSE(salto - 1 > imagenes[0].fila1 && salto - 1 <= imagenes[0].fila2);
+  }
 }
 
 TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {

@@ -64,7 +64,8 @@ void CotaExterior(Superficie& sup, int x, int yArriba, int yAbajo, int largo) {
 }
 
 // The column loads drawn carry half the strap's weight each (factored 1.4 in the factored views);
-// the data and the report give P1, P2 and the weight per metre apart, so the drawing says so.
+// the data and the report give P1, P2 and the weight per metre apart, so the drawing says so, in
+// 8 points: the drawing report's workbook prints it at a readable size.
 QString NotaPesoViga(const DatosCombinadaT& c, bool mayoradas) {
   if (mayoradas)
     return QStringLiteral("PU1 y PU2 incluyen 1.4 × la mitad del peso de la viga: ") + Tres(1.4 * c.PesoViga / 2.0) +
@@ -131,8 +132,8 @@ void ElevacionCantilever(VistaForma& v, const DatosCombinadaT& c, const MarcoCan
   FlechaCarga(sup, pxc(xc2), pxc(yT - 3 * z), z, 40, 10);
   v.Texto(n2 + Tres(p2) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
-  v.Texto(NotaPesoViga(c, mayoradas), 7,
-          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
+  v.Texto(NotaPesoViga(c, mayoradas), 8,
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xc1 + 15 * z, t.w), yCarga + 2 * t.h + 6 * z); });
 
   const int yCota = pxc(yE + (e + 0.5) * s);
   Cota(sup, false, yCota, pxc(xL1), pxc(xR1), pxc(yE + (e + 0.3) * s), pxc(yE + (e + 0.7) * s));
@@ -457,8 +458,8 @@ void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& gen
   FlechaCarga(sup, pxc(xc2), pxc(pxc(yT) - 3 * z), z, 40, 10);
   v.Texto(QStringLiteral("PU2 = ") + Tres(c.PU2 + 1.4 * c.PesoViga / 2.0) + tf, 8,
           [&](MedidaCombinada t) { return QPointF(xc2 + 15 * z, yCarga + t.h); });
-  v.Texto(NotaPesoViga(c, true), 7,
-          [&](MedidaCombinada t) { return QPointF(xc1 + 15 * z, yCarga + 2 * t.h + 6 * z); });
+  v.Texto(NotaPesoViga(c, true), 8,
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xc1 + 15 * z, t.w), yCarga + 2 * t.h + 6 * z); });
   barrasColumna(xI2 + 0.05 * s, xO2 - 0.05 * s, xI2 - 0.25 * s, xO2 + 0.25 * s);
 
   const int yCota = pxc(yE + 0.5 * s);
@@ -564,7 +565,7 @@ void DibujarRefuerzoCantilever(Superficie& sup, const DatosGeneralesDisenoT& gen
   // The side steel's label would stand among the stirrups at mid-depth: beside the beam's end
   // under the stirrups' label instead, level with the side bars.
   v.Texto(Dos(c.ASP) + QStringLiteral(" cm2 (paramento por cara)"), 8,
-          [&](MedidaCombinada t) { return QPointF(xO2 + 0.2 * s, yMedio + t.h / 2.0 + 2 * z); });
+          [&](MedidaCombinada t) { return QPointF(InicioDentro(sup, xO2 + 0.2 * s, t.w), yMedio + t.h / 2.0 + 2 * z); });
 
   const double yTitulo = yC + (BYm / 2.0 + 1.4 + c.HV) * s;
   v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), xL1, yTitulo);

@@ -220,10 +220,11 @@ void DibujarGeometriaDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   v.Texto(Dos(c.AY2), 8, [&](MedidaCombinada m) { return QPointF(pxc(x2a), pxc(m.w / 2.0 + yP)); }, 90);
 
   const double yTitulo = pxc(yP + (BYmax / 2.0 + 0.7) * s);
+  double inicio = pxc(xL);  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
-          [&](MedidaCombinada) { return QPointF(pxc(xL), yTitulo); }, 0, true);
+          [&](MedidaCombinada m) { return QPointF(inicio = pxc(InicioDentro(sup, pxc(xL), m.w)), yTitulo); }, 0, true);
   v.Texto(QStringLiteral("GEOMETRÍA"), 8,
-          [&](MedidaCombinada) { return QPointF(pxc(xL), pxc(yP + (BYmax / 2.0 + 0.7) * s + 20 * z)); });
+          [&](MedidaCombinada) { return QPointF(inicio, pxc(yP + (BYmax / 2.0 + 0.7) * s + 20 * z)); });
   v.Colocar();
 }
 
@@ -414,9 +415,10 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   });
 
   const double yTitulo = yb + (r + 4.4) * s;
+  double inicio = xl;  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
-          [&](MedidaCombinada) { return QPointF(xl, yTitulo + 30 * z); }, 0, true);
-  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(xl, yTitulo + 50 * z); });
+          [&](MedidaCombinada m) { return QPointF(inicio = InicioDentro(sup, xl, m.w), yTitulo + 30 * z); }, 0, true);
+  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(inicio, yTitulo + 50 * z); });
   v.Colocar();
 }
 
@@ -621,10 +623,11 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
 
   texto(QStringLiteral("Vista en Planta de la Viga (") + Dos(c.BY1) + QStringLiteral(" x ") + Dos(H) + QStringLiteral(")"),
         [&](MedidaCombinada m) { return QPointF(X(xl), pxc(yp - m.h - 0.2 * z)); });
+  double inicio = X(xl);  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
-          [&](MedidaCombinada) { return QPointF(X(xl), P(c.BY1 + 0.2)); }, 0, true);
+          [&](MedidaCombinada m) { return QPointF(inicio = pxc(InicioDentro(sup, X(xl), m.w)), P(c.BY1 + 0.2)); }, 0, true);
   texto(QStringLiteral("REFUERZO METÁLICO"),
-        [&](MedidaCombinada) { return QPointF(X(xl), pxc(yp + (c.BY1 + 0.2) * s + 20 * z)); });
+        [&](MedidaCombinada) { return QPointF(inicio, pxc(yp + (c.BY1 + 0.2) * s + 20 * z)); });
   v.Colocar();
 }
 

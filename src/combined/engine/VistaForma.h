@@ -90,9 +90,12 @@ class VistaForma : public VistaDibujo {
   }
 
   // The element's title, underlined, and the view's name under it, flush with the pixel column x.
+  // The title and the view's name under it start together at x, or early enough for the title
+  // to end inside the drawing drawn whole.
   void Titulos(const QString& titulo, const QString& vista, double x, double y) {
-    Texto(titulo, 9, [&](MedidaCombinada) { return QPointF(x, y); }, 0, true);
-    Texto(vista, 8, [&](MedidaCombinada) { return QPointF(x, y + 20 * z); });
+    double inicio = x;
+    Texto(titulo, 9, [&](MedidaCombinada m) { return QPointF(inicio = InicioDentro(sup, x, m.w), y); }, 0, true);
+    Texto(vista, 8, [&](MedidaCombinada) { return QPointF(inicio, y + 20 * z); });
   }
 
   void Colocar() {

@@ -333,7 +333,10 @@ QImage AplicarEfecto(const QImage& imagen, int efecto, int factorBlancoNegro) {
   AjustesEfecto a;
   a.blancoNegro = factorBlancoNegro;
   imagen::GeneradorAleatorio azar;
-  return ResultadoEfecto(imagen, efecto, a, azar);
+  QImage r = ResultadoEfecto(imagen, efecto, a, azar);
+  // What the picture says of itself (a drawing's smallest text) holds for its effect too.
+  for (const QString& clave : imagen.textKeys()) r.setText(clave, imagen.text(clave));
+  return r;
 }
 
 QImage BrilloODesplazamiento(const QImage& imagen, int modo, int valor, int desp0, int desp1, int desp2) {

@@ -39,6 +39,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/GraficoBD.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
@@ -812,7 +813,11 @@ void VentanaDiseno::DibujarVistaEn(Superficie& superficie) {
   // The element the frame refused (general data, a calculation error) has no results to draw:
   // its window's record holds whatever the interrupted design left.
   if (sinDibujo_) return;
-  DibujarVista(superficie, opcionP_);
+  DibujarVistaConEtiquetas(superficie, opcionP_);
+}
+
+void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) {
+  DibujarConEtiquetasDentro(superficie, [&] { DibujarVista(superficie, vista); });
 }
 
 void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {
@@ -1027,7 +1032,7 @@ bool VentanaDiseno::DibujarGraficoReporte(Superficie& superficie, int vista) {
   llenandoReporte_ = -1;
   ModoExportacion = -1;
   opcionP_ = vista;
-  DibujarVista(superficie, vista);
+  DibujarVistaConEtiquetas(superficie, vista);
   llenandoReporte_ = llenando;
   ModoExportacion = modo;
   opcionP_ = opcion;
@@ -1419,7 +1424,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     if (sinDibujo_) break;  // a refused element's workbook is its refusal sheet, without drawings
     Picture4.Cls();
     opcionP_ = vista;
-    DibujarVista(Picture4, vista);
+    DibujarVistaConEtiquetas(Picture4, vista);
     const QString archivo = CaminoTemporales() + QStringLiteral("/Imagen%1.bmp").arg(modo.unaImagenTemporal ? 1 : k);
     ++k;
     QFile salida(archivo);
@@ -1428,7 +1433,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
     // The workbook gets the same view drawn at print resolution, shown at the screen size.
     Superficie impresion(Picture4.ScaleWidth(), Picture4.ScaleHeight());
     impresion.FijarResolucion(ResolucionGraficosReporte);
-    DibujarVista(impresion, vista);
+    DibujarVistaConEtiquetas(impresion, vista);
     const double puntos = impresion.PuntosTextoMenor();
     diseno.imagenes.push_back({celda.x(), celda.y(), QString(), impresion.Imagen(), 1.0 / ResolucionGraficosReporte, puntos});
   }

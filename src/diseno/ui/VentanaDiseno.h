@@ -268,6 +268,8 @@ class VentanaDiseno : public QDialog {
   // The refusal sheet after Rechazado, and after SinDiseno (its warning says what is missing).
   virtual HojaResultados HojaRechazo() { return {}; }
   virtual void DibujarVista(Superficie& superficie, int vista) = 0;
+  // The view drawn by DibujarVista with its labels kept inside the surface when it is drawn whole.
+  void DibujarVistaConEtiquetas(Superficie& superficie, int vista);
   // Selects the element's stored options after it is read and designed (the footings' bar lists).
   virtual void ReglaOpciones() {}
   // A view was chosen (shows or hides the window's own panels).

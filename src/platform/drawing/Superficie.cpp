@@ -242,6 +242,9 @@ QPainter& Superficie::Pintor() {
 
 const QImage& Superficie::Imagen() {
   TerminarPintor();
+  // Set only when it changed: setting it on a picture shared with a copy would copy the pixels.
+  const QString puntos = textoMenor_ > 0 ? QString::number(PuntosTextoMenor()) : QString();
+  if (!imagen_.isNull() && imagen_.text(ClavePuntosTexto()) != puntos) imagen_.setText(ClavePuntosTexto(), puntos);
   return imagen_;
 }
 

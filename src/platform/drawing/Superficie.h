@@ -55,6 +55,12 @@ struct ObstaculoEtiqueta {
   double ancho = 1;
 };
 
+// A drawing's picture carries its smallest text (Superficie::PuntosTextoMenor, points at the
+// drawing's own pixels) in its file under this key, so that a copy read back (a report's print
+// picture) can still be shown at a size that keeps that text readable; 0 when not known.
+inline QString ClavePuntosTexto() { return QStringLiteral("PuntosTexto"); }
+inline double PuntosTextoDeImagen(const QImage& imagen) { return imagen.text(ClavePuntosTexto()).toDouble(); }
+
 class Superficie {
  public:
   // FillStyle values: 0 solid, 1 transparent, 2..7 hatches (horizontal, vertical, upward
@@ -132,7 +138,8 @@ class Superficie {
   void Cls();
 
   // The painter on the picture, begun on first use with antialiasing off (the GDI look), the
-  // draw mode and the surface's font. Imagen() ends it, so take the painter again after.
+  // draw mode and the surface's font. Imagen() ends it, so take the painter again after; the
+  // picture it returns carries its smallest text under ClavePuntosTexto.
   QPainter& Pintor();
   const QImage& Imagen();
   // Replaces the picture (a loaded or copied image), resizing the surface to it.

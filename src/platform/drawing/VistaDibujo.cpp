@@ -1,9 +1,13 @@
 #include "platform/drawing/VistaDibujo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -12,9 +16,100 @@ double ZoomDibujo() {
   return FactorZoom;
 }
 
+namespace {
+// The share of its fitted scale a view is drawn at while DibujarConEtiquetasDentro makes room for
+// its labels (1 otherwise).
+double reduccionEtiquetas = 1.0;
+
+// Pixels by which the labels' boxes reach past the surface's edges, all added, and the share of
+// the scale that would bring each back inside: the point its drawing asked for moves with the
+// model towards the surface's middle, its box keeps its size and its offset from that point.
+struct SalidaEtiquetas {
+  double pixeles = 0;
+  double reduccion = 1;
+};
+
+SalidaEtiquetas EtiquetasFuera(const Superficie& sup) {
+  constexpr double kAire = 2;  // pixels kept between a label and the edge it was brought back from
+  const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
+  SalidaEtiquetas r;
+  // `punto` the asked-for coordinate, `desde` its box's far side from it, `centro` and `borde`
+  // the surface's middle and the edge passed. A box asked for on the near side of the middle
+  // gets no room from a smaller scale.
+  const auto lado = [&](double punto, double desde, double centro, double borde) {
+    const double sentido = borde > centro ? 1 : -1;
+    const double lejos = (punto - centro) * sentido, hasta = (borde - desde - centro) * sentido - kAire;
+    if (lejos > 0) r.reduccion = std::min(r.reduccion, std::max(0.0, hasta) / lejos);
+  };
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    const QRect& c = e.caja;
+    if (c.isEmpty()) continue;
+    const double px = e.pedido.x(), py = e.pedido.y();
+    const double izq = c.left(), der = c.right() + 1.0, arr = c.top(), aba = c.bottom() + 1.0;
+    if (izq < 0) r.pixeles += -izq, lado(px, izq - px, W / 2, 0);
+    if (der > W) r.pixeles += der - W, lado(px, der - px, W / 2, W);
+    if (arr < 0) r.pixeles += -arr, lado(py, arr - py, H / 2, 0);
+    if (aba > H) r.pixeles += aba - H, lado(py, aba - py, H / 2, H);
+  }
+  return r;
+}
+// Pairs of labels that touch, their air counted (as the drawing layer's label check counts them),
+// swept from left to right so that a strip of thousands of labels is counted quickly.
+int EtiquetasEncimadas(const Superficie& sup) {
+  const auto& e = sup.Etiquetas();
+  std::vector<std::pair<QRect, size_t>> aire;  // each box with its air, and its label
+  aire.reserve(e.size());
+  for (size_t i = 0; i < e.size(); ++i) aire.emplace_back(CajaConAire(e[i]), i);
+  std::sort(aire.begin(), aire.end(), [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+  int n = 0;
+  for (size_t a = 0; a < aire.size(); ++a)
+    for (size_t b = a + 1; b < aire.size() && aire[b].first.left() <= aire[a].first.right(); ++b) {
+      const EtiquetaColocada &i = e[aire[a].second], &j = e[aire[b].second];
+      if (aire[a].first.intersects(j.caja) || i.caja.intersects(aire[b].first)) ++n;
+    }
+  return n;
+}
+}  // namespace
+
+void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar) {
+  reduccionEtiquetas = 1.0;
+  dibujar();
+  if (ZoomDibujo() != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0 || sup.Vacia()) return;
+  SalidaEtiquetas salida = EtiquetasFuera(sup);
+  if (salida.pixeles == 0) return;
+  // A label's offset from its point does not shrink with the model, and the model's fixed point
+  // need not be the middle: a few passes, each from what the last one left outside.
+  constexpr double kMenor = 0.5;  // never less than half the fitted scale
+  // A smaller drawing whose labels then fall on one another is no better.
+  const int encimadas = EtiquetasEncimadas(sup);
+  double mejor = 1.0, mejorFuera = salida.pixeles, reduccion = 1.0;
+  for (int paso = 0; paso < 4 && salida.pixeles > 0; ++paso) {
+    const double siguiente = std::max(kMenor, reduccion * std::min(salida.reduccion, 0.98));
+    if (siguiente >= reduccion) break;
+    reduccion = siguiente;
+    sup.Cls();
+    reduccionEtiquetas = reduccion;
+    dibujar();
+    salida = EtiquetasFuera(sup);
+    if (salida.pixeles < mejorFuera && EtiquetasEncimadas(sup) <= encimadas) mejor = reduccion, mejorFuera = salida.pixeles;
+  }
+  if (reduccion != mejor) {
+    sup.Cls();
+    reduccionEtiquetas = mejor;
+    dibujar();
+  }
+  reduccionEtiquetas = 1.0;
+}
+
+double InicioDentro(const Superficie& sup, double x, double ancho) {
+  if (ZoomDibujo() != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return x;
+  constexpr double kAire = 2;
+  return std::max(std::min(x, sup.ScaleWidth() - ancho - kAire), std::min(x, kAire));
+}
+
 bool EscalarDibujo(double ajustada, double& s) {
   const double zoom = ZoomDibujo();
-  const double escala = zoom * ajustada;
+  const double escala = zoom * ajustada * reduccionEtiquetas;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
   if (zoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / escala;
   else if (!(EscalaDibujo.EscalaBase > 0.0)) EscalaDibujo.EscalaBase = 1.0 / ajustada;

@@ -5,6 +5,7 @@
 // labels off them are in PiezasDibujo.h.
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "platform/drawing/Superficie.h"
 
@@ -23,6 +24,19 @@ double ZoomDibujo();
 bool EscalarDibujo(double ajustada, double& s);
 // The same, with the factor letters, symbols and pixel offsets take (EscalaDibujo.FactorTexto).
 bool EscalarDibujo(double ajustada, double& s, double& factor);
+
+// Draws a view with `dibujar`, which fits its scale through EscalarDibujo, so that its labels lie
+// inside the surface. Drawn whole (zoom 1, no pan), a view whose labels reach past an edge is
+// drawn again, the surface cleared, at a smaller fitted scale that leaves them room: the model
+// shrinks towards its fixed point while letters, symbols and pixel offsets keep their size. The
+// drawing whose labels reach out least, none of them then on another, is the one left. A zoomed
+// or panned view is drawn once, as it is: its labels may lie outside the part shown.
+void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar);
+
+// Where a label `ancho` pixels wide that a drawing starts at `x` (a title under the drawing's
+// left end) starts in a view drawn whole (zoom 1, no pan): early enough to end inside the
+// surface's right edge, never before its left edge. Elsewhere `x`, as asked.
+double InicioDentro(const Superficie& sup, double x, double ancho);
 
 // The size of a text in drawing pixels.
 struct MedidaTexto {

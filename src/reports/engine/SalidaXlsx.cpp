@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/drawing/Superficie.h"
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/LibroExportacion.h"
@@ -21,6 +22,7 @@ constexpr int PixelesColumnaHoja = 26;  // what that width is on screen (7 pixel
 constexpr double PixelesAire = 8;       // room a cell keeps around its text
 constexpr double AltoFila = 13.5;       // points: one line of the 9-point font
 constexpr double AltoLinea = 11.5;      // points per further line of a wrapped text
+constexpr double AltoTituloReporte = 22;  // points: the report's title row
 constexpr int ColorBarraBloque = 40;    // palette entry redefined to the report's title-bar colour
 constexpr int IndiceColorCabecera = 39;
 
@@ -122,14 +124,16 @@ QList<int> Repartir(const QList<double>& necesarios, int total) {
 class EscritorLibro {
  public:
   explicit EscritorLibro(const ReporteArmado& r) : r_(r), h_(libro_.Hoja(1)) {
-    const bool a4 = r.papel == QLatin1String("A4");
-    anchoPapel_ = a4 ? 210 / 25.4 : 8.5;
-    altoPapel_ = a4 ? 297 / 25.4 : 11.0;
-    if (r.horizontal) std::swap(anchoPapel_, altoPapel_);
-    pagina_.horizontal = r.horizontal;
-    pagina_.a4 = a4;
+    pagina_.a4 = r.papel == QLatin1String("A4");
     pagina_.paginasAncho = 1;
-    columnas_ = int((anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96 / PixelesColumnaHoja);
+    Orientar(r.horizontal);
+    // An upright sheet whose pictures would print their text under 8 points turns on its side
+    // where that prints them larger (a wide drawing is held by the page's width).
+    if (!r.horizontal) {
+      const double derecho = PuntosImagenes();
+      Orientar(true);
+      if (!(derecho < kPuntosLegibles && PuntosImagenes() > derecho)) Orientar(false);
+    }
   }
 
   void Escribir(const QString& archivo) {
@@ -169,6 +173,48 @@ class EscritorLibro {
   }
 
  private:
+  static constexpr double kPuntosLegibles = 8;
+
+  void Orientar(bool horizontal) {
+    anchoPapel_ = pagina_.a4 ? 210 / 25.4 : 8.5;
+    altoPapel_ = pagina_.a4 ? 297 / 25.4 : 11.0;
+    if (horizontal) std::swap(anchoPapel_, altoPapel_);
+    pagina_.horizontal = horizontal;
+    columnas_ = int((anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96 / PixelesColumnaHoja);
+  }
+
+  // The smallest text of the report's pictures as they print on this page (points; a large
+  // value when no picture says).
+  double PuntosImagenes() const {
+    double menor = 1e9;
+    const auto revisar = [&](const GrupoArmado& g) {
+      if (g.tipo != GrupoPlantilla::Tipo::Imagen) return;
+      const QImage& fuente = g.imagenImpresion.isNull() ? g.imagen : g.imagenImpresion;
+      const double puntos = PuntosTextoDeImagen(fuente);
+      if (fuente.isNull() || !(puntos > 0)) return;
+      const double porPixel = PorPixel(g);
+      menor = std::min(menor, puntos * EscalaImagen(fuente.copy(CajaDibujo(fuente)), porPixel, AltoTitulosPagina()) / porPixel);
+    };
+    for (const GrupoArmado& g : r_.generales) revisar(g);
+    for (const BloqueArmado& b : r_.bloques)
+      for (const GrupoArmado& g : b.grupos) revisar(g);
+    return menor;
+  }
+
+  // Screen pixels of the drawing for each of its print-resolution pixels.
+  static double PorPixel(const GrupoArmado& g) {
+    return g.imagenImpresion.isNull() || g.imagen.isNull() ? 1.0 : double(g.imagen.width()) / g.imagenImpresion.width();
+  }
+
+  // The picture as large as the page's width and height allow, under a title bar and a group
+  // title: it prints sharply and whole.
+  double EscalaImagen(const QImage& dibujo, double porPixel, double titulos) const {
+    const double anchoPagina = columnas_ * PixelesColumnaHoja;
+    const double altoMaximo = (AltoCuerpo(titulos) - 60) * 96 / 72;
+    const double escala = std::min({anchoPagina / dibujo.width(), altoMaximo / dibujo.height(), 1.6 * porPixel});
+    return escala > 0 ? escala : porPixel;
+  }
+
   // Rows that print together on one page; `unir` keeps the slice on the page of the next one.
   struct Tramo {
     int desde, hasta;
@@ -206,7 +252,7 @@ class EscritorLibro {
     f = Fila(AltoFila);
     Texto(f, 1, izquierda, e.proyecto.isEmpty() ? QString() : QStringLiteral("Proyecto: ") + e.proyecto);
     Texto(f, izquierda + 1, derecha, calculista).AlineacionHorizontal(AlineacionHExcel::Derecha);
-    f = Fila(22);
+    f = Fila(AltoTituloReporte);
     Texto(f, 1, columnas_, e.titulo)
         .Negrita(true)
         .TamanoFuente(13)
@@ -354,13 +400,8 @@ class EscritorLibro {
     const QImage& fuente = g.imagenImpresion.isNull() ? g.imagen : g.imagenImpresion;
     if (fuente.isNull()) return;
     const QImage dibujo = fuente.copy(CajaDibujo(fuente));
-    // Screen pixels of the drawing at the picture's own size.
-    const double porPixel = g.imagenImpresion.isNull() || g.imagen.isNull() ? 1.0
-                                                                             : double(g.imagen.width()) / g.imagenImpresion.width();
     const double anchoPagina = columnas_ * PixelesColumnaHoja;
-    const double altoMaximo = (AltoCuerpo() - 60) * 96 / 72;  // under a title bar and a group title
-    double escala = std::min({anchoPagina / dibujo.width(), altoMaximo / dibujo.height(), 1.6 * porPixel});
-    if (!(escala > 0)) escala = porPixel;
+    const double escala = EscalaImagen(dibujo, PorPixel(g), AltoTitulosPagina());
     const double ancho = dibujo.width() * escala, alto = dibujo.height() * escala;
     const int filas = int(std::ceil((alto + 8) / (AltoFila * 96 / 72)));
     const int primera = fila_;
@@ -371,13 +412,20 @@ class EscritorLibro {
 
   // The body of a page in points of the sheet, under the repeated heading, at the scale the
   // sheet prints at (fitted to the page's width); a little kept back for the programs' rounding.
-  double AltoCuerpo() const {
+  double AltoCuerpo(double titulos) const {
     const double ancho = std::max(columnas_, usadas_) * PixelesColumnaHoja;
     const double util = (anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96;
     const double escala = std::min(1.0, util / ancho);
+    return ((altoPapel_ - pagina_.margenSuperior - pagina_.margenInferior) * 72 * 0.97) / escala - titulos;
+  }
+  double AltoCuerpo() const { return AltoCuerpo(AltoTitulosPagina()); }
+
+  // The heading repeated on every page, points: as written, or as Encabezado will write it.
+  double AltoTitulosPagina() const {
+    if (pagina_.ultimaFilaTitulos == 0) return AltoFila + AltoFila + AltoTituloReporte;
     double titulos = 0;
     for (int f = pagina_.primeraFilaTitulos; f >= 1 && f <= pagina_.ultimaFilaTitulos; ++f) titulos += altos_.at(f);
-    return ((altoPapel_ - pagina_.margenSuperior - pagina_.margenInferior) * 72 * 0.97) / escala - titulos;
+    return titulos;
   }
 
   double Alto(int desde, int hasta) const {

@@ -10,6 +10,7 @@
 #include "diseno/engine/BaseReporte.h"
 #include "platform/drawing/GraficoBD.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/OpcionesGrafico.h"
 #include "platform/db/BaseDatos.h"
@@ -140,11 +141,11 @@ GraficosReporteFranja FranjaRigida::GraficosReporte() {
   const int ancho = PixelesDeTwips(9000), alto = PixelesDeTwips(10500);
   for (int vista = 0; vista < 3; ++vista) {
     Superficie pantalla(ancho, alto);
-    DibujarVistaFranjaRigida(pantalla, vista, DatosGeneralesDiseno);
+    DibujarConEtiquetasDentro(pantalla, [&] { DibujarVistaFranjaRigida(pantalla, vista, DatosGeneralesDiseno); });
     QImage imagen = pantalla.Imagen();
     Superficie impresion(ancho, alto);
     impresion.FijarResolucion(ResolucionGraficosReporte);
-    DibujarVistaFranjaRigida(impresion, vista, DatosGeneralesDiseno);
+    DibujarConEtiquetasDentro(impresion, [&] { DibujarVistaFranjaRigida(impresion, vista, DatosGeneralesDiseno); });
     QImage nitida = impresion.Imagen();
     if (efecto >= 0) {
       imagen = AplicarEfecto(imagen, efecto);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
@@ -214,3 +215,54 @@ TEST_F(Dibujo, LasEtiquetasPendientesEsperanALasBarrasYLlevanSusLideres) {
 }
 
 }  // namespace
+
+// A drawing drawn whole makes room for a label past its edge by a smaller fitted scale, the
+// label keeping its size; a zoomed or panned view, or a smaller scale that would put two labels
+// on each other, is left as drawn. The toy drawing fits 10 m across its 200 px, centred; each
+// label is a 40 x 10 box at its model point.
+TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
+  struct Caso {
+    const char* que;
+    double zoom;
+    float pan;
+    bool juntas;           // two labels 2.4 m apart, which a smaller scale would put on each other
+    bool otraVez;          // drawn again at a smaller scale
+    bool dentro;           // the label at the right end lies inside the surface
+  };
+  const Caso casos[] = {
+      {"a label past the right edge is brought inside", 1.0, 0, false, true, true},
+      {"zoomed, drawn once as it is", 2.0, 0, false, false, false},
+      {"panned, drawn once as it is", 1.0, 30, false, false, false},
+      {"a smaller scale that would put two labels on each other is refused", 1.0, 0, true, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FactorZoom = c.zoom;
+    DesplazamientoX = c.pan;
+    Superficie sup(200, 100);
+    int dibujos = 0;
+    double s = 0;
+    const auto dibujar = [&] {
+      ++dibujos;
+      ASSERT_TRUE(EscalarDibujo(200 / 10.0, s));
+      const double x0 = 100 + DesplazamientoX;
+      const auto etiqueta = [&](const QString& t, double u, int dx) {
+        const QPoint p(RedondearPixel(x0 + u * s) + dx, 50);
+        sup.AgregarEtiqueta({t, p, p, 0, QRect(p, QSize(40, 10))});
+      };
+      etiqueta(QStringLiteral("P = 10 tf"), 5, 2);  // beside the right end
+      if (c.juntas) {
+        etiqueta(QStringLiteral("A"), -1.2, -20);
+        etiqueta(QStringLiteral("B"), 1.2, -20);
+      }
+    };
+    DibujarConEtiquetasDentro(sup, dibujar);
+    EXPECT_EQ(dibujos > 1, c.otraVez);
+    const QRect caja = sup.Etiquetas().front().caja;
+    EXPECT_EQ(QRect(0, 0, 200, 100).contains(caja), c.dentro) << caja.x() << " " << caja.right();
+    EXPECT_EQ(caja.size(), QSize(40, 10)) << "labels keep their size";
+    if (c.otraVez && !c.dentro) EXPECT_DOUBLE_EQ(s, 20.0) << "left at its fitted scale";
+    if (c.dentro) EXPECT_LT(s, 20.0);
+  }
+  DesplazamientoX = 0;
+}
