@@ -348,12 +348,15 @@ int VyrText::AltoNecesario() const {
 }
 
 // The edit takes the text's height, centred with the odd pixel below, and its columns by look and
-// alignment; a look without a rule leaves it where it was.
+// alignment; a look without a rule keeps its size and columns and is only centred.
 void VyrText::Disponer() {
   const auto c = ColocarEditorLinea(ValorEntero(QStringLiteral("Appearance")), ValorEntero(QStringLiteral("WinGetTheme")),
                                     ValorEntero(QStringLiteral("Border3DStyle")),
                                     ValorEntero(QStringLiteral("WinBorderWidth")), Alignment(), width());
-  if (!c) return;
+  if (!c) {
+    edit_->move(edit_->x(), (height() - edit_->height()) / 2);
+    return;
+  }
   const int alto = QFontMetrics(font()).height();
   // Never lower than the text and its frame; a box placed by a layout gets that from its size hints.
   const QWidget* padre = parentWidget();

@@ -692,6 +692,10 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   const int grande = QFontMetrics(baja->Font()).height();
   EXPECT_EQ(baja->height(), grande + 2);
   EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 1, 96, grande));
+  // A look without a rule keeps the edit's size and columns, and still centres it.
+  baja->FijarPropiedad(QStringLiteral("Appearance"), 2);
+  baja->resize(100, grande + 20);
+  EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 10, 96, grande));
 }
 
 TEST(VyrText, NuevaInstanciaYPista) {
