@@ -296,7 +296,7 @@ void ControlVyr::FijarAtributoFuente(AtributoFuente atributo, const QVariant& va
   if (!Guardar(QStringLiteral("Font"), f)) setFont(f);
   Notificar(miembro);
   updateGeometry();
-  DrawControl(true);
+  Redisponer();
 }
 
 QStringList ControlVyr::NombresPropiedades() const {

@@ -178,6 +178,9 @@ class ControlVyr : public QWidget {
   virtual QString TituloError() const { return QString(); }
   // Draws over the persistent surface outside a repaint (a border method of the control), then shows it.
   void PintarEncima(const std::function<void(QPainter&)>& pintor);
+  // The control's resize pass (re-measure, lay out, repaint), which a font member runs after it
+  // stores; a control without a layout of its own only repaints.
+  virtual void Redisponer() { DrawControl(true); }
   // Runs at the start of DrawControl, before the surface is sized: a control that sets its own
   // height does it here.
   virtual void AntesDePintar() {}

@@ -118,7 +118,7 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;
   // The layout pass: height from the font, parts placed, colours and frame repainted.
-  void Redisponer();
+  void Redisponer() override;
 
  signals:
   void Change();

@@ -61,8 +61,9 @@ class BotonFecha : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) dueno_->SoltarBoton(arriba_);
   }
+  // Qt delivers the second press of a double click as a press (which steps) followed by this event.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) dueno_->Pasar(arriba_ ? 1 : -1);
+    if (e->button() == Qt::LeftButton) dueno_->DobleClicBoton();
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     const bool dentro = rect().contains(e->position().toPoint());
@@ -441,6 +442,9 @@ void VyrDate::PulsarBoton(bool arriba) {
   });
 }
 
+// The double click's step was the second press's; it holds no repeat.
+void VyrDate::DobleClicBoton() { repeticion_->Soltar(); }
+
 void VyrDate::SoltarBoton(bool arriba) {
   repeticion_->Soltar();
   edit_->setFocus();
@@ -488,6 +492,8 @@ AspectoGiro VyrDate::AspectoDeGiro() const {
 void VyrDate::AlGuardar(const QString& nombre) {
   if (nombre.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0)
     edit_->setFont(qvariant_cast<QFont>(Valor(QStringLiteral("Font"))));
+  else if (nombre.compare(QLatin1String("RightToLeft"), Qt::CaseInsensitive) == 0)
+    edit_->setLayoutDirection(ValorLogico(nombre) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool VyrDate::RechazoDetiene(const QString& nombre) const {

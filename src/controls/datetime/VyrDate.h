@@ -86,7 +86,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   AspectoGiro AspectoDeGiro() const;
   const ModeloFecha& Modelo() const { return modelo_; }
   // The layout pass: text for the format, parts placed, colours, clock and frame.
-  void Redisponer();
+  void Redisponer() override;
 
   // A value that is no date ends a property page's apply.
   bool RechazoDetiene(const QString& nombre) const override;
@@ -122,6 +122,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   bool TeclaPulsada(QKeyEvent* e);
   void PulsarBoton(bool arriba);
   void SoltarBoton(bool arriba);
+  void DobleClicBoton();
   void HoverBoton(bool arriba, bool dentro);
   // The pointer left a spin button: a hot one turns normal, a held one shows normal until released.
   void SalirBoton(bool arriba);

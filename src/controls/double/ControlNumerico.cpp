@@ -405,6 +405,8 @@ void ControlNumerico::AlGuardar(const QString& nombre) {
   } else if (nombre == QLatin1String("Alignment")) {
     const int a = Alignment();
     edit_->setAlignment((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  } else if (nombre == QLatin1String("RightToLeft")) {
+    edit_->setLayoutDirection(ValorLogico(nombre) ? Qt::RightToLeft : Qt::LeftToRight);
   }
 }
 

@@ -123,7 +123,7 @@ class ControlNumerico : public ControlVyr {
 
   // The resize pass: re-applies every kept value to the edit, lays it out, grows the box to
   // its text, repaints the frame and rewrites the number in the form that follows the focus.
-  void Redisponer();
+  void Redisponer() override;
 
  signals:
   // The text changed (after the box's own normalising).

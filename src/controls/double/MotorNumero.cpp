@@ -96,8 +96,9 @@ void MotorNumero::GuardarDeshacer() { undoA_ = undoB_ = ultimoBueno_ = texto_; }
 int16_t MotorNumero::TeclaAbajo(int16_t codigo, int16_t shift) {
   const int16_t inicial = codigo;
   actualizando = true;
-  // Ctrl+Z swaps the shown text with the kept one.
-  if (!ajustes_.soloLectura && shift == 2 && codigo == 90) {
+  // Ctrl+Z swaps the shown text with the kept one. The key is matched as an upper-cased letter, so
+  // 122, F11, is taken for "z" too.
+  if (!ajustes_.soloLectura && shift == 2 && (codigo == 90 || codigo == 122)) {
     if (!deshacerMostrado_) {
       undoB_ = texto_;
       AsignarTexto(undoA_);

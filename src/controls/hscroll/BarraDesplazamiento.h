@@ -78,7 +78,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   // The layout and repaint pass.
-  void Redisponer();
+  void Redisponer() override;
   // The control lost the mouse without a release (hidden, disabled, its window deactivated): a
   // held repeat stops and a drag or track press ends with no change pending.
   void PerderRaton();

@@ -314,7 +314,6 @@ QColor VyrText::ColorFondo() const {
 
 std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetTheme, int border3DStyle,
                                                   int winBorderWidth, int alignment, int anchoSuperficie) {
-  if (alignment < 0 || alignment > 2) return std::nullopt;
   const int16_t sw = int16_t(anchoSuperficie), b = int16_t(winBorderWidth);
   // Left edge and width for left, right and centred text.
   int16_t izq[3], ancho[3];
@@ -337,6 +336,7 @@ std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetThem
   int margen = 0;
   if (appearance == 0) margen = 2 * winBorderWidth;
   else margen = border3DStyle == 6 ? 6 : 4;
+  if (alignment < 0 || alignment > 2) return ColocacionLinea{0, 0, margen, false};
   return ColocacionLinea{izq[alignment], ancho[alignment], margen};
 }
 
@@ -348,12 +348,15 @@ int VyrText::AltoNecesario() const {
 }
 
 // The edit takes the text's height, centred with the odd pixel below, and its columns by look and
-// alignment; a look without a rule leaves it where it was.
+// alignment; a look without a rule keeps its size and columns and is only centred.
 void VyrText::Disponer() {
   const auto c = ColocarEditorLinea(ValorEntero(QStringLiteral("Appearance")), ValorEntero(QStringLiteral("WinGetTheme")),
                                     ValorEntero(QStringLiteral("Border3DStyle")),
                                     ValorEntero(QStringLiteral("WinBorderWidth")), Alignment(), width());
-  if (!c) return;
+  if (!c) {
+    edit_->move(edit_->x(), (height() - edit_->height()) / 2);
+    return;
+  }
   const int alto = QFontMetrics(font()).height();
   // Never lower than the text and its frame; a box placed by a layout gets that from its size hints.
   const QWidget* padre = parentWidget();
@@ -361,7 +364,8 @@ void VyrText::Disponer() {
   // A shown box lays itself out again inside the resize; a hidden one only at show, so this pass
   // goes on with the new height either way.
   if (!enDisposicion && height() < alto + c->margen) resize(width(), alto + c->margen);
-  edit_->setGeometry(c->izquierda, (height() - alto) / 2, std::max(0, c->ancho), alto);
+  if (c->columnas) edit_->setGeometry(c->izquierda, (height() - alto) / 2, std::max(0, c->ancho), alto);
+  else edit_->setGeometry(edit_->x(), (height() - alto) / 2, edit_->width(), alto);
 }
 
 void VyrText::resizeEvent(QResizeEvent* e) {

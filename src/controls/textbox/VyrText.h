@@ -16,9 +16,10 @@ struct ColocacionLinea {
   int izquierda = 0;
   int ancho = 0;
   int margen = 0;
+  bool columnas = true;  // false: an alignment outside 0-2 leaves the left edge and width as they are
 };
 // By look (Appearance 0 Windows, 1 Standard3D), theme mode, 3-D style, frame width, alignment and
-// surface width; empty for a combination that leaves the edit where it was.
+// surface width; empty for a look that leaves the edit where it was.
 std::optional<ColocacionLinea> ColocarEditorLinea(int appearance, int winGetTheme, int border3DStyle,
                                                   int winBorderWidth, int alignment, int anchoSuperficie);
 

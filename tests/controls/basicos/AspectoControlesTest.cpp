@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
@@ -290,6 +291,67 @@ TEST(AspectoControles, ElAspectoDeEncimaSeVeAntesQueSusEventos) {
     QApplication::sendEvent(c, &sale);
     EXPECT_EQ(alEntrar, caso.encima);
     EXPECT_EQ(alSalir, caso.fuera);
+  }
+}
+
+// The boxes whose text lives in an inner one-line edit.
+struct CajaConEditor {
+  const char* nombre;
+  std::function<ControlVyr*(QWidget*)> crear;
+  std::function<QLineEdit*(ControlVyr*)> editor;
+};
+
+template <class T>
+CajaConEditor Caja(const char* nombre) {
+  return {nombre, [](QWidget* p) -> ControlVyr* { return Nuevo<T>(p); },
+          [](ControlVyr* c) -> QLineEdit* { return static_cast<T*>(c)->Editor(); }};
+}
+
+// A font member lays the box out again at once, also where no layout will resize it: the edit
+// takes the new text's height inside the box, which grows to hold it.
+TEST(AspectoControles, LosMiembrosDeFuenteVuelvenADisponerLaCaja) {
+  const CajaConEditor cajas[] = {Caja<VyrText>("VyrText"), Caja<VyrDouble>("VyrDouble"), Caja<VyrLong>("VyrLong"),
+                                 Caja<VyrDate>("VyrDate"), Caja<VyrCombo>("VyrCombo")};
+  for (const CajaConEditor& caja : cajas) {
+    SCOPED_TRACE(caja.nombre);
+    QWidget ventana;
+    ControlVyr* c = caja.crear(&ventana);
+    c->setGeometry(10, 10, 140, 20);
+    ventana.resize(200, 80);
+    ventana.show();
+    QApplication::processEvents();
+    auto* miembros = dynamic_cast<MiembrosFuenteVyr*>(c);
+    ASSERT_NE(miembros, nullptr);
+    QLineEdit* edit = caja.editor(c);
+    miembros->SetFontSize(20);
+    const int alto = QFontMetrics(edit->font()).height();
+    ASSERT_GT(alto, 20) << "a size the box could not hold before";
+    EXPECT_GE(edit->height(), alto) << "the edit holds the new text";
+    EXPECT_TRUE(c->rect().contains(edit->geometry())) << "inside the box, nothing clipped";
+    miembros->SetFontBold(true);
+    EXPECT_TRUE(edit->font().bold());
+    EXPECT_GE(edit->height(), QFontMetrics(edit->font()).height());
+    EXPECT_TRUE(c->rect().contains(edit->geometry()));
+  }
+}
+
+// RightToLeft is the inner edit's reading order, whether put or read from the bag.
+TEST(AspectoControles, RightToLeftLlegaAlEditor) {
+  const CajaConEditor cajas[] = {Caja<VyrText>("VyrText"), Caja<VyrDouble>("VyrDouble"), Caja<VyrLong>("VyrLong"),
+                                 Caja<VyrDate>("VyrDate")};
+  for (const CajaConEditor& caja : cajas) {
+    SCOPED_TRACE(caja.nombre);
+    QWidget ventana;
+    ControlVyr* puesta = caja.crear(&ventana);
+    ASSERT_TRUE(puesta->FijarPropiedad(QStringLiteral("RightToLeft"), true));
+    EXPECT_EQ(caja.editor(puesta)->layoutDirection(), Qt::RightToLeft);
+    BolsaPropiedades bolsa;
+    puesta->WriteProperties(bolsa);
+    ControlVyr* leida = caja.crear(&ventana);
+    ASSERT_TRUE(leida->ReadProperties(bolsa));
+    EXPECT_EQ(caja.editor(leida)->layoutDirection(), Qt::RightToLeft);
+    ASSERT_TRUE(leida->FijarPropiedad(QStringLiteral("RightToLeft"), false));
+    EXPECT_EQ(caja.editor(leida)->layoutDirection(), Qt::LeftToRight);
   }
 }
 

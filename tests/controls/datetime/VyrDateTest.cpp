@@ -69,24 +69,43 @@ struct CajaFecha {
 };
 
 TEST(VyrDate, BotonSuperiorSubeYTeclasComoEventos) {
+  ConRelojFalso reloj;
   struct Caso {
     const char* nombre;
     int caret;
-    bool superior;
+    bool superior, doble;
     QDate esperada;
   };
   const Caso casos[] = {
-      {"the upper button counts the day up", 0, true, {2024, 3, 6}},
-      {"the lower button counts the day down", 0, false, {2024, 3, 4}},
-      {"the upper button counts the month up", 3, true, {2024, 4, 5}},
-      {"the lower button counts the year down", 8, false, {2023, 3, 5}},
+      {"the upper button counts the day up", 0, true, false, {2024, 3, 6}},
+      {"the lower button counts the day down", 0, false, false, {2024, 3, 4}},
+      {"the upper button counts the month up", 3, true, false, {2024, 4, 5}},
+      {"the lower button counts the year down", 8, false, false, {2023, 3, 5}},
+      {"a double click on the upper button steps twice", 0, true, true, {2024, 3, 7}},
+      {"a double click on the lower button steps twice", 3, false, true, {2024, 1, 5}},
   };
   for (const Caso& c : casos) {
     CajaFecha f;
     f.Caret(c.caret);
-    f.Pulsar(c.superior ? f.d->BotonArriba() : f.d->BotonAbajo());
+    QWidget* b = c.superior ? f.d->BotonArriba() : f.d->BotonAbajo();
+    if (!c.doble) {
+      f.Pulsar(b);
+    } else {
+      // Qt's order for a double click; the second click is held a while: it starts no repeat.
+      auto enviar = [b](QEvent::Type t) {
+        const QPointF centro = QRectF(b->rect()).center();
+        QMouseEvent e(t, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+      };
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                             QEvent::MouseButtonDblClick})
+        enviar(t);
+      RelojFalso::Avanzar(1000);
+      enviar(QEvent::MouseButtonRelease);
+    }
     EXPECT_EQ(f.d->Value(), c.esperada) << c.nombre;
-    EXPECT_EQ(f.eventos, QStringList{QStringLiteral("Change")}) << c.nombre;
+    EXPECT_EQ(f.eventos, QStringList(c.doble ? 2 : 1, QStringLiteral("Change"))) << c.nombre;
   }
   CajaFecha f;
   f.Caret(0);

@@ -257,7 +257,9 @@ TEST(MotorNumero, DeshacerYCambios) {
   EXPECT_EQ(m.Texto(), QStringLiteral("7.00"));
   cambios = 0;
   Teclear(m, QStringLiteral("^F"));
-  EXPECT_EQ(m.Texto(), QStringLiteral("7.00")) << "Ctrl+F11 is no undo key";
+  EXPECT_EQ(m.Texto(), QStringLiteral("4.00")) << "Ctrl+F11 undoes as Ctrl+Z does";
+  Teclear(m, QStringLiteral("^F"));
+  EXPECT_EQ(m.Texto(), QStringLiteral("7.00"));
   Teclear(m, QStringLiteral("^Z"));
   EXPECT_EQ(m.Texto(), QStringLiteral("4.00"));
   Teclear(m, QStringLiteral("^Z"));

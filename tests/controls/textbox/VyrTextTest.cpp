@@ -659,7 +659,10 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   }
   EXPECT_FALSE(ColocarEditorLinea(1, 0, 7, 1, 0, 100)) << "a 3-D style without a rule leaves the edit";
   EXPECT_FALSE(ColocarEditorLinea(2, 0, 1, 1, 0, 100));
-  EXPECT_FALSE(ColocarEditorLinea(0, 0, 1, 1, 3, 100)) << "an unknown alignment leaves the edit";
+  const auto fuera = ColocarEditorLinea(0, 1, 1, 2, 3, 100);
+  ASSERT_TRUE(fuera.has_value()) << "an unknown alignment still fits the height";
+  EXPECT_FALSE(fuera->columnas) << "and leaves the left edge and width";
+  EXPECT_EQ(fuera->margen, 4);
 
   // On the control: centred vertically with the odd pixel below; a box too low for its text grows.
   VyrText t;
@@ -682,6 +685,17 @@ TEST(VyrText, ColocacionDelEditorPorAspecto) {
   hoja.show();
   EXPECT_EQ(baja->height(), alto + 2);
   EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 1, 96, alto));
+  // An alignment outside 0-2 (from a bag or code) keeps the edit's columns; a larger font still
+  // gives it the text's height, grows the box and centres the edit.
+  baja->SetAlignment(3);
+  baja->SetFontSize(20);
+  const int grande = QFontMetrics(baja->Font()).height();
+  EXPECT_EQ(baja->height(), grande + 2);
+  EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 1, 96, grande));
+  // A look without a rule keeps the edit's size and columns, and still centres it.
+  baja->FijarPropiedad(QStringLiteral("Appearance"), 2);
+  baja->resize(100, grande + 20);
+  EXPECT_EQ(baja->Editor()->geometry(), QRect(3, 10, 96, grande));
 }
 
 TEST(VyrText, NuevaInstanciaYPista) {
