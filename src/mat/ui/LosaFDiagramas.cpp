@@ -111,6 +111,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   Spread1->fijarAnchoColumna(0, 4);
   Spread1->fijarAnchoColumna(1, 24);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
+  Spread1->fijarAltoFila(-1, 20);
+  Spread1->fijarAltoEncabezado(-1, 20);
   const int lineas = ModeloLosaF.NEjesX + ModeloLosaF.NEjesY;
   Spread1->fijarFilas(std::max(0, lineas));
   for (int l = 1; l <= lineas; ++l) {
@@ -279,6 +281,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   // A case stepped with the keys is drawn at once and keeps the list's focus; one chosen from the
   // dropped-down list hands the focus back to the drawing.
   connect(Combo1, &VyrCombo::DropDown, this, [this] { listaDesplegada_ = true; });
+  // The open list is a window of its own: the window hears its keys first, so Esc still closes it.
+  Combo1->Lista()->installEventFilter(this);
   connect(Combo1, &VyrCombo::Click, this, [this] {
     Redibujar();
     if (!listaDesplegada_) return;
@@ -306,6 +310,15 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   Tip1 = new VyrToolTip(this);
   ConfigurarToolTips(this, Tip1);
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
+}
+
+bool LosaFDiagramas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+    Combo1->CierreLista();
+    reject();
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 void LosaFDiagramas::LlenarCasos(bool factores) {

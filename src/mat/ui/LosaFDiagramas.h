@@ -100,6 +100,9 @@ class LosaFDiagramas : public QDialog {
   QLabel* QzLabel4 = nullptr;
   QWidget* Picture1() const;
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   void LlenarCasos(bool factores = true);
   void RotularLinea(int linea);
