@@ -60,9 +60,12 @@ QWidget* Herramienta(LosaFDiagramas& w, const char* id) {
   return w.Menu1->widgetForAction(w.findChild<QAction*>(QLatin1String(id)));
 }
 
+// The drawing alone, without the panels and the toolbar that stand on it.
 QImage Lienzo(LosaFDiagramas& w) {
   QApplication::processEvents();
-  return w.Picture1()->grab().toImage();
+  QImage imagen(w.Picture1()->size(), QImage::Format_ARGB32);
+  w.Picture1()->render(&imagen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return imagen;
 }
 
 void ClicFila(Grid* g, int fila) {
@@ -185,6 +188,48 @@ TEST(VentanaDiagramasLosaF, RetornoCierra) {
   Clic(w.QzButton8);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The line's name stands on the drawing's top left and the view buttons with the case list on its
+// top right, 3 px in, the toolbar under them; the line list is 3,315 twips wide. A window too
+// narrow for both panels side by side puts the view panel under the line's.
+TEST(VentanaDiagramasLosaF, PanelesSobreElDibujo) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdpan"), true, true);
+  LosaFDiagramas w;
+  w.showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.Spread1->width(), 221);
+  for (const bool ancha : {true, false}) {
+    w.resize(ancha ? QSize(1280, 760) : QSize(1000, 640));
+    QApplication::processEvents();
+    QWidget* dibujo = w.Picture1();
+    ASSERT_EQ(w.Panel3->parentWidget(), dibujo);
+    ASSERT_EQ(w.QzPanel3->parentWidget(), dibujo);
+    ASSERT_EQ(w.Menu1->parentWidget(), dibujo);
+    EXPECT_EQ(w.Linea->parentWidget(), w.Panel3);
+    EXPECT_EQ(w.Panel3->pos(), QPoint(3, 3));
+    const QRect vistas = w.QzPanel3->geometry();
+    EXPECT_EQ(vistas.right(), dibujo->width() - 4) << ancha;
+    EXPECT_EQ(vistas.top() == 3, ancha) << "side by side only where both fit";
+    EXPECT_FALSE(vistas.intersects(w.Panel3->geometry())) << ancha;
+    EXPECT_FALSE(w.Menu1->geometry().intersects(vistas)) << ancha;
+    EXPECT_FALSE(w.Menu1->geometry().intersects(w.Panel3->geometry())) << ancha;
+    EXPECT_TRUE(dibujo->rect().contains(w.Menu1->geometry())) << ancha;
+    int x = -1;
+    for (VyrButton* b : {w.QzButton3, w.QzButton1, w.QzButton2}) {
+      EXPECT_EQ(b->parentWidget(), w.QzPanel3);
+      EXPECT_GT(b->x(), x) << b->objectName().toStdString();
+      x = b->geometry().right();
+    }
+    EXPECT_GT(w.LblDiseno->x(), x);
+    const QRect diseno = w.LblDiseno->geometry();
+    w.ElegirVista(VistaDiagramaLosaF::CortesMomentos);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Combo1->x(), diseno.x()) << "the list and the envelope caption share one spot";
+    EXPECT_EQ(w.Combo1->width(), diseno.width());
+    EXPECT_EQ(w.QzPanel3->geometry(), vistas) << "the panel keeps its size in every view";
+    w.ElegirVista(VistaDiagramaLosaF::Diseno);
+  }
 }
 
 // Esc closes the window whichever control has the focus, the open case list included (the list
