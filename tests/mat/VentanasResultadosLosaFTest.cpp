@@ -3,6 +3,8 @@
 // buttons, and keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QClipboard>
 #include <QMenu>
 
@@ -43,7 +45,9 @@
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ExportarGrafico.h"
+#include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ImpreReport.h"
+#include "reports/ui/OpcionImpreExcel2.h"
 #include "controls/option/VyrOption.h"
 #include "reports/ui/OpcionesGrafico.h"
 
@@ -58,9 +62,12 @@ QWidget* Herramienta(LosaFDiagramas& w, const char* id) {
   return w.Menu1->widgetForAction(w.findChild<QAction*>(QLatin1String(id)));
 }
 
+// The drawing alone, without the panels and the toolbar that stand on it.
 QImage Lienzo(LosaFDiagramas& w) {
   QApplication::processEvents();
-  return w.Picture1()->grab().toImage();
+  QImage imagen(w.Picture1()->size(), QImage::Format_ARGB32);
+  w.Picture1()->render(&imagen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return imagen;
 }
 
 void ClicFila(Grid* g, int fila) {
@@ -168,6 +175,9 @@ TEST(VentanaDiagramasLosaF, TituloConElDeLaLosa) {
     LosaFDiagramas w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("RESULTADOS DEL ANÁLISIS Y DISEÑO (LOSA DE FUNDACIÓN NORTE)"));
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    // The line list's rows and its header row are 20 points high.
+    EXPECT_NEAR(w.Spread1->altoFila(1), 20, 0.5) << "whole pixels";
+    EXPECT_NEAR(w.Spread1->altoEncabezado(1), 20, 0.5);
   }
   ConexionProyecto.cerrar();
 }
@@ -180,6 +190,89 @@ TEST(VentanaDiagramasLosaF, RetornoCierra) {
   Clic(w.QzButton8);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The line's name stands on the drawing's top left and the view buttons with the case list on its
+// top right, 3 px in, the toolbar under them; the line list is 3,315 twips wide. A window too
+// narrow for both panels side by side puts the view panel under the line's.
+TEST(VentanaDiagramasLosaF, PanelesSobreElDibujo) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdpan"), true, true);
+  LosaFDiagramas w;
+  w.showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.Spread1->width(), 221);
+  for (const bool ancha : {true, false}) {
+    w.resize(ancha ? QSize(1280, 760) : QSize(1000, 640));
+    QApplication::processEvents();
+    QWidget* dibujo = w.Picture1();
+    ASSERT_EQ(w.Panel3->parentWidget(), dibujo);
+    ASSERT_EQ(w.QzPanel3->parentWidget(), dibujo);
+    ASSERT_EQ(w.Menu1->parentWidget(), dibujo);
+    EXPECT_EQ(w.Linea->parentWidget(), w.Panel3);
+    EXPECT_EQ(w.Panel3->pos(), QPoint(3, 3));
+    const QRect vistas = w.QzPanel3->geometry();
+    EXPECT_EQ(vistas.right(), dibujo->width() - 4) << ancha;
+    EXPECT_EQ(vistas.top() == 3, ancha) << "side by side only where both fit";
+    EXPECT_FALSE(vistas.intersects(w.Panel3->geometry())) << ancha;
+    EXPECT_FALSE(w.Menu1->geometry().intersects(vistas)) << ancha;
+    EXPECT_FALSE(w.Menu1->geometry().intersects(w.Panel3->geometry())) << ancha;
+    EXPECT_TRUE(dibujo->rect().contains(w.Menu1->geometry())) << ancha;
+    int x = -1;
+    for (VyrButton* b : {w.QzButton3, w.QzButton1, w.QzButton2}) {
+      EXPECT_EQ(b->parentWidget(), w.QzPanel3);
+      EXPECT_GT(b->x(), x) << b->objectName().toStdString();
+      x = b->geometry().right();
+    }
+    EXPECT_GT(w.LblDiseno->x(), x);
+    const QRect diseno = w.LblDiseno->geometry();
+    w.ElegirVista(VistaDiagramaLosaF::CortesMomentos);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Combo1->x(), diseno.x()) << "the list and the envelope caption share one spot";
+    EXPECT_EQ(w.Combo1->width(), diseno.width());
+    EXPECT_EQ(w.QzPanel3->geometry(), vistas) << "the panel keeps its size in every view";
+    w.ElegirVista(VistaDiagramaLosaF::Diseno);
+  }
+}
+
+// Esc closes the window whichever control has the focus, the open case list included (the list
+// is a window of its own and would take the key for itself).
+TEST(VentanaDiagramasLosaF, EscapeCierraDesdeCadaControl) {
+  LosaTresPorDosAnalizada(QStringLiteral("vdesc"), true, true);
+  const struct {
+    const char* caso;
+    std::function<QWidget*(LosaFDiagramas&)> foco;
+  } casos[] = {
+      {"grid", [](LosaFDiagramas& w) -> QWidget* {
+         w.Spread1->setFocus();
+         return w.Spread1;
+       }},
+      {"drawing", [](LosaFDiagramas& w) {
+         w.Picture1()->setFocus();
+         return w.Picture1();
+       }},
+      {"closed list", [](LosaFDiagramas& w) {
+         w.Combo1->setFocus(Qt::TabFocusReason);
+         QApplication::processEvents();
+         return QApplication::focusWidget();
+       }},
+      {"open list", [](LosaFDiagramas& w) {
+         w.Combo1->setFocus(Qt::TabFocusReason);
+         w.Combo1->AbrirLista();
+         return w.Combo1->Lista();
+       }},
+  };
+  for (const auto& c : casos) {
+    LosaFDiagramas w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    Clic(w.QzButton1);
+    QWidget* destino = c.foco(w);
+    QApplication::processEvents();
+    QTest::keyClick(destino, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible()) << c.caso;
+    EXPECT_FALSE(w.Combo1->ListaAbierta()) << c.caso;
+  }
 }
 
 // The wheel zooms only the drawing that has the focus. The export tool draws the smaller picture
@@ -392,6 +485,67 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
   EXPECT_EQ(w.hoja(1)->filaActiva(), 3);
   QTest::keyClick(w.hoja(1), Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
+}
+
+// The spreadsheet button of both report windows: refused options give the sheet the focus back;
+// options accepted and the save dialog cancelled leave the focus where it was.
+TEST(VentanaReportesLosaF, FocoTrasLasOpcionesOElGuardadoCancelados) {
+  LosaTresPorDosAnalizada(QStringLiteral("vrepf"), true, true);
+  FijarSelectorGuardar([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+  const struct {
+    ReporteLosaF::Tipo tipo;
+    bool aceptarOpciones;
+    bool focoEnLaHoja;
+  } casos[] = {{ReporteLosaF::Tipo::Analisis, false, true},
+               {ReporteLosaF::Tipo::Analisis, true, false},
+               {ReporteLosaF::Tipo::Diseno, false, true},
+               {ReporteLosaF::Tipo::Diseno, true, false}};
+  for (const auto& c : casos) {
+    ReporteLosaF w(c.tipo);
+    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* antes = w.findChild<QTabWidget*>()->tabBar();
+    antes->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), antes);
+    Guion g;
+    g.Paso(QStringLiteral("OpcionImpreExcel2"), [&c](QWidget* d) {
+      if (c.aceptarOpciones) static_cast<OpcionImpreExcel2*>(d)->Exportar();
+      else static_cast<OpcionImpreExcel2*>(d)->reject();
+    });
+    w.BotonExcel->PerformClick();
+    EXPECT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(w.focusWidget(), c.focoEnLaHoja ? static_cast<QWidget*>(w.hoja(w.hojaVisible())) : antes)
+        << static_cast<int>(c.tipo) << " options accepted " << c.aceptarOpciones;
+  }
+  FijarSelectorGuardar({});
+}
+
+// The design report's panels keep their places at every size: the buttons centred on the window
+// 100 twips above its bottom, the filter's panel just right of them and level with the buttons,
+// the 945 x 405 twip count panel under the sheets 350 twips in from their right edge.
+TEST(VentanaReportesLosaF, PanelesDelDisenoEnSusLugares) {
+  LosaTresPorDosAnalizada(QStringLiteral("vrepp"), true, true);
+  ReporteLosaF w(ReporteLosaF::Tipo::Diseno);
+  ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+  w.showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.Filtrar(2);
+  QWidget* cuenta = w.findChild<QWidget*>(QStringLiteral("SSPanel1"));
+  ASSERT_NE(cuenta, nullptr);
+  for (const QSize tamano : {QSize(1200, 760), QSize(900, 640)}) {
+    w.resize(tamano);
+    QApplication::processEvents();
+    const QRect panel = w.Panel1->geometry(), hojas = w.findChild<QTabWidget*>()->geometry();
+    const int W = w.width(), H = w.height();
+    EXPECT_NEAR(panel.left(), (W - panel.width()) / 2, 1) << W;
+    EXPECT_NEAR(panel.top(), H - panel.height() - 100 / 15, 1) << H;
+    EXPECT_EQ(w.indicadorFiltro_->pos(), QPoint(panel.left() + panel.width() + 1, panel.top() + w.BotonRetorno->y())) << W;
+    EXPECT_EQ(cuenta->size(), QSize(63, 27));
+    EXPECT_EQ(cuenta->pos(), QPoint(hojas.left() + hojas.width() - 63 - 23, hojas.top() + hojas.height() + 12)) << W;
+  }
 }
 
 // The report windows' buttons at their widths, their tooltips titled by their tags in the

@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
@@ -111,34 +114,18 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   Spread1->fijarAnchoColumna(0, 4);
   Spread1->fijarAnchoColumna(1, 24);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
+  Spread1->fijarAltoFila(-1, 20);
+  Spread1->fijarAltoEncabezado(-1, 20);
   const int lineas = ModeloLosaF.NEjesX + ModeloLosaF.NEjesY;
   Spread1->fijarFilas(std::max(0, lineas));
   for (int l = 1; l <= lineas; ++l) {
     Spread1->fijarTexto(0, l, QString::number(l));
     Spread1->fijarTexto(1, l, EtiquetaLineaLosaF(ModeloLosaF, l));
   }
-  Spread1->setFixedWidth(Spread1->anchoParaColumnas());
+  // The list keeps its stored width of 3,315 twips.
+  Spread1->setFixedWidth(PixelesDeTwips(3315));
   cuerpo->addWidget(Spread1);
   auto* derecha = new QVBoxLayout;
-  auto* vistas = new QHBoxLayout;
-  QzButton3 = BotonDiagrama(this, "QzButton3", QStringLiteral("Diseño del Refuerzo"), QStringLiteral("Diseño"),
-                            QStringLiteral("Diseño de las líneas resistentes. "));
-  QzButton1 = BotonDiagrama(this, "QzButton1", QStringLiteral("Diagramas Cortes Momentos"), QStringLiteral("Diagramas"),
-                            QStringLiteral("Diagrama de cortes y momentos\nen la línea resistente. "));
-  QzButton2 = BotonDiagrama(this, "QzButton2", QStringLiteral("Deformada de la Losa"), QStringLiteral("Deformada"),
-                            QStringLiteral("Desplazamiento de la línea resistente. "));
-  QzButton1->setMinimumWidth(200);
-  for (auto* b : {QzButton3, QzButton1, QzButton2}) vistas->addWidget(b);
-  vistas->addStretch(1);
-  Combo1 = new VyrCombo(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  // A long combination text is shown whole in the open list, not by widening the window.
-  Combo1->setMinimumWidth(300);
-  LblDiseno = new QLabel(QStringLiteral("ENVOLVENTE DE CORTES Y MOMENTOS"), this);
-  LblDiseno->setObjectName(QStringLiteral("LblDiseno"));
-  vistas->addWidget(Combo1);
-  vistas->addWidget(LblDiseno);
-  derecha->addLayout(vistas);
   aviso_ = new QLabel(this);
   aviso_->setWordWrap(true);
   aviso_->setVisible(false);
@@ -146,7 +133,43 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   lienzo_ = new LienzoLineaLosaF(this, [this](Superficie& s) { Dibujar(s); });
   lienzo_->setObjectName(QStringLiteral("Picture1"));
   lienzo_->setMinimumSize(600, 400);
-  Menu1 = new QToolBar(this);
+  lienzo_->installEventFilter(this);
+  // The view buttons and the case list in a panel at the drawing's top right.
+  QzPanel3 = new VyrPanel(lienzo_);
+  QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
+  auto* vistas = new QGridLayout(QzPanel3);
+  vistas->setContentsMargins(2, 2, 2, 2);
+  vistas->setHorizontalSpacing(2);
+  QzButton3 = BotonDiagrama(this, "QzButton3", QStringLiteral("Diseño del Refuerzo"), QStringLiteral("Diseño"),
+                            QStringLiteral("Diseño de las líneas resistentes. "));
+  QzButton1 = BotonDiagrama(this, "QzButton1", QStringLiteral("Diagramas Cortes Momentos"), QStringLiteral("Diagramas"),
+                            QStringLiteral("Diagrama de cortes y momentos\nen la línea resistente. "));
+  QzButton2 = BotonDiagrama(this, "QzButton2", QStringLiteral("Deformada de la Losa"), QStringLiteral("Deformada"),
+                            QStringLiteral("Desplazamiento de la línea resistente. "));
+  int columna = 0;
+  for (auto* b : {QzButton3, QzButton1, QzButton2}) {
+    b->setMinimumWidth(0);
+    vistas->addWidget(b, 0, columna++);
+  }
+  Combo1 = new VyrCombo(QzPanel3);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  LblDiseno = new QLabel(QStringLiteral("ENVOLVENTE DE CORTES Y MOMENTOS"), QzPanel3);
+  LblDiseno->setObjectName(QStringLiteral("LblDiseno"));
+  LblDiseno->setAlignment(Qt::AlignCenter);
+  // The two share one spot; a long combination text is shown whole in the open list.
+  const int ancho = LblDiseno->sizeHint().width() + 4;
+  Combo1->setFixedWidth(ancho);
+  LblDiseno->setFixedWidth(ancho);
+  vistas->addWidget(Combo1, 0, columna);
+  vistas->addWidget(LblDiseno, 0, columna);
+  // The line's name in a panel at the drawing's top left.
+  Panel3 = new VyrPanel(lienzo_);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel3->installEventFilter(this);
+  QzPanel3->installEventFilter(this);
+  auto* capaLinea = new QHBoxLayout(Panel3);
+  capaLinea->setContentsMargins(4, 2, 4, 2);
+  Menu1 = new QToolBar(lienzo_);
   Menu1->setObjectName(QStringLiteral("ToolBar1"));
   Menu1->setToolButtonStyle(Qt::ToolButtonTextOnly);
   auto herramienta = [this](const char* id, const QString& caption, bool estado, void (LosaFDiagramas::*accion)()) {
@@ -188,15 +211,14 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   MenuPantalla->addAction(pan);
   MenuPantalla->addSeparator();
   MenuPantalla->addAction(extents);
-  derecha->addWidget(Menu1);
-  Linea = new QLabel(this);
+  Linea = new QLabel(QStringLiteral("LINEA RESISTENTE LR ( 1 ) EN DIRECCIÓN X"), Panel3);  // until a line is named
   Linea->setObjectName(QStringLiteral("Linea"));
   {
     QFont negrita = Linea->font();
     negrita.setBold(true);
     Linea->setFont(negrita);
   }
-  derecha->addWidget(Linea);
+  capaLinea->addWidget(Linea);
   derecha->addWidget(lienzo_, 1);
   cuerpo->addLayout(derecha, 1);
   raiz->addLayout(cuerpo, 1);
@@ -279,6 +301,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   // A case stepped with the keys is drawn at once and keeps the list's focus; one chosen from the
   // dropped-down list hands the focus back to the drawing.
   connect(Combo1, &VyrCombo::DropDown, this, [this] { listaDesplegada_ = true; });
+  // The open list is a window of its own: the window hears its keys first, so Esc still closes it.
+  Combo1->Lista()->installEventFilter(this);
   connect(Combo1, &VyrCombo::Click, this, [this] {
     Redibujar();
     if (!listaDesplegada_) return;
@@ -308,6 +332,35 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
 }
 
+bool LosaFDiagramas::eventFilter(QObject* objeto, QEvent* evento) {
+  // The panels are placed again whenever the drawing or one of them changes size (their fonts
+  // settle only once the window is shown).
+  if (objeto == lienzo_ || objeto == Panel3 || objeto == QzPanel3) {
+    if (evento->type() == QEvent::Resize || evento->type() == QEvent::Show) ColocarPaneles();
+    return false;
+  }
+  if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+    Combo1->CierreLista();
+    reject();
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void LosaFDiagramas::ColocarPaneles() {
+  if (colocando_) return;
+  const QScopedValueRollback<bool> colocando(colocando_, true);
+  Panel3->adjustSize();
+  QzPanel3->adjustSize();
+  Menu1->adjustSize();
+  Panel3->move(3, 3);
+  // A window too narrow for both side by side puts the view panel under the line's.
+  const int derecha = lienzo_->width() - QzPanel3->width() - 3;
+  QzPanel3->move(derecha, derecha > Panel3->geometry().right() + 1 ? 3 : Panel3->geometry().bottom() + 4);
+  // The toolbar under the line's name, clear of the view panel.
+  Menu1->move(3, std::max(Panel3->geometry().bottom(), QzPanel3->geometry().bottom()) + 4);
+}
+
 void LosaFDiagramas::LlenarCasos(bool factores) {
   Combo1->blockSignals(true);
   Combo1->Clear();
@@ -328,6 +381,7 @@ void LosaFDiagramas::ElegirLinea(int l) {
 
 void LosaFDiagramas::RotularLinea(int l) {
   Linea->setText(l >= 1 && l <= Spread1->filas() ? QStringLiteral("LÍNEA RESISTENTE ") + Spread1->texto(1, l) : QString());
+  ColocarPaneles();
 }
 
 void LosaFDiagramas::ElegirCaso(int caso) { Combo1->SetListIndex(caso - 1); }
@@ -337,7 +391,6 @@ void LosaFDiagramas::ElegirVista(VistaDiagramaLosaF vista) {
   if (vista != VistaDiagramaLosaF::Diseno) LlenarCasos(vista == VistaDiagramaLosaF::CortesMomentos);
   vista_ = vista;
   const bool diseno = vista == VistaDiagramaLosaF::Diseno;
-  // The two share one place: hiding first keeps the row from asking the window to widen.
   (diseno ? static_cast<QWidget*>(Combo1) : LblDiseno)->setVisible(false);
   (diseno ? static_cast<QWidget*>(LblDiseno) : Combo1)->setVisible(true);
   QzButton1->SetValue(vista == VistaDiagramaLosaF::CortesMomentos);

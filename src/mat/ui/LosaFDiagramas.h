@@ -91,6 +91,8 @@ class LosaFDiagramas : public QDialog {
   VyrToolTip* Tip1 = nullptr;
   QLabel* LblDiseno = nullptr;
   QLabel* Linea = nullptr;  // "LÍNEA RESISTENTE " and the line shown
+  VyrPanel* Panel3 = nullptr;   // holds Linea, on the drawing
+  VyrPanel* QzPanel3 = nullptr; // holds the view buttons and the case list, on the drawing
   VyrButton *QzButton1 = nullptr, *QzButton2 = nullptr, *QzButton3 = nullptr, *QzButton8 = nullptr;
   VyrButton *QzButton11 = nullptr, *Button1 = nullptr;
   // The progress panel of the report pictures, shown only while they are drawn.
@@ -100,7 +102,12 @@ class LosaFDiagramas : public QDialog {
   QLabel* QzLabel4 = nullptr;
   QWidget* Picture1() const;
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
+  // The line's panel at the drawing's top left, the view panel at its top right, the toolbar under them.
+  void ColocarPaneles();
   void LlenarCasos(bool factores = true);
   void RotularLinea(int linea);
   void Redibujar();
@@ -116,6 +123,7 @@ class LosaFDiagramas : public QDialog {
   Qt::CursorShape punteroPan_ = Qt::OpenHandCursor;  // pan mode's pointer: the open hand, the drag's after a press
   bool escalaPorLinea_ = false;
   bool guardandoGraficos_ = false;
+  bool colocando_ = false;  // the panels are being placed
   QPoint anterior_;
 };
 

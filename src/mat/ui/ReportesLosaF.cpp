@@ -650,7 +650,8 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     setFont(letra);
   }
   auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(4, 4, 4, 6);
+  // The buttons' panel 100 twips above the bottom.
+  raiz->setContentsMargins(4, 4, 4, PixelesDeTwips(100));
   aviso_ = new QLabel(this);
   aviso_->setObjectName(QStringLiteral("AvisoResultados"));
   aviso_->setWordWrap(true);
@@ -693,7 +694,8 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
                                          QStringLiteral("Exportar el resporte de los resultados. "));
   BotonRetorno = BotonReporte(Panel1, "QzButton8", diseno ? 9540 : 7440, 1605, QStringLiteral("Retorno"), {},
                               QStringLiteral(" Retorno "));
-  // Just right of the buttons, animated while the members are filtered.
+  barra->addStretch(1);
+  // Just right of the buttons, level with them, animated while the members are filtered.
   indicadorFiltro_ = new VyrPanel(this);
   indicadorFiltro_->setObjectName(QStringLiteral("SSPanel2"));
   indicadorFiltro_->setToolTip(QStringLiteral(" La Base de Datos esta Filtrada "));
@@ -703,18 +705,13 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   indicadorFiltro_->FijarPropiedad(QStringLiteral("PictureAlignment"), 7);
   indicadorFiltro_->SetPictureAnimDelay(80);
   indicadorFiltro_->setVisible(false);
-  barra->addWidget(indicadorFiltro_);
-  barra->addStretch(1);
-  filas_ = new QLabel(QStringLiteral("0"), this);
+  // Under the sheets, 350 twips in from their right edge.
+  filas_ = new VyrPanel(this);
   filas_->setObjectName(QStringLiteral("SSPanel1"));
-  filas_->setAlignment(Qt::AlignCenter);
-  filas_->setMinimumWidth(70);
-  filas_->setAutoFillBackground(true);
-  QPalette p = filas_->palette();
-  p.setColor(QPalette::Window, kFondoJuntasLosa);
-  filas_->setPalette(p);
+  filas_->SetCaption(QStringLiteral("0"));
+  filas_->SetBackColor(RGBVyr(255, 244, 214));
+  filas_->setFixedSize(PixelesDeTwips(945), PixelesDeTwips(405));
   filas_->setVisible(diseno);
-  barra->addWidget(filas_);
   raiz->addLayout(barra);
 
   if (diseno) {
@@ -757,9 +754,12 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     g->setFocus();
   });
   connect(BotonExcel, &VyrButton::Click, this, [this] {
-    const QString archivo = PedirArchivoExcel(this, QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
+    bool opcionesAceptadas = false;
+    const QString archivo =
+        PedirArchivoExcel(this, QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"), &opcionesAceptadas);
     if (archivo.isEmpty()) {
-      hoja(hojaVisible())->setFocus();
+      // Refused options give the sheet the focus back; a cancelled save dialog leaves it be.
+      if (!opcionesAceptadas) hoja(hojaVisible())->setFocus();
       return;
     }
     hoja(hojaVisible())->setFocus();
@@ -789,8 +789,20 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
 }
 
+void ReporteLosaF::ColocarPaneles() {
+  const QRect panel = Panel1->geometry(), hojas = pestanas_->geometry();
+  indicadorFiltro_->move(panel.right() + 2, panel.top() + BotonRetorno->y());
+  filas_->move(hojas.right() + 1 - filas_->width() - PixelesDeTwips(350), hojas.bottom() + 1 + PixelesDeTwips(180));
+}
+
+void ReporteLosaF::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  ColocarPaneles();
+}
+
 void ReporteLosaF::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
+  ColocarPaneles();
   // The analysis report addresses its first sheet again at its cell (3, 1), whichever is shown.
   if (tipo_ == Tipo::Analisis && hojas_[0]->filas() > 0) hojas_[0]->fijarCeldaActiva(3, 1);
 }
@@ -820,14 +832,14 @@ int ReporteLosaF::hojaVisible() const { return pestanas_->currentIndex() + 1; }
 
 void ReporteLosaF::MostrarHoja(int n) { pestanas_->setCurrentIndex(n - 1); }
 
-QString ReporteLosaF::textoFilas() const { return filas_->text(); }
+QString ReporteLosaF::textoFilas() const { return filas_->Caption(); }
 
 void ReporteLosaF::ActualizarFilas() {
   Grid* g = hoja(hojaVisible());
   int visibles = 0;
   for (int i = 0; i < g->filas(); ++i)
     if (!g->isRowHidden(i)) ++visibles;
-  filas_->setText(QString::number(visibles));
+  filas_->SetCaption(QString::number(visibles));
 }
 
 void ReporteLosaF::Filtrar(int opcion, const QString& seccion) {

@@ -76,15 +76,18 @@ class ReporteLosaF : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
+  // The count panel under the sheets and the filter's panel beside the buttons.
+  void ColocarPaneles();
   void Cargar();
   void ActualizarFilas();
   Tipo tipo_;
   QString mensaje_;
   QTabWidget* pestanas_ = nullptr;
   std::array<Grid*, 3> hojas_{};
-  QLabel* filas_ = nullptr;
+  VyrPanel* filas_ = nullptr;  // SSPanel1: the rows shown
   QLabel* aviso_ = nullptr;
   bool filtrado_ = false;
   bool cargado_ = false;

@@ -185,11 +185,12 @@ void OpcionImpreExcel2::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-QString PedirArchivoExcel(QWidget* padre, const QString& filtro) {
+QString PedirArchivoExcel(QWidget* padre, const QString& filtro, bool* opcionesAceptadas) {
   {
     OpcionImpreExcel2 opciones(padre);
     opciones.exec();
   }
+  if (opcionesAceptadas) *opcionesAceptadas = RespuestaExcel != 0;
   if (RespuestaExcel == 0) return QString();
   const QString ruta = ElegirArchivoGuardar(padre, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
                                             CarpetaReportesExportados(), filtro);

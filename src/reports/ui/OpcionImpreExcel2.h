@@ -43,7 +43,9 @@ QString TextoAvisoProcesos(int cuenta);
 // A window's spreadsheet button: the options dialog, then the save dialog ("Exportar Pantalla
 // Actual a EXCEL", .xlsx, in ReportesExportados). Returns the chosen path, or an empty text when
 // either was cancelled (RespuestaExcel is then 0). `filtro` is the save dialog's, as "desc|pattern".
-QString PedirArchivoExcel(QWidget* padre, const QString& filtro = QStringLiteral("*.xlsx|*.xlsx"));
+// `opcionesAceptadas`, when given, tells a cancelled save dialog from refused options.
+QString PedirArchivoExcel(QWidget* padre, const QString& filtro = QStringLiteral("*.xlsx|*.xlsx"),
+                          bool* opcionesAceptadas = nullptr);
 
 // The end of a workbook export: saves over `ruta`, then asks "¿Desea Abrir el Archivo Creado de
 // Excel?" and opens the workbook with the desktop's handler on "Sí". A failed save is reported
