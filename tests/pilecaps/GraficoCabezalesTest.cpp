@@ -395,7 +395,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDosCuatroYSeisPilotesEnSusPixeles) {
        },
        {
            {"AsX = 12.50 cm2/franja", QPoint(454, 40), "the x steel over the plan, flush left"},
-           {"AsY = 12.50 cm2/franja", {}, "the y steel under it"},
+           {"AsY = 12.50 cm2/Franja", {}, "the y steel under it, its unit capitalised"},
        },
        QSize(1280, 700)},
       // L1 3.30, L2 2.05, H 1.85 on 800 x 1000: only the width candidate 0.72 x 800 / 6.6 = 87.27;
@@ -1114,13 +1114,15 @@ TEST_F(DibujoCabezal, RefuerzoDeTresPilotesEnSusPixeles) {
       << "the left strip's nine bars between two base bars, inside the piles' black outlines";
   EXPECT_EQ(Corridas(s, 756, 895, 386, false), 9) << "the right strip's nine";
   std::map<QString, EtiquetaColocada> etiquetas;
-  std::vector<QPoint> acero;  // the detail's and the plan's steel, one spelling of the unit
+  std::vector<QPoint> acero;  // the detail's and the plan's steel
   const QString area = QString::number(c.ASX, 'f', 2);
   for (const EtiquetaColocada& e : s.Etiquetas()) {
     etiquetas.emplace(e.texto, e);
-    if (e.texto == "As = " + area + " cm2/franja") acero.push_back(e.pedido);
+    if (e.texto == "As = " + area + " cm2/Franja" || e.texto == "As = " + area + " cm2/franja") acero.push_back(e.pedido);
   }
-  ASSERT_EQ(acero.size(), 2u) << "\"cm2/franja\" under the U and over the plan alike";
+  ASSERT_EQ(acero.size(), 2u);
+  EXPECT_TRUE(etiquetas.count("As = " + area + " cm2/Franja")) << "under the U, capitalised";
+  EXPECT_TRUE(etiquetas.count("As = " + area + " cm2/franja")) << "over the plan";
   ASSERT_TRUE(etiquetas.count("Cercos: 1/2\"@25"));
   std::sort(acero.begin(), acero.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
   EXPECT_EQ(acero[1].y(), 699) << "one pixel under the U";

@@ -38,8 +38,9 @@ struct TextosRefuerzo {
 constexpr TextosRefuerzo kTextos[11] = {
     {nullptr, "Estribos: E 1/2\"@15 2R", "Cercos 1/2\"@20", nullptr, nullptr, nullptr, nullptr},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", nullptr},
-    {nullptr, nullptr, "Cercos: 1/2\"@25", "As = ", " cm2/franja", " cm2/franja", nullptr},
-    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/franja"},
+    // The band unit is capitalised in the three-pile tie detail and the four-pile y caption.
+    {nullptr, nullptr, "Cercos: 1/2\"@25", "As = ", " cm2/Franja", " cm2/franja", nullptr},
+    {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/Franja"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2/franja", " cm2/franja", " cm2/franja"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
     {"5/8\"@25", "Estribos 1/2\"@25 2R", "Cercos 1/2\"@25", "AsX = ", " cm2", " cm2", " cm2"},
