@@ -7,6 +7,7 @@
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/Fuentes.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -564,7 +565,19 @@ void ControlVyr::AlClic() {
   emit Click();
 }
 
+bool ControlVyr::TeclaPropia() const {
+  // Keys go to the focus widget and climb to its parents: one that climbs from another control
+  // inside this one (an option in a frame) belongs to that control.
+  bool deOtroControl = false;
+  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    if (w == this) return !deOtroControl;
+    if (qobject_cast<const ControlVyr*>(w)) deOtroControl = true;
+  }
+  return true;
+}
+
 bool ControlVyr::ElevarTeclas(QKeyEvent* e) {
+  if (!TeclaPropia()) return false;
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   emit KeyDown(codigo, shift);
@@ -585,6 +598,7 @@ void ControlVyr::keyPressEvent(QKeyEvent* e) {
 }
 
 void ControlVyr::ElevarTeclaSoltada(QKeyEvent* e) {
+  if (!TeclaPropia()) return;
   int16_t codigo = CodigoTeclaVB(e->key());
   int16_t shift = EstadoShiftVB(e->modifiers());
   emit KeyUp(codigo, shift);

@@ -215,10 +215,14 @@ class ControlVyr : public QWidget {
   void focusOutEvent(QFocusEvent* e) override;
   void changeEvent(QEvent* e) override;
 
-  // Raises KeyDown and KeyPress; true when a handler cancelled the key (code set to 0).
+  // Raises KeyDown and KeyPress; true when a handler cancelled the key (code set to 0). A key that
+  // climbed from a control inside this one raises nothing here.
   bool ElevarTeclas(QKeyEvent* e);
   // Raises KeyUp for a key released over the control or over an inner edit.
   void ElevarTeclaSoltada(QKeyEvent* e);
+  // The key now delivered was pressed on this control or one of its own parts, not on a control
+  // placed inside it.
+  bool TeclaPropia() const;
   // Passes the mouse of an inner edit on as the control's Click, DblClick, MouseDown, MouseMove and
   // MouseUp, the position relative to `interior` (the event may come from its viewport). The edit
   // keeps the event.

@@ -712,6 +712,8 @@ void VyrCombo::AlGuardar(const QString& nombre) {
     const int a = ValorEntero(QStringLiteral("Alignment"));
     text1_->setAlignment(AlineacionQt(a));
     label1_->alineacion = a;
+  } else if (nombre.compare(QLatin1String("RightToLeft"), Qt::CaseInsensitive) == 0) {
+    text1_->setLayoutDirection(ValorLogico(nombre) ? Qt::RightToLeft : Qt::LeftToRight);
   }
   SincronizarModelo();
 }

@@ -338,7 +338,7 @@ TEST(AspectoControles, LosMiembrosDeFuenteVuelvenADisponerLaCaja) {
 // RightToLeft is the inner edit's reading order, whether put or read from the bag.
 TEST(AspectoControles, RightToLeftLlegaAlEditor) {
   const CajaConEditor cajas[] = {Caja<VyrText>("VyrText"), Caja<VyrDouble>("VyrDouble"), Caja<VyrLong>("VyrLong"),
-                                 Caja<VyrDate>("VyrDate")};
+                                 Caja<VyrDate>("VyrDate"), Caja<VyrCombo>("VyrCombo")};
   for (const CajaConEditor& caja : cajas) {
     SCOPED_TRACE(caja.nombre);
     QWidget ventana;

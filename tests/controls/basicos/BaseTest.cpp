@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "controls/base/BolsaPropiedades.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Fuentes.h"
 #include "controls/base/PinturaVyr.h"
 #include "controls/base/VyrGradiente.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/textbox/VyrText.h"
 
 namespace cimbra {
 namespace {
@@ -152,6 +162,78 @@ TEST(Fuentes, CarasYTamanos) {
   EXPECT_EQ(f.pixelSize(), 13);
   EXPECT_TRUE(f.bold());
   EXPECT_DOUBLE_EQ(PuntosFuente(f), 9.75);
+}
+
+struct ConteoTeclas {
+  int abajo = 0, pulsada = 0, arriba = 0;
+  explicit ConteoTeclas(ControlVyr* c) {
+    QObject::connect(c, &ControlVyr::KeyDown, c, [this](int16_t&, int16_t&) { ++abajo; });
+    QObject::connect(c, &ControlVyr::KeyPress, c, [this](int16_t&) { ++pulsada; });
+    QObject::connect(c, &ControlVyr::KeyUp, c, [this](int16_t&, int16_t&) { ++arriba; });
+  }
+};
+
+// A key pressed on a control inside a frame or a panel is that control's, not the container's;
+// it still goes on to the dialog, whose Esc and default button work as without the container.
+TEST(ControlVyr, LasTeclasDeUnControlInteriorNoSonDelContenedor) {
+  struct Caso {
+    Qt::Key tecla;
+    int resultado;  // -1: the dialog stays open
+    bool pulsada;   // the child raises KeyPress
+  };
+  const Caso casos[] = {{Qt::Key_Escape, QDialog::Rejected, true},
+                        {Qt::Key_Return, QDialog::Accepted, true},
+                        {Qt::Key_F2, -1, false},
+                        {Qt::Key_A, -1, true}};
+  const std::function<ControlVyr*(QWidget*)> contenedores[] = {[](QWidget* p) { return new VyrFrame(p); },
+                                                              [](QWidget* p) { return new VyrPanel(p); }};
+  const std::function<ControlVyr*(QWidget*)> hijos[] = {[](QWidget* p) { return new VyrOption(p); },
+                                                       [](QWidget* p) { return new VyrText(p); }};
+  for (const auto& crearContenedor : contenedores) {
+    for (const auto& crearHijo : hijos) {
+      for (const Caso& c : casos) {
+        QDialog d;
+        auto* capa = new QVBoxLayout(&d);
+        ControlVyr* contenedor = crearContenedor(&d);
+        contenedor->setMinimumSize(200, 80);
+        capa->addWidget(contenedor);
+        ControlVyr* hijo = crearHijo(contenedor);
+        hijo->setGeometry(20, 30, 120, 22);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        capa->addWidget(ok);
+        d.setResult(-1);
+        d.show();
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        hijo->setFocus();
+        QWidget* receptor = QApplication::focusWidget();
+        SCOPED_TRACE(QStringLiteral("%1 in %2, key %3")
+                         .arg(QString::fromLatin1(hijo->metaObject()->className()),
+                              QString::fromLatin1(contenedor->metaObject()->className()))
+                         .arg(c.tecla)
+                         .toStdString());
+        ASSERT_TRUE(receptor == hijo || (receptor && hijo->isAncestorOf(receptor)));
+        ConteoTeclas delContenedor(contenedor), delHijo(hijo);
+        QTest::keyPress(receptor, c.tecla);
+        // A dialog the key closed hears no release: that goes to the window the focus moved to.
+        if (d.isVisible()) QTest::keyRelease(receptor, c.tecla);
+        EXPECT_EQ(delContenedor.abajo, 0);
+        EXPECT_EQ(delContenedor.pulsada, 0);
+        EXPECT_EQ(delContenedor.arriba, 0);
+        EXPECT_EQ(delHijo.abajo, 1);
+        EXPECT_EQ(delHijo.pulsada, c.pulsada ? 1 : 0);
+        if (c.resultado < 0) {
+          EXPECT_TRUE(d.isVisible());
+          EXPECT_EQ(delHijo.arriba, 1);
+        } else {
+          EXPECT_FALSE(d.isVisible());
+          EXPECT_EQ(d.result(), c.resultado);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
