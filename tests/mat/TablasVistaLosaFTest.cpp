@@ -147,6 +147,73 @@ TEST_F(TablasVistaLosaF, FijarLasJuntasVaciaLaSeleccion) {
   w->LosaModificada = 0;
 }
 
+// "Fijar" answered No closes the joint table with nothing written, yet the window is told the mat
+// may have changed (it is marked modified), as after Sí.
+TEST_F(TablasVistaLosaF, FijarConNoCierraYAvisaSinEscribir) {
+  auto w = Abrir();
+  w->LosaModificada = 0;
+  const double z = ModeloLosaF.ZF[1];
+  Guion g;
+  bool abierta = true;
+  g.Paso(QStringLiteral("LosaFJuntas"), [&](QWidget* d) {
+    auto* t = static_cast<LosaFJuntas*>(d);
+    t->Spread1->fijarNumero(3, 1, z + 0.25);
+    t->Aceptar();
+    abierta = t->isVisible();
+  });
+  g.Responder({0});
+  w->QzButton23->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_FALSE(abierta);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.ZF[1], z);
+  EXPECT_NE(w->LosaModificada, 0);
+  w->LosaModificada = 0;
+}
+
+// The tables' buttons by their names: caption, tip and whether they sit in the panel under the
+// table ("QzPanel1") or above it.
+TEST_F(TablasVistaLosaF, BotonesDeLasTablasPorSuNombre) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    std::function<std::unique_ptr<TablaLosaF>()> abrir;
+    const char* nombre;
+    const char* caption;
+    const char* tip;
+    bool enPanel;
+  } casos[] = {
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton2", "Colocar", " Mostrar todas las Juntas de la Losa ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton8", "Filtrar", " Filtrar las Juntas ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton6", "Pantalla", " Imprimir la Pantalla ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton4", "Líneas R.", "Editar las lineas Resistentes del Grid. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton5", "Excel", "Exportar los resultados a Excel. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton3", "Fijar", "Fijar las juntas asumidas. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton2", "Todas", " Mostrar todas las Juntas de la Losa ", false},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton6", "Pantalla", " Imprimir ", false},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton3", "Aceptar", "Fijar la rigidez de los resortes. ", true},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<NuevaJunta>(); }, "Command2", "Anexar Juntas", "Anezar las juntas asumidas. ", true},
+      {[] { return std::make_unique<NuevaJunta>(); }, "Command1", "Cancelar", " Cancelar ", true},
+      {[] { return std::make_unique<NuevoMiembro>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFMiembros>(); }, "QzButton2", "Colocar", " Mostrar todos los Miembros de la Losa ", true},
+      {[] { return std::make_unique<LosaFMiembros>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFTV>(); }, "QzButton7", "Retorno", " Retorno ", true},
+  };
+  for (const auto& c : casos) {
+    auto t = c.abrir();
+    t->show();
+    QApplication::processEvents();
+    const std::string que = t->objectName().toStdString() + " " + c.nombre;
+    auto* b = t->findChild<VyrButton*>(QLatin1String(c.nombre));
+    ASSERT_NE(b, nullptr) << que;
+    EXPECT_EQ(b->Caption(), QString::fromUtf8(c.caption)) << que;
+    EXPECT_EQ(TipDe(b).first, QString::fromUtf8(c.tip)) << que;
+    auto* panel = t->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+    ASSERT_NE(panel, nullptr) << que;
+    EXPECT_EQ(panel->isAncestorOf(b), c.enPanel) << que;
+  }
+}
+
 // The slab height of "Recalcular" is taken as typed in the member table and to centimetres in
 // the window's "Actualizar".
 TEST_F(TablasVistaLosaF, AlturaDeLosaDelRecalculo) {
@@ -301,6 +368,9 @@ TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
     auto* etiqueta = d.findChild<QLabel*>(QStringLiteral("QzLabel1"));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), QStringLiteral("Número de Juntas ="));
+    EXPECT_EQ(d.Long1->Value().toInt(), 0) << "no count proposed";
+    d.Long1->SetValue(QStringLiteral("150"));
+    EXPECT_EQ(d.Long1->Value().toInt(), 150) << "more than a hundred joints per member";
   }
   std::vector<std::unique_ptr<QDialog>> dialogos;
   dialogos.push_back(std::make_unique<LosaFAnexarJuntasM>());
@@ -309,6 +379,9 @@ TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
   dialogos.push_back(std::make_unique<FiltrarJuntas>());
   dialogos.push_back(std::make_unique<FiltrarMiembros>());
   dialogos.push_back(std::make_unique<LosaFRotar>());
+  dialogos.push_back(std::make_unique<Perspectiva>(nullptr));
+  dialogos.push_back(std::make_unique<NuevaSeccion>(0));
+  dialogos.push_back(std::make_unique<NuevaSeccion>(1));
   for (const auto& d : dialogos) {
     const std::string que = d->objectName().toStdString();
     EXPECT_NE(d->findChild<VyrToolTip*>(QStringLiteral("Tip1")), nullptr) << que;

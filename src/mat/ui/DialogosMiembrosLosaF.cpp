@@ -116,14 +116,6 @@ bool TipoVigaAdmitido(int columna, double& valor) {
                  Icono::Advertencia);
   return false;
 }
-// Joints typed into a row: the direction shown becomes the one of their geometry (the user may
-// still choose the other).
-void DireccionDeJuntas(TablaLosaF& t, int fila) {
-  const int i = t.Entero(1, fila), j = t.Entero(2, fila);
-  const auto& m = ModeloLosaF;
-  if (i < 1 || i > m.NJuntas || j < 1 || j > m.NJuntas || i == j) return;
-  t.Spread1->fijarTexto(6, fila, DireccionMiembro(m, i, j) == 0 ? kDireccionX : QStringLiteral("Dirección Y"));
-}
 // A type typed into column 3: its section beside it, or the refusal and `anterior` back.
 void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
   const int v = t.Entero(3, fila);
@@ -167,7 +159,6 @@ void LosaFMiembros::ValorFijado(int columna, int fila, double valor) {
 // A new row has no stored member: a refused type falls back to type 1, as new rows start.
 void NuevoMiembro::CeldaCambiada(int columna, int fila) {
   if (columna == 3) TipoTecleado(*this, fila, 1, QString());
-  else if (columna == 1 || columna == 2) DireccionDeJuntas(*this, fila);
 }
 void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   const int32_t k = NumeroFila(fila);
@@ -178,10 +169,7 @@ void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   } else if (columna == 1 || columna == 2) {
     // A joint that does not exist: said at once, and the member's own joint comes back.
     const int v = Entero(columna, fila);
-    if (v >= 1 && v <= ModeloLosaF.NJuntas) {
-      DireccionDeJuntas(*this, fila);
-      return;
-    }
+    if (v >= 1 && v <= ModeloLosaF.NJuntas) return;
     MostrarMensaje(
         QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
         columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
@@ -234,9 +222,9 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
-  TodosMiembros = AgregarBoton(QStringLiteral("TodosMiembros"), QStringLiteral("Colocar"),
-                               QStringLiteral(" Mostrar todos los Miembros de la Losa "));
-  connect(TodosMiembros, &VyrButton::Click, this, [this] {
+  QzButton2 = AgregarBoton(QStringLiteral("QzButton2"), QStringLiteral("Colocar"),
+                           QStringLiteral(" Mostrar todos los Miembros de la Losa "));
+  connect(QzButton2, &VyrButton::Click, this, [this] {
     // Every member listed is every member selected in the picture, as the joint table does.
     std::vector<int32_t> todos;
     for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) todos.push_back(k);
@@ -385,8 +373,8 @@ LosaFTV::LosaFTV(QWidget* padre)
   Container2->installEventFilter(this);
   AgregarJuntoATabla(Container2);
 
-  QzButton2->SetCaption(QStringLiteral("Retorno"));
-  QzButton2->setToolTip(QStringLiteral(" Retorno "));
+  QzButton7->SetCaption(QStringLiteral("Retorno"));
+  QzButton7->setToolTip(QStringLiteral(" Retorno "));
   QzButton3->hide();
   QzButton18 = AgregarBoton(QStringLiteral("QzButton18"), QStringLiteral("Crear Sección"), QStringLiteral("Crear una nueva sección. "));
   connect(QzButton18, &VyrButton::Click, this, &LosaFTV::Crear);
@@ -597,6 +585,7 @@ NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tip
   FilaBotones(raiz, {Button1, Button2});
   connect(Button1, &VyrButton::Click, this, &NuevaSeccion::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+  Tip1 = TipsDialogo(this);
 }
 
 void NuevaSeccion::keyPressEvent(QKeyEvent* evento) {
