@@ -787,8 +787,11 @@ TEST_F(EdicionLosaF, TiposDeSecciones) {
 
   EXPECT_FALSE(t.Spread1->entrada(2, 1, QStringLiteral("0.45"))) << "locked until the box is ticked";
   t.Check1->PerformClick();
+  t.Spread1->fijarCeldaActiva(3, 1);
+  const QImage dibujada = t.Picture2->Dibujo().Imagen().copy();
   EXPECT_TRUE(t.Spread1->entrada(3, 1, QStringLiteral("0.12345")));
   EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.12345) << "typed values are kept as typed";
+  EXPECT_EQ(t.Picture2->Dibujo().Imagen(), dibujada) << "the picture waits for the next row";
   EXPECT_EQ(CambioMiembros, -1);
   const struct {
     int columna;

@@ -25,6 +25,7 @@
 #include "mat/engine/VistaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatoCelda.h"
 #include "platform/grid/Grid.h"
@@ -212,6 +213,68 @@ TEST_F(TablasVistaLosaF, BotonesDeLasTablasPorSuNombre) {
     ASSERT_NE(panel, nullptr) << que;
     EXPECT_EQ(panel->isAncestorOf(b), c.enPanel) << que;
   }
+}
+
+// The dialogs at their forms' sizes (15 twips a pixel), widened only where their contents need
+// it: the joint tables fixed in width at the height they take from the screen, with no maximise box.
+TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
+  GridLosa(3, 2, 5, 4);
+  const int alto = QGuiApplication::primaryScreen()->geometry().height();
+  const struct {
+    std::function<std::unique_ptr<QDialog>()> abrir;
+    int ancho, alto;
+  } casos[] = {
+      {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
+      {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
+      {[] { return std::make_unique<LosaFRotar>(); }, 440, 398},  // its axis rows need 8 px more than its 6480 twips
+      {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
+      {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
+  };
+  for (const auto& c : casos) {
+    auto d = c.abrir();
+    d->show();
+    QApplication::processEvents();
+    const std::string que = d->objectName().toStdString();
+    EXPECT_EQ(d->size(), QSize(c.ancho, c.alto)) << que;
+    EXPECT_EQ(d->minimumSize(), d->maximumSize()) << que << ": fixed";
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << que;
+  }
+}
+
+// The tables' column widths in the grid's characters (the joints' line columns at the grid's own).
+TEST_F(TablasVistaLosaF, AnchosDeLasColumnas) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    std::function<std::unique_ptr<TablaLosaF>()> abrir;
+    int columna;
+    double ancho;
+  } casos[] = {
+      {[] { return std::make_unique<LosaFJuntas>(); }, 0, 4.75}, {[] { return std::make_unique<LosaFJuntas>(); }, 1, 10},
+      {[] { return std::make_unique<LosaFJuntas>(); }, 3, 10},   {[] { return std::make_unique<LosaFJuntas>(); }, 4, 9},
+      {[] { return std::make_unique<NuevaJunta>(); }, 0, 4.75},  {[] { return std::make_unique<NuevaJunta>(); }, 2, 10},
+      {[] { return std::make_unique<NuevaJunta>(); }, 5, 9},     {[] { return std::make_unique<LosaFMiembros>(); }, 0, 5},
+      {[] { return std::make_unique<LosaFMiembros>(); }, 1, 9},  {[] { return std::make_unique<LosaFMiembros>(); }, 2, 9},
+      {[] { return std::make_unique<NuevoMiembro>(); }, 0, 5.87}, {[] { return std::make_unique<NuevoMiembro>(); }, 1, 9},
+      {[] { return std::make_unique<LosaFTV>(); }, 0, 4.87},
+  };
+  for (const auto& c : casos) {
+    auto t = c.abrir();
+    EXPECT_NEAR(t->Spread1->anchoColumna(c.columna), c.ancho, 0.1) << t->objectName().toStdString() << " " << c.columna;
+  }
+}
+
+// The tables list by the opener's "only the selected" for their whole life: once a filter has
+// emptied the selection, listing the view again finds nothing.
+TEST_F(TablasVistaLosaF, SoloSeleccionadasDuranteTodaLaTabla) {
+  GridLosa(3, 2, 5, 4);
+  ModeloLosaF.SoloSeleccion = 1;
+  EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+  EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  LosaFMiembros miembros;
+  LosaFJuntas juntas;
+  EXPECT_EQ(miembros.Spread1->filas(), 0);
+  EXPECT_EQ(juntas.Spread1->filas(), 0);
+  ModeloLosaF.SoloSeleccion = 0;
 }
 
 // The slab height of "Recalcular" is taken as typed in the member table and to centimetres in

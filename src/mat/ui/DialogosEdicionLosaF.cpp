@@ -31,6 +31,7 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "controls/base/Twips.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -55,12 +56,9 @@ namespace cimbra {
 
 namespace edicionlosaf {
 
-bool SoloSeleccionadas(const std::vector<bool>& s) {
-  if (ModeloLosaF.SoloSeleccion != 1) return false;
-  for (bool b : s)
-    if (b) return true;
-  return false;
-}
+// The opener's flag holds for the table's whole life: a selection emptied since (by a filter)
+// lists nothing.
+bool SoloSeleccionadas(const std::vector<bool>&) { return ModeloLosaF.SoloSeleccion == 1; }
 
 bool Elegida(const std::vector<bool>& s, int32_t k) { return static_cast<size_t>(k) < s.size() && s[static_cast<size_t>(k)]; }
 
@@ -240,7 +238,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     if (col.casilla) g.fijarCasilla(Bloque::Columnas(c, c), true);
     else if (!col.lista.isEmpty()) g.fijarLista(Bloque::Columnas(c, c), col.lista);
     else if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
-    g.fijarAnchoColumna(c, col.ancho);
+    if (col.ancho > 0) g.fijarAnchoColumna(c, col.ancho);
     if (col.soloLectura) {
       g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
       g.fijarBloqueada(Bloque::Columnas(c, c), true);
@@ -594,6 +592,14 @@ VyrButton* TablaLosaF::AgregarBoton(const QString& nombre, const QString& captio
 void TablaLosaF::AltoDePantalla(double fraccion) {
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   if (pantalla) resize(width(), static_cast<int>(pantalla->geometry().height() * fraccion));
+}
+
+void TablaLosaF::TamanoFijo(double anchoTwips) {
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // The columns as the table left them, and no narrower than what shows them whole.
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
+  layout()->activate();
+  setFixedSize(std::max(PixelesDeTwips(anchoTwips), minimumSizeHint().width()), height());
 }
 
 void TablaLosaF::BotonesALaDerecha() {

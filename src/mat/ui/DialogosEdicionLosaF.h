@@ -68,7 +68,7 @@ struct ColumnaTablaLosaF {
   QString encabezado;
   int decimales = 3;
   double minimo = -100000, maximo = 100000;
-  double ancho = 10;  // characters
+  double ancho = 10;  // characters; 0 leaves the grid's own width
   bool soloLectura = false;  // shown only, on a tinted background; decimales < 0: a text column
   // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
   // without a label takes no value that way.
@@ -170,6 +170,9 @@ class TablaLosaF : public QDialog {
   VyrButton* AgregarBotonArriba(const QString& nombre, const QString& caption, const QString& tip);
   // The dialog's height at load: `fraccion` of the screen's.
   void AltoDePantalla(double fraccion);
+  // A fixed border without a maximise box: `anchoTwips` wide (or what the contents need, where
+  // more) at the height set at load.
+  void TamanoFijo(double anchoTwips);
   // The button row kept to the right instead of centred.
   void BotonesALaDerecha();
 

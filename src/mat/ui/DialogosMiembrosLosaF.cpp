@@ -59,8 +59,8 @@ using namespace edicionlosaf;
 namespace {
 const QString kDireccionX = QStringLiteral("Dirección X");
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
-  std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 8},
-                                      {QStringLiteral("( J )"), 0, 0, 100000, 8},
+  std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 9},
+                                      {QStringLiteral("( J )"), 0, 0, 100000, 9},
                                       {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
                                        QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
                                       {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
@@ -135,6 +135,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
   BordesMiembros(*Spread1);
+  Spread1->fijarAnchoColumna(0, 5.87);
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Miembros ="));
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Aceptar fijar las secciones. "));
@@ -215,6 +216,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
   BordesMiembros(*Spread1);
+  Spread1->fijarAnchoColumna(0, 5);
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Fijar los datos de los Miembros. "));
   AgregarCuenta(QStringLiteral("Miembros:"));
@@ -372,6 +374,7 @@ LosaFTV::LosaFTV(QWidget* padre)
   Label1->setFont(letra);
   Container2->installEventFilter(this);
   AgregarJuntoATabla(Container2);
+  Spread1->fijarAnchoColumna(0, 4.87);
 
   QzButton7->SetCaption(QStringLiteral("Retorno"));
   QzButton7->setToolTip(QStringLiteral(" Retorno "));
@@ -440,8 +443,7 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
     MostrarMensaje(error, kTituloTipos, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
-  CambioMiembros = -1;
-  if (tipo == tipoDibujado_) PlotearSeccion(tipo);
+  CambioMiembros = -1;  // the picture keeps the section until another row is entered
   return true;
 }
 

@@ -486,6 +486,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   Tip1 = TipsDialogo(this);
+  FijarTamanoTwips(this, 6480, 5970);
 }
 
 void LosaFRotar::Aceptar() {
@@ -562,6 +563,7 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   });
   connect(QzButton3, &VyrButton::Click, this, &QDialog::accept);
   Tip1 = TipsDialogo(this);
+  FijarTamanoTwips(this, 5250, 3045);
 }
 
 }  // namespace cimbra
