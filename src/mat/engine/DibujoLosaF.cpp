@@ -238,10 +238,10 @@ class PinturaLosaF {
     rojo.Dibujar(s_);
   }
 
-  // The start point of resistant line i, moved 30·S pixels back along the line, in pixels.
-  QPoint InicioLinea(bool enX, int i) {
+  // The start point of resistant line i, moved `atras`·S pixels back along the line, in pixels.
+  QPoint InicioLinea(bool enX, int i, double atras = 30) {
     const PuntoLosaF& q = enX ? m_.LineasRXC[static_cast<size_t>(i)] : m_.LineasRYC[static_cast<size_t>(i)];
-    const double d = 30 * S_ / e_.EscalaPantalla;
+    const double d = atras * S_ / e_.EscalaPantalla;
     const double x = q.x - (enX ? d : 0), y = q.Y - (enX ? 0 : d);
     double u, v;
     ProyectarPunto(e_, x, q.Z, y, m_.AnguloVista1 * 3.141592654 / 180.0, m_.AnguloVista2 * 3.141592654 / 180.0, u, v);
@@ -280,6 +280,11 @@ class PinturaLosaF {
   void NombresEjes() {
     FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
     const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
+    std::vector<QRect> puestas;
+    const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
+    const auto ocupada = [&](QPoint c) {
+      return std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
+    };
     for (int pasada = 0; pasada < 2; ++pasada) {
       const bool enX = pasada == 0;
       const int n = enX ? m_.NEjesX : m_.NEjesY;
@@ -289,7 +294,11 @@ class PinturaLosaF {
       for (int i = 1; i <= n && i < static_cast<int>(lineas.size()); ++i) {
         const QString nombre = ejes[static_cast<size_t>(i)].trimmed();
         if (nombre.isEmpty()) continue;
-        const QPoint c = InicioLinea(enX, i);
+        QPoint c = InicioLinea(enX, i);
+        // In a tilted view the bubbles of a corner's two axes can meet: the later one steps back
+        // along its line until it stands clear.
+        for (double atras = 40; ocupada(c) && atras <= 200; atras += 10) c = InicioLinea(enX, i, atras);
+        puestas.push_back(burbuja(c));
         s_.FijarFillColor(RGB(255, 236, 185));
         s_.FijarFillStyle(Superficie::RellenoSolido);
         QPainter& p = PintorDibujo(s_);
