@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -575,32 +577,29 @@ TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
   m.AnguloVista1 = -90;
 }
 
-// With the perspective the edge columns' stubs lean outwards across the axes' ends: in plan,
-// zoomed in or out, no stub runs into an axis bubble.
-TEST_F(DibujoFijo, BurbujasDeEjesLibresDeLasColumnas) {
+// Every axis bubble stands 30·S pixels back from its line's start, columns or not: in plan the
+// bubbles of the lines in X share one column, those of the lines in Y one row, at any size.
+TEST_F(DibujoFijo, BurbujasDeEjesEnSuLugar) {
   for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
     if (j != 3) ColumnaLosa(j, 25, 1, 2);
-  QStringList ejes;
-  for (const auto& n : ModeloLosaF.EjesX) ejes << n.trimmed();
-  for (const auto& n : ModeloLosaF.EjesY) ejes << n.trimmed();
-  const QColor tramo(176, 193, 198);
+  QStringList ejesX, ejesY;
+  for (const auto& n : ModeloLosaF.EjesX)
+    if (!n.trimmed().isEmpty()) ejesX << n.trimmed();
+  for (const auto& n : ModeloLosaF.EjesY)
+    if (!n.trimmed().isEmpty()) ejesY << n.trimmed();
   for (const QSize tamano : {QSize(400, 300), QSize(900, 600), QSize(1400, 900)}) {
     s.Redimensionar(tamano.width(), tamano.height());
     e.RecalcularEscala = 1;
     Dibujar();
-    int burbujas = 0;
+    std::set<int> columnas, filas;
     for (const auto& et : s.Etiquetas()) {
-      if (et.texto.isEmpty() || !ejes.contains(et.texto)) continue;
-      ++burbujas;
-      const QRect c = et.caja;
-      const double r = c.width() / 2.0;
-      for (int y = c.top(); y <= c.bottom(); ++y)
-        for (int x = c.left(); x <= c.right(); ++x)
-          if (std::hypot(x - c.center().x(), y - c.center().y()) <= r && s.Imagen().rect().contains(x, y)) {
-            EXPECT_NE(En({x, y}), tramo) << "\"" << et.texto.toStdString() << "\" at " << x << "," << y << " on "
-                                         << tamano.width() << "x" << tamano.height();
-          }
+      if (ejesX.contains(et.texto)) columnas.insert(et.caja.center().x());
+      if (ejesY.contains(et.texto)) filas.insert(et.caja.center().y());
     }
-    EXPECT_GT(burbujas, 0);
+    EXPECT_EQ(columnas.size(), 1) << tamano.width();
+    EXPECT_EQ(filas.size(), 1) << tamano.width();
+    if (columnas.size() != 1) continue;
+    // Joint 1 starts the first line in X.
+    EXPECT_NEAR(PixelJunta(e, 1).x() - *columnas.begin(), 30 * e.FactorTamano, 1) << tamano.width();
   }
 }

@@ -493,7 +493,7 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
     EXPECT_EQ(t.Check1->BackColor(), 0x8000000Fu);
 
     // Every joint, and every joint selected in the picture.
-    t.TodasJuntas->PerformClick();
+    t.QzButton2->PerformClick();
     EXPECT_EQ(t.Spread1->filas(), 12);
     EXPECT_EQ(t.Panel1->text(), QStringLiteral("12"));
     EXPECT_EQ(std::count(sel.begin() + 1, sel.end(), true), 12);
@@ -569,7 +569,7 @@ TEST_F(EdicionLosaF, TablaDeJuntasColocarYLineas) {
   EXPECT_EQ(t.Spread1->textoEncabezado(1, 1), QStringLiteral("Coordenadas"));
   EXPECT_EQ(t.Spread1->textoEncabezado(2, 5), QStringLiteral("Linea Y"));
   EXPECT_EQ(t.Spread1->textoEncabezado(3, 2), QStringLiteral("m"));
-  t.TodasJuntas->PerformClick();
+  t.QzButton2->PerformClick();
   EXPECT_EQ(t.Spread1->filas(), 6);
   EXPECT_EQ(t.Panel1->text(), QStringLiteral("6"));
   EXPECT_EQ(std::count(sel.begin() + 1, sel.end(), true), 6);
@@ -690,8 +690,8 @@ TEST_F(EdicionLosaF, PreguntasDeLasTablas) {
 
 // The direction column: each member's direction listed; chosen from the cell's drop-down with
 // the keys, it reaches the model through the acceptance; a direction along which the member has
-// no length is refused and the model keeps its own; joints typed into a new row show the
-// direction of their geometry.
+// no length is refused and the model keeps its own; joints typed into a new row leave its
+// direction as chosen.
 TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
   GridLosa(2, 1, 5, 4);  // joints 1 2 3 at Y 0, 4 5 6 at Y 4
   auto& m = ModeloLosaF;
@@ -752,10 +752,9 @@ TEST_F(EdicionLosaF, DireccionDeLosMiembros) {
   nuevos.AplicarCuenta(1);
   EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección X")) << "a new row starts along X";
   nuevos.Spread1->entrada(1, 1, QStringLiteral("3"));
-  nuevos.Spread1->entrada(2, 1, QStringLiteral("5"));
-  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección X")) << "3-5: 5 m along X, 4 m along Y";
   nuevos.Spread1->entrada(2, 1, QStringLiteral("6"));
-  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección Y"));
+  EXPECT_EQ(nuevos.Spread1->texto(6, 1), QStringLiteral("Dirección X")) << "3-6 runs along Y, the choice stays";
+  nuevos.Spread1->fijarTexto(6, 1, QStringLiteral("Dirección Y"));
   Guion gu;
   gu.Responder({1});
   nuevos.Aceptar();
@@ -788,8 +787,11 @@ TEST_F(EdicionLosaF, TiposDeSecciones) {
 
   EXPECT_FALSE(t.Spread1->entrada(2, 1, QStringLiteral("0.45"))) << "locked until the box is ticked";
   t.Check1->PerformClick();
+  t.Spread1->fijarCeldaActiva(3, 1);
+  const QImage dibujada = t.Picture2->Dibujo().Imagen().copy();
   EXPECT_TRUE(t.Spread1->entrada(3, 1, QStringLiteral("0.12345")));
   EXPECT_DOUBLE_EQ(m.TiposViga[1].H, 0.12345) << "typed values are kept as typed";
+  EXPECT_EQ(t.Picture2->Dibujo().Imagen(), dibujada) << "the picture waits for the next row";
   EXPECT_EQ(CambioMiembros, -1);
   const struct {
     int columna;
@@ -1166,8 +1168,8 @@ TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
 TEST_F(EdicionLosaF, LineasResistentesAlSalvar) {
   GridLosa(3, 2, 5, 4);
   const ModeloLosaFT antes = ModeloLosaF;
-  // Lines beyond the joints and lines without a name are saved as typed (joints may come to a
-  // line later; an unnamed axis is drawn without its name); two lines at one place are not.
+  // Lines beyond the joints, lines without a name and two lines at one place are saved as typed
+  // (joints may come to a line later; an unnamed axis is drawn without its name).
   const struct {
     const char* que;
     std::function<void(LosaFLineaR&)> editar;
@@ -1185,8 +1187,7 @@ TEST_F(EdicionLosaF, LineasResistentesAlSalvar) {
          d.Spread1->fijarNumero(2, 4, 12);
        },
        "", 4, NAN, NAN, "B"},
-      {"two lines at one position", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 3, 5.0004); },
-       "Hay dos Lineas Resistentes en Dirección Y en la misma Posición (Linea 3)...", 3, NAN, NAN, "B"},
+      {"two lines at one position", [](LosaFLineaR& d) { d.Spread2->fijarNumero(1, 3, 5.0004); }, "", 3, NAN, NAN, "B"},
   };
   for (const auto& c : casos) {
     ModeloLosaF = antes;
@@ -1252,7 +1253,7 @@ TEST_F(EdicionLosaF, NuevasJuntasAbreLasLineasResistentes) {
   t.QzButton30->PerformClick();
   EXPECT_TRUE(g.PasosCumplidos());
   EXPECT_EQ(ModeloLosaF.EjesX[1], QStringLiteral("A1"));
-  t.QzButton2->PerformClick();
+  t.Command1->PerformClick();
   EXPECT_TRUE(t.Cambiado());
   EXPECT_EQ(CambioJuntas, 0);
 }
@@ -1279,7 +1280,7 @@ TEST_F(EdicionLosaF, LineasResistentesEnterSalva) {
   EXPECT_EQ(g.mensajes[1].predeterminado, QStringLiteral("Sí"));
   EXPECT_EQ(ModeloLosaF.NEjesX, 3) << "Enter on the delete question keeps the line";
   EXPECT_EQ(ModeloLosaF.EjesX[1], QStringLiteral("A1"));
-  t.QzButton2->PerformClick();
+  t.Command1->PerformClick();
   EXPECT_TRUE(t.Cambiado());
   EXPECT_EQ(CambioJuntas, 0);
 }

@@ -181,8 +181,6 @@ TEST(Operaciones, EntradasRechazadasDejanElModelo) {
       {"joint at NaN", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{std::nan(""), 0}}, e); }},
       {"joint beyond 100 km", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{2e5, 0}}, e); }},
       {"line that does not exist", [](QString* e) { return AnexarJuntasLosaF(ModeloLosaF, {{30, 0, 0, 9, 0}}, e); }},
-      {"move onto another joint",
-       [](QString* e) { return MoverJuntasLosaF(ModeloLosaF, Seleccion({1}, 6), 5, 0, 0, e); }},
       {"rotation about a point far away",
        [](QString* e) { return RotarJuntasLosaF(ModeloLosaF, Seleccion({1}, 6), 90, 1e5, 0, e); }},
   };
@@ -202,6 +200,14 @@ TEST(Operaciones, MoverDuplicarGirarYFusionar) {
   ASSERT_TRUE(MoverJuntasLosaF(ModeloLosaF, Seleccion({6}, 6), 0.5, 0, 0.1));
   EXPECT_DOUBLE_EQ(ModeloLosaF.XF[6], 10.5);
   EXPECT_DOUBLE_EQ(ModeloLosaF.ZF[6], 0.1);
+  // A joint moved onto another stays a joint of its own, its members and lines as they were.
+  const ModeloLosaFT antesDeJuntar = ModeloLosaF;
+  ASSERT_TRUE(MoverJuntasLosaF(ModeloLosaF, Seleccion({1}, 6), 5, 0, 0));
+  EXPECT_EQ(ModeloLosaF.NJuntas, 6);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.XF[1], ModeloLosaF.XF[2]);
+  EXPECT_EQ(ModeloLosaF.I9, antesDeJuntar.I9);
+  EXPECT_EQ(ModeloLosaF.LineaX, antesDeJuntar.LineaX);
+  ModeloLosaF = antesDeJuntar;
 
   // Two copies of joints 1 and 2 at 0, 8 m: four joints on the lines through them.
   auto sel = Seleccion({1, 2}, 6);

@@ -25,6 +25,7 @@
 #include "mat/engine/VistaLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
+#include "mat/ui/LosaFLineaR.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatoCelda.h"
 #include "platform/grid/Grid.h"
@@ -145,6 +146,135 @@ TEST_F(TablasVistaLosaF, FijarLasJuntasVaciaLaSeleccion) {
   EXPECT_EQ(Cuenta(e.JuntasSeleccionadas), 0);
   EXPECT_EQ(Cuenta(e.MiembrosSeleccionados), 0);
   w->LosaModificada = 0;
+}
+
+// "Fijar" answered No closes the joint table with nothing written, yet the window is told the mat
+// may have changed (it is marked modified), as after Sí.
+TEST_F(TablasVistaLosaF, FijarConNoCierraYAvisaSinEscribir) {
+  auto w = Abrir();
+  w->LosaModificada = 0;
+  const double z = ModeloLosaF.ZF[1];
+  Guion g;
+  bool abierta = true;
+  g.Paso(QStringLiteral("LosaFJuntas"), [&](QWidget* d) {
+    auto* t = static_cast<LosaFJuntas*>(d);
+    t->Spread1->fijarNumero(3, 1, z + 0.25);
+    t->Aceptar();
+    abierta = t->isVisible();
+  });
+  g.Responder({0});
+  w->QzButton23->PerformClick();
+  EXPECT_TRUE(g.PasosCumplidos());
+  EXPECT_FALSE(abierta);
+  EXPECT_DOUBLE_EQ(ModeloLosaF.ZF[1], z);
+  EXPECT_NE(w->LosaModificada, 0);
+  w->LosaModificada = 0;
+}
+
+// The tables' buttons by their names: caption, tip and whether they sit in the panel under the
+// table ("QzPanel1") or above it.
+TEST_F(TablasVistaLosaF, BotonesDeLasTablasPorSuNombre) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    std::function<std::unique_ptr<TablaLosaF>()> abrir;
+    const char* nombre;
+    const char* caption;
+    const char* tip;
+    bool enPanel;
+  } casos[] = {
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton2", "Colocar", " Mostrar todas las Juntas de la Losa ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton8", "Filtrar", " Filtrar las Juntas ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton6", "Pantalla", " Imprimir la Pantalla ", false},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton4", "Líneas R.", "Editar las lineas Resistentes del Grid. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton5", "Excel", "Exportar los resultados a Excel. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton3", "Fijar", "Fijar las juntas asumidas. ", true},
+      {[] { return std::make_unique<LosaFJuntas>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton2", "Todas", " Mostrar todas las Juntas de la Losa ", false},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton6", "Pantalla", " Imprimir ", false},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton3", "Aceptar", "Fijar la rigidez de los resortes. ", true},
+      {[] { return std::make_unique<LosaFResortes>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<NuevaJunta>(); }, "Command2", "Anexar Juntas", "Anezar las juntas asumidas. ", true},
+      {[] { return std::make_unique<NuevaJunta>(); }, "Command1", "Cancelar", " Cancelar ", true},
+      {[] { return std::make_unique<NuevoMiembro>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFMiembros>(); }, "QzButton2", "Colocar", " Mostrar todos los Miembros de la Losa ", true},
+      {[] { return std::make_unique<LosaFMiembros>(); }, "QzButton7", "Cancelar", " Cancelar", true},
+      {[] { return std::make_unique<LosaFTV>(); }, "QzButton7", "Retorno", " Retorno ", true},
+  };
+  for (const auto& c : casos) {
+    auto t = c.abrir();
+    t->show();
+    QApplication::processEvents();
+    const std::string que = t->objectName().toStdString() + " " + c.nombre;
+    auto* b = t->findChild<VyrButton*>(QLatin1String(c.nombre));
+    ASSERT_NE(b, nullptr) << que;
+    EXPECT_EQ(b->Caption(), QString::fromUtf8(c.caption)) << que;
+    EXPECT_EQ(TipDe(b).first, QString::fromUtf8(c.tip)) << que;
+    auto* panel = t->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+    ASSERT_NE(panel, nullptr) << que;
+    EXPECT_EQ(panel->isAncestorOf(b), c.enPanel) << que;
+  }
+}
+
+// The dialogs at their forms' sizes (15 twips a pixel), widened only where their contents need
+// it: the joint tables fixed in width at the height they take from the screen, with no maximise box.
+TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
+  GridLosa(3, 2, 5, 4);
+  const int alto = QGuiApplication::primaryScreen()->geometry().height();
+  const struct {
+    std::function<std::unique_ptr<QDialog>()> abrir;
+    int ancho, alto;
+  } casos[] = {
+      {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
+      {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
+      {[] { return std::make_unique<LosaFRotar>(); }, 440, 398},  // its axis rows need 8 px more than its 6480 twips
+      {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
+      {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
+  };
+  for (const auto& c : casos) {
+    auto d = c.abrir();
+    d->show();
+    QApplication::processEvents();
+    const std::string que = d->objectName().toStdString();
+    EXPECT_EQ(d->size(), QSize(c.ancho, c.alto)) << que;
+    EXPECT_EQ(d->minimumSize(), d->maximumSize()) << que << ": fixed";
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << que;
+  }
+}
+
+// The tables' column widths in the grid's characters (the joints' line columns at the grid's own).
+TEST_F(TablasVistaLosaF, AnchosDeLasColumnas) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    std::function<std::unique_ptr<TablaLosaF>()> abrir;
+    int columna;
+    double ancho;
+  } casos[] = {
+      {[] { return std::make_unique<LosaFJuntas>(); }, 0, 4.75}, {[] { return std::make_unique<LosaFJuntas>(); }, 1, 10},
+      {[] { return std::make_unique<LosaFJuntas>(); }, 3, 10},   {[] { return std::make_unique<LosaFJuntas>(); }, 4, 9},
+      {[] { return std::make_unique<NuevaJunta>(); }, 0, 4.75},  {[] { return std::make_unique<NuevaJunta>(); }, 2, 10},
+      {[] { return std::make_unique<NuevaJunta>(); }, 5, 9},     {[] { return std::make_unique<LosaFMiembros>(); }, 0, 5},
+      {[] { return std::make_unique<LosaFMiembros>(); }, 1, 9},  {[] { return std::make_unique<LosaFMiembros>(); }, 2, 9},
+      {[] { return std::make_unique<NuevoMiembro>(); }, 0, 5.87}, {[] { return std::make_unique<NuevoMiembro>(); }, 1, 9},
+      {[] { return std::make_unique<LosaFTV>(); }, 0, 4.87},
+  };
+  for (const auto& c : casos) {
+    auto t = c.abrir();
+    EXPECT_NEAR(t->Spread1->anchoColumna(c.columna), c.ancho, 0.1) << t->objectName().toStdString() << " " << c.columna;
+  }
+}
+
+// The tables list by the opener's "only the selected" for their whole life: once a filter has
+// emptied the selection, listing the view again finds nothing.
+TEST_F(TablasVistaLosaF, SoloSeleccionadasDuranteTodaLaTabla) {
+  GridLosa(3, 2, 5, 4);
+  ModeloLosaF.SoloSeleccion = 1;
+  EstadoGraficoLosaF.JuntasSeleccionadas.assign(static_cast<size_t>(ModeloLosaF.NJuntas) + 1, false);
+  EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+  LosaFMiembros miembros;
+  LosaFJuntas juntas;
+  EXPECT_EQ(miembros.Spread1->filas(), 0);
+  EXPECT_EQ(juntas.Spread1->filas(), 0);
+  ModeloLosaF.SoloSeleccion = 0;
 }
 
 // The slab height of "Recalcular" is taken as typed in the member table and to centimetres in
@@ -301,6 +431,9 @@ TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
     auto* etiqueta = d.findChild<QLabel*>(QStringLiteral("QzLabel1"));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), QStringLiteral("Número de Juntas ="));
+    EXPECT_EQ(d.Long1->Value().toInt(), 0) << "no count proposed";
+    d.Long1->SetValue(QStringLiteral("150"));
+    EXPECT_EQ(d.Long1->Value().toInt(), 150) << "more than a hundred joints per member";
   }
   std::vector<std::unique_ptr<QDialog>> dialogos;
   dialogos.push_back(std::make_unique<LosaFAnexarJuntasM>());
@@ -309,6 +442,9 @@ TEST_F(TablasVistaLosaF, DialogosDeOperacionesYSecciones) {
   dialogos.push_back(std::make_unique<FiltrarJuntas>());
   dialogos.push_back(std::make_unique<FiltrarMiembros>());
   dialogos.push_back(std::make_unique<LosaFRotar>());
+  dialogos.push_back(std::make_unique<Perspectiva>(nullptr));
+  dialogos.push_back(std::make_unique<NuevaSeccion>(0));
+  dialogos.push_back(std::make_unique<NuevaSeccion>(1));
   for (const auto& d : dialogos) {
     const std::string que = d->objectName().toStdString();
     EXPECT_NE(d->findChild<VyrToolTip*>(QStringLiteral("Tip1")), nullptr) << que;

@@ -110,6 +110,22 @@ TEST_F(VentanaLosaF, AbreLaPrimeraLosaYLaDibuja) {
 
 // The joint, floating-coordinate and column switches are on no menu, yet their tools exist
 // (the window sets them on opening and resets them).
+// The window's command buttons carry the mat form's names, each with its tip's title.
+TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
+  auto w = Abrir();
+  const struct {
+    const char* nombre;
+    const char* titulo;
+  } casos[] = {{"QzButton4", "Datos Generales"},   {"QzButton15", "Crear Losa"},        {"QzButton3", "Generar Geometría"},
+               {"QzButton19", "Renombrar Losa"},   {"QzButton25", "Eliminar Losa"},     {"QzButton18", "Exportar Gráficos"},
+               {"QzButton28", "Exportar Resultados"}};
+  for (const auto& c : casos) {
+    const auto botones = w->findChildren<VyrButton*>(QLatin1String(c.nombre));
+    ASSERT_EQ(botones.size(), 1) << c.nombre;
+    EXPECT_EQ(TipDe(botones.front()).second, QString::fromUtf8(c.titulo)) << c.nombre;
+  }
+}
+
 TEST_F(VentanaLosaF, HerramientasSinMenu) {
   auto w = Abrir();
   QStringList enMenus;
@@ -437,6 +453,7 @@ TEST_F(VentanaLosaF, DialogosDeJuntasYMiembrosConSusRechazos) {
     t->Spread1->entrada(2, 1, QStringLiteral("2"));
     t->Aceptar();
     t->Spread1->entrada(1, 1, QStringLiteral("13"));
+    t->Spread1->fijarTexto(6, 1, QStringLiteral("Dirección Y"));  // the direction is the user's choice
     t->Aceptar();
   });
   g.mensajes.clear();
@@ -1111,7 +1128,7 @@ TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
     seleccionFiltro = Seleccionadas(sel);
     t->Filtrar();
     filasTipo = t->Spread1->filas();
-    t->TodosMiembros->PerformClick();
+    t->QzButton2->PerformClick();
     filasTodos = t->Spread1->filas();
     seleccionTodos = Seleccionadas(sel);
     t->reject();

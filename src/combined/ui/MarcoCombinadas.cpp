@@ -187,7 +187,7 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   c.encabezadoLista = encabezado;
   c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Vuzoduzurer Combinadas");
-  c.objetoGenerales = QStringLiteral("VyrButton1");
+  c.objetos.generales = QStringLiteral("VyrButton1");
   c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
                  QStringLiteral("Editar los datos generales para el diseño. ")};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Zapata Combinada"),

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
@@ -21,6 +23,12 @@ void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo) 
   d->setObjectName(nombre);
   d->setWindowTitle(titulo);
   d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips) {
+  if (d->layout()) d->layout()->activate();
+  const QSize necesario = d->minimumSizeHint();
+  d->setFixedSize(std::max(PixelesDeTwips(anchoTwips), necesario.width()), std::max(PixelesDeTwips(altoTwips), necesario.height()));
 }
 
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {

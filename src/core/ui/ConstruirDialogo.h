@@ -22,6 +22,10 @@ class VyrText;
 // Names and titles the dialog and gives it a fixed frame with only the close button.
 void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
 
+// The dialog fixed at its form's size in twips, each side widened to what its laid-out contents
+// need where they do not fit in it. Called once its controls are in place.
+void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
+
 // A push button at least 96 pixels wide whose tip text is `tip`.
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip);
 

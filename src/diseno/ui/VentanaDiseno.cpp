@@ -184,15 +184,16 @@ void VentanaDiseno::CrearControles() {
   BtoMove[0]->setVisible(config_.botonesMovimiento);
   BtoMove[1]->setVisible(config_.botonesMovimiento);
 
-  QzButton1 = Boton(Panel1, QStringLiteral("QzButton1"), config_.nuevo);
-  QzButton5 = Boton(Panel1, QStringLiteral("QzButton5"), config_.editar);
-  QzButton7 = Boton(Panel1, config_.objetoGenerales, config_.generales);
-  QzButton4 = Boton(Panel1, QStringLiteral("QzButton4"), config_.renombrar);
-  QzButton6 = Boton(Panel1, QStringLiteral("QzButton6"), config_.eliminar);
-  QzButton11 = Boton(Panel1, QStringLiteral("QzButton11"), config_.reporteGraficos);
-  Button1 = Boton(Panel1, QStringLiteral("Button1"), config_.exportarImagen);
-  QzButton9 = Boton(Panel1, QStringLiteral("QzButton9"), config_.reportes);
-  QzButton2 = Boton(Panel1, QStringLiteral("QzButton2"), config_.retorno);
+  const auto& nombres = config_.objetos;
+  QzButton1 = Boton(Panel1, nombres.nuevo, config_.nuevo);
+  QzButton5 = Boton(Panel1, nombres.editar, config_.editar);
+  QzButton7 = Boton(Panel1, nombres.generales, config_.generales);
+  QzButton4 = Boton(Panel1, nombres.renombrar, config_.renombrar);
+  QzButton6 = Boton(Panel1, nombres.eliminar, config_.eliminar);
+  QzButton11 = Boton(Panel1, nombres.reporteGraficos, config_.reporteGraficos);
+  Button1 = Boton(Panel1, nombres.exportarImagen, config_.exportarImagen);
+  QzButton9 = Boton(Panel1, nombres.reportes, config_.reportes);
+  QzButton2 = Boton(Panel1, nombres.retorno, config_.retorno);
   // The command bar: previous/next, then the nine commands sharing the bar's width; every button
   // keeps its own height and at least the width of its caption.
   auto* filaComandos = new QHBoxLayout(Panel1);

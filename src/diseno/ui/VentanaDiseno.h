@@ -70,8 +70,15 @@ struct ConfiguracionMarco {
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
-  // The combined footings call their general-data button VyrButton1: their QzButton7 is a view.
-  QString objetoGenerales = QStringLiteral("QzButton7");
+  // The command buttons' object names, where a window's form names them its own way (the
+  // combined footings call their general-data button VyrButton1: their QzButton7 is a view).
+  struct NombresComandos {
+    QString nuevo = QStringLiteral("QzButton1"), editar = QStringLiteral("QzButton5"),
+            generales = QStringLiteral("QzButton7"), renombrar = QStringLiteral("QzButton4"),
+            eliminar = QStringLiteral("QzButton6"), reporteGraficos = QStringLiteral("QzButton11"),
+            exportarImagen = QStringLiteral("Button1"), reportes = QStringLiteral("QzButton9"),
+            retorno = QStringLiteral("QzButton2");
+  } objetos;
   QString tipAnterior = QStringLiteral(" Zapata Anterior ");
   QString tipSiguiente = QStringLiteral(" Siguiente Zapata ");
   // The delete question: prefijo + Nombre + "\n" + pregunta, under `encabezadoEliminar`.

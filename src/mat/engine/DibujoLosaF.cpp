@@ -238,7 +238,7 @@ class PinturaLosaF {
     rojo.Dibujar(s_);
   }
 
-  // The start point of resistant line i, moved 30·S pixels back along the line, in pixels.
+  // The start point of resistant line i, moved `atras`·S pixels back along the line, in pixels.
   QPoint InicioLinea(bool enX, int i, double atras = 30) {
     const PuntoLosaF& q = enX ? m_.LineasRXC[static_cast<size_t>(i)] : m_.LineasRYC[static_cast<size_t>(i)];
     const double d = atras * S_ / e_.EscalaPantalla;
@@ -282,21 +282,8 @@ class PinturaLosaF {
     const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
     std::vector<QRect> puestas;
     const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
-    // With the perspective the edge columns' stubs lean outwards, across the axes' ends.
-    const std::vector<Tramo> tramos = Tramos();
-    const double holgura = r + 4 * S_;
-    const auto sobreTramo = [&](QPoint c) {
-      return std::any_of(tramos.begin(), tramos.end(), [&](const Tramo& t) {
-        const QPointF a = t.base, d = QPointF(t.tope) - a, w = QPointF(c) - a;
-        const double l2 = QPointF::dotProduct(d, d);
-        const double f = l2 > 0 ? std::clamp(QPointF::dotProduct(w, d) / l2, 0.0, 1.0) : 0.0;
-        const QPointF q = w - f * d;
-        return QPointF::dotProduct(q, q) < holgura * holgura;
-      });
-    };
     const auto ocupada = [&](QPoint c) {
-      return sobreTramo(c) ||
-             std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
+      return std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
     };
     for (int pasada = 0; pasada < 2; ++pasada) {
       const bool enX = pasada == 0;
@@ -308,8 +295,8 @@ class PinturaLosaF {
         const QString nombre = ejes[static_cast<size_t>(i)].trimmed();
         if (nombre.isEmpty()) continue;
         QPoint c = InicioLinea(enX, i);
-        // In a tilted view the bubbles of a corner's two axes can meet, and a stub can lean over
-        // an axis' end: the bubble steps back along its line until it stands clear.
+        // In a tilted view the bubbles of a corner's two axes can meet: the later one steps back
+        // along its line until it stands clear.
         for (double atras = 40; ocupada(c) && atras <= 200; atras += 10) c = InicioLinea(enX, i, atras);
         puestas.push_back(burbuja(c));
         s_.FijarFillColor(RGB(255, 236, 185));

@@ -297,17 +297,12 @@ int AnexarJuntasEnMiembros(ModeloLosaFT& m, std::vector<bool>& juntasSel, std::v
 
 bool MoverJuntasLosaF(ModeloLosaFT& m, const std::vector<bool>& seleccion, double dx, double dy, double dz,
                       QString* error) {
-  std::set<std::pair<int64_t, int64_t>> quietas;
-  for (int32_t k = 1; k <= m.NJuntas; ++k)
-    if (!Seleccionada(seleccion, k)) quietas.insert(PuntoMm(m.XF[static_cast<size_t>(k)], m.YF[static_cast<size_t>(k)]));
   for (int32_t k = 1; k <= m.NJuntas; ++k) {
     if (!Seleccionada(seleccion, k)) continue;
     const auto c = static_cast<size_t>(k);
     const double x = m.XF[c] + dx, y = m.YF[c] + dy, z = m.ZF[c] + dz;
     if (!CoordenadaValida(x) || !CoordenadaValida(y) || !CoordenadaValida(z))
       return Fallar(error, QStringLiteral("Junta %1: Coordenada fuera de Rango (±100000 m)...").arg(k));
-    if (quietas.count(PuntoMm(x, y)))
-      return Fallar(error, QStringLiteral("Junta %1: Caería sobre otra Junta...").arg(k));
   }
   for (int32_t k = 1; k <= m.NJuntas; ++k) {
     if (!Seleccionada(seleccion, k)) continue;
@@ -653,18 +648,11 @@ bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResis
     const QString dir = d == 0 ? QStringLiteral("X") : QStringLiteral("Y");
     if (lineas.empty())
       return Fallar(error, QStringLiteral("Debe quedar al menos una Linea Resistente en Dirección %1...").arg(dir));
-    std::unordered_set<int64_t> posiciones;
     for (size_t k = 0; k < lineas.size(); ++k) {
       const auto& l = lineas[k];
       const int n = static_cast<int>(k) + 1;
       if (!CoordenadaValida(l.x) || !CoordenadaValida(l.Y))
         return Fallar(error, QStringLiteral("La Linea Resistente %1 en Dirección %2 tiene una Coordenada no Válida...").arg(n).arg(dir));
-      // A line in X lies at its Y, a line in Y at its x.
-      const int64_t pos = MilimetrosLosaF(d == 0 ? l.Y : l.x);
-      if (!posiciones.insert(pos).second)
-        return Fallar(error, QStringLiteral("Hay dos Lineas Resistentes en Dirección %1 en la misma Posición (Linea %2)...")
-                                 .arg(dir)
-                                 .arg(n));
     }
   }
   for (int d = 0; d < 2; ++d) {

@@ -55,8 +55,8 @@ int ConectarJuntasSeleccionadas(ModeloLosaFT& m, const std::vector<bool>& selecc
 int AnexarJuntasEnMiembros(ModeloLosaFT& m, std::vector<bool>& juntasSel, std::vector<bool>& miembrosSel, bool enX,
                            int n, bool conectar, QString* error = nullptr);
 
-// Moves the selected joints by (dx, dy, dz); refused beyond ±100 km or when a moved joint would
-// land on another joint.
+// Moves the selected joints by (dx, dy, dz); refused beyond ±100 km. Joints that come to
+// coincide stay apart (the analysis refuses a member left without length).
 bool MoverJuntasLosaF(ModeloLosaFT& m, const std::vector<bool>& seleccion, double dx, double dy, double dz,
                       QString* error = nullptr);
 // n copies of the selected joints at (k·dx, k·dy), Z 0, area 0, selected, on the lines through
@@ -120,9 +120,9 @@ struct LineaResistenteLosaF {
 
 // The resistant-lines dialog's "Sí": both lists of the model replaced by `enX` and `enY`, in
 // order (Z 0, names trimmed, a blank name kept blank), and the mat centred again; the joints'
-// line numbers stay. A line may lie beyond the joints (joints may come to it later). Refused: a
-// direction left without lines, a coordinate that is not finite and two lines of one direction
-// at one position (to three decimals).
+// line numbers stay. A line may lie beyond the joints (joints may come to it later), and two
+// lines may share a position. Refused: a direction left without lines and a coordinate that is
+// not finite.
 bool CambiarLineasResistentesLosaF(ModeloLosaFT& m, const std::vector<LineaResistenteLosaF>& enX,
                                    const std::vector<LineaResistenteLosaF>& enY, QString* error = nullptr);
 bool MiembroCumpleFiltro(const ModeloLosaFT& m, int32_t miembro, int opcion, int32_t tipo);

@@ -31,6 +31,7 @@
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "controls/base/Twips.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -55,12 +56,9 @@ namespace cimbra {
 
 namespace edicionlosaf {
 
-bool SoloSeleccionadas(const std::vector<bool>& s) {
-  if (ModeloLosaF.SoloSeleccion != 1) return false;
-  for (bool b : s)
-    if (b) return true;
-  return false;
-}
+// The opener's flag holds for the table's whole life: a selection emptied since (by a filter)
+// lists nothing.
+bool SoloSeleccionadas(const std::vector<bool>&) { return ModeloLosaF.SoloSeleccion == 1; }
 
 bool Elegida(const std::vector<bool>& s, int32_t k) { return static_cast<size_t>(k) < s.size() && s[static_cast<size_t>(k)]; }
 
@@ -125,6 +123,13 @@ VyrDouble* CajaReal(QWidget* padre, const QString& nombre) {
   c->SetValue(QStringLiteral("0"));
   c->setFixedWidth(110);
   return c;
+}
+
+VyrToolTip* TipsDialogo(QDialog* d) {
+  auto* tip = new VyrToolTip(d);
+  tip->setObjectName(QStringLiteral("Tip1"));
+  ConfigurarToolTips(d, tip);
+  return tip;
 }
 
 double Numero(VyrDouble* c) { return c->Value().toDouble(); }
@@ -200,6 +205,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   setWindowTitle(titulo);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   Tip1 = new VyrToolTip(this);
+  Tip1->setObjectName(QStringLiteral("Tip1"));
   auto* exterior = new QVBoxLayout(this);
   QzFrame1 = new VyrFrame(QString(), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
@@ -232,7 +238,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     if (col.casilla) g.fijarCasilla(Bloque::Columnas(c, c), true);
     else if (!col.lista.isEmpty()) g.fijarLista(Bloque::Columnas(c, c), col.lista);
     else if (col.decimales >= 0) FormatoCeldaNumerica(g, c, c, col.decimales, 1, 2, false, col.minimo < 0, false);
-    g.fijarAnchoColumna(c, col.ancho);
+    if (col.ancho > 0) g.fijarAnchoColumna(c, col.ancho);
     if (col.soloLectura) {
       g.fijarColorFondo(Bloque::Columnas(c, c), QColor(255, 244, 214));
       g.fijarBloqueada(Bloque::Columnas(c, c), true);
@@ -242,7 +248,6 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
   g.fijarAltoFila(-1, 20);
   g.fijarAnchoColumna(0, 6);
   raiz->addWidget(Spread1, 1);
-  auto* fila = new QHBoxLayout;
   if (filasNuevas) {
     // The count above the grid; the buttons' row below holds the buttons alone, centred.
     auto* etiqueta = new QLabel(QStringLiteral("Número de Filas ="), this);
@@ -264,17 +269,21 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     });
     connect(Long1, &ControlNumerico::LostFocus, this, aplicar);
   }
+  // The panel of the buttons under the table, kept centred.
+  QzPanel1 = new QWidget(contenido);
+  QzPanel1->setObjectName(QStringLiteral("QzPanel1"));
+  auto* fila = new QHBoxLayout(QzPanel1);
+  fila->setContentsMargins(0, 0, 0, 0);
   fila->addStretch();
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  QzButton7 = BotonDialogo(this, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
   fila->addWidget(QzButton3);
-  fila->addWidget(QzButton2);
+  fila->addWidget(QzButton7);
   fila->addStretch();
-  raiz->addLayout(fila);
+  raiz->addWidget(QzPanel1);
   filaBotones_ = fila;
   connect(QzButton3, &VyrButton::Click, this, &TablaLosaF::Aceptar);
-  connect(QzButton2, &VyrButton::Click, this, &QDialog::reject);
-  ConfigurarToolTips(this, Tip1);
+  connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
 
   Clip1 = new QMenu(QStringLiteral("Pantalla"), this);
   Clip1->setObjectName(QStringLiteral("ID_Pantalla"));
@@ -351,6 +360,11 @@ void TablaLosaF::resizeEvent(QResizeEvent* evento) {
 }
 
 void TablaLosaF::showEvent(QShowEvent* evento) {
+  // The tips are taken over once every table has placed its own buttons and texts.
+  if (!tipsConfigurados_) {
+    tipsConfigurados_ = true;
+    ConfigurarToolTips(this, Tip1);
+  }
   QDialog::showEvent(evento);
   LlenarAncho();
 }
@@ -396,11 +410,25 @@ QHBoxLayout* TablaLosaF::FilaSuperior() {
   return filaSuperior_;
 }
 
+int TablaLosaF::AntesDelHueco() {
+  QHBoxLayout* fila = FilaSuperior();
+  for (int i = 0; i < fila->count(); ++i)
+    if (fila->itemAt(i)->spacerItem()) return i;
+  return fila->count();
+}
+
+VyrButton* TablaLosaF::AgregarBotonArriba(const QString& nombre, const QString& caption, const QString& tip) {
+  VyrButton* b = BotonDialogo(this, nombre, caption, tip);
+  b->setMinimumWidth(b->sizeHint().width());
+  FilaSuperior()->insertWidget(AntesDelHueco(), b);
+  return b;
+}
+
 void TablaLosaF::AgregarMarcas(int columna, const QString& etiqueta, VyrButton*& marcar, const QString& nombreMarcar,
                                const QString& tipMarcar, VyrButton*& desmarcar, const QString& nombreDesmarcar,
                                const QString& tipDesmarcar) {
   QHBoxLayout* fila = FilaSuperior();
-  const int antes = fila->count() - 1 - (Panel1 ? 2 : 0);  // before the stretch and the row count
+  const int antes = AntesDelHueco();
   auto* texto = new QLabel(etiqueta, this);
   marcar = BotonDialogo(this, nombreMarcar, QStringLiteral("Marcar"), tipMarcar);
   desmarcar = BotonDialogo(this, nombreDesmarcar, QStringLiteral("Desmarcar"), tipDesmarcar);
@@ -566,6 +594,14 @@ void TablaLosaF::AltoDePantalla(double fraccion) {
   if (pantalla) resize(width(), static_cast<int>(pantalla->geometry().height() * fraccion));
 }
 
+void TablaLosaF::TamanoFijo(double anchoTwips) {
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // The columns as the table left them, and no narrower than what shows them whole.
+  Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
+  layout()->activate();
+  setFixedSize(std::max(PixelesDeTwips(anchoTwips), minimumSizeHint().width()), height());
+}
+
 void TablaLosaF::BotonesALaDerecha() {
   if (QLayoutItem* ultimo = filaBotones_->takeAt(filaBotones_->count() - 1)) delete ultimo;
 }
@@ -598,6 +634,7 @@ void TablaLosaF::Aceptar() {
     return;
   }
   if (r == 0) {
+    contestoNo_ = noAvisaCambio_;
     reject();
     return;
   }

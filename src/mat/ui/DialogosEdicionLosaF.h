@@ -68,7 +68,7 @@ struct ColumnaTablaLosaF {
   QString encabezado;
   int decimales = 3;
   double minimo = -100000, maximo = 100000;
-  double ancho = 10;  // characters
+  double ancho = 10;  // characters; 0 leaves the grid's own width
   bool soloLectura = false;  // shown only, on a tinted background; decimales < 0: a text column
   // "Fijar un Valor...": the input box's label and title and the title of its refusal; a column
   // without a label takes no value that way.
@@ -79,7 +79,7 @@ struct ColumnaTablaLosaF {
 
 // The common grid editing of the mat tables: a grid of rows (each headed by its joint or member
 // number), for new rows a count box ("Long1") that adds default rows, Aceptar ("QzButton3")
-// with its question and Cancelar ("QzButton2"). A right click on the grid opens the pop-up
+// with its question and Cancelar ("QzButton7") in the panel under the table ("QzPanel1"). A right click on the grid opens the pop-up
 // "Pantalla" ("Clip1"): "Fijar un Valor..." writes one number into the rows of the last block
 // selected in one column, "Copiar" and "Pegar" go through the clipboard. The grid is edited
 // while it has the focus; without it, it shows its active row selected (read-only when empty).
@@ -93,7 +93,8 @@ class TablaLosaF : public QDialog {
   // Every row as the grid shows it, from its heading column on, as the workbook takes it.
   QList<QVariantList> FilasLibro() const;
   VyrButton* QzButton3 = nullptr;
-  VyrButton* QzButton2 = nullptr;
+  VyrButton* QzButton7 = nullptr;
+  QWidget* QzPanel1 = nullptr;  // the buttons under the table
   VyrToolTip* Tip1 = nullptr;
   QMenu* Clip1 = nullptr;
   QLabel* Panel1 = nullptr;  // rows listed, in the tables that count them
@@ -103,7 +104,7 @@ class TablaLosaF : public QDialog {
   void Aceptar();
   // Whether the window's mat changed: the table accepted, or a table opened from it changed the
   // model even when this one was then cancelled.
-  bool Cambiado() const { return result() == QDialog::Accepted || CambioSubtabla; }
+  bool Cambiado() const { return result() == QDialog::Accepted || CambioSubtabla || contestoNo_; }
   // A pop-up item chosen: "ID_Valor", "ID_Copiar" or "ID_Pegar".
   void HerramientaClip(const QString& id);
   // One value, asked in an input box ("InputBox"), into rows r1..r2 of column c1 when the block
@@ -157,19 +158,28 @@ class TablaLosaF : public QDialog {
   // `w` beside the grid, at its right.
   void AgregarJuntoATabla(QWidget* w);
   bool escTerminaEdicion_ = true;  // false: Esc closes at once, edited or not
+  // The acceptance question answered No closes writing nothing, yet tells the opener the mat may
+  // have changed, as Sí does.
+  bool noAvisaCambio_ = false;
   void FijarFila(int fila, int numero, const std::vector<double>& valores);
   int NumeroFila(int fila) const;
   std::vector<int32_t> NumerosFilas() const;  // the numbers heading the rows, in order
-  // A dialog's own button on the button row, before "Aceptar".
+  // A dialog's own button in the panel under the table, before "Aceptar".
   VyrButton* AgregarBoton(const QString& nombre, const QString& caption, const QString& tip);
+  // A dialog's own button on the row above the grid, after those placed there before.
+  VyrButton* AgregarBotonArriba(const QString& nombre, const QString& caption, const QString& tip);
   // The dialog's height at load: `fraccion` of the screen's.
   void AltoDePantalla(double fraccion);
+  // A fixed border without a maximise box: `anchoTwips` wide (or what the contents need, where
+  // more) at the height set at load.
+  void TamanoFijo(double anchoTwips);
   // The button row kept to the right instead of centred.
   void BotonesALaDerecha();
 
  private:
   void AspectoFoco(bool conFoco);
   void LlenarAncho();
+  int AntesDelHueco();  // the place on the row above the grid before its stretch
   QWidget* contenido_ = nullptr;  // inside the frame: the rows of the table
   std::vector<int> anchosBase_;  // the columns' own widths, px
   QHBoxLayout* filaBotones_ = nullptr;
@@ -180,6 +190,8 @@ class TablaLosaF : public QDialog {
   QString pregunta_, encabezado_;
   bool editando_ = false;  // a cell was edited since the last Esc
   bool cuentaEditada_ = false;  // Long1 changed since its count was last applied
+  bool contestoNo_ = false;
+  bool tipsConfigurados_ = false;
 };
 
 class NuevaJunta : public TablaLosaF {
@@ -189,6 +201,8 @@ class NuevaJunta : public TablaLosaF {
   // the mat even when no joint is appended.
   void LineasResistentes();
   VyrButton* QzButton30 = nullptr;
+  VyrButton* Command2 = nullptr;  // "Anexar Juntas": the base's acceptance
+  VyrButton* Command1 = nullptr;  // "Cancelar"
  protected:
   void FilaNueva(int fila) override;
   int PrimerNumero() const override;
@@ -205,7 +219,7 @@ class LosaFJuntas : public TablaLosaF {
   // "Líneas R.": the resistant lines; a change there reaches the window even when this table is
   // cancelled.
   void LineasResistentes();
-  VyrButton* TodasJuntas = nullptr;  // "Colocar": every joint, all selected in the picture
+  VyrButton* QzButton2 = nullptr;    // "Colocar": every joint, all selected in the picture
   VyrButton* QzButton4 = nullptr;    // "Líneas R."
   VyrButton* QzButton5 = nullptr;    // workbook
   VyrButton* QzButton8 = nullptr;    // "Filtrar"
@@ -231,7 +245,7 @@ class LosaFResortes : public TablaLosaF {
   // Every joint listed, and every joint selected in the picture.
   void ListarTodas();
   VyrCheck* Check1 = nullptr;
-  VyrButton* TodasJuntas = nullptr;  // all joints
+  VyrButton* QzButton2 = nullptr;    // all joints
   VyrButton* QzButton6 = nullptr;    // "Pantalla"
   VyrButton* QzButton5 = nullptr;    // workbook
   VyrButton* QzButton4 = nullptr;    // "Actualizar"
@@ -272,7 +286,7 @@ class LosaFMiembros : public TablaLosaF {
   // all, asked for; the beam types are rebuilt in the model at once.
   void Recalcular();
   VyrButton* QzButton8 = nullptr;  // "Filtrar"
-  VyrButton* TodosMiembros = nullptr;  // "Colocar": every member of the mat, after a filter
+  VyrButton* QzButton2 = nullptr;  // "Colocar": every member of the mat, after a filter
   VyrButton* QzButton1 = nullptr;  // "Pantalla"
   VyrButton* QzButton4 = nullptr;  // "Secciones"
   VyrButton* QzButton9 = nullptr;  // "Recalcular"
@@ -336,6 +350,7 @@ class NuevaSeccion : public QDialog {
   VyrButton* Button1 = nullptr;
   VyrButton* Button2 = nullptr;
   bool Guardado = false;
+  VyrToolTip* Tip1 = nullptr;
   QPixmap Image1;  // the frame's picture in modify mode
 
  protected:
@@ -447,6 +462,7 @@ class Perspectiva : public QDialog {
   VyrButton* QzButton2 = nullptr;
   VyrButton* QzButton5 = nullptr;
   VyrButton* QzButton3 = nullptr;
+  VyrToolTip* Tip1 = nullptr;
 };
 
 }  // namespace cimbra

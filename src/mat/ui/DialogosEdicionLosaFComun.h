@@ -8,12 +8,14 @@
 #include "core/engine/Estado.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 
+class QDialog;
 class QWidget;
 
 namespace cimbra {
 
 class VyrDouble;
 class VyrLong;
+class VyrToolTip;
 
 namespace edicionlosaf {
 
@@ -31,6 +33,9 @@ std::vector<int32_t> JuntasDeLaVista();
 std::vector<int32_t> MiembrosDeLaVista();
 VyrLong* CajaEntera(QWidget* padre, const QString& nombre, int minimo, int maximo);
 VyrDouble* CajaReal(QWidget* padre, const QString& nombre);
+// The dialog's tooltip control ("Tip1"), taking over its controls' tips, each titled by its tag;
+// made once the dialog's controls are in place.
+VyrToolTip* TipsDialogo(QDialog* d);
 double Numero(VyrDouble* c);
 int EnteroCaja(VyrLong* c);
 

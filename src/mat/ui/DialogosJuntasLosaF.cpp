@@ -57,15 +57,15 @@ using namespace edicionlosaf;
 
 namespace {
 std::vector<ColumnaTablaLosaF> ColumnasJuntas() {
-  return {{QStringLiteral("X (m)"), 3, -100000, 100000, 11, false, QStringLiteral("Valor Coordenadas en Dirección X: "),
+  return {{QStringLiteral("X (m)"), 3, -100000, 100000, 10, false, QStringLiteral("Valor Coordenadas en Dirección X: "),
            QStringLiteral("Coordenadas en Dirección X:"), QStringLiteral("Coordenadas en Dirección X...")},
-          {QStringLiteral("Y (m)"), 3, -100000, 100000, 11, false, QStringLiteral("Valor Coordenadas en Dirección Y:"),
+          {QStringLiteral("Y (m)"), 3, -100000, 100000, 10, false, QStringLiteral("Valor Coordenadas en Dirección Y:"),
            QStringLiteral("Coordenadas en Dirección Y"), QStringLiteral("Coordenadas en Dirección Y...")},
-          {QStringLiteral("Z (m)"), 3, -100000, 100000, 9, false, QStringLiteral("Valor Coordenadas en Dirección Z:"),
+          {QStringLiteral("Z (m)"), 3, -100000, 100000, 10, false, QStringLiteral("Valor Coordenadas en Dirección Z:"),
            QStringLiteral("Coordenadas en Dirección Z"), QStringLiteral("Coordenadas en Dirección Z...")},
-          {QStringLiteral("Línea X"), 0, 0, 9999, 8, false, QStringLiteral("Valor Linea Resistente en Dirección X:"),
+          {QStringLiteral("Línea X"), 0, 0, 9999, 0, false, QStringLiteral("Valor Linea Resistente en Dirección X:"),
            QStringLiteral("Linea Resistente en Dirección X"), QStringLiteral("Linea Resistente en Dirección X...")},
-          {QStringLiteral("Línea Y"), 0, 0, 9999, 8, false, QStringLiteral("Valor Linea Resistente en Dirección Y:"),
+          {QStringLiteral("Línea Y"), 0, 0, 9999, 0, false, QStringLiteral("Valor Linea Resistente en Dirección Y:"),
            QStringLiteral("Linea Resistente en Dirección Y"), QStringLiteral("Linea Resistente en Dirección Y...")}};
 }
 // The joint tables' three heading rows: coordinates X, Y, Z in m, then the resistant lines.
@@ -90,6 +90,7 @@ void EncabezadoJuntas(Grid& g) {
   g.fijarAltoEncabezado(1, 18);
   g.fijarAltoEncabezado(2, 16);
   g.fijarAltoEncabezado(3, 16);
+  g.fijarAnchoColumna(0, 4.75);
 }
 // Every joint, listed by the all-joints button, which also selects every joint in the picture.
 std::vector<int32_t> TodasLasJuntas() {
@@ -117,7 +118,13 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Juntas ="));
   QzButton3->SetCaption(QStringLiteral("Anexar Juntas"));
   QzButton3->setToolTip(QStringLiteral("Anezar las juntas asumidas. "));
+  Command2 = QzButton3;
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command1 = QzButton7;
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setToolTip(QStringLiteral(" Cancelar "));
   AltoDePantalla(0.7);
+  TamanoFijo(7545);
 }
 
 void NuevaJunta::LineasResistentes() { SubdialogoTabla<LosaFLineaR>(*this, CambioJuntas); }
@@ -136,29 +143,31 @@ bool NuevaJunta::Asumir(QString* error) {
 LosaFJuntas::LosaFJuntas(QWidget* padre)
     : TablaLosaF(padre, QStringLiteral("LosaFJuntas"), QStringLiteral("Datos de las Juntas"), ColumnasJuntas(), false,
                  QStringLiteral("¿Salvar las Modificaciones las Juntas Seleccionadas?"), QStringLiteral("Modificar Juntas del Grid...")) {
+  noAvisaCambio_ = true;
   FijarMarco(QStringLiteral("Coordenadas de las Juntas"));
   QzButton3->SetCaption(QStringLiteral("Fijar"));
   FijarTag(QzButton3, QStringLiteral("Fijar Juntas"));
   QzButton3->setToolTip(QStringLiteral("Fijar las juntas asumidas. "));
   EncabezadoJuntas(*Spread1);
   AgregarCuenta(QStringLiteral("Juntas:"));
-  TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
-  connect(TodasJuntas, &VyrButton::Click, this, [this] {
+  QzButton2 = AgregarBotonArriba(QStringLiteral("QzButton2"), QStringLiteral("Colocar"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
+  connect(QzButton2, &VyrButton::Click, this, [this] {
     ListarJuntas(TodasLasJuntas());
     Spread1->setFocus();
   });
   QzButton4 = AgregarBoton(QStringLiteral("QzButton4"), QStringLiteral("Líneas R."), QStringLiteral("Editar las lineas Resistentes del Grid. "));
   FijarTag(QzButton4, QStringLiteral("Líneas Resistentes"));
   connect(QzButton4, &VyrButton::Click, this, &LosaFJuntas::LineasResistentes);
-  QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
+  QzButton8 = AgregarBotonArriba(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
+  connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
+  QzButton6 = AgregarBotonArriba(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir la Pantalla "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("COORDENADAS DE LAS JUNTAS")); });
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Excel"), QStringLiteral("Exportar los resultados a Excel. "));
   FijarTag(QzButton5, QStringLiteral("Exportar Excel"));
   connect(QzButton5, &VyrButton::Click, this, &LosaFJuntas::ExportarExcel);
-  QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar las Juntas "));
-  connect(QzButton8, &VyrButton::Click, this, &LosaFJuntas::Filtrar);
   Llenar();
   AltoDePantalla(0.9);
+  TamanoFijo(7530);
 }
 
 void LosaFJuntas::Filtrar() {
@@ -239,9 +248,9 @@ LosaFResortes::LosaFResortes(QWidget* padre)
   arriba->insertWidget(0, Check1);
   connect(Check1, &VyrCheck::Click, this, &LosaFResortes::ListaCeros);
 
-  TodasJuntas = AgregarBoton(QStringLiteral("TodasJuntas"), QStringLiteral("Todas"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
-  connect(TodasJuntas, &VyrButton::Click, this, &LosaFResortes::ListarTodas);
-  QzButton6 = AgregarBoton(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir "));
+  QzButton2 = AgregarBotonArriba(QStringLiteral("QzButton2"), QStringLiteral("Todas"), QStringLiteral(" Mostrar todas las Juntas de la Losa "));
+  connect(QzButton2, &VyrButton::Click, this, &LosaFResortes::ListarTodas);
+  QzButton6 = AgregarBotonArriba(QStringLiteral("QzButton6"), QStringLiteral("Pantalla"), QStringLiteral(" Imprimir "));
   connect(QzButton6, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("RIGIDEZ DE LOS RESORTES")); });
   QzButton5 = AgregarBoton(QStringLiteral("QzButton5"), QStringLiteral("Exportar a Excel"),
                            QStringLiteral("Exportar los resultados a Excel. "));

@@ -59,8 +59,8 @@ using namespace edicionlosaf;
 namespace {
 const QString kDireccionX = QStringLiteral("Dirección X");
 std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
-  std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 8},
-                                      {QStringLiteral("( J )"), 0, 0, 100000, 8},
+  std::vector<ColumnaTablaLosaF> c = {{QStringLiteral("( I )"), 0, 0, 100000, 9},
+                                      {QStringLiteral("( J )"), 0, 0, 100000, 9},
                                       {QStringLiteral("Sección\nTipo"), 0, 0, 9999, 9, false, QStringLiteral("Entre el Tipo de Viga:"),
                                        QStringLiteral("Tipos de Viga"), QStringLiteral("Tipos de Viga...")},
                                       {QStringLiteral("Dimensiones"), -1, 0, 0, 18, true},
@@ -116,14 +116,6 @@ bool TipoVigaAdmitido(int columna, double& valor) {
                  Icono::Advertencia);
   return false;
 }
-// Joints typed into a row: the direction shown becomes the one of their geometry (the user may
-// still choose the other).
-void DireccionDeJuntas(TablaLosaF& t, int fila) {
-  const int i = t.Entero(1, fila), j = t.Entero(2, fila);
-  const auto& m = ModeloLosaF;
-  if (i < 1 || i > m.NJuntas || j < 1 || j > m.NJuntas || i == j) return;
-  t.Spread1->fijarTexto(6, fila, DireccionMiembro(m, i, j) == 0 ? kDireccionX : QStringLiteral("Dirección Y"));
-}
 // A type typed into column 3: its section beside it, or the refusal and `anterior` back.
 void TipoTecleado(TablaLosaF& t, int fila, int anterior, const QString& blancos) {
   const int v = t.Entero(3, fila);
@@ -143,6 +135,7 @@ NuevoMiembro::NuevoMiembro(QWidget* padre)
                  QString(), QStringLiteral("Crear Nuevos Miembros...")) {
   FijarMarco(QStringLiteral("Crear Nuevos Miembros en el Grid"));
   BordesMiembros(*Spread1);
+  Spread1->fijarAnchoColumna(0, 5.87);
   if (auto* cuenta = findChild<QLabel*>(QStringLiteral("QzLabel1"))) cuenta->setText(QStringLiteral("Número de Miembros ="));
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Aceptar fijar las secciones. "));
@@ -167,7 +160,6 @@ void LosaFMiembros::ValorFijado(int columna, int fila, double valor) {
 // A new row has no stored member: a refused type falls back to type 1, as new rows start.
 void NuevoMiembro::CeldaCambiada(int columna, int fila) {
   if (columna == 3) TipoTecleado(*this, fila, 1, QString());
-  else if (columna == 1 || columna == 2) DireccionDeJuntas(*this, fila);
 }
 void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   const int32_t k = NumeroFila(fila);
@@ -178,10 +170,7 @@ void LosaFMiembros::CeldaCambiada(int columna, int fila) {
   } else if (columna == 1 || columna == 2) {
     // A joint that does not exist: said at once, and the member's own joint comes back.
     const int v = Entero(columna, fila);
-    if (v >= 1 && v <= ModeloLosaF.NJuntas) {
-      DireccionDeJuntas(*this, fila);
-      return;
-    }
+    if (v >= 1 && v <= ModeloLosaF.NJuntas) return;
     MostrarMensaje(
         QStringLiteral("Junta: %1\nEsta Junta no Existe...").arg(v),
         columna == 1 ? QStringLiteral("Junta (I) del Miembro...") : QStringLiteral("Junta (J) del Miembro..."),
@@ -227,6 +216,7 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
                  QStringLiteral("Asumir los Datos de los Miembros Seleccionados?"), QStringLiteral("Datos de los Miembros...")) {
   FijarMarco(QStringLiteral("Datos de los Miembros del Grid"));
   BordesMiembros(*Spread1);
+  Spread1->fijarAnchoColumna(0, 5);
   QzButton3->SetCaption(QStringLiteral("Fijar los Miembros"));
   QzButton3->setToolTip(QStringLiteral("Fijar los datos de los Miembros. "));
   AgregarCuenta(QStringLiteral("Miembros:"));
@@ -234,9 +224,9 @@ LosaFMiembros::LosaFMiembros(QWidget* padre)
   connect(QzButton1, &VyrButton::Click, this, [this] { VistaPrevia(QStringLiteral("DATOS GENERALES DE LOS MIEMBROS")); });
   QzButton8 = AgregarBoton(QStringLiteral("QzButton8"), QStringLiteral("Filtrar"), QStringLiteral(" Filtrar los Miembros "));
   connect(QzButton8, &VyrButton::Click, this, &LosaFMiembros::Filtrar);
-  TodosMiembros = AgregarBoton(QStringLiteral("TodosMiembros"), QStringLiteral("Colocar"),
-                               QStringLiteral(" Mostrar todos los Miembros de la Losa "));
-  connect(TodosMiembros, &VyrButton::Click, this, [this] {
+  QzButton2 = AgregarBoton(QStringLiteral("QzButton2"), QStringLiteral("Colocar"),
+                           QStringLiteral(" Mostrar todos los Miembros de la Losa "));
+  connect(QzButton2, &VyrButton::Click, this, [this] {
     // Every member listed is every member selected in the picture, as the joint table does.
     std::vector<int32_t> todos;
     for (int32_t k = 1; k <= ModeloLosaF.NMiembros; ++k) todos.push_back(k);
@@ -384,9 +374,10 @@ LosaFTV::LosaFTV(QWidget* padre)
   Label1->setFont(letra);
   Container2->installEventFilter(this);
   AgregarJuntoATabla(Container2);
+  Spread1->fijarAnchoColumna(0, 4.87);
 
-  QzButton2->SetCaption(QStringLiteral("Retorno"));
-  QzButton2->setToolTip(QStringLiteral(" Retorno "));
+  QzButton7->SetCaption(QStringLiteral("Retorno"));
+  QzButton7->setToolTip(QStringLiteral(" Retorno "));
   QzButton3->hide();
   QzButton18 = AgregarBoton(QStringLiteral("QzButton18"), QStringLiteral("Crear Sección"), QStringLiteral("Crear una nueva sección. "));
   connect(QzButton18, &VyrButton::Click, this, &LosaFTV::Crear);
@@ -452,8 +443,7 @@ bool LosaFTV::CambiarDimension(int tipo, int columna, double valor) {
     MostrarMensaje(error, kTituloTipos, kCaptionEdicion, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
-  CambioMiembros = -1;
-  if (tipo == tipoDibujado_) PlotearSeccion(tipo);
+  CambioMiembros = -1;  // the picture keeps the section until another row is entered
   return true;
 }
 
@@ -597,6 +587,7 @@ NuevaSeccion::NuevaSeccion(int tipo, QWidget* padre) : QDialog(padre), tipo_(tip
   FilaBotones(raiz, {Button1, Button2});
   connect(Button1, &VyrButton::Click, this, &NuevaSeccion::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
+  Tip1 = TipsDialogo(this);
 }
 
 void NuevaSeccion::keyPressEvent(QKeyEvent* evento) {

@@ -55,16 +55,6 @@ namespace cimbra {
 
 using namespace edicionlosaf;
 
-namespace {
-// The dialog's tooltip control takes over its controls' tips, each titled by the control's tag.
-VyrToolTip* TipsDialogo(QDialog* d) {
-  auto* tip = new VyrToolTip(d);
-  tip->setObjectName(QStringLiteral("Tip1"));
-  ConfigurarToolTips(d, tip);
-  return tip;
-}
-}  // namespace
-
 // ---- joints on members, members between joints ----
 
 LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
@@ -77,8 +67,8 @@ LosaFAnexarJuntasM::LosaFAnexarJuntasM(QWidget* padre) : QDialog(padre) {
   auto* fila = new QHBoxLayout;
   auto* etiqueta = new QLabel(QStringLiteral("Número de Juntas ="), QzFrame1);
   etiqueta->setObjectName(QStringLiteral("QzLabel1"));
-  Long1 = CajaEntera(QzFrame1, QStringLiteral("Long1"), 0, 100);
-  Long1->SetValue(QStringLiteral("1"));
+  // Any count the joints' numbering holds; the engine refuses a mat grown past its joint limit.
+  Long1 = CajaEntera(QzFrame1, QStringLiteral("Long1"), 0, 32767);
   fila->addWidget(etiqueta);
   fila->addWidget(Long1);
   fila->addStretch();
@@ -496,6 +486,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   Tip1 = TipsDialogo(this);
+  FijarTamanoTwips(this, 6480, 5970);
 }
 
 void LosaFRotar::Aceptar() {
@@ -571,6 +562,8 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
     if (redibujar) redibujar();
   });
   connect(QzButton3, &VyrButton::Click, this, &QDialog::accept);
+  Tip1 = TipsDialogo(this);
+  FijarTamanoTwips(this, 5250, 3045);
 }
 
 }  // namespace cimbra

@@ -89,6 +89,13 @@ ConfiguracionMarco ConfiguracionLosaF() {
                 QStringLiteral("Exportar los reportes del análsiis y diseño. ")};
   c.excel = {QStringLiteral("Exportar"), QString(), QString()};
   c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.objetos.nuevo = QStringLiteral("QzButton15");
+  c.objetos.editar = QStringLiteral("QzButton3");
+  c.objetos.generales = QStringLiteral("QzButton4");
+  c.objetos.renombrar = QStringLiteral("QzButton19");
+  c.objetos.eliminar = QStringLiteral("QzButton25");
+  c.objetos.reporteGraficos = QStringLiteral("QzButton18");
+  c.objetos.reportes = QStringLiteral("QzButton28");
   c.tipoRenombrar = 9;
   c.tablasRenombrar = {QStringLiteral("LosaFDatos")};
   c.graficosZapatas = 0;

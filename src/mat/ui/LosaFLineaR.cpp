@@ -87,6 +87,7 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
   // Both grids whole, with room for a few more lines below the last.
   for (Grid* g : {Spread1, Spread2}) g->setMinimumSize(g->anchoParaColumnas(), 360);
   Spread2->fijarModo(ModoOperacion::SoloLectura);
+  FijarTamanoTwips(this, 11475, 9810);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
