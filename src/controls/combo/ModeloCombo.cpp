@@ -307,13 +307,14 @@ void ModeloCombo::LleneFilas() {
   marcada_ = -1;
 }
 
-void ModeloCombo::SetValue(int n) {
-  if (n < 0) return;  // no window starts before the first item
+bool ModeloCombo::SetValue(int n) {
+  if (n < 0) return false;  // no window starts before the first item: no row could be shown
   value_ = n;
-  if (ListCount() - 1 <= lastRow_ || fillState_ != 0) return;
+  if (ListCount() - 1 <= lastRow_ || fillState_ != 0) return true;
   topIndex_ = n >= maxTopIndex_ ? maxTopIndex_ : n;
   bottomIndex_ = topIndex_ + lastRow_;
   marcada_ = overItem_ >= topIndex_ && overItem_ <= bottomIndex_ ? overItem_ - topIndex_ : -1;
+  return true;
 }
 
 void ModeloCombo::SobreFila(int r, bool botonIzquierdo) {

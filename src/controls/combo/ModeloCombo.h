@@ -95,10 +95,10 @@ class ModeloCombo {
   int MaxTopIndex() const { return maxTopIndex_; }
   int MinTopIndex() const { return minTopIndex_; }
   bool ConBarra() const { return ListCount() > kFilasMaximas; }
-  // The scroll position (item of the first row). A negative position does nothing; one beyond the
-  // last window is shown as the last window and read back as given.
+  // The scroll position (item of the first row). A negative position is refused (false, nothing
+  // stored); one beyond the last window is shown as the last window and read back as given.
   int Value() const { return value_; }
-  void SetValue(int n);
+  bool SetValue(int n);
   // A stored position (persistence).
   void FijarValueGuardado(int n) { value_ = n; }
 

@@ -482,14 +482,14 @@ void VyrCombo::SetText(const QString& s) {
   Notificar(QStringLiteral("Text"));
 }
 
-void VyrCombo::SetValue(int n) {
-  if (n < 0) return;
-  modelo_.SetValue(n);
+bool VyrCombo::SetValue(int n) {
+  if (!modelo_.SetValue(n)) return false;
   Notificar(QStringLiteral("Value"));
   if (ListaAbierta()) {
     lista_->barra_->SeguirContenido();
     lista_->update();
   }
+  return true;
 }
 
 // ----- The list -----

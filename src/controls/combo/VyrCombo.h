@@ -77,9 +77,10 @@ class VyrCombo : public ControlVyr, public MiembrosFuenteVyr {
   bool Sorted() const { return ValorLogico(QStringLiteral("Sorted")); }
   void SetSorted(bool valor) { FijarPropiedad(QStringLiteral("Sorted"), valor); }
   int Appearance() const { return ValorEntero(QStringLiteral("Appearance")); }
-  // The list's scroll position (item in its first row); a negative position does nothing.
+  // The list's scroll position (item in its first row); false for a negative position, which is
+  // neither stored nor notified.
   int Value() const { return modelo_.Value(); }
-  void SetValue(int n);
+  bool SetValue(int n);
   // Switches the tooltip controls of the hosting window off (True); False gives each back the
   // setting it had before.
   void DisableVyrToolTipText(bool DisableOption);

@@ -63,7 +63,7 @@ class BotonFecha : public QWidget {
   }
   // Qt delivers the second press of a double click as a press (which steps) followed by this event.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) dueno_->DobleClicBoton();
+    if (e->button() == Qt::LeftButton) dueno_->DobleClicBoton(arriba_);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     const bool dentro = rect().contains(e->position().toPoint());
@@ -442,16 +442,24 @@ void VyrDate::PulsarBoton(bool arriba) {
   });
 }
 
-// The double click's step was the second press's; it holds no repeat.
-void VyrDate::DobleClicBoton() { repeticion_->Soltar(); }
+// The double click's step was the second press's; it holds no repeat, and the button keeps the face
+// the first click's release left (hot under the pointer, else normal), not the pressed one.
+void VyrDate::DobleClicBoton(bool arriba) {
+  repeticion_->Soltar();
+  int& estado = arriba ? estadoArriba_ : estadoAbajo_;
+  if (estado != 2) return;
+  BotonFecha* b = arriba ? arriba_ : abajo_;
+  estado = b->underMouse() ? 1 : 0;
+  b->update();
+}
 
 void VyrDate::SoltarBoton(bool arriba) {
   repeticion_->Soltar();
   edit_->setFocus();
   BotonFecha* b = arriba ? arriba_ : abajo_;
   int& estado = arriba ? estadoArriba_ : estadoAbajo_;
-  // Hot again only if it never left the button while held.
-  estado = estado == 2 && b->underMouse() ? 1 : 0;
+  // Hot again only if it never left the button while held (after a double click it shows hot already).
+  estado = (estado == 2 || estado == 1) && b->underMouse() ? 1 : 0;
   b->update();
 }
 

@@ -122,7 +122,7 @@ class VyrDate : public ControlVyr, public MiembrosFuenteVyr {
   bool TeclaPulsada(QKeyEvent* e);
   void PulsarBoton(bool arriba);
   void SoltarBoton(bool arriba);
-  void DobleClicBoton();
+  void DobleClicBoton(bool arriba);
   void HoverBoton(bool arriba, bool dentro);
   // The pointer left a spin button: a hot one turns normal, a held one shows normal until released.
   void SalirBoton(bool arriba);

@@ -91,7 +91,10 @@ TEST(VyrDate, BotonSuperiorSubeYTeclasComoEventos) {
     if (!c.doble) {
       f.Pulsar(b);
     } else {
-      // Qt's order for a double click; the second click is held a while: it starts no repeat.
+      // Qt's order for a double click, the pointer over the button; the second click is held a while:
+      // it starts no repeat, and the button keeps the hot face the first release left.
+      QTest::mouseMove(b, b->rect().center());
+      ASSERT_EQ(f.d->EstadoBoton(c.superior), 1) << c.nombre;
       auto enviar = [b](QEvent::Type t) {
         const QPointF centro = QRectF(b->rect()).center();
         QMouseEvent e(t, centro, b->mapToGlobal(centro), Qt::LeftButton,
@@ -101,8 +104,10 @@ TEST(VyrDate, BotonSuperiorSubeYTeclasComoEventos) {
       for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                              QEvent::MouseButtonDblClick})
         enviar(t);
+      EXPECT_EQ(f.d->EstadoBoton(c.superior), 1) << c.nombre << ": not pressed by the double click";
       RelojFalso::Avanzar(1000);
       enviar(QEvent::MouseButtonRelease);
+      EXPECT_EQ(f.d->EstadoBoton(c.superior), 1) << c.nombre;
     }
     EXPECT_EQ(f.d->Value(), c.esperada) << c.nombre;
     EXPECT_EQ(f.eventos, QStringList(c.doble ? 2 : 1, QStringLiteral("Change"))) << c.nombre;

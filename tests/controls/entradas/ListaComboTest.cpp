@@ -90,8 +90,16 @@ TEST(ListaCombo, FlechasPasoAPaso) {
     // A position the host set beyond the last page: down moves nothing, up comes back one at a
     // time while the rows stay on the last page.
     ListaAbierta l(30);
-    l.combo->SetValue(25);
+    QStringList avisos;
+    QObject::connect(l.combo, &ControlVyr::PropertyChanged, [&avisos](const QString& n) { avisos << n; });
+    EXPECT_TRUE(l.combo->SetValue(25));
     EXPECT_EQ(l.combo->TopIndex(), 10);
+    const int pulgar = l.EnLista(BarraVyr::Pulgar).top();
+    EXPECT_FALSE(l.combo->SetValue(-3)) << "no window starts before the first item: the host is told";
+    EXPECT_EQ(l.combo->Value(), 25);
+    EXPECT_EQ(l.combo->TopIndex(), 10);
+    EXPECT_EQ(l.EnLista(BarraVyr::Pulgar).top(), pulgar);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Value")}) << "the refused position is not notified";
     l.Clic(BarraVyr::BotonAbajo);
     EXPECT_EQ(l.combo->Value(), 25);
     l.Clic(BarraVyr::BotonArriba);

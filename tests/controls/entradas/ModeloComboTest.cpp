@@ -266,14 +266,17 @@ TEST(ModeloCombo, ArreglosSinLecturasFueraDeRango) {
   EXPECT_EQ(k.m.ListIndex(), 3);
   EXPECT_TRUE(k.eventos.isEmpty());
 
-  // A negative scroll position does nothing; one past the end shows the last window.
+  // A negative scroll position is refused and keeps the one held; one past the end shows the last window.
   ModeloConEventos l(ItemsNumerados(30));
   l.m.SetListIndex(0);
   l.m.Abrir();
-  l.m.SetValue(-5);
+  EXPECT_FALSE(l.m.SetValue(-5));
   EXPECT_EQ(l.m.Value(), 0);
   EXPECT_EQ(l.m.TopIndex(), 0);
-  l.m.SetValue(25);
+  EXPECT_TRUE(l.m.SetValue(25));
+  EXPECT_EQ(l.m.Value(), 25);
+  EXPECT_EQ(l.m.TopIndex(), 10);
+  EXPECT_FALSE(l.m.SetValue(-1));
   EXPECT_EQ(l.m.Value(), 25);
   EXPECT_EQ(l.m.TopIndex(), 10);
 }
