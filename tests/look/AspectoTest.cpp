@@ -280,7 +280,7 @@ TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos-losaf"));
   QWidget dueno;
   auto* losa = new LosaF(&dueno);
-  ASSERT_TRUE(ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno));
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno);  // once, where the data folder has none
   LosaFDiagramas diagramas(losa);
   ASSERT_TRUE(diagramas.mensaje().isEmpty()) << diagramas.mensaje().toStdString();
   const uint8_t alcance = OpcionAlcanceGrafico[0];
