@@ -35,6 +35,10 @@
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/engine/BaseReporte.h"
 #include "diseno/ui/VentanaDiseno.h"
+#include "mat/engine/DisenoLosaF.h"
+#include "mat/engine/EstadoLosaF.h"
+#include "mat/ui/LosaF.h"
+#include "mat/ui/LosaFDiagramas.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/FuenteDatos.h"
@@ -225,23 +229,36 @@ TEST(Aspecto, EtiquetasDentroDelDibujoEntero) {
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " labels past the drawing's edge";
 }
 
-// The drawing report of the strap footing, exported as a workbook: printed, every picture's
-// smallest text reads at 8 points or more (measured from the view drawn again as the report draws
-// it and the picture's size on the sheet), and no page break, down or across, cuts a picture.
+// A drawing report exported as a workbook: printed, every picture's smallest text reads at 8
+// points or more (`puntos`, one for each picture, points at the size it was drawn, and the
+// picture's size on the sheet), and no page break, down or across, cuts a picture.
+static void RevisarLibroGraficos(const QString& xlsx, const std::vector<double>& puntos) {
+  ExportarReporte(AbrirReporte(PlantillaGrafico()), SalidaReporte::Excel, xlsx);
+  prueba::LectorXlsx x(xlsx);
+  ASSERT_TRUE(x.valido());
+  prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
+  const prueba::PaginaLeida p = x.Pagina(1);
+  for (const prueba::ImagenLeida& im : x.Imagenes(1))
+    for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
+      EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture cut before row " << salto;
+}
+
+// The drawing reports of the design windows whose pictures hold the smallest text (the strap
+// footing's weight note, the mat strip's stations), each of its first element: the text measured
+// from every view drawn again as the report draws it.
 TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
   AbrirProyectoEjemplo();
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos"));
-  bool visto = false;
+  const QStringList ventanas = {QStringLiteral("CombinadaCantilever"), QStringLiteral("FranjaLosa")};
+  QStringList vistos;
   const uint8_t alcance = OpcionAlcanceGrafico[0];
   OpcionAlcanceGrafico[0] = 0;  // the selected element
   RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
-    if (v.nombre != QLatin1String("CombinadaCantilever") || visto) return;
-    visto = true;
-    SCOPED_TRACE(elemento.toStdString());
+    if (!ventanas.contains(v.nombre) || vistos.contains(v.nombre)) return;
+    vistos << v.nombre;
+    SCOPED_TRACE((v.nombre + QLatin1Char(' ') + elemento).toStdString());
     ventana->GuardeGraficos();
-    const QString xlsx = carpeta + QStringLiteral("/CombinadaCantilever-graficos.xlsx");
-    ExportarReporte(AbrirReporte(PlantillaGrafico()), SalidaReporte::Excel, xlsx);
     std::vector<double> puntos;
     const QSize tam = ventana->TamanoGraficoReporte();
     for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
@@ -249,16 +266,44 @@ TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
       s.FijarResolucion(ResolucionGraficosReporte);
       if (ventana->DibujarGraficoReporte(s, vista)) puntos.push_back(s.PuntosTextoMenor());
     }
-    prueba::LectorXlsx x(xlsx);
-    ASSERT_TRUE(x.valido());
-    prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
-    const prueba::PaginaLeida p = x.Pagina(1);
-    for (const prueba::ImagenLeida& im : x.Imagenes(1))
-      for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
-        EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture cut before row " << salto;
+    RevisarLibroGraficos(carpeta + QStringLiteral("/%1-graficos.xlsx").arg(v.nombre), puntos);
   });
   OpcionAlcanceGrafico[0] = alcance;
-  EXPECT_TRUE(visto);
+  EXPECT_EQ(vistos.size(), ventanas.size()) << vistos.join(QLatin1Char(' ')).toStdString();
+}
+
+// The flexible mat's drawing report of every resistant line of the sample's mat, in each of the
+// three views: the text measured from the report's own print pictures, which carry it.
+TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  AbrirProyectoEjemplo();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos-losaf"));
+  QWidget dueno;
+  auto* losa = new LosaF(&dueno);
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno);  // once, where the data folder has none
+  LosaFDiagramas diagramas(losa);
+  ASSERT_TRUE(diagramas.mensaje().isEmpty()) << diagramas.mensaje().toStdString();
+  const uint8_t alcance = OpcionAlcanceGrafico[0];
+  OpcionAlcanceGrafico[0] = 1;  // every line
+  for (const VistaDiagramaLosaF vista :
+       {VistaDiagramaLosaF::CortesMomentos, VistaDiagramaLosaF::Diseno, VistaDiagramaLosaF::Deformada}) {
+    SCOPED_TRACE(static_cast<int>(vista));
+    diagramas.ElegirVista(vista);
+    ASSERT_TRUE(diagramas.GuardeGraficos().isEmpty());
+    std::vector<double> puntos;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("graficos-losaf"));
+      db.setDatabaseName(ArchivoBaseReporte());
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(QStringLiteral("SELECT Impresion FROM Grafico ORDER BY Numero"), db);
+      while (q.next()) puntos.push_back(PuntosTextoDeImagen(QImage::fromData(q.value(0).toByteArray())));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("graficos-losaf"));
+    ASSERT_FALSE(puntos.empty());
+    for (const double p : puntos) EXPECT_GT(p, 0) << "a picture that does not carry its text's size";
+    RevisarLibroGraficos(carpeta + QStringLiteral("/LosaFDiagramas-%1.xlsx").arg(static_cast<int>(vista)), puntos);
+  }
+  OpcionAlcanceGrafico[0] = alcance;
 }
 
 // The other screen sizes, each in a child process whose offscreen screen has that size.

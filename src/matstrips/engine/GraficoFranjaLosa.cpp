@@ -263,7 +263,9 @@ void DibujarDiagramasFranjaLosa(Superficie& sup) {
   // Stations: the distance to the nearer end of the span, upright. Every support keeps its
   // "0.000"; a station between is left out where its label would touch a neighbour's (short
   // segments on a small drawing are narrower than a line of text).
-  const double puntos = ModoExportacion != 0 ? 7 : 8;
+  // Off-screen, 7 points in the whole pixels at or above them: the report's picture, printed one
+  // page wide, then keeps them at 8 points or more.
+  const double puntos = ModoExportacion != 0 ? PuntosEnPixelesEnteros(7 * m.F) / m.F : 8;
   struct Estacion {
     QString texto;
     int x;

@@ -130,6 +130,8 @@ MedidaTexto MedirTexto(Superficie& sup, const QString& texto, double puntos, dou
   return {sup.TextWidth(texto), sup.TextHeight(texto)};
 }
 
+double PuntosEnPixelesEnteros(double puntos) { return std::ceil(puntos * 96.0 / 72.0 - 1e-9) * 72.0 / 96.0; }
+
 int VistaDibujo::X(double u) const { return RedondearPixel(Xd(u)); }
 int VistaDibujo::Y(double v) const { return RedondearPixel(Yd(v)); }
 

@@ -48,6 +48,10 @@ struct MedidaTexto {
 // (`struct`: the controls' MedidaTexto function may share a file with this header.)
 struct MedidaTexto MedirTexto(Superficie& sup, const QString& texto, double puntos, double factor);
 
+// The smallest size at or above `puntos` that the surface's fonts, set in whole pixels, give: 7
+// points (9.33 pixels) become 10 pixels, 7.5 points, where the nearer 9 pixels would print smaller.
+double PuntosEnPixelesEnteros(double puntos);
+
 // A drawing's view: `s` pixels per metre, `z` the factor by which letters, symbols and pixel offsets
 // follow the zoom, the model's origin at the pixel point (x0, y0), model v upwards. Xd and Yd are
 // the exact positions; X and Y the whole pixels the primitives take.
