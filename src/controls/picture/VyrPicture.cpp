@@ -228,7 +228,7 @@ QSize VyrPicture::minimumSizeHint() const {
 
 void VyrPicture::SetPicture(const QPixmap& imagen) { FijarPropiedad(QStringLiteral("Picture"), imagen); }
 
-bool VyrPicture::CargarArchivo(const QString& camino) {
+QPixmap VyrPicture::LeerArchivo(const QString& camino) {
   // The last file read is kept decoded: the splash and the main window show the same wallpaper,
   // and a large picture takes longer to decode than the rest of the start.
   struct Leido {
@@ -240,17 +240,20 @@ bool VyrPicture::CargarArchivo(const QString& camino) {
   static Leido ultimo;
   const QFileInfo info(camino);
   if (info.isFile() && info.absoluteFilePath() == ultimo.camino && info.size() == ultimo.tamano &&
-      info.lastModified() == ultimo.modificado) {
-    SetPicture(ultimo.imagen);
-    return true;
-  }
+      info.lastModified() == ultimo.modificado)
+    return ultimo.imagen;
   QImageReader lector(camino);
   lector.setAutoTransform(true);
   const QImage img = lector.read();
   const QPixmap pm = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
   if (!pm.isNull()) ultimo = Leido{info.absoluteFilePath(), info.size(), info.lastModified(), pm};
+  return pm;
+}
+
+bool VyrPicture::CargarArchivo(const QString& camino) {
+  const QPixmap pm = LeerArchivo(camino);
   SetPicture(pm);
-  return !img.isNull();
+  return !pm.isNull();
 }
 
 bool VyrPicture::SetZoomFactor(double factor) {

@@ -57,6 +57,8 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void SetPicture(const QPixmap& imagen);
   // Empties the picture and returns false when the file is missing or no readable picture.
   bool CargarArchivo(const QString& camino);
+  // The picture of a file (null when it does not read), for a host that loads the control in one pass.
+  static QPixmap LeerArchivo(const QString& camino);
   int PictureAutoSize() const { return ValorEntero(QStringLiteral("PictureAutoSize")); }
   void SetPictureAutoSize(int valor) { FijarPropiedad(QStringLiteral("PictureAutoSize"), valor); }
   int EffectPicture() const { return ValorEntero(QStringLiteral("EffectPicture")); }

@@ -75,10 +75,11 @@ Splash::Splash(QWidget* padre)
 void Splash::LeerTapiz() {
   if (leido_) return;
   leido_ = true;
-  image1_->SetPictureAutoSize(VyrPicture::Adjusted);
   const QString camino = LeerTapizArranque();
-  image1_->SetEffectPicture(EfectoTapiz);
-  image1_->CargarArchivo(camino);
+  // Loaded as a stored layout is, in one pass: the picture renders when the window sizes it.
+  image1_->ReadProperties(BolsaPropiedades{{QStringLiteral("pictureautosize"), int(VyrPicture::Adjusted)},
+                                           {QStringLiteral("effectpicture"), int(EfectoTapiz)},
+                                           {QStringLiteral("picture"), VyrPicture::LeerArchivo(camino)}});
 }
 
 int Splash::AltoUsuario() const { return qzLabel2_->isVisibleTo(this) ? qzLabel2_->height() : 0; }
@@ -110,7 +111,9 @@ void Splash::resizeEvent(QResizeEvent* e) {
                                         AlineacionHorizontal);
     // The window has the picture's shape: a pixel lost to rounding would show as a black line.
     if (width() - l.width <= 1 && alto - l.height <= 1) l = LugarTapiz{0, 0, width(), alto, l.autoSize};
-    image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+    // Every setter renders the whole picture: the sizing is set only when it changes.
+    const int ajuste = l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted;
+    if (image1_->PictureAutoSize() != ajuste) image1_->SetPictureAutoSize(ajuste);
     image1_->setGeometry(l.left, arriba + l.top, l.width, l.height);
   }
   image1_->lower();

@@ -80,8 +80,6 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   fondo_->setObjectName(QStringLiteral("FondoTapiz"));
   image1_ = new VyrPicture(fondo_);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
-  image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the wallpaper runs to the edges
   qzLine1_ = new QFrame(area_);
   qzLine1_->setObjectName(QStringLiteral("QzLine1"));
   qzLine1_->setFrameShape(QFrame::HLine);
@@ -201,10 +199,14 @@ void MenuPrincipal::AyudaPrograma() {
 }
 
 void MenuPrincipal::ColoqueTapiz() {
-  image1_->SetPictureAutoSize(VyrPicture::Adjusted);
   const QString camino = LeerTapizPrincipal();
-  image1_->SetEffectPicture(EfectoTapiz);
-  if (!camino.isEmpty()) image1_->CargarArchivo(camino);
+  // Loaded as a stored layout is, in one pass: the picture renders when the window sizes it.
+  image1_->ReadProperties(BolsaPropiedades{
+      {QStringLiteral("backcolor"), 0x00E2F1ECu},
+      {QStringLiteral("borderstyle"), 0},  // the wallpaper runs to the edges
+      {QStringLiteral("pictureautosize"), int(VyrPicture::Adjusted)},
+      {QStringLiteral("effectpicture"), int(EfectoTapiz)},
+      {QStringLiteral("picture"), camino.isEmpty() ? QPixmap() : VyrPicture::LeerArchivo(camino)}});
 }
 
 void MenuPrincipal::ColoqueImagen() {
@@ -215,7 +217,9 @@ void MenuPrincipal::ColoqueImagen() {
   if (pm.isNull()) return;
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
-  image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+  // Every setter renders the whole picture: the sizing is set only when it changes.
+  const int ajuste = l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted;
+  if (image1_->PictureAutoSize() != ajuste) image1_->SetPictureAutoSize(ajuste);
   image1_->setGeometry(l.left, l.top, l.width, l.height);
 }
 
