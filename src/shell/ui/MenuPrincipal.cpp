@@ -29,6 +29,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "shell/engine/ArchivoTapiz.h"
+#include "shell/ui/Arranque.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ColocacionTapiz.h"
 #include "shell/engine/Herramientas.h"
@@ -80,6 +81,8 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   fondo_->setObjectName(QStringLiteral("FondoTapiz"));
   image1_ = new VyrPicture(fondo_);
   image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
+  image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the wallpaper runs to the edges
   qzLine1_ = new QFrame(area_);
   qzLine1_->setObjectName(QStringLiteral("QzLine1"));
   qzLine1_->setFrameShape(QFrame::HLine);
@@ -200,13 +203,7 @@ void MenuPrincipal::AyudaPrograma() {
 
 void MenuPrincipal::ColoqueTapiz() {
   const QString camino = LeerTapizPrincipal();
-  // Loaded as a stored layout is, in one pass: the picture renders when the window sizes it.
-  image1_->ReadProperties(BolsaPropiedades{
-      {QStringLiteral("backcolor"), 0x00E2F1ECu},
-      {QStringLiteral("borderstyle"), 0},  // the wallpaper runs to the edges
-      {QStringLiteral("pictureautosize"), int(VyrPicture::Adjusted)},
-      {QStringLiteral("effectpicture"), int(EfectoTapiz)},
-      {QStringLiteral("picture"), camino.isEmpty() ? QPixmap() : VyrPicture::LeerArchivo(camino)}});
+  CargarTapiz(image1_, camino, EfectoTapiz);
 }
 
 void MenuPrincipal::ColoqueImagen() {
@@ -217,9 +214,7 @@ void MenuPrincipal::ColoqueImagen() {
   if (pm.isNull()) return;
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
-  // Every setter renders the whole picture: the sizing is set only when it changes.
-  const int ajuste = l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted;
-  if (image1_->PictureAutoSize() != ajuste) image1_->SetPictureAutoSize(ajuste);
+  AjustarTapizA(image1_, l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
   image1_->setGeometry(l.left, l.top, l.width, l.height);
 }
 
