@@ -134,6 +134,11 @@ TEST(Presentacion, ArranqueMuestraElTapizEnteroBajoElUsuario) {
     EXPECT_LE(imagen->width(), 1600);
     // Fitted (scaled), not cut at its own size.
     EXPECT_LT(imagen->width(), 1600);
+    // Drawn at that size, without being asked for its picture.
+    ASSERT_EQ(imagen->Superficie().size(), imagen->size());
+    const QColor medio = imagen->Superficie().pixelColor(imagen->width() / 2, imagen->height() / 2);
+    EXPECT_NEAR(medio.red(), 200, 8);
+    EXPECT_NEAR(medio.green(), 120, 8);
     s.hide();
   }
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

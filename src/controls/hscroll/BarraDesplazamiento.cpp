@@ -263,6 +263,7 @@ void BarraDesplazamientoVyr::leaveEvent(QEvent* e) {
 void BarraDesplazamientoVyr::Iluminar(Parte parte) {
   if (iluminada_ == Parte::Barra && parte != Parte::Barra) encendido_ = false;
   iluminada_ = parte;
+  apagada_ = Parte::Ninguna;
 }
 
 void BarraDesplazamientoVyr::IniciarParpadeo() { parpadeo_->Iniciar(3, [this] { TicParpadeo(); }); }
@@ -509,7 +510,7 @@ void BarraDesplazamientoVyr::Pintar(QPainter& p) {
   auto estado = [&](Parte parte) {
     if (!activo) return int(PiezaInhabilitada);
     if (presionada_ == parte) return int(PiezaPulsada);
-    if (iluminada_ == parte || (parte == Parte::Barra && encendido_)) return int(PiezaLuz);
+    if ((iluminada_ == parte && apagada_ != parte) || (parte == Parte::Barra && encendido_)) return int(PiezaLuz);
     return int(PiezaNormal);
   };
   const QRect menor = RectMenor(), mayor = RectMayor();
@@ -620,11 +621,10 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     }
     AsignarValor(valor);
     if (ValorLogico(QStringLiteral("BoxShow")) && caja_ && caja_->isVisible()) {
+      // A thumb held at an end of the track leaves the box where it stands.
       if (enPista) {
         const int d = static_cast<int>(std::nearbyint(A(e->position()) - anclaCaja_));
         caja_->move(cajaAnclada_ + (Vertical() ? QPoint(0, d) : QPoint(d, 0)));
-      } else {
-        ColocarCaja();
       }
       if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
       DrawTextValue(ValorEntero(QStringLiteral("Value")));
@@ -862,9 +862,10 @@ void BarraDesplazamientoVyr::keyReleaseEvent(QKeyEvent* e) {
   if (hasFocus()) IniciarParpadeo();
   if (codigo >= 37 && codigo <= 40) {
     presionada_ = Parte::Ninguna;
-    // The key's arrow shows normal, even under the pointer, until the pointer moves again.
+    // The key's arrow shows normal, even under the pointer, and stays so until the pointer has
+    // left it: it is still the hovered part, so moves inside it light nothing.
     const Parte flecha = codigo <= 38 ? Parte::Menor : Parte::Mayor;
-    if (iluminada_ == flecha) Iluminar(Parte::Ninguna);
+    if (iluminada_ == flecha) apagada_ = flecha;
     repeticion_.Soltar();
     DrawControl(true);
   }
@@ -899,6 +900,14 @@ DialogoPropiedades* PaginasBarraDesplazamiento(BarraDesplazamientoVyr* barra, QW
                lista({"Left Top", "Left Middle", "Left Bottom", "Right Top", "Right Middle", "Right Bottom", "Center Top",
                       "Center Middle", "Center Bottom"})),
         KP::Casilla("PictureAutoSize", "Picture AutoSize"), KP::Casilla("GradientInverse", "Gradient Inverse")}},
+      {QStringLiteral("Colores"),
+       {KP::ColorOle("WinCustomColor"), KP::ColorOle("WinCustomArrowColor"), KP::ColorOle("WinFlatColor"),
+        KP::ColorOle("WinFlatArrowColor"), KP::ColorOle("GradientStart"), KP::ColorOle("GradientCenter"),
+        KP::ColorOle("GradientBackColor"), KP::ColorOle("GradientEnd"),
+        KP::ColorOle(vertical ? "GradCenterTop" : "GradCenterLeft"),
+        KP::ColorOle(vertical ? "GradCenterBottom" : "GradCenterRight"), KP::ColorOle("BoxColor"),
+        KP::ColorOle("ForeColor"), KP::ColorOle("BoxBorderColor")}},
+      {QStringLiteral("Image"), {KP::Picture("PictureBackground"), KP::Picture("MouseIcon")}},
   };
   return new DialogoPropiedades(barra, paginas, padre);
 }

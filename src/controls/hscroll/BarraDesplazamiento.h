@@ -188,6 +188,8 @@ class BarraDesplazamientoVyr : public ControlVyr {
   int repeatKind_ = 0;
   Parte presionada_ = Parte::Ninguna;
   Parte iluminada_ = Parte::Ninguna;
+  // The hovered part shown normal after a key release, until the pointer leaves it.
+  Parte apagada_ = Parte::Ninguna;
   QPoint ultimoPuntero_;
   std::unique_ptr<RelojVyr> parpadeo_;
   std::unique_ptr<QWidget> caja_;

@@ -234,6 +234,8 @@ QImage Desvanecer(const QImage& s, uint32_t objetivo, float f) {
 
 bool EfectoDisponible(int efecto) { return efecto >= 0 && efecto < kNumeroEfectos; }
 
+bool EfectoAlAzar(int efecto) { return efecto == DiffuseEffect || efecto == RainEffect || efecto == BrushEffect; }
+
 QImage ResultadoEfecto(const QImage& imagen, int efecto, const AjustesEfecto& a, imagen::GeneradorAleatorio& azar) {
   imagen::ModoAritmetico();
   const QImage s = imagen.convertToFormat(QImage::Format_RGB32);

@@ -78,6 +78,8 @@ struct SalidaEfecto {
 };
 
 bool EfectoDisponible(int efecto);
+// The effects that draw random numbers at every rendering (diffuse, rain, brush).
+bool EfectoAlAzar(int efecto);
 
 // The effect's result (Format_RGB32, the picture's size). The random effects (7, 8, 25) draw from
 // `azar`; the brush effect reseeds it from its clock first.

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -68,8 +69,6 @@ void VyrPicture::DeclararTabla() {
   auto redibujaSi = [this](const char* n, C clase, const QVariant& defecto, std::function<bool()> cuando) {
     const QString nombre = QString::fromLatin1(n);
     DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre, cuando](const QVariant& v) {
-      // A store with no redraw after it comes after the rendering already asked for.
-      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();
@@ -78,10 +77,7 @@ void VyrPicture::DeclararTabla() {
   auto redibuja = [redibujaSi](const char* n, C clase, const QVariant& defecto) { redibujaSi(n, clase, defecto, {}); };
   auto guarda = [this](const char* n, C clase, const QVariant& defecto) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) {
-      RenderizarPendiente();
-      FijarSinPintar(nombre, v);
-    });
+    DeclararPropiedad(nombre, clase, defecto, {}, [this, nombre](const QVariant& v) { FijarSinPintar(nombre, v); });
   };
   // A number refused outside [minimo, maximo] with the library's message (`motivo` on its second line).
   auto acotado = [this](const char* n, const QVariant& defecto, int minimo, int maximo, const char* motivo,
@@ -93,7 +89,6 @@ void VyrPicture::DeclararTabla() {
         AvisarPropiedadInvalida(QStringLiteral("Zazuv PictureView Error"), QString::fromLatin1(motivo));
         return;
       }
-      if (cuando && !cuando()) RenderizarPendiente();
       if (!Guardar(nombre, v)) return;
       Notificar(nombre);
       if (!cuando || cuando()) DrawImageControl();
@@ -130,7 +125,6 @@ void VyrPicture::DeclararTabla() {
   nueva.setPointSizeF(18);
   nueva.setBold(true);
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), nueva, [this](const QVariant& v) {
-    RenderizarPendiente();
     if (Guardar(QStringLiteral("Font"), v)) Notificar(QStringLiteral("Font"));
   });
   redibuja("Appearance", C::Entero16, 0);
@@ -234,7 +228,7 @@ QSize VyrPicture::minimumSizeHint() const {
 
 void VyrPicture::SetPicture(const QPixmap& imagen) { FijarPropiedad(QStringLiteral("Picture"), imagen); }
 
-bool VyrPicture::CargarArchivo(const QString& camino) {
+QPixmap VyrPicture::LeerArchivo(const QString& camino) {
   // The last file read is kept decoded: the splash and the main window show the same wallpaper,
   // and a large picture takes longer to decode than the rest of the start.
   struct Leido {
@@ -246,17 +240,20 @@ bool VyrPicture::CargarArchivo(const QString& camino) {
   static Leido ultimo;
   const QFileInfo info(camino);
   if (info.isFile() && info.absoluteFilePath() == ultimo.camino && info.size() == ultimo.tamano &&
-      info.lastModified() == ultimo.modificado) {
-    SetPicture(ultimo.imagen);
-    return true;
-  }
+      info.lastModified() == ultimo.modificado)
+    return ultimo.imagen;
   QImageReader lector(camino);
   lector.setAutoTransform(true);
   const QImage img = lector.read();
   const QPixmap pm = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
   if (!pm.isNull()) ultimo = Leido{info.absoluteFilePath(), info.size(), info.lastModified(), pm};
+  return pm;
+}
+
+bool VyrPicture::CargarArchivo(const QString& camino) {
+  const QPixmap pm = LeerArchivo(camino);
   SetPicture(pm);
-  return !img.isNull();
+  return !pm.isNull();
 }
 
 bool VyrPicture::SetZoomFactor(double factor) {
@@ -393,29 +390,20 @@ void VyrPicture::DrawImageControl() {
   PedirRenderizado();
 }
 
-// Rendered when next painted or read, once for any number of requests before that, so a hidden
-// control renders nothing; anything else that touches the control (a store, a scale, Cls) renders
-// what is pending first, so the surface, the scale and the random sequence are those of a
-// rendering at every request. The scale goes back to pixels now, as a redraw brings it back.
+// Every request renders at once: a change notice, a paint or a read after it sees its picture.
 void VyrPicture::PedirRenderizado() {
   RestablecerEscala();
-  pendiente_ = true;
-  update();
-  // The random effects draw their numbers at every request, as a host that asks twice expects
-  // two different scatters.
-  const int efecto = EffectPicture();
-  if (efecto == DiffuseEffect || efecto == RainEffect || efecto == BrushEffect) RenderizarPendiente();
-}
-
-void VyrPicture::RenderizarPendiente() {
-  if (!pendiente_) return;
-  pendiente_ = false;
   DrawControl(true);
 }
 
 void VyrPicture::InitProperties() {
   ControlVyr::InitProperties();
   RestablecerEscala();
+}
+
+bool VyrPicture::ReadProperties(const BolsaPropiedades& bolsa) {
+  ligadoAVentana_ = true;
+  return ControlVyr::ReadProperties(bolsa);
 }
 
 double VyrPicture::TwipsPorUnidad(int modo, bool horizontal) const {
@@ -437,7 +425,6 @@ double VyrPicture::TwipsPorUnidad(int modo, bool horizontal) const {
 }
 
 void VyrPicture::FijarEscala(const QString& nombre, const QVariant& valor) {
-  RenderizarPendiente();
   if (nombre == QLatin1String("ScaleMode")) {
     const int modo = valor.toInt();
     if (modo < UserScale || modo > CentimeterScale) return;
@@ -489,7 +476,6 @@ double VyrPicture::ScaleY(double Height, const QVariant& FromScale, const QVaria
 }
 
 void VyrPicture::Cls() {
-  RenderizarPendiente();
   limpiando_ = true;
   DrawControl(true);
   limpiando_ = false;
@@ -746,8 +732,8 @@ void VyrPicture::AnimationEffect(bool SetMove) {
     return;
   }
   DrawImageControl();
-  // Closing the window that holds the control ends the animation.
-  if (QWidget* ventana = window(); ventana != this) ventana->installEventFilter(this);
+  // Closing the window that holds a loaded control ends the animation.
+  if (QWidget* ventana = window(); ligadoAVentana_ && ventana != this) ventana->installEventFilter(this);
   const int n = ValorEntero(QStringLiteral("EffectAnimationTileSize"));
   teselaLado_ = n >= 1 && n <= 64 ? n : 8;
   lugarSuperposicion_ = QRect(borde_, borde_, width() - 2 * borde_, height() - 2 * borde_);
@@ -767,10 +753,17 @@ void VyrPicture::AnimationEffect(bool SetMove) {
 }
 
 bool VyrPicture::eventFilter(QObject* objeto, QEvent* e) {
-  // A close hides the window without the system's say; a minimised window keeps animating.
-  if (objeto == window() && e->type() == QEvent::Hide && !e->spontaneous() && animando_) {
-    animando_ = false;
-    TerminarAnimacion();
+  // The window is gone once a close has hidden it; a close it refuses hides nothing, and a plain
+  // hide or a minimised window keeps the animation running.
+  if (objeto == window() && e->type() == QEvent::Close) {
+    cerrandoVentana_ = true;
+    QTimer::singleShot(0, this, [this] { cerrandoVentana_ = false; });
+  } else if (objeto == window() && e->type() == QEvent::Hide && cerrandoVentana_) {
+    cerrandoVentana_ = false;
+    if (animando_) {
+      animando_ = false;
+      TerminarAnimacion();
+    }
   }
   return ControlVyr::eventFilter(objeto, e);
 }
@@ -791,7 +784,6 @@ bool VyrPicture::CopyImageAnimation(bool Opcion) {
     copiarSuperposicion_ = true;
     DrawControl(false);
     copiarSuperposicion_ = false;
-    pendiente_ = false;  // a rendering put off earlier would paint over the kept frame
   } else {
     DrawImageControl();
   }
@@ -807,7 +799,6 @@ void VyrPicture::AnimarTeselas() {
   const int filas = static_cast<int>(std::nearbyint(double(superposicion_.height()) / T));
   auto redimensionar = [&] { teselas_.assign(size_t(cols + 1), std::vector<Tesela>(size_t(filas + 1))); };
   if (teselas_.empty()) redimensionar();
-  RenderizarPendiente();
   const QImage& fuente = Superficie();
   QPainter p(&superposicion_);
   if (opcion == 0 && opcion != ultimaOpcion_) {
@@ -848,7 +839,6 @@ void VyrPicture::AnimarTeselas() {
 }
 
 void VyrPicture::paintEvent(QPaintEvent* e) {
-  RenderizarPendiente();
   ControlVyr::paintEvent(e);
   if (!animando_ || superposicion_.isNull()) return;
   QPainter p(this);
@@ -856,9 +846,7 @@ void VyrPicture::paintEvent(QPaintEvent* e) {
 }
 
 QImage VyrPicture::Image() const {
-  auto* yo = const_cast<VyrPicture*>(this);
-  yo->RenderizarPendiente();
-  if (Superficie().size() != size()) yo->DrawControl(true);
+  if (Superficie().size() != size()) const_cast<VyrPicture*>(this)->DrawControl(true);
   return Superficie().convertToFormat(QImage::Format_RGB32);
 }
 

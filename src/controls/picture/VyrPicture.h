@@ -57,6 +57,8 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void SetPicture(const QPixmap& imagen);
   // Empties the picture and returns false when the file is missing or no readable picture.
   bool CargarArchivo(const QString& camino);
+  // The picture of a file (null when it does not read), for a host that loads the control in one pass.
+  static QPixmap LeerArchivo(const QString& camino);
   int PictureAutoSize() const { return ValorEntero(QStringLiteral("PictureAutoSize")); }
   void SetPictureAutoSize(int valor) { FijarPropiedad(QStringLiteral("PictureAutoSize"), valor); }
   int EffectPicture() const { return ValorEntero(QStringLiteral("EffectPicture")); }
@@ -114,6 +116,8 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   void Cls();
 
   void InitProperties() override;
+  // A control loaded from a stored layout follows the window it is in: closing it ends the animation.
+  bool ReadProperties(const BolsaPropiedades& bolsa) override;
 
   // The whole rendering; every look setter ends with it.
   void DrawImageControl();
@@ -156,7 +160,6 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   float RandomRange(float bajo, float alto);
   void DeclararTabla();
   bool Colocar();
-  void RenderizarPendiente();
   void PedirRenderizado();
   // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
   // quarter either way; plain in ForeColor, or layered (shadow, outline, face).
@@ -175,6 +178,8 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   bool dibujando_ = false;
   bool limpiando_ = false;  // Cls: the surface keeps only its background
   bool animando_ = false, copiarSuperposicion_ = false;
+  // Bound to its window by a load; the window's close seen, its hide not yet.
+  bool ligadoAVentana_ = false, cerrandoVentana_ = false;
   int ultimaOpcion_ = 0, teselaLado_ = 8;
   QImage superposicion_;
   QRect lugarSuperposicion_;
@@ -184,7 +189,6 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   // The picture converted for painting and its last scaled copy, kept while picture and size stay.
   qint64 claveNatural_ = 0;
   QImage natural_, escalada_;
-  bool pendiente_ = false;  // a rendering put off until the control is painted, read or touched
 };
 
 }  // namespace cimbra

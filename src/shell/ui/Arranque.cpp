@@ -75,10 +75,30 @@ Splash::Splash(QWidget* padre)
 void Splash::LeerTapiz() {
   if (leido_) return;
   leido_ = true;
-  image1_->SetPictureAutoSize(VyrPicture::Adjusted);
   const QString camino = LeerTapizArranque();
-  image1_->SetEffectPicture(EfectoTapiz);
-  image1_->CargarArchivo(camino);
+  CargarTapiz(image1_, camino, EfectoTapiz);
+}
+
+void CargarTapiz(VyrPicture* imagen, const QString& camino, int efecto) {
+  if (EfectoAlAzar(efecto)) {
+    // Every rendering of a random effect draws a new scatter: set step by step.
+    imagen->SetPictureAutoSize(VyrPicture::Adjusted);
+    imagen->SetEffectPicture(efecto);
+    if (!camino.isEmpty()) imagen->CargarArchivo(camino);
+    return;
+  }
+  // Any other effect renders the same picture at every step: loaded in one pass, as a stored
+  // layout is, it renders once, when the window sizes it.
+  BolsaPropiedades bolsa;
+  imagen->WriteProperties(bolsa);
+  bolsa.Escribir(QStringLiteral("PictureAutoSize"), int(VyrPicture::Adjusted), QVariant());
+  bolsa.Escribir(QStringLiteral("EffectPicture"), efecto, QVariant());
+  bolsa.Escribir(QStringLiteral("Picture"), camino.isEmpty() ? QPixmap() : VyrPicture::LeerArchivo(camino), QVariant());
+  imagen->ReadProperties(bolsa);
+}
+
+void AjustarTapizA(VyrPicture* imagen, int ajuste) {
+  if (imagen->PictureAutoSize() != ajuste || EfectoAlAzar(imagen->EffectPicture())) imagen->SetPictureAutoSize(ajuste);
 }
 
 int Splash::AltoUsuario() const { return qzLabel2_->isVisibleTo(this) ? qzLabel2_->height() : 0; }
@@ -110,7 +130,7 @@ void Splash::resizeEvent(QResizeEvent* e) {
                                         AlineacionHorizontal);
     // The window has the picture's shape: a pixel lost to rounding would show as a black line.
     if (width() - l.width <= 1 && alto - l.height <= 1) l = LugarTapiz{0, 0, width(), alto, l.autoSize};
-    image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+    AjustarTapizA(image1_, l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
     image1_->setGeometry(l.left, arriba + l.top, l.width, l.height);
   }
   image1_->lower();

@@ -14,6 +14,13 @@ class VyrPicture;
 
 int EjecutarPrograma(QApplication& app);
 
+// Puts a wallpaper (the file at `camino`, at its own size, with `efecto`) into a window's picture
+// control, keeping what was set on it before.
+void CargarTapiz(VyrPicture* imagen, const QString& camino, int efecto);
+// Sets the picture's sizing for a placement; a sizing it already has is not set again where that
+// would only render the same picture once more.
+void AjustarTapizA(VyrPicture* imagen, int ajuste);
+
 class Splash : public QWidget {
   Q_OBJECT
  public:

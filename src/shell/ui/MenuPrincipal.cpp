@@ -29,6 +29,7 @@
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
 #include "shell/engine/ArchivoTapiz.h"
+#include "shell/ui/Arranque.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/engine/ColocacionTapiz.h"
 #include "shell/engine/Herramientas.h"
@@ -201,10 +202,8 @@ void MenuPrincipal::AyudaPrograma() {
 }
 
 void MenuPrincipal::ColoqueTapiz() {
-  image1_->SetPictureAutoSize(VyrPicture::Adjusted);
   const QString camino = LeerTapizPrincipal();
-  image1_->SetEffectPicture(EfectoTapiz);
-  if (!camino.isEmpty()) image1_->CargarArchivo(camino);
+  CargarTapiz(image1_, camino, EfectoTapiz);
 }
 
 void MenuPrincipal::ColoqueImagen() {
@@ -215,7 +214,7 @@ void MenuPrincipal::ColoqueImagen() {
   if (pm.isNull()) return;
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
-  image1_->SetPictureAutoSize(l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+  AjustarTapizA(image1_, l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
   image1_->setGeometry(l.left, l.top, l.width, l.height);
 }
 

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
 #include <memory>
 
 #include "../comun/RelojFalso.h"
+#include "support/Soporte.h"
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/vscroll/VyrVScroll.h"
@@ -439,6 +442,12 @@ TEST(BarraDesplazamiento, FlechaSoltadaFueraSeVeNormal) {
     Tecla(k.get(), vertical ? Qt::Key_Down : Qt::Key_Right);
     plana->FijarPropiedad(QStringLiteral("Value"), k->Value());
     EXPECT_EQ(caraAbajo(*k), caraAbajo(*plana)) << "key released under the pointer";
+    // It stays normal while the pointer moves inside it, and lights again once it has left.
+    Raton(k.get(), QEvent::MouseMove, QPointF(abajo + QPoint(1, 1)), false);
+    EXPECT_EQ(caraAbajo(*k), caraAbajo(*plana)) << "moved inside the arrow";
+    Raton(k.get(), QEvent::MouseMove, fuera, false);
+    Raton(k.get(), QEvent::MouseMove, QPointF(abajo), false);
+    EXPECT_NE(caraAbajo(*k), caraAbajo(*plana)) << "back on the arrow after leaving it";
 
     // A move holding the right or the middle button lights the arrow as a move with none does.
     for (Qt::MouseButton otro : {Qt::RightButton, Qt::MiddleButton}) {
@@ -730,6 +739,43 @@ TEST(BarraDesplazamiento, PaginaGeneralEnSuOrden) {
   EXPECT_EQ(v.bar.Max(), 200);
   EXPECT_EQ(v.bar.Value(), 50);
   EXPECT_NE(e->Editor(QStringLiteral("BarHeight")), nullptr);
+
+  // After General, the colour page with every colour of the bar and the picture page.
+  for (bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    std::unique_ptr<BarraDesplazamientoVyr> b(vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll)
+                                                       : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll));
+    std::unique_ptr<DialogoPropiedades> p(PaginasBarraDesplazamiento(b.get()));
+    p->Cargar();
+    const auto* pestanas = p->findChild<QTabWidget*>();
+    ASSERT_TRUE(pestanas);
+    QStringList titulos;
+    for (int i = 0; i < pestanas->count(); ++i) titulos << pestanas->tabText(i);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("General"), QStringLiteral("Colores"), QStringLiteral("Image")}));
+    QStringList colores;
+    for (const QString& n : b->NombresPropiedades())
+      if (b->Propiedad(n).typeId() == QMetaType::UInt) colores << n;  // the colours hold OLE colours
+    ASSERT_EQ(colores.size(), 13);
+    uint32_t color = 0x00102030u;
+    for (const QString& n : colores) {
+      auto* l = qobject_cast<QLineEdit*>(p->Editor(n));
+      ASSERT_TRUE(l) << n.toStdString();
+      l->setText(DialogoPropiedades::TextoColor(++color));
+    }
+    QStringList imagenes;
+    for (int i = 0; i < p->ListaImagenes()->count(); ++i) imagenes << p->ListaImagenes()->item(i)->text();
+    EXPECT_EQ(imagenes, (QStringList{QStringLiteral("PictureBackground"), QStringLiteral("MouseIcon")}));
+    QImage png(12, 6, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    const QString ruta = prueba::CarpetaNueva(QStringLiteral("paginabarra")) + QStringLiteral("/fondo.png");
+    ASSERT_TRUE(png.save(ruta, "PNG"));
+    p->ListaImagenes()->setCurrentRow(0);
+    ASSERT_TRUE(p->CargarImagen(QStringLiteral("PictureBackground"), ruta));
+    EXPECT_TRUE(p->Aplicar());
+    color = 0x00102030u;
+    for (const QString& n : colores) EXPECT_EQ(b->Propiedad(n).toUInt(), ++color) << n.toStdString();
+    EXPECT_EQ(qvariant_cast<QPixmap>(b->Propiedad(QStringLiteral("PictureBackground"))).size(), QSize(12, 6));
+  }
   DialogoPropiedades::FijarAviso({});
   FijarAvisoPropiedad({});
 }
@@ -801,7 +847,14 @@ TEST(BarraDesplazamiento, CajaDelValorAlArrastrar) {
     EXPECT_EQ(b->CajaValor()->pos() - antes, (mas - agarre).toPoint());
     if (c.rangoVacio) EXPECT_EQ(pulgar2, pulgar) << "the thumb stays";
     else EXPECT_EQ(pulgar2, pulgar.translated((mas - agarre).toPoint())) << "in the track";
-    Raton(b.get(), QEvent::MouseButtonRelease, mas);
+    // Past the end of the track the thumb stops there and the box stays where it stood.
+    const QPoint enPista = b->CajaValor()->pos();
+    const QPointF lejos = agarre + (c.vertical ? QPointF(0, 600) : QPointF(600, 0));
+    Raton(b.get(), QEvent::MouseMove, lejos);
+    Raton(b.get(), QEvent::MouseMove, lejos);
+    EXPECT_EQ(b->Value(), b->Max());
+    EXPECT_EQ(b->CajaValor()->pos(), enPista) << "thumb held at the end";
+    Raton(b.get(), QEvent::MouseButtonRelease, lejos);
     EXPECT_FALSE(b->CajaValor()->isVisible());
   }
 }

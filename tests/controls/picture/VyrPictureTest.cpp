@@ -880,6 +880,37 @@ TEST(VyrPicture, ClsYEscalaTrasUnSetter) {
   grande.setPointSize(20);
   u->FijarPropiedad(QStringLiteral("Font"), grande);
   EXPECT_EQ(u->Image(), conChica);
+
+  // A redrawing setter notifies before it redraws: its notice sees the picture the request
+  // before it left, not the new value's.
+  QPixmap verde(8, 8);
+  verde.fill(Qt::green);
+  struct Aviso {
+    const char* propiedad;
+    QVariant valor;
+  };
+  const Aviso avisos[] = {{"BackColor", 0x0000FF00u},
+                          {"Picture", verde},
+                          {"PictureTexture", verde},
+                          {"PictureAutoSize", int(VyrPicture::Stretch)}};
+  for (const Aviso& a : avisos) {
+    SCOPED_TRACE(a.propiedad);
+    auto conAzul = [&] {
+      auto x = nueva();
+      x->FijarPropiedad(QStringLiteral("PictureUseTexture"), true);
+      x->FijarPropiedad(QStringLiteral("BackColor"), 0x00FF0000u);  // blue, beside the red picture
+      return x;
+    };
+    const QImage azul = conAzul()->Image();
+    auto x = conAzul();
+    QImage visto;
+    QObject::connect(x.get(), &ControlVyr::PropertyChanged, [&](const QString& nombre) {
+      if (nombre == QLatin1String(a.propiedad)) visto = x->Image();
+    });
+    x->FijarPropiedad(QString::fromLatin1(a.propiedad), a.valor);
+    EXPECT_EQ(visto, azul);
+    EXPECT_NE(x->Image(), azul) << "the setter's own redraw";
+  }
 }
 
 TEST(VyrPicture, ClaveDeOptionPicYMargenesDeOtrosAspectos) {
@@ -971,23 +1002,36 @@ TEST(VyrPicture, AnimacionDeTeselas) {
   RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
   EXPECT_FALSE(v.Animando());
 
-  // Closing the window that holds the picture ends a running animation and empties the overlay.
-  QWidget forma;
-  forma.resize(80, 60);
-  auto* enForma = new VyrPicture(&forma);
-  enForma->resize(40, 24);
-  enForma->SetPicture(QPixmap::fromImage(img));
-  enForma->FijarPropiedad(QStringLiteral("EffectAnimationOption"), 1);
-  forma.show();
-  QApplication::processEvents();
-  enForma->AnimationEffect(true);
-  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
-  ASSERT_TRUE(enForma->Animando());
-  forma.close();
-  EXPECT_FALSE(enForma->Animando());
-  EXPECT_TRUE(enForma->Superposicion().isNull());
-  RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
-  EXPECT_TRUE(enForma->Superposicion().isNull()) << "no frame after the close";
+  // Closing the window that holds a loaded picture ends a running animation and empties the
+  // overlay; a plain hide does not, and a picture never loaded from a layout ignores the close.
+  struct Cierre {
+    const char* nombre;
+    bool cargada, cerrar, termina;
+  };
+  const Cierre cierres[] = {{"loaded, window closed", true, true, true},
+                            {"loaded, window hidden", true, false, false},
+                            {"never loaded, window closed", false, true, false}};
+  for (const Cierre& c : cierres) {
+    SCOPED_TRACE(c.nombre);
+    QWidget forma;
+    forma.resize(80, 60);
+    auto* enForma = new VyrPicture(&forma);
+    if (c.cargada) enForma->ReadProperties(BolsaPropiedades());
+    enForma->resize(40, 24);
+    enForma->SetPicture(QPixmap::fromImage(img));
+    enForma->FijarPropiedad(QStringLiteral("EffectAnimationOption"), 1);
+    forma.show();
+    QApplication::processEvents();
+    enForma->AnimationEffect(true);
+    RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+    ASSERT_TRUE(enForma->Animando());
+    if (c.cerrar) forma.close();
+    else forma.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(enForma->Animando(), !c.termina);
+    RelojFalso::Avanzar(VyrPicture::kCuadroAnimacion);
+    EXPECT_EQ(enForma->Superposicion().isNull(), c.termina) << "frames after the close or hide";
+  }
 }
 
 }  // namespace
