@@ -25,6 +25,7 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Twips.h"
@@ -1061,5 +1062,50 @@ TEST_F(VentanaLosaR, LosaSinVerticesNoMuestraOtroAnalisis) {
     if (!b.titulo.contains("LR-2")) continue;
     ASSERT_EQ(b.grupos.size(), 1);
     EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+  }
+}
+
+// The report window of a mat that was refused or had nothing to analyse opened on the values it
+// was read with, and its report printed the mat as analysed with a depth of 0.00: its sheets are
+// empty and its report gives the reason alone.
+TEST_F(VentanaLosaR, LaVentanaDeReporteDeUnaLosaSinAnalisisDaSoloElMotivo) {
+  struct Caso {
+    const char* que;
+    const char* cambio;
+    QString motivo;
+    const char* prefijo;
+  };
+  Ejemplo();
+  const Caso casos[] = {
+      {"FS null", "UPDATE LosaDatos SET FS = NULL WHERE Nombre = 'LR-2'",
+       MensajeValorFueraDeRango(QFileInfo(archivo).fileName(), "LosaDatos", "FS"), "Diseño rechazado: "},
+      {"no vertices", "DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'", "La losa no tiene vértices", "Sin diseño: "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Ejemplo();
+    Filas({c.cambio});
+    Guion g;
+    LosaR w;
+    w.show();
+    QApplication::processEvents();
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+    ASSERT_EQ((w.RechazoElemento().isEmpty() ? w.SinDisenoElemento() : w.RechazoElemento()).toStdString(), c.motivo.toStdString());
+    bool visto = false;
+    g.Paso("LosaRReporte", [&](QWidget* d) {
+      auto* r = static_cast<LosaRReporte*>(d);
+      visto = true;
+      for (Grid* hoja : r->Spread1) EXPECT_EQ(hoja->filas(), 0) << hoja->objectName().toStdString();
+      EXPECT_TRUE(r->LLeneDatos());
+      const ReporteArmado reporte = AbrirReporteIndice(13);
+      EXPECT_EQ(reporte.bloques.size(), 1);
+      const BloqueArmado* b = prueba::BloqueDe(reporte, "LR-2");
+      EXPECT_TRUE(b);
+      if (b) EXPECT_EQ(prueba::LineaRechazo(*b).toStdString(), (c.prefijo + c.motivo).toStdString());
+      ClicLosaR(r->QzButton8);
+    });
+    ClicLosaR(w.QzButton9);
+    EXPECT_TRUE(visto);
+    w.close();
   }
 }
