@@ -1040,28 +1040,36 @@ TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
 
 // A mat without outline kept the sheet of the mat shown before it under its own name: its sheet
 // and its report block say it has no vertices, and nothing is drawn.
+// A mat without vertices, or without columns (another program deleted them: the mat was analysed
+// under a resultant of 0.00 tf), has nothing to analyse.
 TEST_F(VentanaLosaR, LosaSinVerticesNoMuestraOtroAnalisis) {
-  Ejemplo();
-  Filas({"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'"});
-  const QString motivo = QStringLiteral("La losa no tiene vértices");
-  Guion g;
-  LosaRConLibro w;
-  w.show();
-  QApplication::processEvents();
-  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
-  ASSERT_TRUE(Hoja(w).contains("LR-1"));
-  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
-  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
-  EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
-  EXPECT_EQ(w.SinDisenoElemento(), motivo);
-  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
-  w.LLeneDatos();
-  const ReporteArmado r = AbrirReporteIndice(13);
-  ASSERT_EQ(r.bloques.size(), 2);
-  for (const BloqueArmado& b : r.bloques) {
-    if (!b.titulo.contains("LR-2")) continue;
-    ASSERT_EQ(b.grupos.size(), 1);
-    EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+  const std::pair<const char*, QString> casos[] = {
+      {"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'", QStringLiteral("La losa no tiene vértices")},
+      {"DELETE FROM LosaColumnas WHERE Nombre = 'LR-2'", QStringLiteral("La losa no tiene columnas")},
+  };
+  for (const auto& [cambio, motivo] : casos) {
+    SCOPED_TRACE(cambio);
+    Ejemplo();
+    Filas({cambio});
+    Guion g;
+    LosaRConLibro w;
+    w.show();
+    QApplication::processEvents();
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
+    ASSERT_TRUE(Hoja(w).contains("LR-1"));
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+    EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
+    EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
+    EXPECT_EQ(w.SinDisenoElemento(), motivo);
+    EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+    w.LLeneDatos();
+    const ReporteArmado r = AbrirReporteIndice(13);
+    ASSERT_EQ(r.bloques.size(), 2);
+    for (const BloqueArmado& b : r.bloques) {
+      if (!b.titulo.contains("LR-2")) continue;
+      ASSERT_EQ(b.grupos.size(), 1);
+      EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+    }
   }
 }
 
