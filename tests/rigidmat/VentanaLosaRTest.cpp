@@ -25,6 +25,7 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
+#include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
 #include "controls/base/Twips.h"
@@ -1039,27 +1040,80 @@ TEST_F(VentanaLosaR, ExportacionDelDibujoPorBotonYHerramienta) {
 
 // A mat without outline kept the sheet of the mat shown before it under its own name: its sheet
 // and its report block say it has no vertices, and nothing is drawn.
+// A mat without vertices, or without columns (another program deleted them: the mat was analysed
+// under a resultant of 0.00 tf), has nothing to analyse.
 TEST_F(VentanaLosaR, LosaSinVerticesNoMuestraOtroAnalisis) {
+  const std::pair<const char*, QString> casos[] = {
+      {"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'", QStringLiteral("La losa no tiene vértices")},
+      {"DELETE FROM LosaColumnas WHERE Nombre = 'LR-2'", QStringLiteral("La losa no tiene columnas")},
+  };
+  for (const auto& [cambio, motivo] : casos) {
+    SCOPED_TRACE(cambio);
+    Ejemplo();
+    Filas({cambio});
+    Guion g;
+    LosaRConLibro w;
+    w.show();
+    QApplication::processEvents();
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
+    ASSERT_TRUE(Hoja(w).contains("LR-1"));
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+    EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
+    EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
+    EXPECT_EQ(w.SinDisenoElemento(), motivo);
+    EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
+    w.LLeneDatos();
+    const ReporteArmado r = AbrirReporteIndice(13);
+    ASSERT_EQ(r.bloques.size(), 2);
+    for (const BloqueArmado& b : r.bloques) {
+      if (!b.titulo.contains("LR-2")) continue;
+      ASSERT_EQ(b.grupos.size(), 1);
+      EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+    }
+  }
+}
+
+// The report window of a mat that was refused or had nothing to analyse opened on the values it
+// was read with, and its report printed the mat as analysed with a depth of 0.00: its sheets are
+// empty and its report gives the reason alone.
+TEST_F(VentanaLosaR, LaVentanaDeReporteDeUnaLosaSinAnalisisDaSoloElMotivo) {
+  struct Caso {
+    const char* que;
+    const char* cambio;
+    QString motivo;
+    const char* prefijo;
+  };
   Ejemplo();
-  Filas({"DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'"});
-  const QString motivo = QStringLiteral("La losa no tiene vértices");
-  Guion g;
-  LosaRConLibro w;
-  w.show();
-  QApplication::processEvents();
-  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-1") + 1);
-  ASSERT_TRUE(Hoja(w).contains("LR-1"));
-  w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
-  EXPECT_TRUE(Hoja(w).contains(motivo)) << Hoja(w).toStdString();
-  EXPECT_FALSE(Hoja(w).contains("LR-1")) << Hoja(w).toStdString();
-  EXPECT_EQ(w.SinDisenoElemento(), motivo);
-  EXPECT_TRUE(w.Picture1->Dibujo().Etiquetas().empty());
-  w.LLeneDatos();
-  const ReporteArmado r = AbrirReporteIndice(13);
-  ASSERT_EQ(r.bloques.size(), 2);
-  for (const BloqueArmado& b : r.bloques) {
-    if (!b.titulo.contains("LR-2")) continue;
-    ASSERT_EQ(b.grupos.size(), 1);
-    EXPECT_EQ(b.grupos[0].texto, "Sin diseño: " + motivo);
+  const Caso casos[] = {
+      {"FS null", "UPDATE LosaDatos SET FS = NULL WHERE Nombre = 'LR-2'",
+       MensajeValorFueraDeRango(QFileInfo(archivo).fileName(), "LosaDatos", "FS"), "Diseño rechazado: "},
+      {"no vertices", "DELETE FROM LosaVerticesP WHERE Nombre = 'LR-2'", "La losa no tiene vértices", "Sin diseño: "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Ejemplo();
+    Filas({c.cambio});
+    Guion g;
+    LosaR w;
+    w.show();
+    QApplication::processEvents();
+    w.ColoqueElemento(ListaLosaR(w).indexOf("LR-2") + 1);
+    ASSERT_EQ((w.RechazoElemento().isEmpty() ? w.SinDisenoElemento() : w.RechazoElemento()).toStdString(), c.motivo.toStdString());
+    bool visto = false;
+    g.Paso("LosaRReporte", [&](QWidget* d) {
+      auto* r = static_cast<LosaRReporte*>(d);
+      visto = true;
+      for (Grid* hoja : r->Spread1) EXPECT_EQ(hoja->filas(), 0) << hoja->objectName().toStdString();
+      EXPECT_TRUE(r->LLeneDatos());
+      const ReporteArmado reporte = AbrirReporteIndice(13);
+      EXPECT_EQ(reporte.bloques.size(), 1);
+      const BloqueArmado* b = prueba::BloqueDe(reporte, "LR-2");
+      EXPECT_TRUE(b);
+      if (b) EXPECT_EQ(prueba::LineaRechazo(*b).toStdString(), (c.prefijo + c.motivo).toStdString());
+      ClicLosaR(r->QzButton8);
+    });
+    ClicLosaR(w.QzButton9);
+    EXPECT_TRUE(visto);
+    w.close();
   }
 }

@@ -73,6 +73,13 @@ bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const D
   return conexion.confirmar();
 }
 
+bool AnotarSinResultadosReporte(Conexion& conexion, const QString& tabla, const QString& nombre, const QString& motivo,
+                                bool sinDiseno) {
+  return conexion.ejecutar(
+      QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje, SinDiseno) VALUES (?, ?, ?, ?)").arg(TablaRechazados),
+      {tabla, nombre, motivo, sinDiseno ? 1 : 0});
+}
+
 bool AgregarGraficoReporte(Registros& graficos, int numero, const QImage& imagen, const QString& nombre,
                            const QString& vista, const QImage& impresion) {
   if (!graficos.agregarNuevo()) return false;

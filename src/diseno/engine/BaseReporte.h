@@ -26,6 +26,11 @@ bool RehacerBaseReporte(QString* error = nullptr);
 bool EscribirGeneralesReporte(Conexion& conexion, const QString& titulo, const DatosGeneralesDisenoT* diseno,
                               const QString* descripcion = nullptr);
 
+// The element `nombre` of the report table `tabla` prints `motivo` alone instead of its values
+// ("Sin diseño: " when `sinDiseno`, else "Diseño rechazado: "). False when the row was not written.
+bool AnotarSinResultadosReporte(Conexion& conexion, const QString& tabla, const QString& nombre, const QString& motivo,
+                                bool sinDiseno);
+
 // Adds and saves one picture row of `Grafico`: its number, the picture as the window stores it
 // (a BMP file), the element's name and the view's name for the report's band, and the same
 // drawing at print resolution (a PNG file) for what prints. A working database of an earlier

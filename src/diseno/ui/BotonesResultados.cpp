@@ -7,6 +7,7 @@
 #include "controls/base/ControlVyr.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/ConstruirDialogo.h"
+#include "diseno/ui/VentanaDiseno.h"
 
 namespace cimbra {
 
@@ -28,6 +29,15 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
   QObject::connect(b.Reportes, &VyrButton::Click, dialogo, reportes);
   QObject::connect(b.Retorno, &VyrButton::Click, dialogo, &QDialog::reject);
   return b;
+}
+
+QString MotivoSinResultados(const QWidget* ventana, bool& sinDiseno) {
+  sinDiseno = false;
+  const auto* diseno = qobject_cast<const VentanaDiseno*>(ventana);
+  if (!diseno) return {};
+  if (!diseno->RechazoElemento().isEmpty()) return diseno->RechazoElemento();
+  sinDiseno = !diseno->SinDisenoElemento().isEmpty();
+  return diseno->SinDisenoElemento();
 }
 
 }  // namespace cimbra

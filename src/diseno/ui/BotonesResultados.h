@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QWidget;
 class VyrButton;
 
 namespace cimbra {
@@ -31,5 +32,10 @@ struct TextosBotonesResultados {
 BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
                                         const std::function<void()>& excel, const std::function<void()>& pantalla,
                                         const std::function<void()>& reportes);
+
+// Why the element of the design window `ventana` that opens a results dialog has no results (its
+// refusal, else why it had nothing to design, which sets `sinDiseno`); empty when it was designed
+// or `ventana` is no design window. Such a dialog shows no rows and its report gives the reason.
+QString MotivoSinResultados(const QWidget* ventana, bool& sinDiseno);
 
 }  // namespace cimbra

@@ -1325,10 +1325,8 @@ void VentanaDiseno::LLeneDatos() {
     if (!AgregarFilaReporte(reporte, i) && !reporte.ultimoError().isEmpty()) fallo(reporte.ultimoError());
     const bool sinDiseno = rechazoElemento_.isEmpty() && !sinDiseno_.isEmpty();
     if ((!rechazoElemento_.isEmpty() || sinDiseno) && !TablaReporte().isEmpty() &&
-        !conexion.ejecutar(
-            QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje, SinDiseno) VALUES (?, ?, ?, ?)").arg(TablaRechazados),
-            {TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), sinDiseno ? sinDiseno_ : rechazoElemento_,
-             sinDiseno ? 1 : 0}))
+        !AnotarSinResultadosReporte(conexion, TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")),
+                                    sinDiseno ? sinDiseno_ : rechazoElemento_, sinDiseno))
       fallo(conexion.ultimoError());
     RecordsetLista.moverSiguiente();
   }

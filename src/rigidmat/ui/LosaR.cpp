@@ -141,7 +141,14 @@ ResultadoCalculo LosaR::CalcularElemento() {
     rechazo_ = QStringLiteral("La losa no tiene vértices");
     return ResultadoCalculo::SinDiseno;
   }
-  return AnalizarLosaR(DatosLosaR, DatosGeneralesDiseno, &rechazo_) ? ResultadoCalculo::Disenado : ResultadoCalculo::Rechazado;
+  if (!AnalizarLosaR(DatosLosaR, DatosGeneralesDiseno, &rechazo_)) return ResultadoCalculo::Rechazado;
+  // A mat without columns carries no load: its analysis under a resultant of 0 tf is no result.
+  if (DatosLosaR.NumeroColumnas() == 0) {
+    DatosLosaR.Analizada = false;
+    rechazo_ = QStringLiteral("La losa no tiene columnas");
+    return ResultadoCalculo::SinDiseno;
+  }
+  return ResultadoCalculo::Disenado;
 }
 
 HojaResultados LosaR::HojaResultadosElemento() {

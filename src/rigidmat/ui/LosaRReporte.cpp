@@ -127,6 +127,15 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   hojas_ = HojasReporteLosaR(DatosLosaR);
+  motivo_ = MotivoSinResultados(padre, sinDiseno_);
+  // DatosLosaR holds what the refused read left, or the mat analysed before it.
+  if (!motivo_.isEmpty())
+    for (HojaReporteLosaR& h : hojas_) {
+      h.filas.clear();
+      h.cabecerasFila.clear();
+      h.rojas.clear();
+      h.finesBloque.clear();
+    }
   Tab1 = new VyrTab(this);
   Tab1->setObjectName(QStringLiteral("Tab1"));
   Tab1->SetTabCount(4);
@@ -196,8 +205,15 @@ bool LosaRReporte::LLeneDatos(QString* error) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     return false;
   }
-  return LlenarTablasReporteLosaR(conexion, RecordsetLista.texto(QStringLiteral("Nombre")),
-                                  RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR, HojasMostradas());
+  const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
+  if (!LlenarTablasReporteLosaR(conexion, nombre, RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR,
+                                HojasMostradas()))
+    return false;
+  if (!motivo_.isEmpty() && !AnotarSinResultadosReporte(conexion, QStringLiteral("LosaR"), nombre, motivo_, sinDiseno_)) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
+    return false;
+  }
+  return true;
 }
 
 Grid* LosaRReporte::HojaActiva() const { return Spread1[std::clamp(Tab1->ActiveTab(), 1, 4) - 1]; }

@@ -49,6 +49,10 @@ class LosaRReporte : public QDialog {
   void Excel();
 
   std::vector<HojaReporteLosaR> hojas_;
+  // Why the current mat has no results (refused, or nothing to analyse): its sheets stay empty and
+  // its report prints the reason alone.
+  QString motivo_;
+  bool sinDiseno_ = false;
 };
 
 }  // namespace cimbra

@@ -124,13 +124,7 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   QzButton10 = botones.Reportes;
   QzButton8 = botones.Retorno;
   ConfigurarToolTips(this, Tip1);
-  if (const auto* ventana = qobject_cast<const VentanaDiseno*>(padre)) {
-    motivo_ = ventana->RechazoElemento();
-    if (motivo_.isEmpty()) {
-      motivo_ = ventana->SinDisenoElemento();
-      sinDiseno_ = !motivo_.isEmpty();
-    }
-  }
+  motivo_ = MotivoSinResultados(padre, sinDiseno_);
   ConfigurarSpread();
   if (motivo_.isEmpty()) ColoquePantalla();
   BloqueSeleccionado.Fila1 = 0;
@@ -261,10 +255,7 @@ bool FranjaEResultados::LLeneDatos(QString* error) {
     return false;
   }
   // A strip without results prints its reason, never the values it was read with.
-  if (!motivo_.isEmpty() &&
-      !conexion.ejecutar(QStringLiteral("INSERT INTO %1 (Tabla, Nombre, Mensaje, SinDiseno) VALUES (?, ?, ?, ?)")
-                             .arg(TablaRechazados),
-                         {QStringLiteral("Elastica"), nombre, motivo_, sinDiseno_ ? 1 : 0})) {
+  if (!motivo_.isEmpty() && !AnotarSinResultadosReporte(conexion, QStringLiteral("Elastica"), nombre, motivo_, sinDiseno_)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     return false;
   }
