@@ -621,12 +621,13 @@ void BarraDesplazamientoVyr::mouseMoveEvent(QMouseEvent* e) {
     }
     AsignarValor(valor);
     if (ValorLogico(QStringLiteral("BoxShow")) && caja_ && caja_->isVisible()) {
-      // A thumb held at an end of the track leaves the box where it stands.
+      // A thumb held at an end of the track leaves the box where it stands, and the host is not
+      // asked to repaint under it.
       if (enPista) {
         const int d = static_cast<int>(std::nearbyint(A(e->position()) - anclaCaja_));
         caja_->move(cajaAnclada_ + (Vertical() ? QPoint(0, d) : QPoint(d, 0)));
+        if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
       }
-      if (ValorLogico(QStringLiteral("BoxRefresh")) && parentWidget()) parentWidget()->update();
       DrawTextValue(ValorEntero(QStringLiteral("Value")));
     }
     return;
