@@ -300,9 +300,16 @@ inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntos
   cortes << p.saltosColumnas;
   for (int k = 0; k < cortes.size(); ++k) {
     double derecha = 0;
-    for (const ImagenLeida& i : imagenes)
-      if (i.columna1 + 1 >= cortes[k] && (k + 1 == cortes.size() || i.columna1 + 1 < cortes[k + 1]))
-        derecha = std::max(derecha, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+    for (const ImagenLeida& i : imagenes) {
+      if (!(i.columna1 + 1 >= cortes[k] && (k + 1 == cortes.size() || i.columna1 + 1 < cortes[k + 1]))) continue;
+      // A picture wider than a page at the scale its text needs runs on over the pages across
+      // it takes, from a page's left edge.
+      if (i.anchoEmu / 9525.0 * escala > anchoPagina + 1) {
+        EXPECT_EQ(i.columna1 + 1, cortes[k]) << "a picture wider than a page starts inside page " << k + 1 << " across";
+        continue;
+      }
+      derecha = std::max(derecha, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+    }
     if (k == 0) derecha = std::max(derecha, izquierda(3));
     EXPECT_LE((derecha - izquierda(cortes[k] - 1)) * escala, anchoPagina + 1) << "page " << k + 1 << " across";
   }

@@ -244,13 +244,15 @@ static void RevisarLibroGraficos(const QString& xlsx, const std::vector<double>&
 }
 
 // The drawing reports of the design windows whose pictures hold the smallest text (the strap
-// footing's weight note, the mat strip's stations), each of its first element: the text measured
+// footing's weight note, the mat strip's and the beam's stations; the beam's diagrams are too
+// wide to print them at 8 points one page wide), each of its first element: the text measured
 // from every view drawn again as the report draws it.
 TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
   AbrirProyectoEjemplo();
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos"));
-  const QStringList ventanas = {QStringLiteral("CombinadaCantilever"), QStringLiteral("FranjaLosa")};
+  const QStringList ventanas = {QStringLiteral("CombinadaCantilever"), QStringLiteral("FranjaLosa"),
+                                QStringLiteral("FranjaViga")};
   QStringList vistos;
   const uint8_t alcance = OpcionAlcanceGrafico[0];
   OpcionAlcanceGrafico[0] = 0;  // the selected element

@@ -161,7 +161,6 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
     if (i.puntos > 0) menor = std::min(menor, i.puntos);
     alto = std::max(alto, i.abajo);
   }
-  constexpr double kPuntosLegibles = 8;
   if (menor * std::min(1.0, util(true, true) / anchoHoja) >= kPuntosLegibles - 1e-9) {
     p.paginasAncho = 1;
     // Fitted to the width, the spreadsheet prints at a whole percentage.
@@ -170,7 +169,7 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
     return p;
   }
   p.paginasAncho = 0;
-  p.escala = static_cast<int>(std::ceil(std::max(1.0, kPuntosLegibles / menor) * 100 - 1e-9));
+  p.escala = EscalaLegible(menor);
   const double factor = p.escala / 100.0;
   // Landscape unless the tallest picture then runs past the page's foot.
   const double arriba = std::max(altoTitulos, arribaImagenes);

@@ -410,6 +410,11 @@ int PixelesAnchoColumna(double caracteres) {
   return caracteres < 1 ? int(caracteres * 12 + 0.5) : int(caracteres * 7 + 0.5) + 5;
 }
 
+int EscalaLegible(double puntos) {
+  if (!(puntos > 0)) return 100;
+  return static_cast<int>(std::ceil(std::max(1.0, kPuntosLegibles / puntos) * 100 - 1e-9));
+}
+
 PaginaExcel PaginaSegunAncho(double pixeles) {
   PaginaExcel p;
   p.paginasAncho = 1;

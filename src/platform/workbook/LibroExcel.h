@@ -124,6 +124,13 @@ struct PaginaExcel {
 // than an upright page's printable width, so that no column is cut off onto a page of its own.
 PaginaExcel PaginaSegunAncho(double pixeles);
 
+// The smallest text a printed sheet may hold, points.
+constexpr double kPuntosLegibles = 8;
+
+// The print percentage that prints a sheet's smallest text, `puntos` at the sheet's size, at
+// kPuntosLegibles or more (100 where it already does).
+int EscalaLegible(double puntos);
+
 // Screen pixels of a column `caracteres` wide in the Normal font (7 a character and 5 of padding).
 int PixelesAnchoColumna(double caracteres);
 

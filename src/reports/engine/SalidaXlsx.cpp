@@ -134,6 +134,18 @@ class EscritorLibro {
       Orientar(true);
       if (!(derecho < kPuntosLegibles && PuntosImagenes() > derecho)) Orientar(false);
     }
+    // Still under 8 points one page wide: the sheet prints at the scale that reads, on as many
+    // pages across as that takes, its pictures at their size and place. A picture held by the
+    // page's height would only shrink as the scale grows: then the sheet stays one page wide.
+    const double menor = PuntosImagenes();
+    if (menor < kPuntosLegibles) {
+      pagina_.paginasAncho = 0;
+      pagina_.escala = EscalaLegible(menor);
+      if (!(PuntosImagenes() * pagina_.escala / 100 > menor)) {
+        pagina_.paginasAncho = 1;
+        pagina_.escala = 0;
+      }
+    }
   }
 
   void Escribir(const QString& archivo) {
@@ -173,8 +185,6 @@ class EscritorLibro {
   }
 
  private:
-  static constexpr double kPuntosLegibles = 8;
-
   void Orientar(bool horizontal) {
     anchoPapel_ = pagina_.a4 ? 210 / 25.4 : 8.5;
     altoPapel_ = pagina_.a4 ? 297 / 25.4 : 11.0;
@@ -183,8 +193,8 @@ class EscritorLibro {
     columnas_ = int((anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96 / PixelesColumnaHoja);
   }
 
-  // The smallest text of the report's pictures as they print on this page (points; a large
-  // value when no picture says).
+  // The smallest text of the report's pictures as they lie on the sheet (points; a large value
+  // when no picture says).
   double PuntosImagenes() const {
     double menor = 1e9;
     const auto revisar = [&](const GrupoArmado& g) {
@@ -411,11 +421,12 @@ class EscritorLibro {
   }
 
   // The body of a page in points of the sheet, under the repeated heading, at the scale the
-  // sheet prints at (fitted to the page's width); a little kept back for the programs' rounding.
+  // sheet prints at (its print scale, else fitted to the page's width); a little kept back for
+  // the programs' rounding.
   double AltoCuerpo(double titulos) const {
     const double ancho = std::max(columnas_, usadas_) * PixelesColumnaHoja;
     const double util = (anchoPapel_ - pagina_.margenIzquierdo - pagina_.margenDerecho) * 96;
-    const double escala = std::min(1.0, util / ancho);
+    const double escala = pagina_.paginasAncho == 0 && pagina_.escala > 0 ? pagina_.escala / 100.0 : std::min(1.0, util / ancho);
     return ((altoPapel_ - pagina_.margenSuperior - pagina_.margenInferior) * 72 * 0.97) / escala - titulos;
   }
   double AltoCuerpo() const { return AltoCuerpo(AltoTitulosPagina()); }
