@@ -568,8 +568,11 @@ void ControlVyr::AlClic() {
 bool ControlVyr::TeclaPropia() const {
   // Keys go to the focus widget and climb to its parents: one that climbs from another control
   // inside this one (an option in a frame) belongs to that control.
+  const QWidget* foco = QApplication::focusWidget();
+  // In a container every widget inside is placed there by the form, ours or a plain one (a grid).
+  if (AlojaControles() && foco && foco != this && isAncestorOf(foco)) return false;
   bool deOtroControl = false;
-  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+  for (const QWidget* w = foco; w; w = w->parentWidget()) {
     if (w == this) return !deOtroControl;
     if (qobject_cast<const ControlVyr*>(w)) deOtroControl = true;
   }

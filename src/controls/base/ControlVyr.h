@@ -223,6 +223,8 @@ class ControlVyr : public QWidget {
   // The key now delivered was pressed on this control or one of its own parts, not on a control
   // placed inside it.
   bool TeclaPropia() const;
+  // A frame or panel holds what the form places in it and has no parts that take the focus.
+  virtual bool AlojaControles() const { return false; }
   // Passes the mouse of an inner edit on as the control's Click, DblClick, MouseDown, MouseMove and
   // MouseUp, the position relative to `interior` (the event may come from its viewport). The edit
   // keeps the event.

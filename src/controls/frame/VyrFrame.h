@@ -74,6 +74,7 @@ class VyrFrame : public ControlVyr, public MiembrosFuenteVyr {
   static QString TituloAcerca() { return QStringLiteral("About Zib Frame"); }
 
  protected:
+  bool AlojaControles() const override { return true; }
   // A value that does not fit its property is refused with the library's message.
   QString TituloError() const override { return QStringLiteral("Orla Frame Error"); }
   void AntesDePintar() override;

@@ -83,6 +83,7 @@ class VyrPanel : public ControlVyr, public MiembrosFuenteVyr {
   static QString TituloAcerca() { return QStringLiteral("About VyrPanel"); }
 
  protected:
+  bool AlojaControles() const override { return true; }
   // A value that does not fit its property is refused with the library's message.
   QString TituloError() const override { return QStringLiteral("Tarvo Panel Error"); }
   void Pintar(QPainter& p) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -232,6 +233,31 @@ TEST(ControlVyr, LasTeclasDeUnControlInteriorNoSonDelContenedor) {
           EXPECT_EQ(d.result(), c.resultado);
         }
       }
+    }
+    // A plain widget the form places in the container (the grids of the data dialogs): its keys
+    // are not the container's either.
+    for (const Caso& c : casos) {
+      QDialog d;
+      auto* capa = new QVBoxLayout(&d);
+      ControlVyr* contenedor = crearContenedor(&d);
+      contenedor->setMinimumSize(200, 80);
+      capa->addWidget(contenedor);
+      auto* hijo = new QLineEdit(contenedor);
+      hijo->setGeometry(20, 30, 120, 22);
+      d.show();
+      d.activateWindow();
+      QApplication::setActiveWindow(&d);
+      hijo->setFocus();
+      SCOPED_TRACE(QStringLiteral("QLineEdit in %1, key %2")
+                       .arg(QString::fromLatin1(contenedor->metaObject()->className()))
+                       .arg(c.tecla)
+                       .toStdString());
+      ConteoTeclas delContenedor(contenedor);
+      QTest::keyPress(hijo, c.tecla);
+      if (d.isVisible()) QTest::keyRelease(hijo, c.tecla);
+      EXPECT_EQ(delContenedor.abajo, 0);
+      EXPECT_EQ(delContenedor.pulsada, 0);
+      EXPECT_EQ(delContenedor.arriba, 0);
     }
   }
 }
