@@ -1202,33 +1202,44 @@ TEST_F(VentanaFranja, FranjaSinTramosNoMuestraNiImprimeOtroDiseno) {
 }
 
 // A strip on elastic soil refused on screen (a depth that is no number, every number of its row
-// empty) was printed by its results' report with H = 0.0 or B = 0.0: the results show no row and
-// the report gives the refusal alone.
+// empty) was printed by its results' report with H = 0.0 or B = 0.0, and one whose column rows were
+// deleted, which carries no load at all, was designed and printed as designed: the sheet says why,
+// the results show no row and the report gives the refusal or the missing load alone.
 TEST_F(VentanaFranja, FranjaElasticaRechazadaNoSeImprimeConCeros) {
   struct Caso {
     const char* que;
-    QString cambio, columna;
+    QString cambio, columna, sinDiseno;
   };
   const Caso casos[] = {
-      {"H NaN", "UPDATE ElasticaDatos SET H = 'nan'", "H"},
-      {"H infinite", "UPDATE ElasticaDatos SET H = 1e999", "H"},
-      {"H null", "UPDATE ElasticaDatos SET H = NULL", "H"},
-      {"H a text", "UPDATE ElasticaDatos SET H = 'alta'", "H"},
+      {"H NaN", "UPDATE ElasticaDatos SET H = 'nan'", "H", {}},
+      {"H infinite", "UPDATE ElasticaDatos SET H = 1e999", "H", {}},
+      {"H null", "UPDATE ElasticaDatos SET H = NULL", "H", {}},
+      {"H a text", "UPDATE ElasticaDatos SET H = 'alta'", "H", {}},
       {"every number null",
        "UPDATE ElasticaDatos SET OpcionViga = NULL, BV = NULL, HV = NULL, B = NULL, D = NULL, H = NULL, Balasto = NULL, "
        "Intervalo = NULL, FS = NULL",
-       "OpcionViga"},
+       "OpcionViga", {}},
+      {"column rows deleted", "DELETE FROM ElasticaColumna", {}, "La franja no tiene columnas"},
+      {"columns without load", "UPDATE ElasticaColumna SET P = 0, M = 0", {}, "La franja no tiene carga"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     Filas({"DELETE FROM ElasticaDatos", "DELETE FROM ElasticaLT", "DELETE FROM ElasticaEjes", "DELETE FROM ElasticaColumna"});
     Filas(prueba::FilasFranjaElastica(false) + QStringList{c.cambio});
-    const QString motivo = MensajeValorFueraDeRango(archivo, "ElasticaDatos", c.columna);
+    const bool sinDiseno = !c.sinDiseno.isEmpty();
+    const QString motivo = sinDiseno ? c.sinDiseno : MensajeValorFueraDeRango(archivo, "ElasticaDatos", c.columna);
     Guion g;
     FranjaElastica w;
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(w.RechazoElemento(), motivo);
+    EXPECT_EQ(w.RechazoElemento(), sinDiseno ? QString() : motivo);
+    EXPECT_EQ(w.SinDisenoElemento(), sinDiseno ? motivo : QString());
+    QStringList hoja;
+    for (int i = 1; i <= w.Spread1->filas(); ++i) hoja << w.Spread1->texto(1, i);
+    // A refusal's long message wraps over several rows; the short reasons take one.
+    if (sinDiseno) {
+      EXPECT_TRUE(hoja.contains(motivo)) << hoja.join('|').toStdString();
+    }
     FranjaEResultados resultados(&w);
     EXPECT_EQ(resultados.Spread1->filas(), 0);
     EXPECT_EQ(resultados.Spread2->filas(), 0);
@@ -1236,7 +1247,7 @@ TEST_F(VentanaFranja, FranjaElasticaRechazadaNoSeImprimeConCeros) {
     const ReporteArmado r = AbrirReporteIndice(7);
     const BloqueArmado* b = prueba::BloqueDe(r, "FE-1");
     ASSERT_TRUE(b);
-    EXPECT_EQ(prueba::LineaRechazo(*b), "Diseño rechazado: " + motivo);
+    EXPECT_EQ(prueba::LineaRechazo(*b), (sinDiseno ? "Sin diseño: " : "Diseño rechazado: ") + motivo);
     w.close();
   }
 }

@@ -60,6 +60,17 @@ QString MarcoFranjas::FaltaParaDiseno() const {
   if (DatosFranja.NT < 1) return QStringLiteral("La franja no tiene tramos");
   if (tipo_ == TipoFranjaElastica && DatosFranja.Balasto == 0.0)
     return QStringLiteral("La franja no tiene coeficiente de balasto");
+  // On elastic soil the columns' P and M are the only loads: without them the springs carry nothing.
+  if (tipo_ == TipoFranjaElastica) {
+    bool columna = false;
+    const size_t ejes = static_cast<size_t>(DatosFranja.NT) + 1;
+    for (size_t j = 1; j <= ejes && j < DatosFranja.Columnas.size(); ++j) {
+      const auto& c = DatosFranja.Columnas[j];
+      if (c.P != 0.0 || c.M != 0.0) return {};
+      columna = columna || c.Opcion;
+    }
+    return columna ? QStringLiteral("La franja no tiene carga") : QStringLiteral("La franja no tiene columnas");
+  }
   return {};
 }
 

@@ -41,8 +41,8 @@ class MarcoFranjas : public VentanaDiseno {
 
   // The kind's views of the designed strip.
   virtual void DibujarVistaFranja(Superficie& superficie, int vista) = 0;
-  // What the strip just read lacks for a design (spans, a soil modulus on elastic soil); empty
-  // when it has all it needs.
+  // What the strip just read lacks for a design (spans; on elastic soil a soil modulus and a column
+  // load); empty when it has all it needs.
   virtual QString FaltaParaDiseno() const;
   // The kind's design of the strip just read.
   virtual ResultadoDiseno DisenarFranja();
