@@ -11,6 +11,7 @@
 #include "combined/engine/CombinadaRectangular.h"
 #include "combined/engine/CombinadaTrapezoidal.h"
 #include "combined/engine/DatosCombinada.h"
+#include "combined/engine/ResultadosCombinadasFormas.h"
 #include "core/engine/FormulasConcreto.h"
 #include "ZapatasCombinadasPrueba.h"
 
@@ -170,7 +171,7 @@ TEST(Diseno2Rectangulos, EjemploResuelto) {
                      {CAMPO(MMax), 68.923, 5e-4},     {CAMPO(MomentoUnion), 67.231, 1e-3},
                      {CAMPO(DV), 0.60, 1e-12},        {CAMPO(DC1), 0.25, 1e-12},
                      {CAMPO(DC2), 0.25, 1e-12},       {CAMPO(D), 0.60, 1e-12},
-                     {CAMPO(H), 0.65, 1e-12},         {CAMPO(SeparacionEstribos), 24.98, 5e-3},
+                     {CAMPO(H), 0.65, 1e-12},         {CAMPO(SeparacionEstribos), 24.0, 0.0},
                      {CAMPO(AsMin), 12.00, 1e-9},     {CAMPO(ASMinVG), 12.00, 1e-9}});
   EXPECT_EQ(c.RamasEstribos, 2);
   EXPECT_EQ(c.QU3, 0.0);
@@ -456,6 +457,47 @@ TEST(DisenoCantilever, DatosQueNingunaVigaEquilibra) {
   sinCarga.P1 = 0;
   EXPECT_EQ(CalcularCombinadaCantilever(sinCarga, GeneralesCombinadas(), "V").estado, EstadoDiseno::SinCargas);
   EXPECT_EQ(sinCarga.Nombre, "");
+}
+
+// The beam's stirrups are laid at the required spacing rounded down to the whole centimetre, so
+// never past d/2 nor wider than the shear asks; the sheet and the report print the spacing laid.
+TEST(EstribosDeVigaCombinada, SeparacionRedondeadaHaciaAbajoAlCentimetro) {
+  struct Caso {
+    const char* nombre;
+    bool cantilever;
+    void (*preparar)(DatosCombinadaT&);
+    double medioPeralte;  // d/2 of the case, cm
+    double separacion;    // laid, cm
+  };
+  // A footing's loads times f, service and factored.
+  static constexpr auto cargas = [](DatosCombinadaT& c, double f) {
+    c.P1 *= f;
+    c.P2 *= f;
+    c.PU1 *= f;
+    c.PU2 *= f;
+  };
+  const Caso casos[] = {
+      {"strap, no shear excess, d/2 of 22.5", true, [](DatosCombinadaT& c) { c.BV = 0.60; c.PU1 = 40; }, 22.5, 22},
+      {"strap, no shear excess, d/2 of 27.5", true, [](DatosCombinadaT& c) { c.BV = 0.30; cargas(c, 0.8); }, 27.5, 27},
+      {"strap, d/2 of a whole 25", true, [](DatosCombinadaT& c) { cargas(c, 0.8); }, 25.0, 25},
+      {"two rectangles, shear asks 24.98", false, [](DatosCombinadaT&) {}, 30.0, 24},
+      {"two rectangles, shear asks 23.12", false, [](DatosCombinadaT& c) { c.BM = 0.80; cargas(c, 1.2); }, 27.5, 23},
+      {"two rectangles, no shear excess, d/2 of 22.5", false, [](DatosCombinadaT& c) { cargas(c, 0.8); }, 22.5, 22},
+      {"two rectangles, d/2 of a whole 25", false, [](DatosCombinadaT& c) { c.BM = 0.50; cargas(c, 0.7); }, 25.0, 25},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DatosCombinadaT c = k.cantilever ? CantileverEjemplo(true) : DosRectangulosEjemplo();
+    k.preparar(c);
+    const DatosGeneralesDisenoT g = GeneralesCombinadas();
+    ASSERT_DISENADA(k.cantilever ? CalcularCombinadaCantilever(c, g, "V") : CalcularCombinada2Rectangulos(c, g, "DR"));
+    const double d = k.cantilever ? c.HV - g.D8 : c.D;
+    EXPECT_NEAR(50.0 * d, k.medioPeralte, 1e-9);
+    EXPECT_EQ(c.SeparacionEstribos, k.separacion);
+    EXPECT_EQ(c.RamasEstribos, 2);
+    EXPECT_EQ(TextoEstribos(c.SeparacionEstribos, c.RamasEstribos).toStdString(),
+              QStringLiteral("Estribos = E 3/8\"@%1 2R").arg(k.separacion).toStdString());
+  }
 }
 
 }  // namespace

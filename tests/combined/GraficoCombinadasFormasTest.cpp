@@ -110,7 +110,7 @@ const std::vector<VistaPrueba>& Vistas() {
       {"two-rectangle diagrams", DosRectangulosDibujo, DibujarDiagramasDosRectangulos, "CORTES Y MOMENTOS (Mayorados)",
        {"WU = 18.60 tf/m", "WU = 56.07 tf/m", "VU (tf)", "Mu (tf·m)", "Progr. (m)"}},
       {"two-rectangle reinforcement", DosRectangulosDibujo, DibujarRefuerzoDosRectangulos,
-       "REFUERZO METÁLICO", {"E 3/8\"@25 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
+       "REFUERZO METÁLICO", {"E 3/8\"@24 2R", "Vista en Planta de la Viga (0.60 x 0.65)"}},
       {"strap-beam geometry", CantileverSolidaria, DibujarGeometriaCantilever, "GEOMETRÍA", {"Viga Cantilever", "Mín = 0.15"}},
       {"strap-beam geometry, beam not cast with the footings", CantileverSuelta, DibujarGeometriaCantilever, "GEOMETRÍA",
        {"Viga Cantilever", "5.00"}},
@@ -402,7 +402,7 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     EXPECT_NE(ValorRGB(img.pixelColor(X(c.BX / 2 - c.BX2 / 4), ySec)), RGB(255, 255, 255));
     EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + c.BX1 / 2), ySec)), RGB(255, 255, 255));
     // The stirrups' label stands past the footing's end and its dash-dot guide line, not on it.
-    const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@25 2R"));
+    const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@%1 2R").arg(c.SeparacionEstribos));
     ASSERT_NE(estribos, nullptr);
     EXPECT_GE(estribos->caja.left() - X(c.BX / 2), 3) << "the guide line on x " << X(c.BX / 2);
   }

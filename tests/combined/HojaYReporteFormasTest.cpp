@@ -211,7 +211,7 @@ TEST(HojaFormas, DosRectangulosEjemploResuelto) {
                    {47, " Altura Total H = 0.65 m"},
                    {48, "REFUERZO EN LA BASE"},
                    {56, " Refuerzo Mínimo ASmín = 12.00 cm2"},
-                   {58, " Estribos = E 3/8\"@25 2R"}});
+                   {58, " Estribos = E 3/8\"@24 2R"}});
   EXPECT_EQ(h.filas.at(2).estilo, EstiloFila::Seccion);
   EXPECT_EQ(h.filas.at(28).estilo, EstiloFila::Verificacion) << "plain font, its own fill";
   EXPECT_EQ(h.filas.at(47).estilo, EstiloFila::Verificacion);
@@ -257,7 +257,7 @@ TEST(ReporteFormas, CadaPlantillaLeeSusFilas) {
        {"REPORTE DE ZAPATAS COMBINADAS TRAPEZOIDALES", "Ancho en el borde 1", "Ancho en el momento máximo"}},
       {"two rectangles", 3, DosRectangulosDisenada, AgregarFilaReporte2Rectangulos,
        {"REPORTE DE ZAPATAS COMBINADAS DE DOS RECTÁNGULOS", "Largo del rectángulo 2", "2.46",
-        "Estribos = E 3/8\"@25 2R"}},
+        "Estribos = E 3/8\"@24 2R"}},
       {"strap beam", 4, CantileverDisenada, AgregarFilaReporteCantilever,
        {"REPORTE DE ZAPATAS COMBINADAS CON VIGA CANTILEVER", "Resultante en la zapata 1", "55.978", "69.84", "Sí",
         "Estribos = E 3/8\"@30 2R"}},

@@ -147,6 +147,19 @@ TEST(ReporteYDibujoCombinadas, ElReporteDiceLoQueElDibujoMuestra) {
                                                << refuerzo.join(" | ").toStdString();
     }
 
+    // The beam's stirrups the drawing labels are the ones the report states.
+    for (const QString& rotulo : refuerzo)
+      if (rotulo.startsWith(QStringLiteral("E 3/8\"@"))) {
+        QStringList enElReporte;
+        for (const GrupoArmado& g : b.grupos) {
+          if (g.texto.contains(QStringLiteral("E 3/8\"@"))) enElReporte << g.texto.trimmed();
+          for (const ValorArmado& v : g.valores)
+            if (v.valor.contains(QStringLiteral("E 3/8\"@"))) enElReporte << v.valor.trimmed();
+        }
+        ASSERT_EQ(enElReporte.size(), 1) << rotulo.toStdString();
+        EXPECT_TRUE(enElReporte[0].endsWith(rotulo)) << enElReporte[0].toStdString() << " / " << rotulo.toStdString();
+      }
+
     // The column moments with the sign the diagram gives them, and the convention said.
     if (!f.momentos) continue;
     for (const auto& [etiqueta, momento] : {std::pair{"Momento en la columna 1", c.MM1}, std::pair{"Momento en la columna 2", c.MM2}}) {

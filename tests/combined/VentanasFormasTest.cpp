@@ -186,7 +186,7 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   const QStringList hoja = HojaForma(w);
   ASSERT_EQ(hoja.size(), 59);
   EXPECT_EQ(hoja[31], " Borde BX1 = 2.59 m");
-  EXPECT_EQ(hoja[57], " Estribos = E 3/8\"@25 2R");
+  EXPECT_EQ(hoja[57], " Estribos = E 3/8\"@24 2R");
   Guion g;
   g.Paso("CombinadaDatos", [&](QWidget* d) {
     auto* c = static_cast<CombinadaDatos*>(d);

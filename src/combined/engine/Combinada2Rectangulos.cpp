@@ -130,7 +130,7 @@ ResultadoDisenoCombinada CalcularCombinada2Rectangulos(DatosCombinadaT& c, const
     }
     s = std::min(s, 100.0 * t.D / 2.0);
   }
-  t.SeparacionEstribos = s;
+  t.SeparacionEstribos = SeparacionEstribosAdoptada(s);
 
   // Steel; flexural areas by the moment's magnitude.
   try {

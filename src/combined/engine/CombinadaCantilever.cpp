@@ -166,7 +166,7 @@ ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const D
     s = kSeparacionMaxima;
     t.RamasEstribos = 2;
   }
-  t.SeparacionEstribos = s;
+  t.SeparacionEstribos = SeparacionEstribosAdoptada(s);
 
   if (!TodosFinitos({t.PesoViga, t.VueloX1, t.RR1, t.RR2, t.BY1, t.BX2, t.BY2, t.QuUniforme, t.Qact, t.D1, t.DD1,
                      t.H1, t.D2, t.D3, t.DD2, t.H2, t.HV, t.W1, t.W2, t.V1, t.V2, t.V3, t.V4, t.MM1, t.MM2, t.XMMax,

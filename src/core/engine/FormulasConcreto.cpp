@@ -68,6 +68,8 @@ QString MensajeErrorCalculo(const std::exception& error) {
 // Beyond 1e14 m a double holds no centimetres left to round (and 1e308 x 10 would overflow).
 constexpr double kSinCentimetros = 1e14;
 
+double SeparacionEstribosAdoptada(double separacion) { return std::floor(RedondearPar(separacion, 9)); }
+
 double RedondearCincoCm(double Longitud) {
   if (!std::isfinite(Longitud) || std::fabs(Longitud) >= kSinCentimetros) return Longitud;
   const double base = PasoDecimetro(Longitud);

@@ -40,6 +40,11 @@ double RedondearCincoCm(double Longitud);
 // Desfase 0.12: 0.30 -> 0.33). A length or cover that is no number is returned as it is.
 double RedondearConDesfase(double Longitud, double Desfase);
 
+// A stirrup spacing (cm) as laid: down to the whole centimetre, since one rounded up would give
+// less shear steel than needed (22.5 -> 22, 24.98 -> 24), judged on paper: d/2 of 0.30 m is 15 cm
+// although 14.9999… in binary.
+double SeparacionEstribosAdoptada(double separacion);
+
 // Flexural steel (cm²) of a singly reinforced section of effective depth Peralte (m); a negative
 // moment gives a negative area.
 double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC, double FY);

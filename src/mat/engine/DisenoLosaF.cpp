@@ -115,8 +115,7 @@ void Estribos(DisenoMiembroLosaF& r, double b, double d, double fy) {
     s = std::min(s, d * 50.0);
   }
   s = std::min(s, 30.0);
-  // d/2 of 0.30 m is 15 cm on paper but 14.9999… in binary: the whole centimetre is judged on paper.
-  r.Separacion = std::floor(RedondearPar(s, 9));
+  r.Separacion = SeparacionEstribosAdoptada(s);
   r.Ramas = elegido.ramas;
   r.BarraEstribo = elegido.barra;
 }

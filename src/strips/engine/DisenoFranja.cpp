@@ -334,8 +334,7 @@ Estribos DisenarEstribos(double ve, double BV, double dv, int32_t fy) {
     s = std::min(sj, 50.0 * dv);
   }
   s = std::min(s, 30.0);
-  // Down to the whole centimetre: a spacing rounded up would give less shear steel than needed.
-  e.Separacion = static_cast<int>(std::floor(s * (1.0 + 1e-12)));
+  e.Separacion = static_cast<int>(SeparacionEstribosAdoptada(s));
   return e;
 }
 
