@@ -1210,3 +1210,64 @@ TEST(BarraDesplazamiento, GuardarYLeerCadaClaveEnSuOrden) {
 
 }  // namespace
 }  // namespace cimbra
+
+#include <QPaintEvent>
+
+namespace cimbra {
+namespace {
+
+// A host that tells its own whole repaints from the bar's, which reach it clipped to the bar.
+struct AnfitrionQueCuentaRepintados : QWidget {
+  int completos = 0;
+  QRect barra;
+  void paintEvent(QPaintEvent* e) override {
+    if (!barra.contains(e->rect())) ++completos;
+  }
+};
+
+// With BoxRefresh the host is asked to repaint under the value box while the thumb moves in the
+// track, and never while the thumb is held at an end.
+TEST(BarraDesplazamiento, RepintadoDelAnfitrionSoloEnLaPista) {
+  for (bool vertical : {false, true}) {
+    for (bool refresco : {true, false}) {
+      SCOPED_TRACE(std::string(vertical ? "vertical" : "horizontal") + (refresco ? ", BoxRefresh" : ""));
+      ConRelojFalso reloj;
+      AnfitrionQueCuentaRepintados padre;
+      padre.resize(400, 400);
+      BarraDesplazamientoVyr* b = vertical ? static_cast<BarraDesplazamientoVyr*>(new VyrVScroll(&padre))
+                                           : static_cast<BarraDesplazamientoVyr*>(new VyrHScroll(&padre));
+      b->setGeometry(vertical ? QRect(20, 20, 21, 242) : QRect(20, 20, 242, 21));
+      padre.barra = b->geometry();
+      b->SetMax(100);
+      b->SetLargeChange(10);
+      b->FijarPropiedad(QStringLiteral("BoxShow"), true);
+      b->FijarPropiedad(QStringLiteral("BoxRefresh"), refresco);
+      padre.show();
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      const QPointF agarre = b->RectBarra().center();
+      // Only the update requests are delivered: a full event pass lets the value box's window take
+      // the activation, which ends the drag.
+      const auto entregar = [&] { QCoreApplication::sendPostedEvents(&padre, QEvent::UpdateRequest); };
+      Raton(b, QEvent::MouseButtonPress, agarre);
+      entregar();
+      padre.completos = 0;
+      Raton(b, QEvent::MouseMove, agarre + (vertical ? QPointF(0, 8) : QPointF(8, 0)));
+      entregar();
+      EXPECT_EQ(padre.completos, refresco ? 1 : 0) << "a move in the track";
+      const QPointF lejos = agarre + (vertical ? QPointF(0, 600) : QPointF(600, 0));
+      Raton(b, QEvent::MouseMove, lejos);
+      entregar();
+      padre.completos = 0;
+      for (int k = 1; k <= 3; ++k) {
+        Raton(b, QEvent::MouseMove, lejos + (vertical ? QPointF(0, k) : QPointF(k, 0)));
+        entregar();
+      }
+      EXPECT_EQ(padre.completos, 0) << "moves with the thumb held at the end";
+      EXPECT_EQ(b->Value(), 100);
+      Raton(b, QEvent::MouseButtonRelease, lejos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cimbra
