@@ -264,20 +264,28 @@ struct ConVistas : Abierta<Ventana> {
   }
 };
 
+// Pixels left of a 0-based column of a workbook sheet whose columns are `anchos` wide.
+inline double IzquierdaColumna(const QMap<int, double>& anchos, int columna0) {
+  double px = 0;
+  for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
+  return px;
+}
+
+// A workbook sheet's width as printed, pixels: its first three columns and its pictures.
+inline double AnchoHojaImpresa(const LectorXlsx& x, int hoja) {
+  const QMap<int, double> anchos = x.AnchosColumna(hoja);
+  double ancho = IzquierdaColumna(anchos, 3);
+  for (const ImagenLeida& i : x.Imagenes(hoja)) ancho = std::max(ancho, IzquierdaColumna(anchos, i.columna1) + i.anchoEmu / 9525.0);
+  return ancho;
+}
+
 // The size a workbook sheet prints at (1 is its own size): its page set-up's scale, or, fitted one
-// page wide, the page's width over the sheet's (its first three columns and its pictures), never
-// above its own size. `anchoPagina` is the page's printable width, pixels.
+// page wide, the page's width over the sheet's at a whole percentage, never above its own size.
+// `anchoPagina` is the page's printable width, pixels.
 inline double EscalaImpresa(const LectorXlsx& x, int hoja, double anchoPagina) {
   const PaginaLeida p = x.Pagina(hoja);
-  const QMap<int, double> anchos = x.AnchosColumna(hoja);
-  auto izquierda = [&](int columna0) {  // pixels left of a 0-based column
-    double px = 0;
-    for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
-    return px;
-  };
-  double anchoHoja = izquierda(3);
-  for (const ImagenLeida& i : x.Imagenes(hoja)) anchoHoja = std::max(anchoHoja, izquierda(i.columna1) + i.anchoEmu / 9525.0);
-  return p.ajustarAPagina ? std::min(1.0, std::floor(anchoPagina / anchoHoja * 100 + 1e-9) / 100) : p.escala / 100.0;
+  return p.ajustarAPagina ? std::min(1.0, std::floor(anchoPagina / AnchoHojaImpresa(x, hoja) * 100 + 1e-9) / 100)
+                          : p.escala / 100.0;
 }
 
 // Printed, no picture of a workbook sheet runs over the foot of its page: the pages follow one
@@ -335,13 +343,8 @@ inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntos
   const QList<ImagenLeida> imagenes = x.Imagenes(hoja);
   ASSERT_EQ(static_cast<size_t>(imagenes.size()), puntosVistas.size());
   const QMap<int, double> anchos = x.AnchosColumna(hoja);
-  auto izquierda = [&](int columna0) {  // pixels left of a 0-based column
-    double px = 0;
-    for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
-    return px;
-  };
-  double anchoHoja = izquierda(3);
-  for (const ImagenLeida& i : imagenes) anchoHoja = std::max(anchoHoja, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+  auto izquierda = [&](int columna0) { return IzquierdaColumna(anchos, columna0); };
+  const double anchoHoja = AnchoHojaImpresa(x, hoja);
   const double anchoPagina = (p.orientacion == "landscape" ? 10.0 : 7.5) * 96;
   const double escala = p.ajustarAPagina ? std::min(1.0, anchoPagina / anchoHoja) : p.escala / 100.0;
   if (p.ajustarAPagina) {
