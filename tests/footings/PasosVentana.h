@@ -11,12 +11,14 @@
 #include <QImage>
 #include <QMap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -262,6 +264,75 @@ struct ConVistas : Abierta<Ventana> {
   }
 };
 
+// Pixels left of a 0-based column of a workbook sheet whose columns are `anchos` wide.
+inline double IzquierdaColumna(const QMap<int, double>& anchos, int columna0) {
+  double px = 0;
+  for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
+  return px;
+}
+
+// A workbook sheet's width as printed, pixels: its first three columns and its pictures.
+inline double AnchoHojaImpresa(const LectorXlsx& x, int hoja) {
+  const QMap<int, double> anchos = x.AnchosColumna(hoja);
+  double ancho = IzquierdaColumna(anchos, 3);
+  for (const ImagenLeida& i : x.Imagenes(hoja)) ancho = std::max(ancho, IzquierdaColumna(anchos, i.columna1) + i.anchoEmu / 9525.0);
+  return ancho;
+}
+
+// The size a workbook sheet prints at (1 is its own size): its page set-up's scale, or, fitted one
+// page wide, the page's width over the sheet's at a whole percentage, never above its own size.
+// `anchoPagina` is the page's printable width, pixels.
+inline double EscalaImpresa(const LectorXlsx& x, int hoja, double anchoPagina) {
+  const PaginaLeida p = x.Pagina(hoja);
+  return p.ajustarAPagina ? std::min(1.0, std::floor(anchoPagina / AnchoHojaImpresa(x, hoja) * 100 + 1e-9) / 100)
+                          : p.escala / 100.0;
+}
+
+// Printed, no picture of a workbook sheet runs over the foot of its page: the pages follow one
+// another as the spreadsheet breaks them, a row that does not fit, or one written as a break,
+// starting the next page. Pictures taller than a page are not asked to fit.
+inline void RevisarImagenesEnSuPagina(const LectorXlsx& x, int hoja) {
+  const PaginaLeida p = x.Pagina(hoja);
+  const QString xml = QString::fromUtf8(x.Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
+  const auto margen = [&](const char* lado) {
+    const auto m = QRegularExpression(QStringLiteral("<pageMargins[^>]* %1=\"([0-9.]+)\"").arg(QLatin1String(lado))).match(xml);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.75;
+  };
+  const bool a4 = p.papel == 9, horizontal = p.orientacion == QLatin1String("landscape");
+  const double ancho = a4 ? 210 / 25.4 : 8.5, largo = a4 ? 297 / 25.4 : 11.0;
+  const double anchoPagina = ((horizontal ? largo : ancho) - margen("left") - margen("right")) * 96;
+  const double escala = EscalaImpresa(x, hoja, anchoPagina);
+  const double altoPagina = ((horizontal ? ancho : largo) - margen("top") - margen("bottom")) * 72 / escala;  // sheet points
+  const QMap<int, double> alturas = x.AlturasFila(hoja);
+  const double porDefecto = x.AlturaPorDefecto(hoja);
+  std::vector<double> y{0.0};  // y[r]: points from the sheet's top to 0-based row r
+  const auto arriba = [&](int fila0) {
+    while (static_cast<int>(y.size()) <= fila0) y.push_back(y.back() + alturas.value(static_cast<int>(y.size()), porDefecto));
+    return y[static_cast<size_t>(fila0)];
+  };
+  // A point `emu` into a 0-based row, as the spreadsheet places it: in whole pixels of the row.
+  const auto punto = [&](int fila0, qint64 emu) {
+    const double pt = alturas.value(fila0 + 1, porDefecto);
+    return arriba(fila0) + std::min(emu / 9525.0 / std::max(1.0, std::floor(pt * 4 / 3)), 1.0) * pt;
+  };
+  for (const ImagenLeida& i : x.Imagenes(hoja)) {
+    const double tope = punto(i.fila1, i.desplazamientoFila1Emu), pie = punto(i.fila2, i.desplazamientoFila2Emu);
+    if (pie - tope > altoPagina) continue;
+    int primera = 0;  // 0-based first row of the page that holds the picture's top
+    for (;;) {
+      int siguiente = primera + 1;
+      while (arriba(siguiente + 1) - arriba(primera) <= altoPagina && !p.saltos.contains(siguiente + 1)) ++siguiente;
+      if (arriba(siguiente) > tope) {
+        EXPECT_LE(pie, arriba(siguiente) + 0.01)
+            << "the picture at row " << i.fila1 + 1 << " (" << tope << " to " << pie << " points) runs past the foot of the page of rows "
+            << primera + 1 << " to " << siguiente;
+        break;
+      }
+      primera = siguiente;
+    }
+  }
+}
+
 // A workbook sheet's page set-up prints its Normal text (`puntosNormal`) and the text of each
 // picture k (`puntosVistas[k]` points when shown at the size it was drawn) at 8 points or more, and
 // cuts no picture across two pages: one page wide (fitted) where that holds, otherwise at a scale
@@ -272,13 +343,8 @@ inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntos
   const QList<ImagenLeida> imagenes = x.Imagenes(hoja);
   ASSERT_EQ(static_cast<size_t>(imagenes.size()), puntosVistas.size());
   const QMap<int, double> anchos = x.AnchosColumna(hoja);
-  auto izquierda = [&](int columna0) {  // pixels left of a 0-based column
-    double px = 0;
-    for (int c = 1; c <= columna0; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
-    return px;
-  };
-  double anchoHoja = izquierda(3);
-  for (const ImagenLeida& i : imagenes) anchoHoja = std::max(anchoHoja, izquierda(i.columna1) + i.anchoEmu / 9525.0);
+  auto izquierda = [&](int columna0) { return IzquierdaColumna(anchos, columna0); };
+  const double anchoHoja = AnchoHojaImpresa(x, hoja);
   const double anchoPagina = (p.orientacion == "landscape" ? 10.0 : 7.5) * 96;
   const double escala = p.ajustarAPagina ? std::min(1.0, anchoPagina / anchoHoja) : p.escala / 100.0;
   if (p.ajustarAPagina) {

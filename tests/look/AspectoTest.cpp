@@ -229,6 +229,29 @@ TEST(Aspecto, EtiquetasDentroDelDibujoEntero) {
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " labels past the drawing's edge";
 }
 
+// Every design window's workbook of each of its elements, printed: no picture runs over the foot
+// of its page, whether the window places its pictures in their cells or in bands under the first.
+TEST(Aspecto, LibrosDeDisenoNoCortanImagenesEntrePaginas) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  AbrirProyectoEjemplo();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libros-diseno"));
+  int libros = 0;
+  RecorrerElementosDiseno([&](VentanaDiseno* w, const VentanaRevision& v, const QString& elemento) {
+    SCOPED_TRACE((v.nombre + QLatin1Char(' ') + elemento).toStdString());
+    const QString ruta = carpeta + QStringLiteral("/%1.xlsx").arg(++libros);
+    prueba::Guion g;
+    prueba::PasosLibro(g);
+    FijarSelectorGuardar([ruta](QWidget*, const QString&, const QString&, const QString&) { return ruta; });
+    w->QzExcel->PerformClick();
+    FijarSelectorGuardar({});
+    if (!QFile::exists(ruta)) return;  // an element with nothing to design writes no workbook
+    prueba::LectorXlsx x(ruta);
+    ASSERT_TRUE(x.valido());
+    prueba::RevisarImagenesEnSuPagina(x, 1);
+  });
+  EXPECT_GT(libros, 10);
+}
+
 // A drawing report exported as a workbook: printed, every picture's smallest text reads at 8
 // points or more (`puntos`, one for each picture, points at the size it was drawn, and the
 // picture's size on the sheet), and no page break, down or across, cuts a picture.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -118,7 +121,8 @@ TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
   ColumnaLosa(3, 10);
   QString error;
   EXPECT_FALSE(SalvarLosa(c, &error));
-  EXPECT_TRUE(error.contains(QStringLiteral("disco lleno"))) << error.toStdString();
+  // said in Spanish, naming the file, as every other save says a refused write
+  EXPECT_TRUE(error.startsWith("¡No se pudo escribir en el archivo " + QFileInfo(archivo).fileName() + "!")) << error.toStdString();
   EXPECT_EQ(Filas(c, QStringLiteral("LosaFJuntas"), QStringLiteral("T1")), juntas);
   EXPECT_EQ(Filas(c, QStringLiteral("LosaFColumnas"), QStringLiteral("T1")), 2);
   ModeloLosaFT leido;
@@ -326,6 +330,25 @@ TEST_F(TablasLosaF, DatosGeneralesHostilesDetienenElAnalisis) {
 }
 
 // A project without one of the mat's tables says which, in Spanish (not SQLite's "no such table").
+// Another program's lock on the project: each save says so in Spanish, not in SQLite's words.
+TEST_F(TablasLosaF, UnBloqueoDeOtroProgramaAlGuardarSeDiceEnCastellano) {
+  LosaCompleta(QStringLiteral("B1"));
+  ASSERT_TRUE(SalvarLosa(c));
+  Conexion otro;
+  AbrirConexion(otro, archivo);
+  ASSERT_TRUE(otro.ejecutar(QStringLiteral("BEGIN EXCLUSIVE")));
+  const std::pair<const char*, std::function<bool(QString*)>> guardados[] = {
+      {"the mat", [&](QString* e) { return GuardarLosa(c, ModeloLosaF, e); }},
+      {"its title", [&](QString* e) { return GuardarTituloLosa(c, QStringLiteral("B1"), QStringLiteral("OTRO"), e); }},
+  };
+  for (const auto& [que, guardar] : guardados) {
+    QString error;
+    EXPECT_FALSE(guardar(&error)) << que;
+    EXPECT_EQ(error.toStdString(), MensajeArchivoBloqueado().toStdString()) << que;
+  }
+  otro.ejecutar(QStringLiteral("ROLLBACK"));
+}
+
 TEST_F(TablasLosaF, TablaQueFaltaSeNombraEnCastellano) {
   LosaCompleta(QStringLiteral("F1"));
   ASSERT_TRUE(SalvarLosa(c));

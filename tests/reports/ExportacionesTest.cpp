@@ -416,18 +416,22 @@ TEST(LibroResultados, APictureThatWouldCrossAPageFootStartsTheNextPage) {
   vista.setPixel(1599, 1199, qRgb(0, 0, 0));
   struct Caso {
     std::vector<int> filas;
+    bool enSuCelda;
     QList<int> saltos;
     const char* que;
   };
   const Caso casos[] = {
-      {{7, 25, 45}, {25, 45}, "the second view would cross page 1's foot at 517 points, the third page 2's"},
-      {{7, 30}, {}, "the second view starts on page 2 and fits there"},
-      {{7}, {}, "one view that fits"},
+      {{7, 25, 45}, true, {25, 45}, "the second view would cross page 1's foot at 517 points, the third page 2's"},
+      {{7, 30}, true, {}, "the second view starts on page 2 and fits there"},
+      {{7}, true, {}, "one view that fits"},
+      // Placed in bands, each view hangs from row 7 under the one before: the first fits page 1,
+      // the second, whose top lands in row 19, would cross its foot, the third fits page 2.
+      {{7, 25, 45}, false, {19}, "views in bands, the second would cross page 1's foot"},
   };
   for (const Caso& c : casos) {
     DisenoLibroResultados d;
     d.nombreHoja = QStringLiteral("TIPO ( Z-1 )");
-    d.imagenesEnSuCelda = true;
+    d.imagenesEnSuCelda = c.enSuCelda;
     for (int fila : c.filas) d.imagenes.push_back({fila, 4, QString(), vista, 0.25});
     LibroExcel libro;
     ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("TIPO: Z-1"), QString()});

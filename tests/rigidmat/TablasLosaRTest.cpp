@@ -102,6 +102,22 @@ TEST_F(TablasProyectoLosaR, GuardarYLeerDevuelveLaMismaLosa) {
   EXPECT_TRUE(ListaLosasR(c).isEmpty());
 }
 
+// Another program's lock on the project: the save says so in Spanish, not in SQLite's words.
+TEST_F(TablasProyectoLosaR, UnBloqueoDeOtroProgramaAlGuardarSeDiceEnCastellano) {
+  const QString nombre = QStringLiteral("LB");
+  ASSERT_TRUE(CrearLosaR(c, nombre, QStringLiteral("Losa")));
+  DatosLosaRT l;
+  ASSERT_TRUE(LeaDatosLosaR(c, nombre, l));
+  l.H = 0.5;
+  Conexion otro;
+  AbrirConexion(otro, c.archivo());
+  ASSERT_TRUE(otro.ejecutar(QStringLiteral("BEGIN EXCLUSIVE")));
+  QString error;
+  EXPECT_FALSE(SalvarLosaR(c, nombre, l, &error));
+  EXPECT_EQ(error.toStdString(), MensajeArchivoBloqueado().toStdString());
+  otro.ejecutar(QStringLiteral("ROLLBACK"));
+}
+
 TEST_F(TablasProyectoLosaR, HuecosYNumerosConSaltos) {
   ASSERT_TRUE(CrearLosaR(c, QStringLiteral("L1"), QString()));
   // Vertices numbered 1, 2, 5 read as 1, 2, 3; a hole that claims more vertices than it has

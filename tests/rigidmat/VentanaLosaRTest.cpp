@@ -1109,7 +1109,9 @@ TEST_F(VentanaLosaR, LaVentanaDeReporteDeUnaLosaSinAnalisisDaSoloElMotivo) {
       EXPECT_EQ(reporte.bloques.size(), 1);
       const BloqueArmado* b = prueba::BloqueDe(reporte, "LR-2");
       EXPECT_TRUE(b);
-      if (b) EXPECT_EQ(prueba::LineaRechazo(*b).toStdString(), (c.prefijo + c.motivo).toStdString());
+      if (b) {
+        EXPECT_EQ(prueba::LineaRechazo(*b).toStdString(), (c.prefijo + c.motivo).toStdString());
+      }
       ClicLosaR(r->QzButton8);
     });
     ClicLosaR(w.QzButton9);

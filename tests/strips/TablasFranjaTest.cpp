@@ -9,6 +9,8 @@
 
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
+#include "beams/engine/TablasVigas.h"
+#include "matstrips/engine/TablasFranjaLosa.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
@@ -17,8 +19,10 @@ using namespace cimbra;
 
 namespace {
 
-// A project file holding only the strip tables, filled by the given statements.
-QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias) {
+// A project file holding only the strip tables (or those of `esquema`, a template file of the
+// program's data), filled by the given statements.
+QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias,
+                        const QString& esquemaTablas = QStringLiteral("Cimbra-franjas.sql")) {
   const QString archivo = prueba::CarpetaNueva(nombre) + QStringLiteral("/Proyecto.kib");
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
@@ -26,7 +30,7 @@ QString ProyectoFranjas(const QString& nombre, const QStringList& sentencias) {
     EXPECT_TRUE(db.open());
     QSqlQuery q(db);
     // The tables as the project template defines them.
-    QFile esquema(prueba::RutaFuente(QStringLiteral("data/imagen/Cimbra-franjas.sql")));
+    QFile esquema(prueba::RutaFuente(QStringLiteral("data/imagen/") + esquemaTablas));
     EXPECT_TRUE(esquema.open(QIODevice::ReadOnly));
     QStringList tablas;
     for (const QString& s : QString::fromUtf8(esquema.readAll()).split(QLatin1Char(';'))) {
@@ -226,5 +230,45 @@ TEST(TablasFranja, NumeroNuloDeTramoEjeOColumnaSeRechazaPorNombre) {
     ASSERT_EQ(filas.cantidad(), 1);
     const QString mensaje = elastica ? LeaDatosFranjaElastica(con, filas) : LeaDatosCorrida(con, filas, sufijo.isEmpty() ? 0 : 1);
     EXPECT_EQ(mensaje, MensajeValorFueraDeRango(archivo, tabla, QStringLiteral("Numero")));
+  }
+  // The continuous beam's and the mat strip's tables, each in its own template.
+  const QStringList viga = {
+      "INSERT INTO CorridasDatos2 (Nombre, Titulo, NT, BV, HV, OpcionViga, FS) VALUES ('F''1', 'T', 2, 0.4, 1, 0, 1.55)",
+      "INSERT INTO CorridasLT2 (Nombre, Numero, LT, W1) VALUES ('F''1', 2, 5.0, 3), ('F''1', 1, 4.0, 3), ('F''1 B', 1, 9.0, 3)",
+      "INSERT INTO CorridasEjes2 (Nombre, Numero, Eje) VALUES ('F''1', 3, 'C'), ('F''1', 1, 'A'), ('F''1', 2, 'B')",
+      "INSERT INTO CorridasColumna2 (Nombre, Numero, Eje, Opcion, AX, AY) VALUES ('F''1', 2, 'B', 0, 0.5, 0.6), "
+      "('F''1', 1, 'A', 1, 0.4, 0.3), ('F''1', 3, 'C', 1, 0.3, 0.3)"};
+  const QStringList franjaLosa = {
+      "INSERT INTO FLosaDatos (Nombre, Titulo, NT, H, FS) VALUES ('F''1', 'T', 2, 0.4, 1.55)",
+      "INSERT INTO FLosaTramos (Nombre, Numero, LT, W) VALUES ('F''1', 2, 5.0, 3), ('F''1', 1, 4.0, 3), ('F''1 B', 1, 9.0, 3)",
+      "INSERT INTO FLosaApoyos (Nombre, Numero, Eje, Apoyo) VALUES ('F''1', 3, 'C', -1), ('F''1', 1, 'A', -1), ('F''1', 2, 'B', 0)"};
+  struct Otra {
+    const char* tabla;
+    const char* esquema;
+    const QStringList* sentencias;
+    const char* datos;
+    QString (*leer)(Conexion&, Registros&);
+  };
+  const Otra otras[] = {
+      {"CorridasLT2", "Cimbra-vigas.sql", &viga, "CorridasDatos2", &LeaDatosViga},
+      {"CorridasEjes2", "Cimbra-vigas.sql", &viga, "CorridasDatos2", &LeaDatosViga},
+      {"CorridasColumna2", "Cimbra-vigas.sql", &viga, "CorridasDatos2", &LeaDatosViga},
+      {"FLosaTramos", "Cimbra-franjalosa.sql", &franjaLosa, "FLosaDatos", &LeaDatosLosa},
+      {"FLosaApoyos", "Cimbra-franjalosa.sql", &franjaLosa, "FLosaDatos", &LeaDatosLosa},
+  };
+  for (const Otra& o : otras) {
+    const QString tabla = QString::fromLatin1(o.tabla);
+    SCOPED_TRACE(tabla.toStdString());
+    const QString archivo = ProyectoFranjas(
+        QStringLiteral("clave-nula%1").arg(n++),
+        *o.sentencias + QStringList{QStringLiteral("UPDATE %1 SET Numero = NULL WHERE Nombre = 'F''1' AND Numero = 2").arg(tabla)},
+        QString::fromLatin1(o.esquema));
+    Conexion con;
+    AbrirConexion(con, archivo);
+    ASSERT_TRUE(con.abierta());
+    Registros filas;
+    AbrirRecordset(con, filas, QString::fromLatin1(o.datos));
+    ASSERT_EQ(filas.cantidad(), 1);
+    EXPECT_EQ(o.leer(con, filas), MensajeValorFueraDeRango(archivo, tabla, QStringLiteral("Numero")));
   }
 }

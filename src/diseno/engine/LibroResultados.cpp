@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/LibroExportacion.h"
@@ -111,32 +112,48 @@ std::vector<int> SaltosFilasImagenes(const std::vector<ImagenColocada>& imagenes
     for (int r = it->first; r < fila; ++r) arribaFila[r + 1] = arribaFila[r] + altoFila(r);
     return arribaFila[fila];
   };
-  // The spreadsheet anchors a picture in whole pixels of its rows, each 4/3 of its points cut down.
-  const auto puntoEn = [&](int fila, double pixeles) {
+  // The spreadsheet anchors a picture in whole pixels of its rows, each 4/3 of its points cut down:
+  // the row a point `pixeles` under the top of `fila` lands in, and how far into it.
+  const auto filaEn = [&](int fila, double pixeles) {
     for (;; ++fila) {
-      const double pt = altoFila(fila);
-      const double px = std::max(1.0, std::floor(pt * 4 / 3));
-      if (pixeles <= px) return y(fila) + pixeles / px * pt;
+      const double px = std::max(1.0, std::floor(altoFila(fila) * 4 / 3));
+      if (pixeles < px) return std::pair{fila, pixeles / px * altoFila(fila)};
       pixeles -= px;
     }
+  };
+  const auto puntoEn = [&](int fila, double pixeles) {
+    const auto [r, dentro] = filaEn(fila, pixeles);
+    return y(r) + dentro;
   };
   std::vector<ImagenColocada> orden = imagenes;
   std::stable_sort(orden.begin(), orden.end(), [&](const ImagenColocada& a, const ImagenColocada& b) {
     return puntoEn(a.fila, a.arriba) < puntoEn(b.fila, b.arriba);
   });
+  // A break before `fila` that would cut another picture, one placed in a band above it.
+  const auto cortaOtra = [&](int fila) {
+    return std::any_of(imagenes.begin(), imagenes.end(), [&](const ImagenColocada& o) {
+      return puntoEn(o.fila, o.arriba) < y(fila) && puntoEn(o.fila, o.abajo) > y(fila);
+    });
+  };
+  // The first row of the page after the one that starts at `primera`: rows are never split, so a
+  // page ends at the top of the first row that does not fit whole.
+  const auto siguiente = [&](int primera) {
+    int r = primera + 1;
+    while (y(r + 1) - y(primera) <= altoPagina) ++r;
+    return r;
+  };
   std::vector<int> saltos;
   int primera = 1;  // the first row of the current page
   for (const ImagenColocada& i : orden) {
     const double arriba = puntoEn(i.fila, i.arriba), abajo = puntoEn(i.fila, i.abajo);
     // The pages the spreadsheet fills before the picture's top.
-    while (arriba >= y(primera) + altoPagina) {
-      int r = primera + 1;
-      while (y(r + 1) <= y(primera) + altoPagina) ++r;
-      primera = r;
-    }
-    if (abajo > y(primera) + altoPagina && i.fila > primera && abajo - y(i.fila) <= altoPagina) {
-      saltos.push_back(i.fila);
-      primera = i.fila;
+    while (arriba >= y(siguiente(primera))) primera = siguiente(primera);
+    // Pictures placed in bands hang from the first one's row: the break goes before the row where
+    // this one's top lands.
+    const int fila = filaEn(i.fila, i.arriba).first;
+    if (abajo > y(siguiente(primera)) && fila > primera && abajo <= y(siguiente(fila)) && !cortaOtra(fila)) {
+      saltos.push_back(fila);
+      primera = fila;
     }
   }
   return saltos;

@@ -56,12 +56,13 @@ bool EnTransaccion(Conexion& c, QString* error, F&& escribir) {
     if (error) *error = QStringLiteral("No hay un proyecto abierto.");
     return false;
   }
+  // The writes keep SQLite's own text of a failure; the user reads it in Spanish, naming the file.
   if (!c.iniciarTransaccion()) {
-    if (error) *error = c.ultimoError();
+    if (error) *error = MensajeErrorEscritura(c.archivo(), c.ultimoError());
     return false;
   }
   if (!escribir() || !c.confirmar()) {
-    if (error && error->isEmpty()) *error = c.ultimoError();
+    if (error) *error = MensajeErrorEscritura(c.archivo(), error->isEmpty() ? c.ultimoError() : *error);
     c.deshacer();
     return false;
   }
@@ -110,8 +111,10 @@ QString TituloLosa(Conexion& conexion, const QString& nombre) {
 
 bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString& titulo, QString* error) {
   if (titulo.trimmed().isEmpty()) return false;
-  return Sentencia(conexion, QStringLiteral("UPDATE LosaFDatos SET Titulo = ? WHERE Nombre = ?"), {titulo.trimmed(), nombre},
-                   error);
+  return EnTransaccion(conexion, error, [&] {
+    return Sentencia(conexion, QStringLiteral("UPDATE LosaFDatos SET Titulo = ? WHERE Nombre = ?"), {titulo.trimmed(), nombre},
+                     error);
+  });
 }
 
 bool ExisteLosa(Conexion& conexion, const QString& nombre) {

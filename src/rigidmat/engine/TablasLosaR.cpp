@@ -34,15 +34,20 @@ bool Consulta(Conexion& c, QSqlQuery& q, const QString& sql, const QVariantList&
 
 bool Ejecutar(Conexion& c, const QString& sql, const QVariantList& valores, QString* error) {
   if (c.ejecutar(sql, valores)) return true;
-  return FalloLosaR(error, c.ultimoError());
+  return FalloLosaR(error, MensajeErrorEscritura(c.archivo(), c.ultimoError()));
 }
 
 template <typename F>
 bool EnTransaccion(Conexion& c, QString* error, F escribir) {
-  if (!c.iniciarTransaccion()) return FalloLosaR(error, c.ultimoError());
-  if (!escribir() || !c.confirmar()) {
+  if (!c.iniciarTransaccion()) return FalloLosaR(error, MensajeErrorEscritura(c.archivo(), c.ultimoError()));
+  if (!escribir()) {
     c.deshacer();
     return false;
+  }
+  if (!c.confirmar()) {
+    const QString sqlite = c.ultimoError();
+    c.deshacer();
+    return FalloLosaR(error, MensajeErrorEscritura(c.archivo(), sqlite));
   }
   return true;
 }

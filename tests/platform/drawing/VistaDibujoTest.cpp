@@ -261,8 +261,12 @@ TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
     const QRect caja = sup.Etiquetas().front().caja;
     EXPECT_EQ(QRect(0, 0, 200, 100).contains(caja), c.dentro) << caja.x() << " " << caja.right();
     EXPECT_EQ(caja.size(), QSize(40, 10)) << "labels keep their size";
-    if (c.otraVez && !c.dentro) EXPECT_DOUBLE_EQ(s, 20.0) << "left at its fitted scale";
-    if (c.dentro) EXPECT_LT(s, 20.0);
+    if (c.otraVez && !c.dentro) {
+      EXPECT_DOUBLE_EQ(s, 20.0) << "left at its fitted scale";
+    }
+    if (c.dentro) {
+      EXPECT_LT(s, 20.0);
+    }
   }
   DesplazamientoX = 0;
 }

@@ -255,7 +255,8 @@ QList<ImagenLeida> LectorXlsx::Imagenes(int hoja) const {
       else if (x.name() == u"to") donde = Hasta;
       else if (x.name() == u"col" && donde != Nada) (donde == Desde ? actual.columna1 : actual.columna2) = x.readElementText().toInt();
       else if (x.name() == u"row" && donde != Nada) (donde == Desde ? actual.fila1 : actual.fila2) = x.readElementText().toInt();
-      else if (x.name() == u"rowOff" && donde == Hasta) actual.desplazamientoFila2Emu = x.readElementText().toLongLong();
+      else if (x.name() == u"rowOff" && donde != Nada)
+        (donde == Desde ? actual.desplazamientoFila1Emu : actual.desplazamientoFila2Emu) = x.readElementText().toLongLong();
       else if (x.name() == u"ext" && x.namespaceUri().contains(QLatin1String("drawingml/2006/main")) &&
                x.attributes().hasAttribute(QLatin1String("cx"))) {
         actual.anchoEmu = x.attributes().value(QLatin1String("cx")).toLongLong();

@@ -57,6 +57,7 @@ struct PaginaLeida {
 // A picture's cell-anchored rectangle, 0-based as written: from (col, row) to (col, row).
 struct ImagenLeida {
   int columna1 = 0, fila1 = 0, columna2 = 0, fila2 = 0;
+  qint64 desplazamientoFila1Emu = 0;  // how far into row fila1 it starts
   qint64 desplazamientoFila2Emu = 0;  // how far into row fila2 it ends
   qint64 anchoEmu = 0, altoEmu = 0;  // its size on the sheet
 };
