@@ -265,7 +265,7 @@ TEST_F(ComandosLosaF, PanelesSobreElDibujo) {
 TEST_F(ComandosLosaF, MiembroAnexadoAManoEsDelTipoUno) {
   auto w = Abrir();
   ASSERT_NE(ModeloLosaF.VT[12], 1) << "member 12, beside the new one, is of another type";
-  w->QzButton2L->PerformClick();
+  w->QzButton2->PerformClick();
   for (int32_t j : {10, 2, 2}) {
     QTest::mousePress(w->Picture1, Qt::LeftButton, Qt::NoModifier, Junta(j));
     QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, Junta(j));

@@ -18,10 +18,14 @@ using namespace cimbra::prueba;
 
 namespace {
 
-// A 2 x 1 grid of 5 x 4 m cells, a column on joint 3, drawn in plan on 400 x 300 at zoom 1.
+// The mat window's picture as the window opens (the axes triad stands clear of the mat there).
+const QSize kVentana(578, 681);
+
+// A 2 x 1 grid of 5 x 4 m cells, a column on joint 3, drawn in plan on the window's picture at
+// zoom 1.
 struct DibujoFijo : ::testing::Test {
   EstadoGraficoLosaFT e;
-  Superficie s{400, 300};
+  Superficie s{kVentana.width(), kVentana.height()};
   void SetUp() override {
     GridLosa(2, 1, 5, 4, 0.5, QStringLiteral("LF-T"));
     ColumnaLosa(3, 25, 1, 2);
@@ -81,9 +85,9 @@ const QColor kBlanco(255, 255, 255);
 // under columns, selected members over members and selected joints over everything below them.
 TEST_F(DibujoFijo, OrdenDeCapasYPosiciones) {
   Dibujar();
-  // 10 x 4 m in 400 x 300: min(28, 52.5) = 28 px/m; joint 1 at (−5, −2) m.
-  EXPECT_DOUBLE_EQ(e.EscalaBase, 28);
-  EXPECT_EQ(PixelJunta(e, 1), QPoint(200 - 140, 150 + 56));
+  // 10 x 4 m in 578 x 681: min(0.7·578/10, 0.7·681/4) = 40.46 px/m; joint 1 at (−5, −2) m.
+  EXPECT_DOUBLE_EQ(e.EscalaBase, 0.7 * 578 / 10);
+  EXPECT_EQ(PixelJunta(e, 1), QPoint(qRound(289 - 5 * 40.46), qRound(340.5 + 2 * 40.46)));
   EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(3, 2)), QColor(64, 143, 191)) << "joint disc";
   EXPECT_EQ(En(PixelJunta(e, 1)), QColor(199, 226, 250)) << "the disc's shine";
   EXPECT_EQ(En(Medio(1, 2)), QColor(254, 175, 9)) << "inner stroke of an amber tube";
@@ -120,7 +124,7 @@ TEST_F(DibujoFijo, EtiquetasSinChoquesYCargasDeColumna) {
   e.DimensionMiembrosX = 1;
   e.VerCargasColumnas = 1;
   e.CasoCargasColumnas = 1;
-  for (const QSize tamano : {QSize(400, 300), QSize(900, 600), QSize(1400, 900)}) {
+  for (const QSize tamano : {kVentana, QSize(900, 600), QSize(1400, 900)}) {
     s.Redimensionar(tamano.width(), tamano.height());
     e.RecalcularEscala = 1;
     Dibujar();
@@ -152,7 +156,7 @@ TEST_F(DibujoFijo, VistaDeUnaLineaYExportacion) {
   ModoExportacion = -1;
   OpcionCuadricula = -1;
   Dibujar();
-  EXPECT_DOUBLE_EQ(e.EscalaPantalla, 28 * 0.9);
+  EXPECT_DOUBLE_EQ(e.EscalaPantalla, 0.7 * 578 / 10 * 0.9);
   EXPECT_EQ(En(QPoint(80, 80)), QColor(255, 255, 255));
   ModoExportacion = 0;
 }
@@ -349,28 +353,26 @@ TEST_F(DibujoFijo, MarcasDeJuntaAlAlejarYJuntaResaltada) {
   EXPECT_EQ(En(PixelJunta(e, 1) + QPoint(-5, 0)), QColor(3, 180, 122)) << "the disc";
 
   // The axes triad keeps its size and place at any zoom: in plan X runs 40 pixels right of
-  // (15, H − 15), Y 40 pixels up, each with its marker at the end.
-  for (const double zoom : {0.5, 2.0}) {
+  // (40, H − 50), Y 40 pixels up, each with its marker at the end, clear of joint 1's number.
+  e.NumerarJuntas = -1;
+  for (const double zoom : {0.5, 1.0, 2.0}) {
     FactorZoom = zoom;
     Dibujar();
     const int H = s.ScaleHeight();
-    EXPECT_EQ(En({35, H - 15}), QColor(0, 0, 0)) << zoom;
-    EXPECT_EQ(En({15, H - 35}), QColor(0, 0, 0)) << zoom;
-    EXPECT_EQ(En({55, H - 15}), QColor(254, 0, 0)) << zoom;
-    EXPECT_EQ(En({15, H - 55}), QColor(0, 160, 0)) << zoom;
+    EXPECT_EQ(En({60, H - 50}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({40, H - 70}), QColor(0, 0, 0)) << zoom;
+    EXPECT_EQ(En({80, H - 50}), QColor(254, 0, 0)) << zoom;
+    EXPECT_EQ(En({40, H - 90}), QColor(0, 160, 0)) << zoom;
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << zoom << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
   }
-  // Turned, every axis stays on the picture, 15 pixels or more from its left and bottom edges.
+  e.NumerarJuntas = 0;
+  // Turned, the axes still start at (40, H − 50): X runs off to the right and down.
   ModeloLosaF.AnguloVista1 = -25;
   ModeloLosaF.AnguloVista2 = 45;
+  FactorZoom = 1;
   Dibujar();
-  const QImage& imagen = s.Imagen();
-  const QColor contorno(26, 33, 34);  // the markers' outline, 4 pixels past the axes' ends
-  for (int y = 0; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x)
-      if (x < 11 || y >= imagen.height() - 11) {
-        ASSERT_NE(imagen.pixelColor(x, y), QColor(0, 0, 0)) << x << "," << y;
-        ASSERT_NE(imagen.pixelColor(x, y), contorno) << x << "," << y;
-      }
+  EXPECT_EQ(En({40, s.ScaleHeight() - 50}), QColor(0, 0, 0));
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QLatin1Char('\n')).toStdString();
   ModeloLosaF.AnguloVista1 = -90;
   ModeloLosaF.AnguloVista2 = 0;
   FactorZoom = 1;
@@ -587,7 +589,7 @@ TEST_F(DibujoFijo, BurbujasDeEjesEnSuLugar) {
     if (!n.trimmed().isEmpty()) ejesX << n.trimmed();
   for (const auto& n : ModeloLosaF.EjesY)
     if (!n.trimmed().isEmpty()) ejesY << n.trimmed();
-  for (const QSize tamano : {QSize(400, 300), QSize(900, 600), QSize(1400, 900)}) {
+  for (const QSize tamano : {kVentana, QSize(900, 600), QSize(1400, 900)}) {
     s.Redimensionar(tamano.width(), tamano.height());
     e.RecalcularEscala = 1;
     Dibujar();

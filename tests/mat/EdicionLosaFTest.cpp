@@ -184,10 +184,10 @@ TEST_F(EdicionLosaF, MarcarSueltaLaInsercionYCambiaElPuntero) {
   auto w = Abrir();
   auto& e = EstadoGraficoLosaF;
   for (const char* id : {"ID_SJuntas", "ID_SVigas", "ID_SVigasX", "ID_SVigasY"}) {
-    w->QzButton2L->PerformClick();
+    w->QzButton2->PerformClick();
     ASSERT_TRUE(e.ModoInsercion) << id;
     Pulsar(*w, id);
-    EXPECT_FALSE(w->QzButton2L->Value()) << id;
+    EXPECT_FALSE(w->QzButton2->Value()) << id;
     EXPECT_FALSE(e.ModoInsercion) << id;
     EXPECT_EQ(e.VerNumJuntasTemporal, 0) << id;
     const bool miembros = SeleccionaMiembros(e.ModoSeleccion);

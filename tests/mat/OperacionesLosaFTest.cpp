@@ -117,6 +117,60 @@ TEST(CrearMiembros, DireccionYSentidoDeLaGeometria) {
   EXPECT_EQ(ModeloLosaF.I9[n + 1], 5);
 }
 
+// Why members are stored from their left or lower joint: the cell search behind the springs'
+// areas and the members' widths starts from a member's first joint. A member entered reversed,
+// by the new-members dialog or by the member table, gives the springs and widths of the grid as
+// generated (a Y member kept 5 -> 1 would leave joints 1, 5 and 9 without area and members
+// around it without width).
+TEST(CrearMiembros, MiembroInvertidoDaLosResortesYAnchosDeLaMalla) {
+  // 3 x 2 cells of 5 x 4 m: joints 1..4 at Y 0, 5..8 at Y 4, 9..12 at Y 8.
+  const auto Ancho = [](const ModeloLosaFT& m, int32_t k) {
+    return m.TiposViga[static_cast<size_t>(m.VT[static_cast<size_t>(k)])].B;
+  };
+  GridLosa(3, 2, 5, 4);
+  RecalcularResortes();
+  RecalcularDimensiones(0.5, false);
+  const ModeloLosaFT malla = ModeloLosaF;
+  const struct {
+    const char* que;
+    int32_t a, b;  // the member's joints as generated, and entered b -> a
+    bool tabla;    // by the member table (else deleted and created again)
+  } casos[] = {{"along Y 5 -> 1 in the member table", 1, 5, true},
+               {"along Y 5 -> 1 created again", 1, 5, false},
+               {"along Y 9 -> 5 in the member table", 5, 9, true},
+               {"along X 2 -> 1 in the member table", 1, 2, true},
+               {"along X 6 -> 5 created again", 5, 6, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    ModeloLosaF = malla;
+    const int32_t k = MiembroEntre(ModeloLosaF, c.a, c.b);
+    ASSERT_GT(k, 0);
+    const int32_t vt = ModeloLosaF.VT[static_cast<size_t>(k)];
+    if (c.tabla) {
+      ASSERT_TRUE(CambiarMiembrosLosaF(ModeloLosaF, {k}, {{c.b, c.a, vt, false, false}}));
+    } else {
+      EstadoGraficoLosaF.MiembrosSeleccionados.assign(static_cast<size_t>(ModeloLosaF.NMiembros) + 1, false);
+      EstadoGraficoLosaF.MiembrosSeleccionados[static_cast<size_t>(k)] = true;
+      EliminarMiembros();
+      ASSERT_TRUE(CrearMiembrosLosaF(ModeloLosaF, {{c.b, c.a, vt, false, false}}));
+    }
+    const int32_t nuevo = MiembroEntre(ModeloLosaF, c.a, c.b);
+    ASSERT_GT(nuevo, 0);
+    EXPECT_EQ(ModeloLosaF.I9[static_cast<size_t>(nuevo)], c.a) << "stored from its left or lower joint";
+    RecalcularResortes();
+    RecalcularDimensiones(0.5, false);
+    for (int32_t j = 1; j <= malla.NJuntas; ++j)
+      EXPECT_NEAR(ModeloLosaF.Area[static_cast<size_t>(j)], malla.Area[static_cast<size_t>(j)], 1e-9) << "joint " << j;
+    for (int32_t m = 1; m <= malla.NMiembros; ++m) {
+      const auto g = static_cast<size_t>(m);
+      const int32_t igual = MiembroEntre(ModeloLosaF, malla.I9[g], malla.J9[g]);
+      ASSERT_GT(igual, 0);
+      EXPECT_NEAR(Ancho(ModeloLosaF, igual), Ancho(malla, m), 1e-9)
+          << "member " << malla.I9[g] << "-" << malla.J9[g];
+    }
+  }
+}
+
 // A direction chosen in the member tables is kept, and the member is stored from its left joint
 // (along X) or its lower joint (along Y); a direction along which the member has no length is
 // refused with the model unchanged, by creation and by the member table alike.

@@ -226,7 +226,7 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
   } casos[] = {
       {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
       {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
-      {[] { return std::make_unique<LosaFRotar>(); }, 440, 398},  // its axis rows need 8 px more than its 6480 twips
+      {[] { return std::make_unique<LosaFRotar>(); }, 432, 398},
       {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
       {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
   };

@@ -118,12 +118,15 @@ TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
     const char* titulo;
   } casos[] = {{"QzButton4", "Datos Generales"},   {"QzButton15", "Crear Losa"},        {"QzButton3", "Generar Geometría"},
                {"QzButton19", "Renombrar Losa"},   {"QzButton25", "Eliminar Losa"},     {"QzButton18", "Exportar Gráficos"},
-               {"QzButton28", "Exportar Resultados"}};
+               {"QzButton28", "Exportar Resultados"}, {"QzButton9", ""},                {"QzButton2", "Anexar Miembros"}};
   for (const auto& c : casos) {
     const auto botones = w->findChildren<VyrButton*>(QLatin1String(c.nombre));
     ASSERT_EQ(botones.size(), 1) << c.nombre;
     EXPECT_EQ(TipDe(botones.front()).second, QString::fromUtf8(c.titulo)) << c.nombre;
   }
+  // The close button and the selection toggle each under its own name.
+  EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton9"))->Caption(), QStringLiteral("Retorno"));
+  EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton2"))->Caption(), QStringLiteral("Anexar"));
 }
 
 TEST_F(VentanaLosaF, HerramientasSinMenu) {
@@ -1192,8 +1195,8 @@ TEST_F(VentanaLosaF, CasoDeLasCargasYMiembrosPorSeccion) {
 // last joint again ends the chain; a press 10 pixels off a joint finds none.
 TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   auto w = Abrir();
-  w->QzButton2L->PerformClick();
-  ASSERT_TRUE(w->QzButton2L->Value());
+  w->QzButton2->PerformClick();
+  ASSERT_TRUE(w->QzButton2->Value());
   const int32_t antes = ModeloLosaF.NMiembros;
   for (int32_t j : {1, 6, 11}) Clic(*w, Junta(j) + QPoint(9, -9));
   EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
@@ -1220,7 +1223,7 @@ TEST_F(VentanaLosaF, InsercionManualEnCadena) {
   ASSERT_EQ(g.mensajes.size(), 1);
   EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("Ya Existe un Miembro")));
   EXPECT_EQ(ModeloLosaF.NMiembros, antes + 2);
-  w->QzButton2L->PerformClick();
+  w->QzButton2->PerformClick();
   EXPECT_FALSE(EstadoGraficoLosaF.ModoInsercion);
 }
 

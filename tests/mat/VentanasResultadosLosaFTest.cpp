@@ -194,7 +194,7 @@ TEST(VentanaDiagramasLosaF, RetornoCierra) {
 
 // The line's name stands on the drawing's top left and the view buttons with the case list on its
 // top right, 3 px in, the toolbar under them; the line list is 3,315 twips wide. A window too
-// narrow for both panels side by side puts the view panel under the line's.
+// narrow for both panels side by side keeps the view panel at the top, over the line's.
 TEST(VentanaDiagramasLosaF, PanelesSobreElDibujo) {
   LosaTresPorDosAnalizada(QStringLiteral("vdpan"), true, true);
   LosaFDiagramas w;
@@ -212,8 +212,10 @@ TEST(VentanaDiagramasLosaF, PanelesSobreElDibujo) {
     EXPECT_EQ(w.Panel3->pos(), QPoint(3, 3));
     const QRect vistas = w.QzPanel3->geometry();
     EXPECT_EQ(vistas.right(), dibujo->width() - 4) << ancha;
-    EXPECT_EQ(vistas.top() == 3, ancha) << "side by side only where both fit";
-    EXPECT_FALSE(vistas.intersects(w.Panel3->geometry())) << ancha;
+    EXPECT_EQ(vistas.top(), 3) << ancha;
+    if (ancha) {
+      EXPECT_FALSE(vistas.intersects(w.Panel3->geometry())) << "side by side where both fit";
+    }
     EXPECT_FALSE(w.Menu1->geometry().intersects(vistas)) << ancha;
     EXPECT_FALSE(w.Menu1->geometry().intersects(w.Panel3->geometry())) << ancha;
     EXPECT_TRUE(dibujo->rect().contains(w.Menu1->geometry())) << ancha;

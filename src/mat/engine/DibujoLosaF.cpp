@@ -28,7 +28,7 @@ constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253
 
 // The axes triad stands in the picture's lower-left corner, clear of the axis bubbles that the
 // fit leaves near it: its axes, 40 pixels long, keep 15 pixels from both edges in any view.
-constexpr double kMargenTriada = 15, kLargoTriada = 40;
+constexpr double kLargoTriada = 40;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
 
@@ -593,15 +593,13 @@ class PinturaLosaF {
     const double l = kLargoTriada / e_.EscalaPantalla;
     const double puntas[4][3] = {{0, 0, 0}, {l, 0, 0}, {0, l, 0}, {0, 0, l}};
     QPointF d[4];
-    double izquierda = 0, abajo = 0;
     for (int k = 0; k < 4; ++k) {
       double u, v;
       ProyectarPunto(e_, puntas[k][0], puntas[k][2], puntas[k][1], a1, a2, u, v);
       d[k] = QPointF(u * e_.EscalaPantalla, -v * e_.EscalaPantalla);
-      izquierda = std::min(izquierda, d[k].x() - d[0].x());
-      abajo = std::max(abajo, d[k].y() - d[0].y());
     }
-    const QPointF origen(kMargenTriada - izquierda - d[0].x(), s_.ScaleHeight() - kMargenTriada - abajo - d[0].y());
+    // The triad stands at (40, H − 50) plus its projection, whatever the zoom and the pan.
+    const QPointF origen(40, s_.ScaleHeight() - 50);
     const auto lugar = [&](int k) { return QPoint(Px(origen.x() + d[k].x()), Px(origen.y() + d[k].y())); };
     const QPoint o = lugar(0);
     const QPoint fines[3] = {lugar(1), lugar(2), lugar(3)};

@@ -96,6 +96,7 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.objetos.eliminar = QStringLiteral("QzButton25");
   c.objetos.reporteGraficos = QStringLiteral("QzButton18");
   c.objetos.reportes = QStringLiteral("QzButton28");
+  c.objetos.retorno = QStringLiteral("QzButton9");
   c.tipoRenombrar = 9;
   c.tablasRenombrar = {QStringLiteral("LosaFDatos")};
   c.graficosZapatas = 0;
@@ -216,7 +217,7 @@ void LosaF::CrearComandosLista() {
                          QStringLiteral("Conextar miembros entre juntas. "));
   QzButton13 = BotonLosa(panel, QStringLiteral("QzButton13"), QStringLiteral("Desegmentar"), QStringLiteral("Deframentar Juntas"),
                          QStringLiteral("Quitar juntas de los miembros seleccionados. "));
-  QzButton2L = BotonLosa(panel, QStringLiteral("QzButton2L"), QStringLiteral("Anexar"), QStringLiteral("Anexar Miembros"),
+  QzButton2 = BotonLosa(panel, QStringLiteral("QzButton2"), QStringLiteral("Anexar"), QStringLiteral("Anexar Miembros"),
                          QStringLiteral("Anexar manualmente miembros entre juntas. "), true, 21);
   g->addWidget(QzButton21, 5, 0);
   g->addWidget(QzButton8, 5, 1);
@@ -225,7 +226,7 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton11L, 7, 0);
   g->addWidget(QzButton10, 7, 1);
   g->addWidget(QzButton13, 8, 0);
-  g->addWidget(QzButton2L, 8, 1);
+  g->addWidget(QzButton2, 8, 1);
   titulo(9, QStringLiteral("Grid"));
   QzButton16 = BotonLosa(panel, QStringLiteral("QzButton16"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"),
                          QStringLiteral("Actualizar resortes y miembros del grid. "));
@@ -246,7 +247,7 @@ void LosaF::CrearComandosLista() {
   connect(QzButton11L, &VyrButton::Click, this, &LosaF::AnexarJuntasMiembros);
   connect(QzButton10, &VyrButton::Click, this, &LosaF::ConectarJuntas);
   connect(QzButton13, &VyrButton::Click, this, &LosaF::DesegmentarJuntas);
-  connect(QzButton2L, &VyrButton::Click, this, &LosaF::InsercionManual);
+  connect(QzButton2, &VyrButton::Click, this, &LosaF::InsercionManual);
   connect(QzButton12, &VyrButton::Click, this, &LosaF::NuevasJuntas);
   connect(QzButton23, &VyrButton::Click, this, &LosaF::EditarJuntas);
   connect(QzButton24, &VyrButton::Click, this, &LosaF::EliminarJuntasSel);
@@ -943,7 +944,7 @@ void LosaF::InicializarArrow() {
   e.VerNumLineasFijar = 0;
   e.NumeracionLineas = 0;
   e.VerCargasColumnas = 0;
-  QzButton2L->SetValue(false);
+  QzButton2->SetValue(false);
   QzButton20->SetValue(false);
   QzFrame1->hide();
   QzPanel3->hide();
@@ -1123,8 +1124,8 @@ void LosaF::HabilitarHerramientasLinea(bool habilitar) {
 void LosaF::MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada) {
   QzPanel1->hide();
   // Marking and manual insertion share the mouse: the insertion gives way.
-  if (QzButton2L->Value()) {
-    QzButton2L->SetValue(false);
+  if (QzButton2->Value()) {
+    QzButton2->SetValue(false);
     InsercionManual();
   }
   // One selection tool at a time: the members of one section give way too.

@@ -54,7 +54,7 @@ class LosaF : public VentanaDiseno {
   void AnexarJuntasMiembros();   // QzButton11L
   void ConectarJuntas();         // QzButton10
   void DesegmentarJuntas();      // QzButton13
-  void InsercionManual();        // QzButton2L (toggle)
+  void InsercionManual();        // QzButton2 (toggle)
   void NuevasJuntas();           // QzButton12
   void EditarJuntas();           // QzButton23
   void EliminarJuntasSel();      // QzButton24
@@ -91,7 +91,7 @@ class LosaF : public VentanaDiseno {
   // Controls, by the original's names (the frame's own keep theirs).
   VyrButton *QzButton16 = nullptr, *QzButton17 = nullptr, *QzButton1L = nullptr, *QzButton8 = nullptr,
             *QzButton21 = nullptr, *QzButton34 = nullptr, *QzButton11L = nullptr, *QzButton10 = nullptr,
-            *QzButton13 = nullptr, *QzButton2L = nullptr, *QzButton12 = nullptr, *QzButton23 = nullptr,
+            *QzButton13 = nullptr, *QzButton2 = nullptr, *QzButton12 = nullptr, *QzButton23 = nullptr,
             *QzButton24 = nullptr, *QzButton30 = nullptr, *QzButton32 = nullptr, *QzButton22 = nullptr,
             *QzButton20 = nullptr;
   VyrButton *VyrButton1 = nullptr, *QzButton29 = nullptr;

@@ -538,12 +538,12 @@ void LosaF::DesegmentarJuntas() {
 void LosaF::InsercionManual() {
   auto& e = EstadoGraficoLosaF;
   if (ModeloLosaF.NJuntas == 0) {
-    QzButton2L->SetValue(false);
+    QzButton2->SetValue(false);
     return;
   }
   LimpiarSelecciones();
   FijarModoZoom(ModoZoomLosaF::Ninguno);
-  if (QzButton2L->Value()) {
+  if (QzButton2->Value()) {
     FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
     e.ModoInsercion = true;
     e.VerNumJuntasTemporal = 1;

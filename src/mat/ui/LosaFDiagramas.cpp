@@ -354,9 +354,9 @@ void LosaFDiagramas::ColocarPaneles() {
   QzPanel3->adjustSize();
   Menu1->adjustSize();
   Panel3->move(3, 3);
-  // A window too narrow for both side by side puts the view panel under the line's.
-  const int derecha = lienzo_->width() - QzPanel3->width() - 3;
-  QzPanel3->move(derecha, derecha > Panel3->geometry().right() + 1 ? 3 : Panel3->geometry().bottom() + 4);
+  // At the top right at every width: in a narrow window it covers the end of the line's name,
+  // which the drawing's title repeats.
+  QzPanel3->move(lienzo_->width() - QzPanel3->width() - 3, 3);
   // The toolbar under the line's name, clear of the view panel.
   Menu1->move(3, std::max(Panel3->geometry().bottom(), QzPanel3->geometry().bottom()) + 4);
 }
