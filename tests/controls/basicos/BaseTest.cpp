@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include "../comun/DialogoConAceptar.h"
 #include <functional>
 
 #include "controls/base/BolsaPropiedades.h"
@@ -193,21 +195,14 @@ TEST(ControlVyr, LasTeclasDeUnControlInteriorNoSonDelContenedor) {
   for (const auto& crearContenedor : contenedores) {
     for (const auto& crearHijo : hijos) {
       for (const Caso& c : casos) {
-        QDialog d;
-        auto* capa = new QVBoxLayout(&d);
+        DialogoConAceptar dialogo;
+        QDialog& d = dialogo.dialogo;
         ControlVyr* contenedor = crearContenedor(&d);
         contenedor->setMinimumSize(200, 80);
-        capa->addWidget(contenedor);
+        dialogo.Agregar(contenedor);
         ControlVyr* hijo = crearHijo(contenedor);
         hijo->setGeometry(20, 30, 120, 22);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
-        ok->setDefault(true);
-        QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-        capa->addWidget(ok);
-        d.setResult(-1);
-        d.show();
-        d.activateWindow();
-        QApplication::setActiveWindow(&d);
+        dialogo.Mostrar();
         hijo->setFocus();
         QWidget* receptor = QApplication::focusWidget();
         SCOPED_TRACE(QStringLiteral("%1 in %2, key %3")

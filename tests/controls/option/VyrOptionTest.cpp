@@ -22,6 +22,7 @@
 #include "controls/base/PaginaPropiedades.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
+#include "../comun/DialogoConAceptar.h"
 #include "../comun/RelojFalso.h"
 #include "support/Soporte.h"
 
@@ -896,19 +897,12 @@ TEST(VyrOption, EnterYEscLleganAlDialogo) {
   for (const Caso c : {Caso{Qt::Key_Return, QDialog::Accepted}, Caso{Qt::Key_Enter, QDialog::Accepted},
                        Caso{Qt::Key_Escape, QDialog::Rejected}}) {
     SCOPED_TRACE(c.tecla);
-    QDialog d;
-    auto* capa = new QVBoxLayout(&d);
+    DialogoConAceptar dialogo;
+    QDialog& d = dialogo.dialogo;
     auto* o = new VyrOption(&d);
     o->SetCaption(QStringLiteral("Opción"));
-    capa->addWidget(o);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    capa->addWidget(ok);
-    d.setResult(-1);
-    d.show();
-    d.activateWindow();
-    QApplication::setActiveWindow(&d);
+    dialogo.Agregar(o);
+    dialogo.Mostrar();
     o->setFocus();
     ASSERT_TRUE(o->hasFocus());
     Eventos ev(o);
