@@ -34,7 +34,7 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("PeckDatos"));
   if (!rs.abierto()) {
-    Fallo(error, QStringLiteral("No se puede leer la tabla PeckDatos del archivo."));
+    Fallo(error, MensajeErrorLectura(conexion.archivo(), rs.ultimoError()));
     return false;
   }
   if (rs.cantidad() == 0) {
@@ -45,7 +45,7 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
                       rs.fijar(QStringLiteral("Cota"), 0) && rs.fijar(QStringLiteral("PesoEspecifico"), 1.8) &&
                       rs.fijar(QStringLiteral("OpcionFreatico"), false) && rs.fijar(QStringLiteral("Profundidad"), 0) &&
                       rs.actualizar();
-    if (!bien) Fallo(error, rs.ultimoError());
+    if (!bien) Fallo(error, MensajeErrorEscritura(conexion.archivo(), rs.ultimoError()));
     return bien;
   }
   rs.moverPrimero();
@@ -86,7 +86,7 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM PeckGolpes ORDER BY Numero"));
   if (!rs.abierto()) {
-    Fallo(error, QStringLiteral("No se puede leer la tabla PeckGolpes del archivo."));
+    Fallo(error, MensajeErrorLectura(conexion.archivo(), rs.ultimoError()));
     return false;
   }
   const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
@@ -129,7 +129,7 @@ bool GuardarArchivoPeck(Conexion& conexion, const DatosPeck& datos, const std::v
         return false;
       }
   if (!conexion.abierta() || !conexion.iniciarTransaccion()) {
-    Fallo(error, QStringLiteral("No se puede escribir en el archivo."));
+    Fallo(error, MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
     return false;
   }
   bool bien;
@@ -140,7 +140,7 @@ bool GuardarArchivoPeck(Conexion& conexion, const DatosPeck& datos, const std::v
     if (bien && rs.cantidad() == 0) bien = rs.agregarNuevo();
     else if (bien) rs.moverPrimero();
     bien = bien && EscribirDatos(rs, datos) && rs.actualizar();
-    if (!bien) Fallo(error, rs.ultimoError());
+    if (!bien) Fallo(error, MensajeErrorEscritura(conexion.archivo(), rs.ultimoError()));
   }
   if (bien) {
     bien = conexion.ejecutar(QStringLiteral("DELETE FROM PeckGolpes"));
@@ -157,13 +157,14 @@ bool GuardarArchivoPeck(Conexion& conexion, const DatosPeck& datos, const std::v
         valores << (k < static_cast<int>(f.golpes.size()) ? f.golpes[static_cast<size_t>(k)] : 0);
       bien = conexion.ejecutar(sql, valores);
     }
-    if (!bien) Fallo(error, conexion.ultimoError());
+    if (!bien) Fallo(error, MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
   }
-  if (!bien) {
-    conexion.deshacer();
-    return false;
+  if (bien && !conexion.confirmar()) {
+    bien = false;
+    Fallo(error, MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
   }
-  return conexion.confirmar();
+  if (!bien) conexion.deshacer();
+  return bien;
 }
 
 }  // namespace cimbra

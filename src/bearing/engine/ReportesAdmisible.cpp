@@ -46,20 +46,20 @@ bool Llenar(const QStringList& tablas, F escribir, QString* error) {
   Conexion c;
   AbrirConexion(c, ArchivoBaseReporte());
   if (!c.abierta() || !c.iniciarTransaccion()) {
-    if (error) *error = QStringLiteral("No se pudo abrir ") + ArchivoBaseReporte();
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), c.ultimoError());
     return false;
   }
   bool bien = c.ejecutar(QStringLiteral("DELETE FROM Generales"));
   for (const QString& t : tablas) bien = bien && c.ejecutar(QStringLiteral("DELETE FROM ") + t);
   bien = bien && Insertar(c, QStringLiteral("Generales"),
                           {{QStringLiteral("Usuario"), UsuarioPrograma}, {QStringLiteral("Version"), VersionPrograma}});
-  bien = bien && escribir(c);
+  bien = bien && escribir(c) && c.confirmar();
   if (!bien) {
-    if (error) *error = c.ultimoError();
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), c.ultimoError());
     c.deshacer();
     return false;
   }
-  return c.confirmar();
+  return true;
 }
 
 // A report whose one table holds one row.

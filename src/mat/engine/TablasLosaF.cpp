@@ -150,7 +150,7 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
 
   // Reading inside one transaction gives a consistent mat even if another connection writes.
   if (!conexion.iniciarTransaccion()) {
-    if (error) *error = conexion.ultimoError();
+    if (error) *error = MensajeErrorLectura(conexion.archivo(), conexion.ultimoError());
     return false;
   }
   struct Fin {
@@ -449,12 +449,17 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QStri
     return false;
   }
   if (!q.next()) {
+    QString sqlite;
     if (!Sentencia(conexion,
                    QStringLiteral("INSERT INTO LosaFG (Qadm, FC, FY, D8, Balasto, Shear) VALUES (2, 250, 4200, 0.05, 2000, 0)"),
-                   {}, error))
+                   {}, &sqlite)) {
+      if (error) *error = MensajeErrorEscritura(conexion.archivo(), sqlite);
       return false;
-    q.exec(QStringLiteral("SELECT Qadm, FC, FY, D8, Balasto, Shear, Punzonado FROM LosaFG"));
-    if (!q.next()) return false;
+    }
+    if (!q.exec(QStringLiteral("SELECT Qadm, FC, FY, D8, Balasto, Shear, Punzonado FROM LosaFG")) || !q.next()) {
+      if (error) *error = MensajeErrorLectura(conexion.archivo(), q.lastError().text());
+      return false;
+    }
   }
   LectorConsulta lee{conexion.archivo(), error};
   const QString t = QStringLiteral("LosaFG");

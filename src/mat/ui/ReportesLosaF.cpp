@@ -266,7 +266,7 @@ bool GeneralesLosaF(Conexion& cx) {
 bool LlenarTablasAnalisisLosaF(Conexion& cx, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& m,
                                const QString& nombre, const QString& titulo, QString* error) {
   auto fallo = [&] {
-    if (error) *error = cx.ultimoError();
+    if (error) *error = MensajeErrorEscritura(cx.archivo(), cx.ultimoError());
     cx.deshacer();
     return false;
   };
@@ -307,7 +307,7 @@ bool LlenarTablasAnalisisLosaF(Conexion& cx, const std::array<Grid*, 3>& hojas, 
 bool LlenarTablasDisenoLosaF(Conexion& cx, const std::array<Grid*, 3>& hojas, const ModeloLosaFT& m,
                              const QString& nombre, const QString& titulo, QString* error) {
   auto fallo = [&] {
-    if (error) *error = cx.ultimoError();
+    if (error) *error = MensajeErrorEscritura(cx.archivo(), cx.ultimoError());
     cx.deshacer();
     return false;
   };
@@ -900,8 +900,8 @@ bool ReporteLosaF::LLeneDatos(QString* error) {
   // A mat without a title prints an empty text, never a missing value.
   QString titulo = RecordsetLista.cantidad() > 0 ? RecordsetLista.texto(QStringLiteral("Titulo")) : QString();
   if (titulo.isNull()) titulo = QStringLiteral("");
-  return tipo_ == Tipo::Diseno ? LlenarTablasDisenoLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo)
-                               : LlenarTablasAnalisisLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo);
+  return tipo_ == Tipo::Diseno ? LlenarTablasDisenoLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo, error)
+                               : LlenarTablasAnalisisLosaF(cx, hojas_, ModeloLosaF, ModeloLosaF.Nombre, titulo, error);
 }
 
 void ReporteLosaF::Reporte() {

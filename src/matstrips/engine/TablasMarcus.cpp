@@ -33,7 +33,7 @@ std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion) {
 
 bool SalvarPanosMarcus(Conexion& conexion, const std::vector<PanoMarcus>& panos, QString* error) {
   if (!conexion.iniciarTransaccion()) {
-    if (error) *error = conexion.ultimoError();
+    if (error) *error = MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError());
     return false;
   }
   bool bien = conexion.ejecutar(QStringLiteral("DELETE FROM Marcus"));
@@ -43,23 +43,22 @@ bool SalvarPanosMarcus(Conexion& conexion, const std::vector<PanoMarcus>& panos,
     bien = conexion.ejecutar(QStringLiteral("INSERT INTO Marcus (Numero, Carga, Caso, LX, LY) VALUES (?, ?, ?, ?, ?)"),
                              {++numero, p.Carga, p.Caso, p.LX, p.LY});
   }
-  if (!bien) {
-    if (error) *error = conexion.ultimoError();
+  if (!bien || !conexion.confirmar()) {
+    if (error) *error = MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError());
     conexion.deshacer();
     return false;
   }
-  return conexion.confirmar();
+  return true;
 }
 
 bool LlenarReporteMarcus(const std::vector<PanoMarcus>& panos, QString* error) {
   if (!RehacerBaseReporte(error)) return false;
   Conexion c;
   AbrirConexion(c, ArchivoBaseReporte());
-  if (!c.abierta() || !EscribirGeneralesReporte(c, QString(), nullptr)) {
-    if (error) *error = QStringLiteral("No se pudo escribir ") + ArchivoBaseReporte();
+  if (!c.abierta() || !EscribirGeneralesReporte(c, QString(), nullptr) || !c.iniciarTransaccion()) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), c.ultimoError());
     return false;
   }
-  if (!c.iniciarTransaccion()) return false;
   bool bien = c.ejecutar(QStringLiteral("DELETE FROM Marcus"));
   int numero = 0;
   for (const PanoMarcus& p : panos) {
@@ -72,12 +71,12 @@ bool LlenarReporteMarcus(const std::vector<PanoMarcus>& panos, QString* error) {
                       {++numero, RoundVyr(p.Carga, 2), p.Caso, RoundVyr(p.LX, 2), RoundVyr(p.LY, 2),
                        RoundVyr(r.CX, 3), RoundVyr(r.CY, 3), RoundVyr(r.WX, 2), RoundVyr(r.WY, 2)});
   }
-  if (!bien) {
-    if (error) *error = c.ultimoError();
+  if (!bien || !c.confirmar()) {
+    if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), c.ultimoError());
     c.deshacer();
     return false;
   }
-  return c.confirmar();
+  return true;
 }
 
 }  // namespace cimbra

@@ -298,7 +298,7 @@ bool EscribirDetallesReporteLosaR(Conexion& conexion, const QString& nombre, con
 bool LlenarTablasReporteLosaR(Conexion& conexion, const QString& nombre, const QString& titulo, const DatosLosaRT& losa,
                               const std::vector<HojaReporteLosaR>& hojas, QString* error) {
   auto fallo = [&] {
-    if (error) *error = conexion.ultimoError();
+    if (error) *error = MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError());
     conexion.deshacer();
     return false;
   };

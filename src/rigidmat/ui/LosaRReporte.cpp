@@ -200,14 +200,13 @@ bool LosaRReporte::LLeneDatos(QString* error) {
   if (!RehacerBaseReporte(error)) return false;
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
-  if (!conexion.abierta()) return false;
-  if (!EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, nullptr)) {
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, kCaptionReporteLosaR, nullptr)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     return false;
   }
   const QString nombre = RecordsetLista.texto(QStringLiteral("Nombre"));
   if (!LlenarTablasReporteLosaR(conexion, nombre, RecordsetLista.texto(QStringLiteral("Titulo")), DatosLosaR,
-                                HojasMostradas()))
+                                HojasMostradas(), error))
     return false;
   if (!motivo_.isEmpty() && !AnotarSinResultadosReporte(conexion, QStringLiteral("LosaR"), nombre, motivo_, sinDiseno_)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());

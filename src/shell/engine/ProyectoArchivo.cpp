@@ -209,8 +209,8 @@ bool LeerFilaProyecto(Conexion& conexion, FilaProyecto* fila, QString* error) {
 bool EscribirFilaProyecto(Conexion& conexion, const FilaProyecto& fila, QString* error) {
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("Proyecto"));
-  auto fallo = [&](const QString& texto) {
-    if (error) *error = texto;
+  auto fallo = [&](const QString& sqlite) {
+    if (error) *error = MensajeErrorEscritura(conexion.archivo(), sqlite);
     rs.cancelarActualizacion();
     rs.cerrar();
     return false;
