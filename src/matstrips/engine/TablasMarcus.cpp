@@ -14,10 +14,13 @@ constexpr double kMaximoCelda = 9999999999.99;
 
 }  // namespace
 
-std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion) {
+std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion, QString* error) {
   Registros r;
   AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM Marcus ORDER BY Numero"), {});
-  if (!r.abierto()) return std::nullopt;
+  if (!r.abierto()) {
+    if (error) *error = MensajeErrorLectura(conexion.archivo(), r.ultimoError());
+    return std::nullopt;
+  }
   std::vector<PanoMarcus> panos;
   panos.reserve(static_cast<size_t>(r.cantidad()));
   for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {

@@ -13,8 +13,8 @@ namespace cimbra {
 class Conexion;
 
 // The panels in Numero order; a stored value outside what the grid takes reads 0
-// (case 1). Nothing when the table cannot be read.
-std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion);
+// (case 1). Nothing, with the reason in `error`, when the table cannot be read.
+std::optional<std::vector<PanoMarcus>> LeerPanosMarcus(Conexion& conexion, QString* error = nullptr);
 
 // Rewrites the table whole, numbered 1..n in the given order, in one transaction.
 // False (the table as it was) when it could not be written.

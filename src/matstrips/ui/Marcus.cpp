@@ -266,9 +266,10 @@ void Marcus::ConfigurarSpread() {
 }
 
 void Marcus::ColoquePantalla() {
-  const std::optional<std::vector<PanoMarcus>> panos = LeerPanosMarcus(ConexionProyecto);
+  QString error;
+  const std::optional<std::vector<PanoMarcus>> panos = LeerPanosMarcus(ConexionProyecto, &error);
   if (!panos) {
-    Mensaje->setText(QStringLiteral("No se pudo leer la tabla Marcus del proyecto."));
+    Mensaje->setText(QStringLiteral("No se pudo leer la tabla Marcus del proyecto. ") + error);
     Mensaje->show();
   }
   const std::vector<PanoMarcus> lista = panos.value_or(std::vector<PanoMarcus>{});
