@@ -59,6 +59,18 @@ const FormaMuestra kFormas[] = {
      AgregarFilaReporte2Rectangulos, 3, DibujarDiagramasDosRectangulos, DibujarRefuerzoDosRectangulos, 4, false},
 };
 
+// The sample footing of form `f` read from the project on `cn`, with its kind's general data, and
+// designed.
+void DisenarMuestra(Conexion& cn, const FormaMuestra& f, DatosCombinadaT& c) {
+  ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
+                 {QString::fromLatin1(f.nombre)});
+  ASSERT_FALSE(lista.eof());
+  ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
+  ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+}
+
 // The labels of a view drawn as in the report picture.
 QStringList Rotulos(Dibujo dibujar) {
   Superficie sup(700, 800);
@@ -86,14 +98,8 @@ TEST(ReporteYDibujoCombinadas, ElReporteDiceLoQueElDibujoMuestra) {
   DesplazamientoX = DesplazamientoY = 0;
   for (const FormaMuestra& f : kFormas) {
     SCOPED_TRACE(f.nombre);
-    ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
-    Registros lista;
-    AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
-                   {QString::fromLatin1(f.nombre)});
-    ASSERT_FALSE(lista.eof());
     DatosCombinadaT c;
-    ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
-    ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
     DatosCombinada = c;
     const QStringList refuerzo = Rotulos(f.refuerzo), diagramas = Rotulos(f.diagramas);
 
@@ -195,14 +201,8 @@ TEST(ReporteYDibujoCombinadas, ElDiagramaDiceElParDeLosMomentos) {
   for (const FormaMuestra& f : kFormas) {
     if (!f.momentos) continue;
     SCOPED_TRACE(f.nombre);
-    ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
-    Registros lista;
-    AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
-                   {QString::fromLatin1(f.nombre)});
-    ASSERT_FALSE(lista.eof());
     DatosCombinadaT c;
-    ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
-    ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
     // What the shear diagram jumps by at each column, against the load drawn there.
     const double par = c.PU1 - (c.V1 + c.V2);
     EXPECT_NEAR(c.V3 + c.V4 - c.PU2, par, 1e-9) << "one couple, opposite at the two columns";
@@ -250,14 +250,8 @@ TEST(ReporteYDibujoCombinadas, LasProgresivasQuedanEnSuSitioSinEncimarse) {
   DesplazamientoX = DesplazamientoY = 0;
   for (const FormaMuestra& f : kFormas) {
     SCOPED_TRACE(f.nombre);
-    ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
-    Registros lista;
-    AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
-                   {QString::fromLatin1(f.nombre)});
-    ASSERT_FALSE(lista.eof());
     DatosCombinadaT c;
-    ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
-    ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
     DatosCombinada = c;
     for (const Tamano& t : tamanos)
       for (const double zoom : zooms) {
