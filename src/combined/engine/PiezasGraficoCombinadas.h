@@ -60,12 +60,12 @@ struct EstacionDiagrama {
 };
 
 // The stations whose upright labels, `grueso` pixels thick (their text height), stand on their own
-// place: the ends first, then the others in order, each 2 pixels clear of every one kept. A station
+// place: the ends first, then the others in order, each a pixel clear of every one kept. A station
 // too close to its neighbours for its label goes unlabelled rather than have the placement push its
 // label off the place it names, over its neighbour's.
 inline std::vector<EstacionDiagrama> EstacionesConRotulo(const std::vector<EstacionDiagrama>& estaciones,
                                                          double grueso) {
-  const double paso = grueso + 2;
+  const double paso = grueso + 1;
   std::vector<EstacionDiagrama> puestas;
   const auto cabe = [&](double x) {
     return std::none_of(puestas.begin(), puestas.end(), [&](const EstacionDiagrama& p) { return std::fabs(p.x - x) < paso; });
