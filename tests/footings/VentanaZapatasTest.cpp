@@ -50,6 +50,7 @@
 #include "footings/ui/ZapatasDirectas.h"
 #include "footings/ui/ZapatasLindero.h"
 #include "platform/db/BaseDatos.h"
+#include "footings/engine/ResultadosZapata.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
@@ -1262,6 +1263,34 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
     EXPECT_FALSE(html.contains("2147483647") || html.contains("E+308"));
     w.close();
   }
+}
+
+// A footing whose resultant lies outside the central third keeps its design on the sheet with the
+// failed check in red, and its workbook carries the same two red rows.
+TEST_F(VentanaZapatas, LibroDeUnaZapataFueraDelTercioLoDiceEnRojo) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET P = 30, MY = 20, PorcMY = 100, PU = 46.5, MUY = 31 WHERE Nombre = 'Z-1'"});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosZapata.Nombre, "Z-1");
+  EXPECT_TRUE(w.RechazoElemento().isEmpty()) << "designed on screen";
+  EXPECT_TRUE(Hoja(w).join('\n').contains(AvisoFueraTercio));
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("libro-fuera-del-tercio");
+  prueba::GuardarExportacionesEn(carpeta, "zapata");
+  prueba::PasosLibro(g);
+  Pulsar(w.QzExcel);
+  FijarSelectorGuardar({});
+  prueba::LectorXlsx x(carpeta + "/zapata.xlsx");
+  ASSERT_TRUE(x.valido());
+  QStringList rojas;
+  for (int fila = 1; fila <= 120; ++fila) {
+    const prueba::CeldaLeida celda = x.Celda(1, "B" + QString::number(fila));
+    if (celda.existe && celda.estilo.fuente.color == "FFFF0000") rojas << celda.valor;
+  }
+  EXPECT_EQ(rojas, (QStringList{AvisoFueraTercio, RemedioFueraTercio}));
 }
 
 // The report states the loads and moments as the sheet does: three decimals, moments in tf-m
