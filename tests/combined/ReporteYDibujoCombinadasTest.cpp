@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <climits>
 #include <map>
 
 #include "Apoyo.h"
@@ -58,6 +59,18 @@ const FormaMuestra kFormas[] = {
      AgregarFilaReporte2Rectangulos, 3, DibujarDiagramasDosRectangulos, DibujarRefuerzoDosRectangulos, 4, false},
 };
 
+// The sample footing of form `f` read from the project on `cn`, with its kind's general data, and
+// designed.
+void DisenarMuestra(Conexion& cn, const FormaMuestra& f, DatosCombinadaT& c) {
+  ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
+                 {QString::fromLatin1(f.nombre)});
+  ASSERT_FALSE(lista.eof());
+  ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
+  ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+}
+
 // The labels of a view drawn as in the report picture.
 QStringList Rotulos(Dibujo dibujar) {
   Superficie sup(700, 800);
@@ -85,14 +98,8 @@ TEST(ReporteYDibujoCombinadas, ElReporteDiceLoQueElDibujoMuestra) {
   DesplazamientoX = DesplazamientoY = 0;
   for (const FormaMuestra& f : kFormas) {
     SCOPED_TRACE(f.nombre);
-    ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
-    Registros lista;
-    AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
-                   {QString::fromLatin1(f.nombre)});
-    ASSERT_FALSE(lista.eof());
     DatosCombinadaT c;
-    ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
-    ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
     DatosCombinada = c;
     const QStringList refuerzo = Rotulos(f.refuerzo), diagramas = Rotulos(f.diagramas);
 
@@ -194,14 +201,8 @@ TEST(ReporteYDibujoCombinadas, ElDiagramaDiceElParDeLosMomentos) {
   for (const FormaMuestra& f : kFormas) {
     if (!f.momentos) continue;
     SCOPED_TRACE(f.nombre);
-    ASSERT_TRUE(f.rectangular ? LeerDatosGeneralesCombinada(cn) : LeerDatosGeneralesForma(cn, QString::fromLatin1(f.generales)));
-    Registros lista;
-    AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM %1 WHERE Nombre = ?").arg(QLatin1String(f.tabla)),
-                   {QString::fromLatin1(f.nombre)});
-    ASSERT_FALSE(lista.eof());
     DatosCombinadaT c;
-    ASSERT_TRUE(f.leer(lista, c, DatosGeneralesDiseno.D8).isEmpty());
-    ASSERT_EQ(f.disenar(c, DatosGeneralesDiseno, c.Nombre).estado, EstadoDiseno::Disenada);
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
     // What the shear diagram jumps by at each column, against the load drawn there.
     const double par = c.PU1 - (c.V1 + c.V2);
     EXPECT_NEAR(c.V3 + c.V4 - c.PU2, par, 1e-9) << "one couple, opposite at the two columns";
@@ -228,6 +229,64 @@ TEST(ReporteYDibujoCombinadas, ElDiagramaDiceElParDeLosMomentos) {
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << t.que << ": " << RevisarEtiquetas(sup).join('\n').toStdString();
     }
   }
+  ModoExportacion = 0;
+}
+
+// The progressive row of the sample's diagrams, on the window's surfaces at every zoom the window
+// reaches and on the report's picture: each station label stands on its own station, the ends
+// of the pieces always, and none touches another label. At zoom 2 on 560 x 760 the 0.25 m
+// stations lay closer than their labels are thick, and the placement pushed them one over the
+// next ("0.75" printed 84 pixels from its station, "0.28" over it).
+TEST(ReporteYDibujoCombinadas, LasProgresivasQuedanEnSuSitioSinEncimarse) {
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-progresivas"));
+  ASSERT_FALSE(proyecto.isEmpty());
+  Conexion cn;
+  AbrirConexion(cn, proyecto);
+  struct Tamano {
+    int ancho, alto, exportacion;
+  };
+  const Tamano tamanos[] = {{560, 520, 0}, {560, 760, 0}, {702, 680, 0}, {1080, 760, 0}, {700, 800, -1}};
+  const double zooms[] = {1.0, 1.1, 1.5, 2.0, 0.8, 0.5};
+  DesplazamientoX = DesplazamientoY = 0;
+  for (const FormaMuestra& f : kFormas) {
+    SCOPED_TRACE(f.nombre);
+    DatosCombinadaT c;
+    ASSERT_NO_FATAL_FAILURE(DisenarMuestra(cn, f, c));
+    DatosCombinada = c;
+    for (const Tamano& t : tamanos)
+      for (const double zoom : zooms) {
+        SCOPED_TRACE(std::to_string(t.ancho) + "x" + std::to_string(t.alto) + " zoom " + std::to_string(zoom));
+        ModoExportacion = static_cast<int16_t>(t.exportacion);
+        FactorZoom = zoom;
+        Superficie sup(t.ancho, t.alto);
+        f.diagramas(sup, DatosGeneralesDiseno);
+        // The row: the lowest upright numbers.
+        const auto& e = sup.Etiquetas();
+        const auto numero = [](const EtiquetaColocada& x) {
+          bool ok = false;
+          x.texto.toDouble(&ok);
+          return ok && x.angulo == 90;
+        };
+        int fila = INT_MIN;
+        for (const EtiquetaColocada& x : e)
+          if (numero(x)) fila = std::max(fila, x.pedido.y());
+        int vistas = 0;
+        for (size_t i = 0; i < e.size(); ++i) {
+          if (!numero(e[i]) || e[i].pedido.y() != fila) continue;
+          ++vistas;
+          EXPECT_TRUE(e[i].despejada) << e[i].texto.toStdString() << " at " << e[i].pedido.x();
+          EXPECT_LE(std::abs(e[i].colocado.x() - e[i].pedido.x()), e[i].caja.width())
+              << e[i].texto.toStdString() << " asked at " << e[i].pedido.x() << ", put at " << e[i].colocado.x();
+          for (size_t j = 0; j < e.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(e[i].caja.intersects(e[j].caja))
+                << e[i].texto.toStdString() << " at " << e[i].colocado.x() << " and " << e[j].texto.toStdString();
+          }
+        }
+        EXPECT_GE(vistas, 4) << "the ends of the pieces always show";
+      }
+  }
+  FactorZoom = 1.0;
   ModoExportacion = 0;
 }
 

@@ -69,6 +69,28 @@ TEST_F(GraficoZapata, GeometriaEnSusPixeles) {
   EXPECT_GT(trama, 0);
 }
 
+// The pedestal's AX under the plan is a 10-point label in the geometry view and an 8-point one, as
+// large as the AY beside it, with the steel.
+TEST_F(GraficoZapata, ElAnchoDelPedestalBajoLaPlantaEnSuTamano) {
+  const QString texto = "0.40 m";  // AX and AY alike: the same text at either size
+  for (const bool refuerzo : {false, true}) {
+    SCOPED_TRACE(refuerzo ? "reinforcement view" : "geometry view");
+    Superficie s(800, 600);
+    if (refuerzo) DibujarRefuerzoZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
+    else DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
+    const EtiquetaColocada* ax = nullptr;
+    const EtiquetaColocada* ay = nullptr;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto == texto) (e.angulo == 0 ? ax : ay) = &e;
+    ASSERT_NE(ax, nullptr);
+    ASSERT_NE(ay, nullptr);
+    // The turned AY's width is its text height.
+    if (refuerzo) EXPECT_EQ(ax->caja.height(), ay->caja.width());
+    else EXPECT_GT(ax->caja.height(), ay->caja.width());
+    if (!refuerzo) EXPECT_GT(ax->caja.width(), ay->caja.height());
+  }
+}
+
 // The views draw with the general data and the design's hook and bars they are handed: the
 // window's zero Qadm or a stale hook in the footing state decides nothing.
 TEST_F(GraficoZapata, DibujaConLosDatosYElAceroQueRecibe) {

@@ -30,6 +30,7 @@
 #include "VentanaProyecto.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/hscroll/VyrHScroll.h"
 #include "controls/long/VyrLong.h"
 #include "controls/panel/VyrPanel.h"
@@ -49,6 +50,7 @@
 #include "footings/ui/ZapatasDirectas.h"
 #include "footings/ui/ZapatasLindero.h"
 #include "platform/db/BaseDatos.h"
+#include "footings/engine/ResultadosZapata.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
@@ -112,6 +114,15 @@ TEST_F(VentanaZapatas, ProyectoVacio) {
   EXPECT_EQ(w.Spread1->filas(), 0);
   EXPECT_FALSE(w.BtoMove[0]->Enabled());
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
+  // The progress panel: the frame control holds the label and the bar.
+  const auto* marco = w.QzPanelP->findChild<VyrFrame*>(QStringLiteral("QzFrameP"));
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(marco->Caption(), "Exportando las Losas");
+  EXPECT_EQ(w.ProgressBar1->parentWidget(), marco);
+  const auto* etiqueta = w.QzPanelP->findChild<QLabel*>(QStringLiteral("QzLabel4"));
+  ASSERT_NE(etiqueta, nullptr);
+  EXPECT_EQ(etiqueta->parentWidget(), marco);
+  EXPECT_EQ(etiqueta->text(), "Exportando...");
   // Only the background grid (every 40 pixels) on the drawing surface.
   const QImage imagen = w.Picture1->Dibujo().Imagen();
   EXPECT_EQ(QColor(imagen.pixel(40, 10)), QColor(226, 232, 239));
@@ -431,6 +442,7 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, QPoint(110, 95));
   EXPECT_EQ(DesplazamientoX, 18.0f);
   EXPECT_EQ(DesplazamientoY, 11.0f);
+  EXPECT_FALSE(w.Picture1->testAttribute(Qt::WA_SetCursor)) << "a middle release shows the default pointer";
   auto arrastrarIzquierdo = [&] {
     QTest::mousePress(w.Picture1, Qt::LeftButton, {}, QPoint(100, 100));
     QMouseEvent m(QEvent::MouseMove, QPointF(120, 100), w.Picture1->mapToGlobal(QPointF(120, 100)), Qt::NoButton,
@@ -444,6 +456,15 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   EXPECT_TRUE(w.PanActivo());
   arrastrarIzquierdo();
   EXPECT_EQ(DesplazamientoX, 38.0f);
+  EXPECT_EQ(w.Picture1->cursor().shape(), Qt::OpenHandCursor) << "a left release with the pan tool";
+  // A middle drag with the pan tool pressed ends on the default pointer too; a move brings the hand back.
+  QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, QPoint(100, 100));
+  QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, QPoint(100, 100));
+  EXPECT_FALSE(w.Picture1->testAttribute(Qt::WA_SetCursor)) << "a middle release with the pan tool";
+  QMouseEvent suelto(QEvent::MouseMove, QPointF(105, 100), w.Picture1->mapToGlobal(QPointF(105, 100)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w.Picture1, &suelto);
+  EXPECT_EQ(w.Picture1->cursor().shape(), Qt::OpenHandCursor);
   // The pop-up menu opens on a right click; its entries act like the toolbar's.
   QTest::mouseClick(w.Picture1, Qt::RightButton, {}, QPoint(200, 200));
   EXPECT_TRUE(w.MenuPantalla->isVisible());
@@ -457,10 +478,21 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   EXPECT_EQ(DesplazamientoX, 0.0f);
   EXPECT_FALSE(w.PanActivo()) << "zoom extents releases the pan tool";
   EXPECT_FALSE(w.Herramienta("ID_PanRealtime")->isChecked());
-  // Previous/next, a selection in the list and a change of view reset the zoom.
+  // Previous/next keep the zoom and the pan; a selection in the list and a change of view reset them.
   zoomIn->trigger();
+  w.Picture1->setFocus();
+  QTest::keyClick(w.Picture1, Qt::Key_Left);
   Pulsar(w.BtoMove[1]);
+  EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_NEAR(FactorZoom, 1.1, 1e-12);
+  EXPECT_EQ(DesplazamientoX, 8.0f);
+  Pulsar(w.BtoMove[0]);
+  EXPECT_EQ(w.FilaActiva(), 1);
+  EXPECT_NEAR(FactorZoom, 1.1, 1e-12);
+  EXPECT_EQ(DesplazamientoX, 8.0f);
+  w.Spread3->fijarCeldaActiva(1, 2);
   EXPECT_EQ(FactorZoom, 1.0);
+  EXPECT_EQ(DesplazamientoX, 0.0f);
   w.Spread3->fijarCeldaActiva(1, 1);
   EXPECT_EQ(FactorZoom, 1.0);
   zoomIn->trigger();
@@ -477,6 +509,29 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   w.Herramienta("ID_Cuadricula")->trigger();
   EXPECT_EQ(OpcionCuadricula, -1);
   EXPECT_EQ(QColor(w.Picture1->Dibujo().Imagen().pixel(0, w.Picture1->height() - 2)), QColor(226, 232, 239));
+}
+
+// The list and the sheet take the focus read-only: text typed into them would stand as a footing's
+// name or as a result that the reports and the workbook copy.
+TEST_F(VentanaZapatas, ListaYHojaNoSeEscribenAlTomarElFoco) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  for (Grid* grid : {w.Spread3, w.Spread1}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->modo(), ModoOperacion::SoloLectura);
+    const QString antes = grid->texto(1, grid->filaActiva() > 0 ? grid->filaActiva() : 1);
+    QTest::keyClicks(grid, "xyz");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->texto(1, grid->filaActiva() > 0 ? grid->filaActiva() : 1), antes);
+  }
+  w.Picture1->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Spread3->modo(), ModoOperacion::SeleccionSencilla) << "the list selects rows again";
 }
 
 TEST_F(VentanaZapatas, OpcionesDeBarrasSeGuardanEnLaFila) {
@@ -610,6 +665,9 @@ TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   EXPECT_EQ(FactorZoom, 1.5);
   ASSERT_TRUE(QFile::exists(carpeta + "/zapata.xlsx"));
   EXPECT_EQ(g.mensajes.last().texto, "¿Desea Abrir el Archivo Creado de Excel?");
+  // The sheet is put read-only: a key typed into it would be exported as a result.
+  EXPECT_EQ(w.Spread1->modo(), ModoOperacion::SoloLectura);
+  EXPECT_EQ(w.Spread1->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_TRUE(QFile::exists(CaminoTemporales() + "/Imagen1.bmp"));
   EXPECT_EQ(OpcionCuadricula, -1);
   if (prueba::HayUnzip()) {
@@ -1160,6 +1218,11 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
       // A load the read refused was printed as a footing of P 0.00 tf and sides 0.00 m.
       {"a null load: that footing alone", {"UPDATE ZapatasD SET P = NULL WHERE Nombre = 'Z-2'"}, {"Z-2"},
        MensajeValorFueraDeRango(archivo, "ZapatasD", "P")},
+      // Its sheet shows the design with the failed check in red; the report printed the design alone.
+      {"a resultant outside the central third (EX 0.67 m): that footing alone",
+       {"UPDATE ZapatasD SET P = 30, MY = 20, PorcMY = 100, PU = 46.5, MUY = 31 WHERE Nombre = 'Z-1'"},
+       {"Z-1"},
+       "Resultante Fuera del Tercio Central (Aumente las Dimensiones)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1189,7 +1252,9 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
       }
       const QString motivo = c.motivo.isEmpty() ? hojas.value(nombre) : c.motivo;
       EXPECT_FALSE(motivo.isEmpty());
-      EXPECT_TRUE(motivo.startsWith("¡")) << motivo.toStdString();
+      if (c.motivo.isEmpty()) {
+        EXPECT_TRUE(motivo.startsWith("¡")) << motivo.toStdString();
+      }
       EXPECT_EQ(prueba::LineaRechazo(*b), "Diseño rechazado: " + motivo) << nombre.toStdString();
     }
     const QString html = prueba::TextoHtml(r, prueba::CarpetaNueva("rechazos-zapatas"));
@@ -1198,6 +1263,68 @@ TEST_F(VentanaZapatas, ReporteDiceQueElDisenoFueRechazado) {
     EXPECT_FALSE(html.contains("2147483647") || html.contains("E+308"));
     w.close();
   }
+}
+
+// A footing whose resultant lies outside the central third keeps its design on the sheet with the
+// failed check in red, and its workbook carries the same two red rows.
+TEST_F(VentanaZapatas, LibroDeUnaZapataFueraDelTercioLoDiceEnRojo) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET P = 30, MY = 20, PorcMY = 100, PU = 46.5, MUY = 31 WHERE Nombre = 'Z-1'"});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(DatosZapata.Nombre, "Z-1");
+  EXPECT_TRUE(w.RechazoElemento().isEmpty()) << "designed on screen";
+  EXPECT_TRUE(Hoja(w).join('\n').contains(AvisoFueraTercio));
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("libro-fuera-del-tercio");
+  prueba::GuardarExportacionesEn(carpeta, "zapata");
+  prueba::PasosLibro(g);
+  Pulsar(w.QzExcel);
+  FijarSelectorGuardar({});
+  prueba::LectorXlsx x(carpeta + "/zapata.xlsx");
+  ASSERT_TRUE(x.valido());
+  QStringList rojas;
+  for (int fila = 1; fila <= 120; ++fila) {
+    const prueba::CeldaLeida celda = x.Celda(1, "B" + QString::number(fila));
+    if (celda.existe && celda.estilo.fuente.color == "FFFF0000") rojas << celda.valor;
+  }
+  EXPECT_EQ(rojas, (QStringList{AvisoFueraTercio, RemedioFueraTercio}));
+}
+
+// The report states the loads and moments as the sheet does: three decimals, moments in tf-m
+// (it printed "Mux 1.86 tf·m" beside the sheet's "MUX = 1.860 tf-m").
+TEST_F(VentanaZapatas, ReporteDaLasCargasYMomentosComoLaHoja) {
+  DosZapatas();
+  Guion g;
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  ASSERT_EQ(DatosZapata.Nombre, "Z-2");
+  const QStringList hoja = Hoja(w);
+  w.ReporteResultados();
+  const ReporteArmado r = AbrirReporteIndice(0);
+  const BloqueArmado* b = prueba::BloqueDe(r, "Z-2");
+  ASSERT_NE(b, nullptr);
+  const struct {
+    const char* simbolo;
+    const char* fila;  // the sheet row's words before the value
+  } casos[] = {{"P", "P = "},     {"Mx", "MX = "},   {"My", "MY = "},
+               {"Pu", "Pu = "},   {"Mux", "MUX = "}, {"Muy", "MUY = "},
+               {"Mxx", "Momento Actuante = "}, {"Myy", "Momento Actuante = "}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.simbolo);
+    const ValorArmado* v = nullptr;
+    for (const GrupoArmado& grupo : b->grupos)
+      for (const ValorArmado& x : grupo.valores)
+        if (x.simbolo == c.simbolo) v = &x;
+    ASSERT_NE(v, nullptr);
+    const QString texto = QString::fromUtf8(c.fila) + v->valor + " " + v->unidad;
+    EXPECT_TRUE(hoja.join('\n').contains(texto)) << texto.toStdString() << " | " << hoja.join('|').toStdString();
+  }
+  w.close();
 }
 
 // A footing without load kept the sheet of the footing shown before it, under its own name, and the

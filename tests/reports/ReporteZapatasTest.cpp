@@ -51,9 +51,9 @@ TEST_F(ReporteZapatas, PdfHasTheFootingsTheirValuesAndPageNumbersAsText) {
   for (const char* esperado : {"ZAPATA TIPO: Z1", "ZAPATA TIPO: Z3", "Edificio Los Álamos", "Ing. Marta Ibáñez",
                                "REPORTE DE ZAPATAS DIRECTAS", "Página 1 de", "ø5/8\" @ .15", "Datos generales de diseño"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
-  // P of Z2 with its unit, MXX of Z1 rounded to two decimals (12.345 + 1 -> 13.35)
-  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("70\\.00\\s+tf")))) << texto.toStdString();
-  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("13\\.35\\s+tf·m"))));
+  // P of Z2 with its unit, MXX of Z1 (12.345 + 1): three decimals and tf-m, as sheet and drawing print them
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("70\\.000\\s+tf")))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("13\\.345\\s+tf-m"))));
   // The bar column names the bars as the project does (inches here), never "#3".
   EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("#[3-8]\\b"))));
   EXPECT_EQ(r.bloques.first().grupos.last().tabla.filas.first().first(), QStringLiteral("ø3/8\""));
@@ -166,8 +166,8 @@ TEST_F(ReporteZapatas, HtmlParsesAndHoldsTheValues) {
   ASSERT_FALSE(xml.hasError()) << "HTML body does not parse: " << xml.errorString().toStdString();
   ASSERT_EQ(titulos.size(), 3);
   EXPECT_TRUE(titulos[1].contains(QStringLiteral("ZAPATA TIPO: Z2")));
-  EXPECT_TRUE(valores.contains(QStringLiteral("70.00")));
-  EXPECT_TRUE(valores.contains(QStringLiteral("13.35")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("70.000")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("13.345")));
   EXPECT_TRUE(texto.contains(QStringLiteral("charset=utf-8")));
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/EntornoShell.h"
@@ -122,6 +123,19 @@ TEST(CopiarArchivo, UnFalloDejaElDestinoComoEstaba) {
   EXPECT_EQ(LeerTodo(destino), QByteArray("antiguo"));
   EXPECT_TRUE(CopiarArchivo(carpeta + QStringLiteral("/nuevo"), destino, true, &error));
   EXPECT_EQ(LeerTodo(destino), QByteArray("nuevo"));
+
+  // A full disk: the message names the file and says that its disk is full, never the device's
+  // "write cancelled"; the old file stays and no temporary file is left.
+  SimularDiscoLleno(true);
+  EscribirTodo(carpeta + QStringLiteral("/otro"), "otro");
+  const bool copiado = CopiarArchivo(carpeta + QStringLiteral("/otro"), destino, true, &error);
+  SimularDiscoLleno(false);
+  EXPECT_FALSE(copiado);
+  EXPECT_EQ(error, QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
+                       QStringLiteral("\n") + MensajeDiscoLleno(destino));
+  EXPECT_TRUE(error.contains(QStringLiteral("está lleno")));
+  EXPECT_EQ(LeerTodo(destino), QByteArray("nuevo"));
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file is left";
 }
 
 }  // namespace

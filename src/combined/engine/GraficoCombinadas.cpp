@@ -324,31 +324,32 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
 
   // Stations: the distance to the nearer end of each piece.
   const double yEst = yG + 25 * z;
-  auto estacion = [&](double x, double valor) {
-    texto(Dos(valor), 8, [&](MedidaCombinada m) { return QPointF(x - m.h / 2.0, yEst); }, 90);
-  };
+  std::vector<EstacionDiagrama> lista;
+  auto estacion = [&](double x, double valor, bool extremo) { lista.push_back({x, valor, extremo}); };
   auto estaciones = [&](double inicio, double largo, bool conCero) {
     const int n = segmentos(largo);
     if (n < 1) return;
     const double d = largo / n;
     double t = 0;
-    if (conCero) estacion(inicio, 0.0);
+    if (conCero) estacion(inicio, 0.0, true);
     for (int i = 1; i <= n; ++i) {
       t += d;
-      estacion(inicio + t * s, t <= largo / 2.0 ? t : largo - t);
+      estacion(inicio + t * s, t <= largo / 2.0 ? t : largo - t, i == n);
     }
   };
   if (c.L1 > 0.0) {
     estaciones(xL, ell1, true);
     estaciones(x1, c.S, false);
   } else if (c.L1 == 0.0) {
-    estacion(xL, c.AX1 / 2.0);
+    estacion(xL, c.AX1 / 2.0, true);
     estaciones(x1, c.S, true);
   }
   if (c.L2 > 0.0)
     estaciones(x2, ell2, false);
   else if (c.L2 == 0.0)
-    estacion(xR, c.AX2 / 2.0);
+    estacion(xR, c.AX2 / 2.0, true);
+  for (const EstacionDiagrama& e : EstacionesConRotulo(lista, MedirTexto(sup, Dos(0), 8, z).h))
+    texto(Dos(e.valor), 8, [&](MedidaCombinada m) { return QPointF(e.x - m.h / 2.0, yEst); }, 90);
   texto(QStringLiteral("Progr. (m)"), 8, [&](MedidaCombinada m) {
     return QPointF(x0 - (BX / 2.0 + 0.1) * s - 10 * z - m.w, yEst - m.h);
   }, 0);

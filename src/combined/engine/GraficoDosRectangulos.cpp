@@ -386,16 +386,15 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
     sup.RegistrarObstaculo(QLineF(pxc(x), pxc(yb + 1.5 * s), pxc(x), pxc(yb + (r + 4.3) * s)), 1);
   }
   const double ySt = yb + (r + 4.3) * s + 20;
-  auto estacion = [&](double x, double valor) {
-    texto(Dos(valor), [&](MedidaCombinada m) { return QPointF(x - m.h / 2.0, ySt); }, 90);
-  };
+  std::vector<EstacionDiagrama> lista;
+  auto estacion = [&](double x, double valor, bool extremo) { lista.push_back({x, valor, extremo}); };
   auto estaciones = [&](double xIni, double largo, bool conInicio) {
     const int n = tramos(largo);
     if (n == 0) return;
     const double dx = largo / n;
     double q = 0.0;
     for (int i = 0; i <= n; ++i) {
-      if (i > 0 || conInicio) estacion(xIni + q * s, largo / 2.0 >= q ? q : largo - q);
+      if (i > 0 || conInicio) estacion(xIni + q * s, largo / 2.0 >= q ? q : largo - q, i == 0 || i == n);
       q += dx;
     }
   };
@@ -403,13 +402,15 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
     estaciones(xl, a1, true);
     estaciones(xc1, c.S, false);
   } else {
-    estacion(xl, c.AX1 / 2.0);
+    estacion(xl, c.AX1 / 2.0, true);
     estaciones(xc1, c.S, true);
   }
   if (c.L2 > 0.0)
     estaciones(xc2, a2, false);
   else
-    estacion(xr, c.AX2 / 2.0);
+    estacion(xr, c.AX2 / 2.0, true);
+  for (const EstacionDiagrama& e : EstacionesConRotulo(lista, MedirTexto(sup, Dos(0), 8, z).h))
+    texto(Dos(e.valor), [&](MedidaCombinada m) { return QPointF(e.x - m.h / 2.0, ySt); }, 90);
   texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) {
     return QPointF(x0 - (c.BX / 2.0 + 0.1) * s - 10 * z - m.w, ySt - m.h);
   });

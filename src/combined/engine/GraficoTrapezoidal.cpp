@@ -254,16 +254,15 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   }
   // Stations: the distance from the nearer end of each stretch.
   const double yEst = pxc(Yb + 25 * z);
-  auto estacion = [&](int x, double valor) {
-    texto(Dos(valor), [&](MedidaCombinada m) { return QPointF(pxc(x - m.h / 2.0), yEst); }, 90);
-  };
+  std::vector<EstacionDiagrama> lista;
+  auto estacion = [&](int x, double valor, bool extremo) { lista.push_back({double(x), valor, extremo}); };
   auto estaciones = [&](double d0, double Lg, bool conInicio) {
     const int n = rebanadas(Lg);
     if (n == 0) return;
     const double h = Lg / n;
     double t = 0.0;
     for (int i = 0; i <= n; ++i) {
-      if (i > 0 || conInicio) estacion(X(d0 + t), t <= Lg / 2.0 ? t : Lg - t);
+      if (i > 0 || conInicio) estacion(X(d0 + t), t <= Lg / 2.0 ? t : Lg - t, i == 0 || i == n);
       t += h;
     }
   };
@@ -271,13 +270,15 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
     estaciones(0.0, a, true);
     estaciones(a, c.S, false);
   } else if (c.L1 == 0.0) {
-    estacion(X(0), c.AX1 / 2.0);
+    estacion(X(0), c.AX1 / 2.0, true);
     estaciones(a, c.S, true);
   }
   if (c.L2 > 0.0)
     estaciones(c.BX - cc, cc, false);
   else if (c.L2 == 0.0)
-    estacion(X(c.BX), c.AX2 / 2.0);
+    estacion(X(c.BX), c.AX2 / 2.0, true);
+  for (const EstacionDiagrama& e : EstacionesConRotulo(lista, MedirTexto(sup, Dos(0), 8, z).h))
+    texto(Dos(e.valor), [&](MedidaCombinada m) { return QPointF(pxc(e.x - m.h / 2.0), yEst); }, 90);
   texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
   v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
   texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });

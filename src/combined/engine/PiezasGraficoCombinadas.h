@@ -4,7 +4,10 @@
 #include <QLineF>
 #include <QPoint>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "combined/engine/DatosCombinada.h"
 #include "combined/engine/GraficoCombinadas.h"
@@ -46,6 +49,33 @@ inline QString NotaParDeMomentos(const DatosCombinadaT& c) {
   if (c.Mu1 + c.Mu2 == 0.0 || !(c.S > 0.0)) return {};
   return QStringLiteral("Saltos del corte: PU ± (MU1 + MU2)/S = PU ± ") + Tres(std::fabs(c.Mu1 + c.Mu2) / c.S) +
          QStringLiteral(" tf");
+}
+
+// A station of a diagram's progressive row: where it stands (drawing pixels), the distance it
+// prints, and whether it ends a piece (a footing end, a column axis, a joint), which shows first.
+struct EstacionDiagrama {
+  double x;
+  double valor;
+  bool extremo;
+};
+
+// The stations whose upright labels, `grueso` pixels thick (their text height), stand on their own
+// place: the ends first, then the others in order, each a pixel clear of every one kept. A station
+// too close to its neighbours for its label goes unlabelled rather than have the placement push its
+// label off the place it names, over its neighbour's.
+inline std::vector<EstacionDiagrama> EstacionesConRotulo(const std::vector<EstacionDiagrama>& estaciones,
+                                                         double grueso) {
+  const double paso = grueso + 1;
+  std::vector<EstacionDiagrama> puestas;
+  const auto cabe = [&](double x) {
+    return std::none_of(puestas.begin(), puestas.end(), [&](const EstacionDiagrama& p) { return std::fabs(p.x - x) < paso; });
+  };
+  for (const bool extremos : {true, false})
+    for (const EstacionDiagrama& e : estaciones)
+      if (e.extremo == extremos && cabe(e.x)) puestas.push_back(e);
+  std::stable_sort(puestas.begin(), puestas.end(),
+                   [](const EstacionDiagrama& a, const EstacionDiagrama& b) { return a.x < b.x; });
+  return puestas;
 }
 
 // A load arrow pointing down with its tip at (x, y), `largo` and `cabeza` pixels at zoom 1;

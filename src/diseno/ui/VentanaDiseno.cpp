@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 
 #include "controls/base/Twips.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/progressbar/VyrProgressBar.h"
@@ -220,17 +221,18 @@ void VentanaDiseno::CrearControles() {
   QzPanelP->setObjectName(QStringLiteral("QzPanelP"));
   QzPanelP->setFixedSize(Px(kAnchoPanelP), Px(kAltoPanelP));
   auto* capaP = new QVBoxLayout(QzPanelP);
-  auto* marcoP = new QLabel(QStringLiteral("Exportando las Losas"), QzPanelP);
+  auto* marcoP = new VyrFrame(QStringLiteral("Exportando las Losas"), QzPanelP);
   marcoP->setObjectName(QStringLiteral("QzFrameP"));
-  auto* etiquetaP = new QLabel(QStringLiteral("Exportando..."), QzPanelP);
+  auto* capaMarco = new QVBoxLayout(marcoP);
+  auto* etiquetaP = new QLabel(QStringLiteral("Exportando..."), marcoP);
   etiquetaP->setObjectName(QStringLiteral("QzLabel4"));
-  ProgressBar1 = new VyrProgressBar(QzPanelP);
+  ProgressBar1 = new VyrProgressBar(marcoP);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  capaP->addStretch();
+  capaMarco->addStretch();
+  capaMarco->addWidget(etiquetaP);
+  capaMarco->addWidget(ProgressBar1);
+  capaMarco->addStretch();
   capaP->addWidget(marcoP);
-  capaP->addWidget(etiquetaP);
-  capaP->addWidget(ProgressBar1);
-  capaP->addStretch();
   QzPanelP->hide();
 }
 
@@ -606,10 +608,10 @@ void VentanaDiseno::AlAbandonarCelda(int, int fila, int, int nuevaFila) {
   SeleccionarFila(nuevaFila);
 }
 
-void VentanaDiseno::SeleccionarFila(int fila) {
+void VentanaDiseno::SeleccionarFila(int fila, bool reiniciarZoom) {
   LeerFila(fila);
   ActualizarMovimiento(fila);
-  ReiniciarZoom();
+  if (reiniciarZoom) ReiniciarZoom();
   DibujarVistaActual();
 }
 
@@ -618,12 +620,12 @@ void VentanaDiseno::ColoqueElemento(int fila) {
   SeleccionarFila(fila);
 }
 
-// Previous and next select as the list does: another element is shown whole, at zoom 1 and no pan.
+// Previous and next select as the list does, at zoom 1 and no pan unless the window keeps them.
 void VentanaDiseno::Anterior() {
   const int fila = FilaActiva() - 1;
   if (fila < 1) return;
   FijarFilaActiva(fila);
-  SeleccionarFila(fila);
+  SeleccionarFila(fila, config_.movimientoReiniciaZoom);
   Picture1->setFocus();
 }
 
@@ -631,7 +633,7 @@ void VentanaDiseno::Siguiente() {
   const int fila = FilaActiva() + 1;
   if (fila > FilasLista()) return;
   FijarFilaActiva(fila);
-  SeleccionarFila(fila);
+  SeleccionarFila(fila, config_.movimientoReiniciaZoom);
   Picture1->setFocus();
 }
 
@@ -978,10 +980,8 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(evento);
       if (m->button() == Qt::LeftButton && panActivo_) Picture1->setCursor(Qt::OpenHandCursor);
-      else if (m->button() == Qt::MiddleButton) {
-        if (panActivo_) Picture1->setCursor(Qt::OpenHandCursor);
-        else Picture1->unsetCursor();
-      }
+      // The pan tool's hand comes back at the next move without a button.
+      else if (m->button() == Qt::MiddleButton) Picture1->unsetCursor();
       return false;
     }
     case QEvent::Wheel: {
@@ -1324,9 +1324,12 @@ void VentanaDiseno::LLeneDatos() {
     // The element's row still names and orders its block; a refusal replaces what it prints.
     if (!AgregarFilaReporte(reporte, i) && !reporte.ultimoError().isEmpty()) fallo(reporte.ultimoError());
     const bool sinDiseno = rechazoElemento_.isEmpty() && !sinDiseno_.isEmpty();
-    if ((!rechazoElemento_.isEmpty() || sinDiseno) && !TablaReporte().isEmpty() &&
-        !AnotarSinResultadosReporte(conexion, TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")),
-                                    sinDiseno ? sinDiseno_ : rechazoElemento_, sinDiseno))
+    // A design its own checks reject is never printed as designed.
+    const QString rechazo =
+        !rechazoElemento_.isEmpty() ? rechazoElemento_ : (sinDiseno ? sinDiseno_ : FallaDelDiseno());
+    if (!rechazo.isEmpty() && !TablaReporte().isEmpty() &&
+        !AnotarSinResultadosReporte(conexion, TablaReporte(), RecordsetLista.texto(QStringLiteral("Nombre")), rechazo,
+                                    sinDiseno))
       fallo(conexion.ultimoError());
     RecordsetLista.moverSiguiente();
   }

@@ -110,6 +110,9 @@ struct ConfiguracionMarco {
   bool editarConDobleClic = false;
   // A view button brings the drawing back to zoom 1 without pan; false keeps zoom and pan.
   bool vistaReiniciaZoom = true;
+  // Previous and next bring the drawing back to zoom 1 without pan, as a selection in the list
+  // does; false keeps zoom and pan (the isolated footings).
+  bool movimientoReiniciaZoom = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
   // Many views (the rigid mat's twelve): their buttons stand in a column under the list instead
@@ -292,6 +295,9 @@ class VentanaDiseno : public QDialog {
   // Report rows: the report table the frame empties and one row per element.
   virtual QString TablaReporte() const = 0;
   virtual bool AgregarFilaReporte(Registros& reporte, int numero) = 0;
+  // A designed element that one of its own checks rejects (its sheet shows the design with the
+  // failed check in red): the check's words, which its report block prints instead of the design.
+  virtual QString FallaDelDiseno() const { return {}; }
   // Lines of the delete question between the element's name and the question (empty: none).
   virtual QString DetalleEliminar() { return {}; }
   // The whole delete question, for a kind that words it otherwise: by default prefijoEliminar,
@@ -367,7 +373,7 @@ class VentanaDiseno : public QDialog {
   void CrearControles();
   void CrearHerramientas();
   void AlAbandonarCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
-  void SeleccionarFila(int fila);
+  void SeleccionarFila(int fila, bool reiniciarZoom = true);
   void FijarFilaActiva(int fila);
   void AbrirLista();
   void VolverAFilaActiva();      // reads, designs and shows the active row's element again, if any

@@ -205,8 +205,8 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
   }
   {
     const QString t = Formato(z.AX, QStringLiteral("0.00")) + QStringLiteral(" m");
-    // The same size as the pedestal's other side, in both views.
-    const Medida md = MedirTexto(sup, t, 8, m.ft);
+    // With the steel, the same size as the pedestal's other side.
+    const Medida md = MedirTexto(sup, t, refuerzo ? 8 : 10, m.ft);
     ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + (z.AY / 2 + z.BY / 2 + 0.8) * s + 0.1 * s), 0);
   }
   {

@@ -42,6 +42,10 @@ HojaResultados AbrirHojaZapata(const QString& encabezado, const DatosZapataT& z,
 
 }  // namespace
 
+QString FallaZapata(const DatosZapataT& z) {
+  return z.FueraTercio != 0 ? AvisoFueraTercio + QLatin1Char(' ') + RemedioFueraTercio : QString();
+}
+
 HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                     const ArmadurasZapata& armaduras) {
   const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00");
@@ -72,8 +76,8 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
     h.Subtitulo(QStringLiteral("Excentricid en la Base:"));
     h.Valor(QStringLiteral("EX = "), z.EX, p2, m);
     h.Valor(QStringLiteral("EY = "), z.EY, p2, m);
-    h.Agregar(QStringLiteral("Resultante Fuera del Tercio Central"), EstiloFila::Aviso);
-    h.Agregar(QStringLiteral("(Aumente las Dimensiones)"), EstiloFila::Aviso);
+    h.Agregar(AvisoFueraTercio, EstiloFila::Aviso);
+    h.Agregar(RemedioFueraTercio, EstiloFila::Aviso);
   }
   h.Subtitulo(QStringLiteral("Altura Util (D) de la Base:"));
   h.Valor(QStringLiteral("Altura util Por Punzonado D = "), z.D1, p2, m);

@@ -20,6 +20,14 @@ inline const QString SeccionTensorLindero = QStringLiteral("REFUERZO EN EL TENSO
 inline const QString SeccionDiametrosXLindero = QStringLiteral("DIÁMETROS EN DIRECCIÓN X");
 inline const QString SeccionDiametrosYLindero = QStringLiteral("DIÁMETROS EN DIRECCIÓN Y");
 
+// The two red rows of a footing whose service resultant lies outside the central third.
+inline const QString AvisoFueraTercio = QStringLiteral("Resultante Fuera del Tercio Central");
+inline const QString RemedioFueraTercio = QStringLiteral("(Aumente las Dimensiones)");
+
+// Why the report refuses a designed footing: its resultant outside the central third; empty
+// when the footing passes.
+QString FallaZapata(const DatosZapataT& z);
+
 HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g,
                                     const ArmadurasZapata& armaduras);
 

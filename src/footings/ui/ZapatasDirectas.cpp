@@ -33,6 +33,7 @@ ConfiguracionMarco ConfiguracionZapatas() {
   c.encabezadoResultados = QStringLiteral("Datos y Resultados");
   c.tituloVentana = QStringLiteral("Vuzoduzurer Directas");
   c.ventanaActiva = 0;
+  c.movimientoReiniciaZoom = false;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría de la Zapata"),
                QStringLiteral("Mostra la geometría de la zapata. ")},
               {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo en la Zapata"),
@@ -171,6 +172,10 @@ void ZapatasDirectas::MostrarDatosGenerales() {
 
 bool ZapatasDirectas::AgregarFilaReporte(Registros& reporte, int numero) {
   return AgregarFilaZapata(reporte, numero, &AgregarFilaReporteZapata);
+}
+
+QString ZapatasDirectas::FallaDelDiseno() const {
+  return ultimo_.estado == EstadoDiseno::Disenada ? FallaZapata(DatosZapata) : QString();
 }
 
 void ZapatasDirectas::ExportarPantallaExcel(const QString& camino) {

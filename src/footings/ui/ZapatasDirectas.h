@@ -30,6 +30,7 @@ class ZapatasDirectas : public MarcoZapatas {
   void MostrarDatosGenerales() override;
   QString TablaReporte() const override { return QStringLiteral("ZapatasD"); }
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
+  QString FallaDelDiseno() const override;
   void ExportarPantallaExcel(const QString& camino) override;
 
  private:

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <algorithm>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "platform/db/BaseDatos.h"
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Instalacion.h"
 
@@ -45,24 +48,32 @@ bool CopiarArchivo(const QString& origen, const QString& destino, bool reemplaza
     return fallo(QStringLiteral("No se puede leer el archivo: ") + QDir::toNativeSeparators(origen));
   QSaveFile salida(destino);
   salida.setDirectWriteFallback(false);
+  const qint64 tamano = entrada.size();
+  // The device's text is read before the write is cancelled, which replaces it; a write that fails
+  // with less room left than the rest of the copy (or almost none) met a full disk and names it.
+  auto falloEscritura = [&](qint64 escritos) {
+    const QStorageInfo disco(QFileInfo(destino).absolutePath());
+    const bool lleno = DiscoLlenoSimulado() ||
+                       (disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < std::max<qint64>(tamano - escritos, 65536));
+    const QString causa = lleno ? MensajeDiscoLleno(destino) : salida.errorString();
+    salida.cancelWriting();
+    return fallo(QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
+                 QStringLiteral("\n") + causa);
+  };
   if (!salida.open(QIODevice::WriteOnly))
     return fallo(QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
                  QStringLiteral("\n") + salida.errorString());
+  qint64 escritos = 0;
   while (!entrada.atEnd()) {
     const QByteArray bloque = entrada.read(1 << 20);
     if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
       salida.cancelWriting();
       return fallo(QStringLiteral("No se puede leer el archivo: ") + QDir::toNativeSeparators(origen));
     }
-    if (salida.write(bloque) != bloque.size()) {
-      salida.cancelWriting();
-      return fallo(QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
-                   QStringLiteral("\n") + salida.errorString());
-    }
+    if (DiscoLlenoSimulado() || salida.write(bloque) != bloque.size()) return falloEscritura(escritos);
+    escritos += bloque.size();
   }
-  if (!salida.commit())
-    return fallo(QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
-                 QStringLiteral("\n") + salida.errorString());
+  if (!salida.flush() || !salida.commit()) return falloEscritura(escritos);
   return true;
 }
 
