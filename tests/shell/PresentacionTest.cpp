@@ -192,5 +192,37 @@ TEST(Presentacion, ArranqueColocaElTapizComoDiceLaConfiguracion) {
   }
 }
 
+// The main window fits a wallpaper larger than its area into the area above the status strip,
+// proportionally, and centres it.
+TEST(Presentacion, PrincipalAjustaElTapizProporcionalmente) {
+  prueba::EntornoShell e(QStringLiteral("principal-ajuste"));
+  QImage tapiz(4000, 1000, QImage::Format_RGB32);
+  tapiz.fill(QColor(200, 120, 40));
+  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+  const QString propio = e.raiz() + QStringLiteral("/Tapices/ancho.jpg");
+  ASSERT_TRUE(tapiz.save(propio, "JPG"));
+  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
+  r.Camino = propio;
+  r.AjustarTapiz = -1;
+  ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
+  {
+    MenuPrincipal m;
+    m.show();
+    QApplication::processEvents();
+    const VyrPicture* imagen = m.Imagen();
+    const QWidget* area = m.centralWidget();
+    const QWidget* estado = area->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+    ASSERT_NE(estado, nullptr);
+    EXPECT_EQ(imagen->PictureAutoSize(), int(VyrPicture::Proportional));
+    const double k = std::max(1000.0 / (area->height() - estado->height()), 4000.0 / area->width());
+    EXPECT_EQ(imagen->size(), QSize(int(4000 / k), int(1000 / k)));
+    EXPECT_EQ(imagen->x(), (area->width() - imagen->width()) / 2);
+    EXPECT_EQ(imagen->y(), (area->height() - estado->height() - imagen->height()) / 2);
+    const QColor medio = imagen->Superficie().pixelColor(imagen->width() / 2, imagen->height() / 2);
+    EXPECT_NEAR(medio.red(), 200, 8);
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
 }  // namespace
 }  // namespace cimbra
