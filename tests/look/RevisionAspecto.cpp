@@ -295,6 +295,24 @@ bool EsContenedor(QWidget* w) {
          clase == QLatin1String("cimbra::VyrFrame");
 }
 
+// Overlaps that a window's own layout makes: the splash's user strip lies across the top of its
+// wallpaper; in the main window the top line runs over the user label, which lies under the user
+// panel with its top and right edge showing.
+bool SolapeDeLaVentana(const QWidget* ventana, const QWidget* a, const QWidget* b) {
+  static const char* const kSolapes[][3] = {
+      {"Splash", "Image1", "QzLabel2"},
+      {"MenuPrincipal", "QzLine1", "QzLabel3"},
+      {"MenuPrincipal", "QzLabel3", "QzButtonT1"},
+  };
+  for (const auto& s : kSolapes) {
+    if (ventana->objectName() != QLatin1String(s[0])) continue;
+    const QString x = a->objectName(), y = b->objectName();
+    if ((x == QLatin1String(s[1]) && y == QLatin1String(s[2])) || (x == QLatin1String(s[2]) && y == QLatin1String(s[1])))
+      return true;
+  }
+  return false;
+}
+
 // The contrast of the text drawn in `caja` (window coordinates) of the window's picture: the
 // commonest colour is the background; the ink is taken as strong as the text's core pixels are
 // (`tinta`: a few percent of the text's box), so that a few stray border pixels do not make
@@ -465,6 +483,7 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
         if (comun.width() <= ToleranciaSolape || comun.height() <= ToleranciaSolape) continue;
         // The size grip lies on the window's corner by design.
         if (qobject_cast<QSizeGrip*>(a) || qobject_cast<QSizeGrip*>(b)) continue;
+        if (SolapeDeLaVentana(ventana, a, b)) continue;
         if ((EsContenedor(a) && a->geometry().contains(b->geometry())) ||
             (EsContenedor(b) && b->geometry().contains(a->geometry())))
           continue;

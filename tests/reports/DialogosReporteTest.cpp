@@ -242,9 +242,21 @@ TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
   EXPECT_EQ(OpcionColorGrafico, 2);
   {
     ImpreImagenes i;
-    i.Colores[2]->setChecked(true);
+    // The colour choices are the program's option buttons, one group, colours chosen at opening.
+    QWidget* opciones[3];
+    for (int k = 0; k < 3; ++k) {
+      const char* nombre = k == 0 ? "QzOption1" : k == 1 ? "QzOption3" : "QzOption4";
+      opciones[k] = i.findChild<QWidget*>(QLatin1String(nombre));
+      ASSERT_NE(dynamic_cast<VyrOption*>(opciones[k]), nullptr) << nombre;
+      EXPECT_EQ(opciones[k]->parentWidget()->objectName(), QStringLiteral("VyrFrame2")) << nombre;
+    }
+    auto* colores = dynamic_cast<VyrOption*>(opciones[0]);
+    auto* blancoYNegro = dynamic_cast<VyrOption*>(opciones[2]);
+    EXPECT_TRUE(colores->Value());
+    blancoYNegro->SetValue(true);
+    EXPECT_FALSE(colores->Value());
     i.Exportar->setChecked(false);
-    EXPECT_FALSE(i.Colores[0]->isEnabled());
+    for (QWidget* o : opciones) EXPECT_FALSE(o->isEnabled());
     i.Retorno();  // the colour is stored even while greyed out
   }
   EXPECT_EQ(OpcionImagenesReporte, 0);

@@ -581,6 +581,20 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
   });
   g.Paso("LosaRDatos", [&](QWidget* d) {
     auto* f = static_cast<LosaRDatos*>(d);
+    // An arrow on a control of a page (the own-weight box, a grid at its first column, a button)
+    // is that control's key: the page stays.
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+      f->IrAPestana(pagina);
+      for (QWidget* w : f->Tab1->Pagina(pagina)->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
+        w->setFocus();
+        if (QApplication::focusWidget() != w) continue;
+        QTest::keyClick(w, Qt::Key_Left);
+        EXPECT_EQ(f->Tab1->ActiveTab(), pagina) << w->objectName().toStdString();
+        f->IrAPestana(pagina);
+      }
+    }
+    f->IrAPestana(1);
     EXPECT_EQ(f->Double2->Value(), "1.55");
     EXPECT_TRUE(f->Option1->Value());
     // The sketch of the two punching options with their captions.

@@ -17,9 +17,13 @@
 
 #include "controls/combo/VyrCombo.h"
 #include "controls/datetime/VyrDate.h"
+#include "controls/line/VyrLine.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrMText.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/picture/VyrPicture.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/Contestador.h"
@@ -30,6 +34,7 @@
 #include "shell/ui/Compactar1.h"
 #include "shell/ui/ConfigurarPrograma.h"
 #include "shell/ui/DatosProyecto.h"
+#include "shell/ui/Escritorio.h"
 #include "shell/ui/Renombrar.h"
 #include "shell/ui/Sobre.h"
 
@@ -260,11 +265,67 @@ TEST_F(Dialogos, AceptarLaConfiguracionSinCambiosEscribeLoMismo) {
   EXPECT_EQ(r.Camino, TapizPorDefecto());
 }
 
+// The picture dialog offers the wallpaper formats the settings window names, and each of them reads.
+TEST_F(Dialogos, ElDialogoDelTapizOfreceSusFormatosYCadaUnoSeLee) {
+  PeticionArchivo pedida;
+  FijarDialogoArchivo([&](QWidget*, const PeticionArchivo& p, QString*) {
+    pedida = p;
+    return false;
+  });
+  {
+    ConfigurarPrograma d;
+    auto* abrir = d.findChild<VyrButton*>(QStringLiteral("Abrir"));
+    ASSERT_NE(abrir, nullptr);
+    emit abrir->Click();
+  }
+  FijarDialogoArchivo({});
+  EXPECT_EQ(pedida.titulo, QStringLiteral("Cambiar el Tapiz del Menú Principal"));
+  EXPECT_EQ(pedida.filtro, QStringLiteral("Archivos de Dibujo (*.bmp *.jpg *.gif *.dib)"));
+  EXPECT_EQ(pedida.carpeta, e.raiz() + QStringLiteral("/Tapices"));
+  // A device-independent bitmap is a BMP file by another name; the GIF is written byte by byte
+  // (Qt reads GIF but does not write it).
+  QImage muestra(6, 4, QImage::Format_RGB32);
+  muestra.fill(Qt::red);
+  const QString carpeta = e.raiz() + QStringLiteral("/Tapices");
+  QDir().mkpath(carpeta);
+  ASSERT_TRUE(muestra.save(carpeta + QStringLiteral("/a.bmp"), "BMP"));
+  ASSERT_TRUE(muestra.save(carpeta + QStringLiteral("/a.jpg"), "JPG"));
+  ASSERT_TRUE(muestra.save(carpeta + QStringLiteral("/a.dib"), "BMP"));
+  prueba::EscribirTodo(carpeta + QStringLiteral("/a.gif"),
+                       QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                  "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                                  "D\x01\x00;",
+                                  43));
+  const QString patrones = pedida.filtro.section(QLatin1Char('('), 1).chopped(1);
+  for (const QString& patron : patrones.split(QLatin1Char(' '))) {
+    const QString archivo = carpeta + QStringLiteral("/a") + patron.mid(1);
+    const QString fallo = RevisarImagenTapiz(archivo);
+    if (!fallo.isEmpty()) {
+      ADD_FAILURE() << fallo.toStdString();
+      continue;
+    }
+    ConfigurarPrograma d;
+    d.TomarImagen(archivo);
+    EXPECT_EQ(d.CaminoElegido(), archivo);
+    EXPECT_FALSE(d.Image1()->Picture().isNull()) << archivo.toStdString();
+  }
+}
+
 TEST_F(Dialogos, AcercaDeMuestraLaVersion) {
   UsuarioPrograma.clear();
   Sobre s;
   EXPECT_EQ(s.LblVersion()->text(), QStringLiteral("Versión 24.0.8"));
   EXPECT_TRUE(s.SSPanel1()->text().isEmpty());
+  // Both windows show the program's picture on the program's own white panel; the support
+  // window's line is the program's line control.
+  Soporte soporte;
+  for (QWidget* ventana : {static_cast<QWidget*>(&s), static_cast<QWidget*>(&soporte)}) {
+    auto* panel = dynamic_cast<VyrPanel*>(ventana->findChild<QWidget*>(QStringLiteral("VyrPanel1")));
+    ASSERT_NE(panel, nullptr) << ventana->objectName().toStdString();
+    EXPECT_FALSE(panel->Picture().isNull());
+    EXPECT_EQ(panel->BackColor(), 0x00FFFFFFu);
+  }
+  EXPECT_EQ(soporte.findChildren<VyrLine*>().size(), 1);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
+#include "controls/line/VyrLine.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/Contestador.h"
@@ -93,6 +97,35 @@ TEST_F(Principal, MenusYBarraLlevanCadaHerramientaConSuTextoYCategoria) {
   for (QAction* a : ventana->BarraBotones()->actions()) botones += a->isSeparator() ? 0 : 1;
   EXPECT_EQ(botones, 22);
   EXPECT_FALSE(ventana->Accion(QStringLiteral("ID_SalvarComo"))->isEnabled());
+}
+
+// The top line, the user's name label and panels and the revision panel take the places of the
+// layout pass, the line and the label being the program's own controls.
+TEST_F(Principal, LineaEtiquetaYPanelesDelUsuarioEnSuLugar) {
+  QApplication::processEvents();
+  QWidget* area = ventana->centralWidget();
+  const int sw = area->width();
+  auto* linea = dynamic_cast<VyrLine*>(area->findChild<QWidget*>(QStringLiteral("QzLine1")));
+  auto* etiqueta = dynamic_cast<VyrLabel*>(area->findChild<QWidget*>(QStringLiteral("QzLabel3")));
+  auto* usuario = dynamic_cast<VyrPanel*>(area->findChild<QWidget*>(QStringLiteral("QzButtonT1")));
+  auto* revision = dynamic_cast<VyrPanel*>(area->findChild<QWidget*>(QStringLiteral("Panel1")));
+  ASSERT_NE(linea, nullptr);
+  ASSERT_NE(etiqueta, nullptr);
+  ASSERT_NE(usuario, nullptr);
+  ASSERT_NE(revision, nullptr);
+  EXPECT_EQ(linea->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(linea->width(), sw);
+  EXPECT_GT(linea->height(), 0);
+  EXPECT_TRUE(etiqueta->isVisible());
+  EXPECT_EQ(etiqueta->Caption(), UsuarioPrograma);
+  EXPECT_EQ(etiqueta->geometry().topLeft(), QPoint(sw - etiqueta->width(), 0));
+  EXPECT_GE(etiqueta->width(), 237);  // 3550 twips
+  EXPECT_GE(usuario->width(), 333);   // 5000 twips
+  EXPECT_EQ(usuario->geometry().topLeft(), QPoint(sw - usuario->width() - 6, linea->height() + 2));
+  EXPECT_EQ(revision->geometry().topLeft(), QPoint(usuario->x(), usuario->y() + usuario->height() - 1));
+  EXPECT_EQ(revision->width(), usuario->width());
+  // The panel lies over the label, whose right edge and top show beside and above it.
+  EXPECT_LT(area->children().indexOf(etiqueta), area->children().indexOf(usuario));
 }
 
 TEST_F(Principal, EscPreguntaYNoDejaLaVentanaConLaSalidaPendiente) {

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +23,7 @@
 #include "controls/picture/VyrPicture.h"
 #include "core/engine/Estado.h"
 #include "shell/EntornoShell.h"
+#include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Herramientas.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/IconosHerramientas.h"
@@ -116,30 +120,106 @@ TEST(Presentacion, BarraYMenusMuestranLosDibujos) {
   EXPECT_GT(conIcono, 40);
 }
 
-TEST(Presentacion, ArranqueMuestraElTapizEnteroBajoElUsuario) {
-  prueba::EntornoShell e(QStringLiteral("arranque"));
-  QImage tapiz(1600, 1000, QImage::Format_RGB32);
+// The splash is 0.75 x 0.8 of the screen, centred, with the user strip across its top over the
+// wallpaper, which is placed over the whole window as the saved settings say: fitted (shrunk,
+// never enlarged, and centred) or at its own size by the saved alignments.
+TEST(Presentacion, ArranqueColocaElTapizComoDiceLaConfiguracion) {
+  struct Caso {
+    const char* nombre;
+    QSize dibujo;
+    bool ajustar;
+    int vertical, horizontal;  // saved alignments (0 centred / left, 1 top / centred, 2 bottom / right)
+  };
+  const Caso casos[] = {
+      {"grande ajustada", {1600, 1000}, true, 1, 2},
+      {"grande al tope a la izquierda", {1600, 1000}, false, 1, 0},
+      {"pequena centrada a la izquierda (primer arranque)", {300, 200}, false, 0, 0},
+      {"pequena al fondo a la derecha", {300, 200}, false, 2, 2},
+      {"pequena ajustada", {300, 200}, true, 0, 0},
+  };
+  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize ventana(int(pantalla.width() * 0.75), int(pantalla.height() * 0.8));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::EntornoShell e(QStringLiteral("arranque"));
+    QImage tapiz(c.dibujo, QImage::Format_RGB32);
+    tapiz.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(tapiz.save(e.programa() + QStringLiteral("/Imagen/TapizVyr.jpg"), "JPG"));
+    QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+    const QString propio = e.raiz() + QStringLiteral("/Tapices/propio.jpg");
+    ASSERT_TRUE(tapiz.save(propio, "JPG"));
+    RegistrosTapiz r = RegistrosTapizPorDefecto(4);
+    r.Camino = propio;
+    r.AlineacionVertical = uint8_t(c.vertical);
+    r.AlineacionHorizontal = uint8_t(c.horizontal);
+    r.AjustarTapiz = c.ajustar ? -1 : 0;
+    ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
+    {
+      Splash s;
+      s.show();
+      QApplication::processEvents();
+      EXPECT_EQ(s.size(), ventana);
+      EXPECT_NEAR(s.frameGeometry().center().x(), pantalla.center().x(), 2);
+      // The user strip runs across the top, over the picture.
+      EXPECT_TRUE(s.LineaUsuario()->isVisible());
+      EXPECT_EQ(s.LineaUsuario()->geometry(), QRect(-1, 0, s.width() + 2, s.LineaUsuario()->height()));
+      EXPECT_EQ(s.LineaUsuario()->text(), UsuarioPrograma);
+      const VyrPicture* imagen = s.Imagen();
+      QSize tamano = c.dibujo;
+      QPoint lugar;
+      if (c.ajustar) {
+        if (tamano.height() >= s.height() || tamano.width() > s.width()) {
+          const double k = std::max(double(tamano.height()) / s.height(), double(tamano.width()) / s.width());
+          tamano = QSize(int(tamano.width() / k), int(tamano.height() / k));
+        }
+        lugar = QPoint(int((s.width() - tamano.width()) / 2.0), int((s.height() - tamano.height()) / 2.0));
+        EXPECT_EQ(imagen->PictureAutoSize(), int(VyrPicture::Proportional));
+      } else {
+        const int libreX = s.width() - tamano.width(), libreY = s.height() - tamano.height();
+        lugar = QPoint(c.horizontal == 0 ? 0 : c.horizontal == 2 ? libreX : int(libreX / 2.0),
+                       c.vertical == 1 ? 0 : c.vertical == 2 ? libreY : int(libreY / 2.0));
+        EXPECT_EQ(imagen->PictureAutoSize(), int(VyrPicture::Adjusted));
+      }
+      EXPECT_EQ(imagen->geometry(), QRect(lugar, tamano));
+      // Drawn at that size, without being asked for its picture.
+      ASSERT_EQ(imagen->Superficie().size(), imagen->size());
+      const QColor medio = imagen->Superficie().pixelColor(imagen->width() / 2, imagen->height() / 2);
+      EXPECT_NEAR(medio.red(), 200, 8);
+      EXPECT_NEAR(medio.green(), 120, 8);
+      s.hide();
+    }
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+}
+
+// The main window fits a wallpaper larger than its area into the area above the status strip,
+// proportionally, and centres it.
+TEST(Presentacion, PrincipalAjustaElTapizProporcionalmente) {
+  prueba::EntornoShell e(QStringLiteral("principal-ajuste"));
+  QImage tapiz(4000, 1000, QImage::Format_RGB32);
   tapiz.fill(QColor(200, 120, 40));
-  ASSERT_TRUE(tapiz.save(e.programa() + QStringLiteral("/Imagen/TapizVyr.jpg"), "JPG"));
+  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+  const QString propio = e.raiz() + QStringLiteral("/Tapices/ancho.jpg");
+  ASSERT_TRUE(tapiz.save(propio, "JPG"));
+  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
+  r.Camino = propio;
+  r.AjustarTapiz = -1;
+  ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
   {
-    Splash s;
-    s.show();
+    MenuPrincipal m;
+    m.show();
     QApplication::processEvents();
-    const VyrPicture* imagen = s.Imagen();
-    const int arriba = s.LineaUsuario()->isVisible() ? s.LineaUsuario()->height() : 0;
-    EXPECT_EQ(s.LineaUsuario()->isVisible(), !UsuarioPrograma.trimmed().isEmpty());
-    // The window has the picture's shape and the picture fills it below the user line.
-    EXPECT_EQ(imagen->geometry(), QRect(0, arriba, s.width(), s.height() - arriba));
-    EXPECT_NEAR(double(imagen->width()) / imagen->height(), 1.6, 0.01);
-    EXPECT_LE(imagen->width(), 1600);
-    // Fitted (scaled), not cut at its own size.
-    EXPECT_LT(imagen->width(), 1600);
-    // Drawn at that size, without being asked for its picture.
-    ASSERT_EQ(imagen->Superficie().size(), imagen->size());
+    const VyrPicture* imagen = m.Imagen();
+    const QWidget* area = m.centralWidget();
+    const QWidget* estado = area->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+    ASSERT_NE(estado, nullptr);
+    EXPECT_EQ(imagen->PictureAutoSize(), int(VyrPicture::Proportional));
+    const double k = std::max(1000.0 / (area->height() - estado->height()), 4000.0 / area->width());
+    EXPECT_EQ(imagen->size(), QSize(int(4000 / k), int(1000 / k)));
+    EXPECT_EQ(imagen->x(), (area->width() - imagen->width()) / 2);
+    EXPECT_EQ(imagen->y(), (area->height() - estado->height() - imagen->height()) / 2);
     const QColor medio = imagen->Superficie().pixelColor(imagen->width() / 2, imagen->height() / 2);
     EXPECT_NEAR(medio.red(), 200, 8);
-    EXPECT_NEAR(medio.green(), 120, 8);
-    s.hide();
   }
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }

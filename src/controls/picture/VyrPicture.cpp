@@ -243,6 +243,9 @@ QPixmap VyrPicture::LeerArchivo(const QString& camino) {
       info.lastModified() == ultimo.modificado)
     return ultimo.imagen;
   QImageReader lector(camino);
+  // Known by its content, not its name: a ".dib" is a bitmap file with its file header, which Qt
+  // would read as a bare device-independent bitmap.
+  lector.setDecideFormatFromContent(true);
   lector.setAutoTransform(true);
   const QImage img = lector.read();
   const QPixmap pm = img.isNull() ? QPixmap() : QPixmap::fromImage(img);

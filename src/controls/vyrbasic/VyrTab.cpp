@@ -168,10 +168,12 @@ void VyrTab::mousePressEvent(QMouseEvent* e) {
 void VyrTab::keyPressEvent(QKeyEvent* e) {
   if (ElevarTeclas(e)) return;
   const bool ctrlTab = e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ControlModifier);
-  if (e->key() == Qt::Key_Right || ctrlTab) {
+  // An arrow that climbs from a control on a page is that control's key, not a change of tab.
+  const bool propia = TeclaPropia();
+  if ((e->key() == Qt::Key_Right && propia) || ctrlTab) {
     ElegirPorUsuario(Vecina(ActiveTab(), 1));
     e->accept();
-  } else if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Backtab) {
+  } else if ((e->key() == Qt::Key_Left && propia) || e->key() == Qt::Key_Backtab) {
     ElegirPorUsuario(Vecina(ActiveTab(), -1));
     e->accept();
   } else {

@@ -54,6 +54,8 @@ class VyrTab : public ControlVyr {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void CambioFoco(bool) override { DrawControl(true); }
+  // The pages hold the controls the form places on them.
+  bool AlojaControles() const override { return true; }
   // Click is raised when the user picks another tab, not on every click.
   void AlClic() override {}
 

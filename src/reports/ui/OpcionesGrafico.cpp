@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -31,24 +30,30 @@ QFont Arial(double puntos, bool negrita = false) {
   return f;
 }
 
-VyrFrame* GrupoColores(QRadioButton* (&colores)[3], const char* nombre, QWidget* padre) {
+VyrOption* Opcion(const QString& texto, const char* nombre, QWidget* grupo) {
+  auto* o = new VyrOption(grupo);
+  o->setObjectName(QString::fromLatin1(nombre));
+  o->SetCaption(texto);
+  grupo->layout()->addWidget(o);
+  return o;
+}
+
+// "Opción para Exportar": colours (chosen), grey scale, black and white.
+VyrFrame* GrupoColores(VyrOption* (&colores)[3], const char* nombre, QWidget* padre) {
   auto* g = new VyrFrame(QStringLiteral("Opción para Exportar"), padre);
   g->setObjectName(QString::fromLatin1(nombre));
-  auto* c = new QVBoxLayout(g);
-  const char* textos[3] = {"Imprimir en Colores", "En Escala de Grises", "Imprimir en Blanco y Negro"};
-  const char* nombres[3] = {"QzOption1", "QzOption3", "QzOption4"};
-  for (int i = 0; i < 3; ++i) {
-    colores[i] = new QRadioButton(QString::fromUtf8(textos[i]), g);
-    colores[i]->setObjectName(QString::fromLatin1(nombres[i]));
-    c->addWidget(colores[i]);
-  }
-  colores[0]->setChecked(true);
+  g->setFont(Arial(9));
+  new QVBoxLayout(g);
+  colores[0] = Opcion(QStringLiteral("Imprimir en Colores"), "QzOption1", g);
+  colores[1] = Opcion(QStringLiteral("En Escala de Grises"), "QzOption3", g);
+  colores[2] = Opcion(QStringLiteral("Imprimir en Blanco y Negro"), "QzOption4", g);
+  colores[0]->SetValue(true);
   return g;
 }
 
-uint8_t ColorElegido(QRadioButton* const* colores) {
+uint8_t ColorElegido(VyrOption* const* colores) {
   for (int i = 0; i < 3; ++i)
-    if (colores[i]->isChecked()) return ValorColor[i];
+    if (colores[i]->Value()) return ValorColor[i];
   return 0;
 }
 
@@ -73,13 +78,6 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   setFixedSize(PixelesDeTwips(6450), PixelesDeTwips(6660));
   RespuestaOpcionGrafico = 0;
 
-  const auto opcion = [](const QString& texto, const char* nombre, QWidget* grupo) {
-    auto* o = new VyrOption(grupo);
-    o->setObjectName(QString::fromLatin1(nombre));
-    o->SetCaption(texto);
-    grupo->layout()->addWidget(o);
-    return o;
-  };
   auto* marco = new VyrFrame(QStringLiteral("Seleccione las Opciones"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(Arial(12, true));
@@ -88,21 +86,14 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   alcance->setObjectName(QStringLiteral("QzFrame2"));
   alcance->setFont(Arial(9));
   new QVBoxLayout(alcance);
-  Todas = opcion(QStringLiteral("Gráficos de Todas las Vuzoduzurer"), "Option2", alcance);
-  Seleccionada = opcion(QStringLiteral("Gráficos de la Fundación Seleccionada"), "Option1", alcance);
+  Todas = Opcion(QStringLiteral("Gráficos de Todas las Vuzoduzurer"), "Option2", alcance);
+  Seleccionada = Opcion(QStringLiteral("Gráficos de la Fundación Seleccionada"), "Option1", alcance);
   Todas->SetValue(true);
   columna->addWidget(alcance);
-  auto* colores = new VyrFrame(QStringLiteral("Opción para Exportar"), marco);
-  colores->setObjectName(QStringLiteral("VyrFrame1"));
-  colores->setFont(Arial(9));
-  new QVBoxLayout(colores);
-  Colores[0] = opcion(QStringLiteral("Imprimir en Colores"), "QzOption1", colores);
-  Colores[1] = opcion(QStringLiteral("En Escala de Grises"), "QzOption3", colores);
-  Colores[2] = opcion(QStringLiteral("Imprimir en Blanco y Negro"), "QzOption4", colores);
+  VyrFrame* colores = GrupoColores(Colores, "VyrFrame1", marco);
   // The emphasised rendering stays in the group, so choosing it clears the others, but unseen.
-  Resaltado = opcion(QStringLiteral("Imprimir Resaltado"), "QzOption2", colores);
+  Resaltado = Opcion(QStringLiteral("Imprimir Resaltado"), "QzOption2", colores);
   Resaltado->setVisible(false);
-  Colores[0]->SetValue(true);
   columna->addWidget(colores);
   const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
     auto* b = new VyrButton(marco);
@@ -165,9 +156,7 @@ ImpreImagenes::ImpreImagenes(QWidget* padre) : QDialog(padre) {
   Exportar->setFont(Arial(9));
   Exportar->setChecked(true);
   columna->addWidget(Exportar);
-  VyrFrame* colores = GrupoColores(Colores, "VyrFrame2", marco);
-  colores->setFont(Arial(9));
-  columna->addWidget(colores);
+  columna->addWidget(GrupoColores(Colores, "VyrFrame2", marco));
   auto* retorno = new QPushButton(QStringLiteral("Retorno"), marco);
   retorno->setObjectName(QStringLiteral("btoRetorno"));
   retorno->setToolTip(QStringLiteral(" Retorno "));
@@ -175,7 +164,7 @@ ImpreImagenes::ImpreImagenes(QWidget* padre) : QDialog(padre) {
   columna->addWidget(retorno, 0, Qt::AlignHCenter);
   (new QVBoxLayout(this))->addWidget(marco);
   connect(Exportar, &QCheckBox::toggled, this, [this](bool si) {
-    for (QRadioButton* r : Colores) r->setEnabled(si);
+    for (VyrOption* o : Colores) o->setEnabled(si);
   });
   connect(retorno, &QPushButton::clicked, this, &ImpreImagenes::Retorno);
   ConfigurarToolTips(this, tip_);

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QRadioButton;
 
 namespace cimbra {
 
@@ -44,7 +43,7 @@ class ImpreImagenes : public QDialog {
   void Retorno();  // writes OpcionImagenesReporte and OpcionColorGrafico, then closes
 
   QCheckBox* Exportar;           // Check1
-  QRadioButton* Colores[3];
+  VyrOption* Colores[3];        // QzOption1, QzOption3, QzOption4
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

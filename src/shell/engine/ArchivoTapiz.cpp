@@ -121,6 +121,9 @@ bool LeerRegistrosTapiz(const QString& archivo, RegistrosTapiz* r) {
 
 QString RevisarImagenTapiz(const QString& camino) {
   QImageReader lector(camino);
+  // Known by its content, not its name: a ".dib" is a bitmap file with its file header, which Qt
+  // would read as a bare device-independent bitmap.
+  lector.setDecideFormatFromContent(true);
   const QSize tamano = lector.size();
   const qint64 limite = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;  // 0: none
   if (tamano.isValid() && limite > 0 && static_cast<qint64>(tamano.width()) * tamano.height() * 4 > limite)

@@ -50,8 +50,6 @@ Splash::Splash(QWidget* padre)
   qzLabel2_->setAlignment(Qt::AlignCenter);
   qzLabel2_->setFixedHeight(32);
   qzLabel2_->setText(UsuarioPrograma);
-  // No name, no white strip over the picture.
-  qzLabel2_->setVisible(!UsuarioPrograma.trimmed().isEmpty());
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->FijarPropiedad(QStringLiteral("BackColor"), 0u);
   image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the splash picture runs to the edges
@@ -59,11 +57,9 @@ Splash::Splash(QWidget* padre)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  // The wallpaper is read before the window is sized, so the window takes the picture's shape.
-  LeerTapiz();
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect r = s->availableGeometry();
-    const QSize t = TamanoVentana(r.size());
+    const QSize t(int(r.width() * 0.75), int(r.height() * 0.8));
     setFixedSize(t);
     move(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2);
   }
@@ -101,37 +97,18 @@ void AjustarTapizA(VyrPicture* imagen, int ajuste) {
   if (imagen->PictureAutoSize() != ajuste || EfectoAlAzar(imagen->EffectPicture())) imagen->SetPictureAutoSize(ajuste);
 }
 
-int Splash::AltoUsuario() const { return qzLabel2_->isVisibleTo(this) ? qzLabel2_->height() : 0; }
-
-QSize Splash::TamanoVentana(const QSize& pantalla) const {
-  // At most 0.6 of the screen's width and 0.75 of its height; the picture fills the rest exactly.
-  const QSize limite(int(pantalla.width() * 0.6), int(pantalla.height() * 0.75) - AltoUsuario());
-  const QPixmap pm = image1_->Picture();
-  if (pm.isNull() || limite.width() <= 0 || limite.height() <= 0)
-    return QSize(int(pantalla.width() * 0.75), int(pantalla.height() * 0.8));
-  // A picture is shrunk to fit, never enlarged.
-  const QSize dibujo = pm.width() <= limite.width() && pm.height() <= limite.height()
-                           ? pm.size()
-                           : pm.size().scaled(limite, Qt::KeepAspectRatio);
-  return QSize(dibujo.width(), dibujo.height() + AltoUsuario());
-}
-
 void Splash::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (cargando_) return;
   qzLabel2_->setGeometry(-1, 0, width() + 2, qzLabel2_->height());
   LeerTapiz();
+  // The picture is placed over the whole window, the user strip lying over its top.
   const QPixmap pm = image1_->Picture();
   if (!pm.isNull()) {
-    const int arriba = AltoUsuario();
-    const int alto = height() - arriba;
-    // The whole picture is shown, fitted to the window, whatever the main window's placement.
-    LugarTapiz l = ColocarTapizArranque(pm.width(), pm.height(), width(), alto, true, AlineacionVertical,
-                                        AlineacionHorizontal);
-    // The window has the picture's shape: a pixel lost to rounding would show as a black line.
-    if (width() - l.width <= 1 && alto - l.height <= 1) l = LugarTapiz{0, 0, width(), alto, l.autoSize};
-    AjustarTapizA(image1_, l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
-    image1_->setGeometry(l.left, arriba + l.top, l.width, l.height);
+    const LugarTapiz l = ColocarTapizArranque(pm.width(), pm.height(), width(), height(), AjustarTapiz != 0,
+                                              AlineacionVertical, AlineacionHorizontal);
+    AjustarTapizA(image1_, l.autoSize);
+    image1_->setGeometry(l.left, l.top, l.width, l.height);
   }
   image1_->lower();
 }

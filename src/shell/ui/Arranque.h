@@ -38,8 +38,6 @@ class Splash : public QWidget {
   void Activar();
   void Entregar();
   void LeerTapiz();
-  int AltoUsuario() const;
-  QSize TamanoVentana(const QSize& pantalla) const;
 
   QLabel* qzLabel2_;
   VyrPicture* image1_;

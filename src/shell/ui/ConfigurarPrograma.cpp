@@ -287,7 +287,7 @@ void ConfigurarPrograma::AjustarImagen() {
 void ConfigurarPrograma::AbrirImagen() {
   PeticionArchivo p;
   p.titulo = QStringLiteral("Cambiar el Tapiz del Menú Principal");
-  p.filtro = QStringLiteral("Archivos de Dibujo (*.bmp *.jpg *.jpeg *.png *.gif *.dib)");
+  p.filtro = QStringLiteral("Archivos de Dibujo (*.bmp *.jpg *.gif *.dib)");
   p.carpeta = carpetaTapices_;
   QString elegido;
   if (!PedirArchivo(this, p, &elegido)) return;

@@ -18,9 +18,11 @@
 #include <QUrl>
 
 #include "controls/base/Fuentes.h"
+#include "controls/line/VyrLine.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/picture/VyrPicture.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/General2022.h"
@@ -83,23 +85,19 @@ MenuPrincipal::MenuPrincipal(QWidget* padre) : QMainWindow(padre) {
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->FijarPropiedad(QStringLiteral("BackColor"), 0x00E2F1ECu);
   image1_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);  // the wallpaper runs to the edges
-  qzLine1_ = new QFrame(area_);
+  qzLine1_ = new VyrLine(area_);
   qzLine1_->setObjectName(QStringLiteral("QzLine1"));
-  qzLine1_->setFrameShape(QFrame::HLine);
-  qzLine1_->setFrameShadow(QFrame::Sunken);
-  qzLine1_->setFixedHeight(2);
+  qzLine1_->resize(100, qzLine1_->sizeHint().height());
   qzLine1_->move(0, -1000);  // out of sight until the first layout pass
   qzPanel1_ = new VyrPanel(area_);
   qzPanel1_->setObjectName(QStringLiteral("QzPanel1"));
   qzPanel1_->SetCaption(QStringLiteral(" "));
   qzPanel1_->resize(100, 22);
-  qzLabel3_ = new QLabel(area_);
+  // Under the user panel, which shows the same name; its uncovered edge shows at the right.
+  qzLabel3_ = new VyrLabel(area_);
   qzLabel3_->setObjectName(QStringLiteral("QzLabel3"));
-  qzLabel3_->setText(QStringLiteral("Usuario"));
+  qzLabel3_->SetCaption(QStringLiteral("Usuario"));
   qzLabel3_->resize(Twips(3550), 20);
-  // It lies under the user panel, which shows the same name: only a sliver of clipped text
-  // would show, so it is kept (caption and place) but not drawn.
-  qzLabel3_->hide();
   qzButtonT1_ = new VyrPanel(area_);
   qzButtonT1_->setObjectName(QStringLiteral("QzButtonT1"));
   qzButtonT1_->SetCaption(QStringLiteral("Usuario"));
@@ -186,9 +184,9 @@ void MenuPrincipal::ConfigurarTips() {
 
 void MenuPrincipal::ConfigurarMenu() {
   const QFont fuente = FuenteVyr(QStringLiteral("Verdana"), 13, true);
-  qzLabel3_->setFont(fuente);
+  qzLabel3_->SetFont(fuente);
   qzButtonT1_->SetFont(fuente);
-  qzLabel3_->setText(UsuarioPrograma);
+  qzLabel3_->SetCaption(UsuarioPrograma);
   qzButtonT1_->SetCaption(UsuarioPrograma);
   const int w = QFontMetrics(fuente).horizontalAdvance(UsuarioPrograma) + Twips(500);
   qzButtonT1_->resize(std::max(w, Twips(5000)), qzButtonT1_->height());
@@ -214,7 +212,7 @@ void MenuPrincipal::ColoqueImagen() {
   if (pm.isNull()) return;
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
-  AjustarTapizA(image1_, l.autoSize == 1 ? VyrPicture::Stretch : VyrPicture::Adjusted);
+  AjustarTapizA(image1_, l.autoSize);
   image1_->setGeometry(l.left, l.top, l.width, l.height);
 }
 

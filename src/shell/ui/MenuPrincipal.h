@@ -5,12 +5,12 @@
 #include <QMainWindow>
 
 class QAction;
-class QFrame;
-class QLabel;
 class QToolBar;
 
 namespace cimbra {
 
+class VyrLabel;
+class VyrLine;
 class VyrPanel;
 class VyrPicture;
 class VyrToolTip;
@@ -69,9 +69,9 @@ class MenuPrincipal : public QMainWindow {
   QToolBar* toolBar2_ = nullptr;
   QHash<QString, QAction*> acciones_;
   QWidget* area_ = nullptr;
-  QFrame* qzLine1_ = nullptr;
+  VyrLine* qzLine1_ = nullptr;
   VyrPanel* qzPanel1_ = nullptr;
-  QLabel* qzLabel3_ = nullptr;
+  VyrLabel* qzLabel3_ = nullptr;
   VyrPanel* qzButtonT1_ = nullptr;
   VyrPanel* panel1_ = nullptr;
   QWidget* fondo_ = nullptr;

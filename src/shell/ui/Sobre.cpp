@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
+#include "controls/line/VyrLine.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
@@ -21,7 +23,7 @@ namespace cimbra {
 namespace {
 
 // The white picture panel on the left: the program's emblem, drawn.
-QLabel* PanelImagen(QWidget* padre) {
+VyrPanel* PanelImagen(QWidget* padre) {
   QPixmap pm(150, 150);
   pm.fill(Qt::white);
   QPainter p(&pm);
@@ -37,13 +39,16 @@ QLabel* PanelImagen(QWidget* padre) {
   p.setFont(FuenteVyr(QStringLiteral("Verdana"), 12, true));
   p.drawText(QRect(0, 0, 150, 28), Qt::AlignCenter, QStringLiteral("CIMBRA"));
   p.end();
-  auto* l = new QLabel(padre);
-  l->setObjectName(QStringLiteral("VyrPanel1"));
-  l->setPixmap(pm);
-  l->setStyleSheet(QStringLiteral("background:white;"));
-  l->setAlignment(Qt::AlignCenter);
-  l->setFixedWidth(170);
-  return l;
+  auto* panel = new VyrPanel(padre);
+  panel->setObjectName(QStringLiteral("VyrPanel1"));
+  panel->SetAppearance(VyrPanel::Window3D);
+  panel->SetBackColor(0x00FFFFFFu);
+  panel->SetCaption(QString());
+  panel->FijarPropiedad(QStringLiteral("PictureAlignment"), int(VyrPanel::CenterMiddle));
+  panel->SetPicture(pm);
+  panel->setFixedWidth(170);
+  panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  return panel;
 }
 
 QWidget* BotonRetorno(QDialog* d) {
@@ -120,8 +125,8 @@ Soporte::Soporte(QWidget* padre) : QDialog(padre) {
   v->addWidget(Texto(QStringLiteral("Vyrtek"), this));
   v->addWidget(Texto(PaginaWebInstalacion(), this));
   v->addWidget(Texto(CorreoInstalacion(), this));
-  auto* linea = new QFrame(this);
-  linea->setFrameShape(QFrame::HLine);
+  auto* linea = new VyrLine(this);
+  linea->setObjectName(QStringLiteral("VyrLine1"));
   v->addWidget(linea);
   v->addStretch();
   v->addWidget(BotonRetorno(this), 0, Qt::AlignRight);

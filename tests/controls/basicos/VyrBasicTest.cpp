@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -192,6 +194,45 @@ TEST(VyrTab, PestanasDesdeUno) {
   leido.ReadProperties(BolsaPropiedades{{QStringLiteral("tabcount"), 2}, {QStringLiteral("activetab"), 2}});
   EXPECT_EQ(leido.ActiveTab(), 2);
   EXPECT_EQ(leido.TabCount(), 2);
+}
+
+TEST(VyrTab, FlechasSoloConElFocoEnLasPestanas) {
+  QWidget ventana;
+  auto* t = new VyrTab(&ventana);
+  t->InitProperties();
+  t->SetTabCount(3);
+  t->setGeometry(0, 0, 300, 200);
+  auto* anterior = new VyrButton(t->Pagina(2));
+  anterior->SetCaption(QStringLiteral("Anterior"));
+  anterior->setGeometry(10, 10, 90, 26);
+  auto* simple = new QPushButton(QStringLiteral("Siguiente"), t->Pagina(2));
+  simple->setGeometry(110, 10, 90, 26);
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  t->SetActiveTab(2);
+  // An arrow on a page's button (ours or a plain one) is that button's key.
+  for (QWidget* boton : {static_cast<QWidget*>(anterior), static_cast<QWidget*>(simple)}) {
+    for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Right}) {
+      boton->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), boton);
+      QTest::keyClick(boton, tecla);
+      EXPECT_EQ(t->ActiveTab(), 2) << boton->metaObject()->className() << " " << int(tecla);
+    }
+  }
+  // With the focus on the strip the arrows step through the tabs.
+  t->setFocus();
+  QTest::keyClick(t, Qt::Key_Left);
+  EXPECT_EQ(t->ActiveTab(), 1);
+  QTest::keyClick(t, Qt::Key_Left);
+  EXPECT_EQ(t->ActiveTab(), 3) << "round from the first to the last";
+  QTest::keyClick(t, Qt::Key_Right);
+  EXPECT_EQ(t->ActiveTab(), 1);
+  // Ctrl+Tab still turns the page from inside it.
+  t->SetActiveTab(2);
+  simple->setFocus();
+  QTest::keyClick(simple, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(t->ActiveTab(), 3);
 }
 
 }  // namespace
