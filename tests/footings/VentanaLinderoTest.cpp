@@ -431,8 +431,9 @@ QMap<QString, QString> ValoresDelBloque(const BloqueArmado& b) {
 
 // On soft soil (Qadm 0.1) a 10 m cantilever's section cannot carry its moment (MUX 241.920 tf-m on
 // D 0.25): that footing is refused wherever it would show as designed, the reason on the sheet and
-// "Diseño rechazado: …" in the report; the designed footings beside it print their fields, an edge
-// footing without the tie in Y that it does not have, moments in the sheet's "tf-m".
+// in the workbook and "Diseño rechazado: …" in the report; the designed footings beside it print
+// their fields, an edge footing without the tie in Y that it does not have, moments in the sheet's
+// "tf-m"; a designed footing's sheet makes its title row active.
 TEST_F(VentanaLindero, SeccionQueNoResisteSeRechazaEnHojaYReporte) {
   Filas({"INSERT INTO ZapatasGL (Qadm, FC, FY, D8, FactorB, FS) VALUES (0.1, 250, 4200, 0.05, 1, 1.55)",
          FilaLindero("ZL-1", 0, 3, 4.5, 1.8, 1.4), FilaLindero("ZL-2", 1, 3, 4.5, 1.6, 0),
@@ -451,6 +452,20 @@ TEST_F(VentanaLindero, SeccionQueNoResisteSeRechazaEnHojaYReporte) {
   EXPECT_FALSE(HojaLindero(w).join(' ').contains("MUX")) << "no value of a design";
 
   Guion g;
+  const QString carpeta = prueba::CarpetaNueva("seccion-lindero");
+  prueba::GuardarExportacionesEn(carpeta, "lindero");
+  prueba::PasosLibro(g);
+  Clic(w.QzExcel);
+  FijarSelectorGuardar({});
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/lindero.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList textos;
+    for (const auto& [texto, rango] : x.TextosConRango(1)) textos << texto;
+    EXPECT_TRUE(textos.join(' ').contains(motivo)) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.join(' ').contains("MUX")) << textos.join('|').toStdString();
+  }
+
   w.ReporteResultados();
   const ReporteArmado r = AbrirReporteIndice(5);
   const BloqueArmado* borde = prueba::BloqueDe(r, QStringLiteral("ZL-1"));
@@ -479,7 +494,8 @@ TEST_F(VentanaLindero, SeccionQueNoResisteSeRechazaEnHojaYReporte) {
   EXPECT_EQ(e.value("Ty"), Formato(ze.TY, "0.000") + " tf");
   EXPECT_EQ(e.value("Asty"), Formato(ze.ASTY, "0.00") + " cm²");
   EXPECT_EQ(e.value("Mux"), Formato(ze.MX, "0.000") + " tf-m");
-  EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
+  ASSERT_EQ(g.mensajes.size(), 1) << "only the workbook's question";
+  EXPECT_EQ(g.mensajes[0].texto, "¿Desea Abrir el Archivo Creado de Excel?");
 }
 
 // The data dialog is 9525 x 9660 twips, and every control lies inside it.
