@@ -15,6 +15,18 @@
 
 namespace cimbra::prueba {
 
+// The refusals of a flexure that a footing's depth or the bar sizes cannot take, in direction X or Y.
+inline QString MotivoSeccion(char direccion) {
+  return QStringLiteral("¡La altura de la zapata no resiste el momento en la dirección %1! "
+                        "Revise las cargas, las dimensiones y Qadm.")
+      .arg(QLatin1Char(direccion));
+}
+inline QString MotivoBarras(char direccion) {
+  return QStringLiteral("¡Ningún diámetro de barra da una separación de 8 a 30 cm en la dirección %1! "
+                        "Revise las cargas, las dimensiones y Qadm.")
+      .arg(QLatin1Char(direccion));
+}
+
 // Punching ratio Vu / (0.85 vc b0 d) of a centred footing at effective depth d, the design's
 // pressure over the area `ae` (the plan when the resultant is in the central third).
 inline double RazonPunzonado(const DatosZapataT& z, int32_t fc, double ae, double d) {

@@ -192,6 +192,43 @@ TEST_F(DisenoZapata, DatosImposiblesSeRechazanSinNaN) {
   }
 }
 
+// The depth comes from shear and anchorage alone; a footing whose flexure that depth rejects is
+// refused, never reported as designed: a section that no compression block lets carry its moment
+// (where the area formula would take the lever arm as d), or steel that no bar size spaces from 8
+// to 30 cm. Across the general data's range of f'c.
+TEST_F(DisenoZapata, FlexionQueLaZapataNoResisteSeRechaza) {
+  struct Caso {
+    const char* que;
+    DatosZapataT z;
+    int32_t fc;
+    QString mensaje;
+  };
+  const Caso casos[] = {
+      {"f'c 1: the section gives out", Zapata(100, 0, 0, 155, 0, 0), 1, prueba::MotivoSeccion('X')},
+      {"f'c 10000 under 1000 tf: no bar spaces at 8 cm", Zapata(1000, 0, 0, 1500, 0, 0), 10000, prueba::MotivoBarras('X')},
+      {"a long plan in Y: only the bars along Y give out", Zapata(1000, 0, 0, 1500, 0, 0, 2.0, 36.0), 10000,
+       prueba::MotivoBarras('Y')},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    g.FC = c.fc;
+    DatosZapataT z = c.z;
+    const ResultadoDisenoZapata r = DisenarZapata(z, g, arm);
+    EXPECT_EQ(r.estado, EstadoDiseno::Rechazada);
+    EXPECT_EQ(r.mensaje, c.mensaje);
+  }
+  // Every footing the program designs lays bars both ways on a section that carries its moments.
+  for (int32_t fc : {1, 100, 250, 10000})
+    for (double p : {1.0, 100.0, 1000.0}) {
+      g.FC = fc;
+      DatosZapataT z = Zapata(p, 0, 0, 1.5 * p, 0, 0);
+      if (DisenarZapata(z, g, arm).estado != EstadoDiseno::Disenada) continue;
+      EXPECT_TRUE(SeccionResisteMomento(z.MXX, z.BY, z.D, fc)) << fc << " " << p;
+      EXPECT_TRUE(SeccionResisteMomento(z.MYY, z.BX, z.D, fc)) << fc << " " << p;
+      EXPECT_FALSE(arm.ListaX.isEmpty() || arm.ListaY.isEmpty()) << fc << " " << p;
+    }
+}
+
 TEST_F(DisenoZapata, AnclajeDeLasBarrasDeLaColumna) {
   DatosZapataT z = Zapata(20, 0, 0, 31, 0, 0, 1.0, 1.0);
   z.Traccion = -1;

@@ -191,9 +191,8 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
   EXPECT_TRUE(CapturarReaccion(10, 1, 2, 1.55, z));
 }
 
-// A long file is read a row at a time and tells its progress a hundred times, up to the whole; a
-// short one reads without a word. Each row keeps what the list shows of it.
-TEST(Reacciones, ArchivoLargoAvisaSuProgreso) {
+// A long file is read a row at a time; each row keeps what the list shows of it.
+TEST(Reacciones, ArchivoLargoFilaAFila) {
   const QString archivo = prueba::ArchivoReacciones("largo");
   QStringList sql{"DELETE FROM ReaccionesServicio", "BEGIN"};
   for (int n = 1; n <= 1000; ++n)
@@ -208,12 +207,8 @@ TEST(Reacciones, ArchivoLargoAvisaSuProgreso) {
   Conexion c;
   GeneralesReacciones g;
   ASSERT_TRUE(AbrirReacciones(c, archivo, g));
-  std::vector<double> avisos;
-  const TablaReacciones f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50, nullptr, [&](double p) { avisos.push_back(p); });
+  const TablaReacciones f = LeerReaccionesServicio(c, 2.0, 1.0, 50, 50);
   ASSERT_EQ(f.size(), 10000u);
-  ASSERT_EQ(avisos.size(), 100u);
-  EXPECT_TRUE(std::is_sorted(avisos.begin(), avisos.end()));
-  EXPECT_DOUBLE_EQ(avisos.back(), 1.0);
   // Each support marks its heaviest case, the seventh; the bands alternate by support.
   EXPECT_TRUE(f[6].Marcada);
   EXPECT_TRUE(f[9996].Marcada);
@@ -222,9 +217,4 @@ TEST(Reacciones, ArchivoLargoAvisaSuProgreso) {
   EXPECT_TRUE(f[9990].NuevoEje);
   EXPECT_EQ(f[10].BandaImpar, !f[0].BandaImpar);
   EXPECT_EQ(f[9999].NombreCaso, " C10");
-  Conexion otra;
-  ASSERT_TRUE(AbrirReacciones(otra, prueba::ArchivoReacciones("corta"), g));
-  avisos.clear();
-  EXPECT_EQ(LeerReaccionesServicio(otra, 2.0, 1.0, 50, 50, nullptr, [&](double p) { avisos.push_back(p); }).size(), 6u);
-  EXPECT_TRUE(avisos.empty()) << "a short file tells nothing";
 }

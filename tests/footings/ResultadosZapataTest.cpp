@@ -34,11 +34,11 @@ struct Hoja : public ::testing::Test {
 
 TEST_F(Hoja, FilasSinBloquesCondicionales) {
   const HojaResultados h = HojaResultadosZapata(z, g, ArmadurasZapata{});
-  ASSERT_EQ(h.filas.size(), 48u);  // the last written row is "DIÁMETROS REFUERZO DIRECCIÓN Y"
+  ASSERT_EQ(h.filas.size(), 48u);  // the last written row is " DIÁMETROS REFUERZO DIRECCIÓN Y"
   EXPECT_EQ(h.encabezado, "Análisis y Diseño de Zapatas");
   EXPECT_EQ(h.filas[0].texto, "TIPO: Z1");
   EXPECT_EQ(h.filas[1].texto, "TITULO");
-  EXPECT_EQ(h.filas[2].texto, "DATOS GENERALES");
+  EXPECT_EQ(h.filas[2].texto, " DATOS GENERALES");
   EXPECT_EQ(h.filas[2].estilo, EstiloFila::Seccion);
   EXPECT_EQ(h.filas[2].fondo, RGB(206, 219, 244));
   EXPECT_EQ(h.filas[3].texto, " Cargas de Servicio:");
@@ -49,7 +49,7 @@ TEST_F(Hoja, FilasSinBloquesCondicionales) {
   EXPECT_EQ(h.filas[30].texto, " Altura Util (D) de la Base:");
   EXPECT_EQ(h.filas[31].texto, " Altura util Por Punzonado D = 0.00 m");
   EXPECT_EQ(h.filas[39].texto, " Refuerzo ASX Mínimo  = 0.00 cm2");
-  EXPECT_EQ(h.filas[47].texto, "DIÁMETROS REFUERZO DIRECCIÓN Y");
+  EXPECT_EQ(h.filas[47].texto, " DIÁMETROS REFUERZO DIRECCIÓN Y");
   EXPECT_EQ(h.filas[47].fondo, RGB(251, 211, 183));
 }
 
@@ -66,7 +66,7 @@ TEST_F(Hoja, BloquesCondicionalesYBarras) {
   EXPECT_EQ(h.filas[33].estilo, EstiloFila::Aviso);
   EXPECT_EQ(h.filas[34].texto, "(Aumente las Dimensiones)");
   EXPECT_EQ(h.filas[38].texto, " Por Tracción (Longitud Anclaje) D = 0.45 m");
-  EXPECT_EQ(h.filas[52].texto, "DIÁMETROS REFUERZO DIRECCIÓN X");
+  EXPECT_EQ(h.filas[52].texto, " DIÁMETROS REFUERZO DIRECCIÓN X");
   EXPECT_EQ(h.filas[53].texto, "Diámetro: #5  (Gancho = 0.15)") << "designations carry no diameter mark";
   EXPECT_EQ(h.filas[53].estilo, EstiloFila::Subtitulo);
   EXPECT_EQ(h.filas[54].texto, " Por Metro Lineal: #5 @ .19 x 2.55 m");

@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include "Apoyo.h"
+#include "ComprobacionZapata.h"
 #include "Guion.h"
 #include "PasosVentana.h"
+#include "ReporteRechazos.h"
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
@@ -24,7 +26,9 @@
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "diseno/ui/SuperficieVentana.h"
+#include "footings/engine/GeneralLindero.h"
 #include "footings/ui/LinderoDatos.h"
 #include "footings/ui/ZapataGenerales.h"
 #include "footings/ui/ZapataNueva.h"
@@ -34,6 +38,7 @@
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
+#include "reports/engine/Reportes.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ImpreReport.h"
@@ -141,10 +146,10 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(hoja[17], " BX = 1.40 m");
   EXPECT_EQ(hoja[18], " BY = 1.25 m");
   EXPECT_EQ(hoja[22], " Altura Util Asumida D = 0.35 m");
-  EXPECT_EQ(hoja[35], "REFUERZO EN EL TENSOR");
-  EXPECT_EQ(hoja[38], "DIÁMETROS EN DIRECCIÓN X");
+  EXPECT_EQ(hoja[35], " REFUERZO EN EL TENSOR");
+  EXPECT_EQ(hoja[38], " DIÁMETROS EN DIRECCIÓN X");
   EXPECT_TRUE(hoja[39].startsWith("Diámetro: ø")) << hoja[39].toStdString();
-  EXPECT_TRUE(hoja.contains("DIÁMETROS EN DIRECCIÓN Y"));
+  EXPECT_TRUE(hoja.contains(" DIÁMETROS EN DIRECCIÓN Y"));
   EXPECT_EQ(hoja.last(), "");
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasL WHERE Nombre = ?", {"ZL-1"});
@@ -157,7 +162,7 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_EQ(w.FilaActiva(), 2);
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
   EXPECT_EQ(HojaLindero(w).value(38), " Fuerza en el Tensor TY = 4.469 tf") << "22 x (1.05 - 0.40) / 2 / 1.6";
-  EXPECT_EQ(HojaLindero(w).value(40), "DIÁMETROS EN DIRECCIÓN X");
+  EXPECT_EQ(HojaLindero(w).value(40), " DIÁMETROS EN DIRECCIÓN X");
 
   // Switch it to an edge footing without a stored width: the width box takes the focus.
   g.Paso("LinderoDatos", [&](QWidget* d) {
@@ -414,6 +419,96 @@ TEST_F(VentanaLindero, RecubrimientoSinAlturaUtilSeRechaza) {
   EXPECT_EQ(g.mensajes[0].texto, RevisarRecubrimiento(0.30));
   EXPECT_DOUBLE_EQ(DatosGeneralesDiseno.D8, 0.075);
   EXPECT_EQ(HojaLindero(w).value(13), " Recubrimiento R = 0.08 m") << "the footing is designed again";
+}
+
+// The report's values of one footing's block, by symbol, with their units.
+QMap<QString, QString> ValoresDelBloque(const BloqueArmado& b) {
+  QMap<QString, QString> valores;
+  for (const GrupoArmado& g : b.grupos)
+    for (const ValorArmado& v : g.valores) valores.insert(v.simbolo, v.valor + QLatin1Char(' ') + v.unidad);
+  return valores;
+}
+
+// On soft soil (Qadm 0.1) a 10 m cantilever's section cannot carry its moment (MUX 241.920 tf-m on
+// D 0.25): that footing is refused wherever it would show as designed, the reason on the sheet and
+// in the workbook and "Diseño rechazado: …" in the report; the designed footings beside it print
+// their fields, an edge footing without the tie in Y that it does not have, moments in the sheet's
+// "tf-m"; a designed footing's sheet makes its title row active.
+TEST_F(VentanaLindero, SeccionQueNoResisteSeRechazaEnHojaYReporte) {
+  Filas({"INSERT INTO ZapatasGL (Qadm, FC, FY, D8, FactorB, FS) VALUES (0.1, 250, 4200, 0.05, 1, 1.55)",
+         FilaLindero("ZL-1", 0, 3, 4.5, 1.8, 1.4), FilaLindero("ZL-2", 1, 3, 4.5, 1.6, 0),
+         FilaLindero("ZL-3", 0, 35, 52.5, 1.8, 10)});
+  ZapatasLindero w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.Qadm, 0.1);
+  ASSERT_EQ(NombreFundacion, "ZL-1");
+  EXPECT_EQ(w.Spread1->filaActiva(), 2) << "a designed footing's sheet stands on its title row";
+  w.Spread3->fijarCeldaActiva(1, 3);
+  ASSERT_EQ(NombreFundacion, "ZL-3");
+  const QString motivo = prueba::MotivoSeccion('X');
+  EXPECT_EQ(w.RechazoElemento(), motivo);
+  EXPECT_TRUE(HojaLindero(w).join(' ').contains(motivo)) << HojaLindero(w).join('|').toStdString();
+  EXPECT_FALSE(HojaLindero(w).join(' ').contains("MUX")) << "no value of a design";
+
+  Guion g;
+  const QString carpeta = prueba::CarpetaNueva("seccion-lindero");
+  prueba::GuardarExportacionesEn(carpeta, "lindero");
+  prueba::PasosLibro(g);
+  Clic(w.QzExcel);
+  FijarSelectorGuardar({});
+  if (prueba::HayUnzip()) {
+    prueba::LectorXlsx x(carpeta + "/lindero.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList textos;
+    for (const auto& [texto, rango] : x.TextosConRango(1)) textos << texto;
+    EXPECT_TRUE(textos.join(' ').contains(motivo)) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.join(' ').contains("MUX")) << textos.join('|').toStdString();
+  }
+
+  w.ReporteResultados();
+  const ReporteArmado r = AbrirReporteIndice(5);
+  const BloqueArmado* borde = prueba::BloqueDe(r, QStringLiteral("ZL-1"));
+  const BloqueArmado* esquinera = prueba::BloqueDe(r, QStringLiteral("ZL-2"));
+  const BloqueArmado* rechazada = prueba::BloqueDe(r, QStringLiteral("ZL-3"));
+  ASSERT_TRUE(borde && esquinera && rechazada);
+  EXPECT_EQ(prueba::LineaRechazo(*rechazada), QStringLiteral("Diseño rechazado: ") + motivo);
+  // The designed footings' values as their design gives them.
+  const auto diseno = [](uint8_t opcion, double h1, double bx1) {
+    DatosZapataT z;
+    z.OpcionLindero = opcion;
+    z.P = 3; z.PU = 4.5; z.AX = z.AY = 0.4; z.H1 = h1; z.BX1 = bx1;
+    ArmadurasZapata a;
+    EXPECT_EQ(DisenarZapataLindero(z, DatosGeneralesDiseno, a).estado, EstadoDiseno::Disenada);
+    return z;
+  };
+  const DatosZapataT zb = diseno(0, 1.8, 1.4), ze = diseno(1, 1.6, 0);
+  const QMap<QString, QString> b = ValoresDelBloque(*borde);
+  EXPECT_EQ(b.value("Mux"), Formato(zb.MX, "0.000") + " tf-m");
+  EXPECT_EQ(b.value("Muy"), Formato(zb.MY, "0.000") + " tf-m");
+  EXPECT_EQ(b.value("Tx"), Formato(zb.Tx, "0.000") + " tf");
+  EXPECT_FALSE(b.contains("Ty")) << "an edge footing has no tie in Y";
+  EXPECT_FALSE(b.contains("Asty"));
+  const QMap<QString, QString> e = ValoresDelBloque(*esquinera);
+  EXPECT_GT(ze.TY, 0.0);
+  EXPECT_EQ(e.value("Ty"), Formato(ze.TY, "0.000") + " tf");
+  EXPECT_EQ(e.value("Asty"), Formato(ze.ASTY, "0.00") + " cm²");
+  EXPECT_EQ(e.value("Mux"), Formato(ze.MX, "0.000") + " tf-m");
+  ASSERT_EQ(g.mensajes.size(), 1) << "only the workbook's question";
+  EXPECT_EQ(g.mensajes[0].texto, "¿Desea Abrir el Archivo Creado de Excel?");
+}
+
+// The data dialog is 9525 x 9660 twips, and every control lies inside it.
+TEST_F(VentanaLindero, DialogoDeDatosEnSuTamano) {
+  LinderoDatos d;
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(d.size(), QSize(635, 644));
+  for (QWidget* hijo : d.findChildren<QWidget*>()) {
+    if (!hijo->isVisible() || hijo->isWindow()) continue;
+    const QRect r(hijo->mapTo(&d, QPoint(0, 0)), hijo->size());
+    EXPECT_TRUE(d.rect().contains(r)) << hijo->objectName().toStdString();
+  }
 }
 
 TEST_F(VentanaLindero, LaHerramientaDelProgramaAbreLaVentana) {

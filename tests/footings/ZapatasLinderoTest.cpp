@@ -9,11 +9,13 @@
 #include <QImage>
 
 #include "Apoyo.h"
+#include "ComprobacionZapata.h"
 #include "PuntosColor.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Diametros.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
+#include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
 #include "diseno/engine/BaseReporte.h"
 #include "footings/engine/GeneralLindero.h"
@@ -220,6 +222,89 @@ TEST_F(DisenoLindero, SinDatosOConDatosImposibles) {
   EXPECT_EQ(DisenarZapataLindero(esquinera, g, arm).estado, EstadoDiseno::Disenada) << "a corner footing needs no Bx";
 }
 
+// A design whose own checks reject its flexure is refused, never reported as designed: a section
+// that no compression block lets carry its moment (1 - 2q/0.85 <= 0, where the area formula would
+// take the lever arm as d), or steel that no bar size spaces from 8 to 30 cm. Across the general
+// data's range of f'c: on weak concrete the section gives out first, on strong concrete the bars.
+TEST_F(DisenoLindero, FlexionQueLaZapataNoResisteSeRechaza) {
+  struct Caso {
+    const char* que;
+    DatosZapataT z;
+    double qadm;
+    int32_t fc;
+    QString mensaje;
+  };
+  const Caso casos[] = {
+      {"soft soil, Bx 10 m: MUX 241.920 tf-m on D 0.25 (q 0.49)", Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 10), 0.1, 250,
+       prueba::MotivoSeccion('X')},
+      {"soft soil, Bx 0.5 m: a 35 m cantilever along the line", Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 0.5), 0.1, 250,
+       prueba::MotivoSeccion('Y')},
+      {"the same footing on f'c 10000: the section carries it, no bar spaces at 8 cm",
+       Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 10), 0.1, 10000, prueba::MotivoBarras('X')},
+      {"a heavy footing on f'c 1", Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, 1.4), 2, 1, prueba::MotivoSeccion('X')},
+      {"a heavy corner footing, 2000 tf on a 10 m square: deep for shear, its steel no bar spaces",
+       Lindero(1, 2000, 3000, 0.4, 0.4, 5, 0), 2, 250, prueba::MotivoBarras('X')},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    g.Qadm = c.qadm;
+    g.FC = c.fc;
+    DatosZapataT z = c.z;
+    z.D = 0.45;
+    arm = {};
+    arm.ListaX << "antes";
+    const ResultadoDisenoZapata r = DisenarZapataLindero(z, g, arm);
+    EXPECT_EQ(r.estado, EstadoDiseno::Rechazada);
+    EXPECT_EQ(r.mensaje, c.mensaje);
+    EXPECT_EQ(z.D, 0.45) << "the record is untouched";
+    EXPECT_EQ(arm.ListaX, QStringList{"antes"});
+  }
+  // Every footing the program designs lays bars both ways on a section that carries its moments.
+  for (int32_t fc : {1, 100, 250, 10000})
+    for (double qadm : {0.1, 2.0, 50.0})
+      for (double bx1 : {0.4, 1.4, 10.0, 100.0}) {
+        g.Qadm = qadm;
+        g.FC = fc;
+        DatosZapataT z = Lindero(0, 35, 52.5, 0.4, 0.4, 1.8, bx1);
+        if (DisenarZapataLindero(z, g, arm).estado != EstadoDiseno::Disenada) continue;
+        EXPECT_TRUE(SeccionResisteMomento(z.MX, z.BY, z.D, fc)) << fc << " " << qadm << " " << bx1;
+        EXPECT_TRUE(SeccionResisteMomento(z.MY, z.BX, z.D, fc)) << fc << " " << qadm << " " << bx1;
+        EXPECT_FALSE(arm.ListaX.isEmpty() || arm.ListaY.isEmpty()) << fc << " " << qadm << " " << bx1;
+      }
+}
+
+// H1 is the tie's lever arm above the base: a tie beam within the footing's depth (H1 0.10 under
+// H 0.40 would give a 175 tf tie drawn through the footing) is refused; H1 equal to H, at the
+// footing's top, is designed, and so is the largest H1 the data dialog takes.
+TEST_F(DisenoLindero, TensorDentroDeLaZapataSeRechaza) {
+  struct Caso {
+    const char* que;
+    double h1;
+    EstadoDiseno estado;
+  };
+  const Caso casos[] = {
+      {"H1 0.10 under H 0.40", 0.10, EstadoDiseno::Rechazada},
+      {"H1 0.01, the smallest the dialog writes", 0.01, EstadoDiseno::Rechazada},
+      {"H1 a centimetre under H", 0.39, EstadoDiseno::Rechazada},
+      {"H1 at the footing's top", 0.40, EstadoDiseno::Disenada},
+      {"the largest H1", MaximoCajaReal, EstadoDiseno::Disenada},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    DatosZapataT z = Lindero(0, 35, 52.5, 0.4, 0.4, c.h1, 1.4);
+    const ResultadoDisenoZapata r = DisenarZapataLindero(z, g, arm);
+    EXPECT_EQ(r.estado, c.estado);
+    if (c.estado == EstadoDiseno::Rechazada) {
+      EXPECT_EQ(r.mensaje, QStringLiteral("¡La viga riostra queda dentro de la zapata: H1 = %1 m es menor que la "
+                                          "altura total H = 0.40 m! Aumente H1.")
+                               .arg(Formato(c.h1, "0.00")));
+    } else {
+      EXPECT_NEAR(z.H, 0.40, 1e-9);
+      EXPECT_NEAR(z.Tx, 35 * 0.5 / c.h1, 1e-9);
+    }
+  }
+}
+
 TEST_F(DisenoLindero, HojaDeResultados) {
   for (uint8_t opcion : {uint8_t(0), uint8_t(1)}) {
     DatosZapataT z = Lindero(opcion, 35, 52.5, 0.4, 0.4, 1.8, 1.4);
@@ -228,16 +313,16 @@ TEST_F(DisenoLindero, HojaDeResultados) {
     EXPECT_EQ(h.encabezado, "Análisis y Diseño Zapatas Lindero");
     auto fila = [&](int n) { return h.filas.at(static_cast<size_t>(n - 1)).texto; };
     EXPECT_EQ(fila(1), "TIPO: ZL-1");
-    EXPECT_EQ(fila(3), "DATOS GENERALES");
+    EXPECT_EQ(fila(3), " DATOS GENERALES");
     EXPECT_EQ(fila(5), " P = 35.000 tf");
-    EXPECT_EQ(fila(16), "RESULTADOS DEL ANÁLISIS");
+    EXPECT_EQ(fila(16), " RESULTADOS DEL ANÁLISIS");
     if (opcion == 0) {
       EXPECT_EQ(fila(18), " BX = 1.40 m");
     }
-    EXPECT_EQ(fila(36), "REFUERZO EN EL TENSOR");
+    EXPECT_EQ(fila(36), " REFUERZO EN EL TENSOR");
     EXPECT_EQ(fila(37), " Fuerza en el Tensor TX = " + Formato(z.Tx, "0.000") + " tf");
     const int encabezadoX = opcion == 0 ? 39 : 41;
-    EXPECT_EQ(fila(encabezadoX), "DIÁMETROS EN DIRECCIÓN X") << int(opcion);
+    EXPECT_EQ(fila(encabezadoX), " DIÁMETROS EN DIRECCIÓN X") << int(opcion);
     EXPECT_EQ(h.filas[static_cast<size_t>(encabezadoX - 1)].fondo, RGB(252, 225, 205));
     if (opcion == 1) {
       EXPECT_EQ(fila(39), " Fuerza en el Tensor TY = " + Formato(z.TY, "0.000") + " tf");

@@ -45,10 +45,14 @@ double PasoDecimetro(double Longitud) { return std::trunc((Longitud + 1e-8) * 10
 // 1.0 + 0.05 leaves over, never more than a micron (2e9 m would otherwise lose 2 m).
 double ToleranciaPaso(double Longitud) { return std::min(1e-9 * std::max(1.0, std::fabs(Longitud)), 1e-6); }
 
+// 1 - 2q/0.85 of a singly reinforced section, Mn in kgf·cm, b and d in cm and f'c in kgf/cm².
+double CompresionDisponible(double Mn, double b, double d, double fc) {
+  return 1.0 - 2.0 * Dividir(Mn, Finito(fc * b * d * d)) / 0.85;
+}
+
 // Singly reinforced area with Mn in kgf·cm, b and d in cm and f'c, fy in kgf/cm².
 double AreaSimple(double Mn, double b, double d, double fc, double fy) {
-  const double q = Dividir(Mn, Finito(fc * b * d * d));
-  const double P = 1.0 - 2.0 * q / 0.85;
+  const double P = CompresionDisponible(Mn, b, d, fc);
   // P <= 0: the section is too small for the moment; the lever arm is taken as d.
   const double w = P > 0.0 ? 0.85 * (1.0 - std::sqrt(P)) : 0.0;
   return Dividir(Mn, fy * (1.0 - 0.59 * w) * d);
@@ -102,6 +106,14 @@ double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC,
 double AreaAceroFlexionD(double Momento, double Ancho, double Peralte, double FC, double FY) {
   const double Mn = TfMAKgfCm(RedondearPar(std::fabs(Momento), 4)) / 0.9;
   return AreaSimple(Mn, Ancho * 100.0, Peralte * 100.0, FC, FY);
+}
+
+bool SeccionResisteMomento(double Momento, double Ancho, double Peralte, double FC) {
+  try {
+    return CompresionDisponible(TfMAKgfCm(std::fabs(Momento)) / 0.9, Ancho * 100.0, Peralte * 100.0, FC) > 0.0;
+  } catch (const ErrorCalculo&) {
+    return false;
+  }
 }
 
 double PeralteServicio(double Momento, double Ancho, double FC, double FY) {

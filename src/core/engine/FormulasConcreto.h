@@ -53,6 +53,10 @@ double AreaAceroFlexion(double Momento, double Ancho, double Peralte, double FC,
 // 4 decimals; never negative.
 double AreaAceroFlexionD(double Momento, double Ancho, double Peralte, double FC, double FY);
 
+// Whether a singly reinforced section Ancho x Peralte (m) carries the factored moment (tf·m):
+// where 1 - 2q/0.85 <= 0 no compression block does, and the area formulas' lever arm d hides it.
+bool SeccionResisteMomento(double Momento, double Ancho, double Peralte, double FC);
+
 // Effective depth (m) required by working-stress design for the moment M (tf·m) on Ancho (m).
 double PeralteServicio(double Momento, double Ancho, double FC, double FY);
 

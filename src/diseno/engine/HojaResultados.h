@@ -31,6 +31,7 @@ struct HojaResultados {
   QString encabezado;  // the column heading
   std::vector<FilaResultado> filas;
   double altoFilas = 20;  // every row's height once the sheet is written, points
+  int filaActiva = 1;     // the row of column 1 that the written sheet makes active
 
   void Agregar(const QString& texto, EstiloFila estilo = EstiloFila::Normal, uint32_t fondo = 0) {
     filas.push_back({texto, estilo, fondo});

@@ -799,7 +799,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hojaEntera) {
     }
   }
   g.fijarAltoFila(-1, 18);
-  g.fijarCeldaActiva(1, 1);
+  g.fijarCeldaActiva(1, hoja.filaActiva);
   g.fijarAltoFila(-1, hoja.altoFilas);
   g.fijarRedibujar(true);
 }

@@ -94,6 +94,28 @@ void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, in
   asY = area(momentoY, bx);
 }
 
+QString MotivoSeccionSinCapacidad(double momentoX, double momentoY, double bx, double by, int32_t fc, double d) {
+  const auto motivo = [](const char* direccion) {
+    return QStringLiteral("¡La altura de la zapata no resiste el momento en la dirección %1! "
+                          "Revise las cargas, las dimensiones y Qadm.")
+        .arg(QLatin1String(direccion));
+  };
+  if (!SeccionResisteMomento(momentoX, by, d, fc)) return motivo("X");
+  if (!SeccionResisteMomento(momentoY, bx, d, fc)) return motivo("Y");
+  return {};
+}
+
+QString MotivoSinBarras(const ArmadurasZapata& armaduras) {
+  const auto motivo = [](const char* direccion) {
+    return QStringLiteral("¡Ningún diámetro de barra da una separación de 8 a 30 cm en la dirección %1! "
+                          "Revise las cargas, las dimensiones y Qadm.")
+        .arg(QLatin1String(direccion));
+  };
+  if (armaduras.ListaX.isEmpty()) return motivo("X");
+  if (armaduras.ListaY.isEmpty()) return motivo("Y");
+  return {};
+}
+
 bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {
   const double pf = z.P * g.FactorB;
   const double q = KgfCm2ATfM2(g.Qadm);
@@ -301,6 +323,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   z.MXX = qu * z.BY * cx * cx / 2.0;
   z.MYY = qu * z.BX * cy * cy / 2.0;
 
+  if (const QString r = MotivoSeccionSinCapacidad(z.MXX, z.MYY, z.BX, z.BY, g.FC, z.D); !r.isEmpty())
+    return rechazar(r);
   CalcularRefuerzo(z.MXX, z.MYY, z.BX, z.BY, g.FC, g.FY, z.D, z.ASXC, z.ASYC);
   z.AsMin = 0.002 * z.D * 10000.0;
   z.AsXD = z.ASXC / z.BY;
@@ -338,6 +362,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   for (int i = 1; i <= 6; ++i)
     if (!Finito({armaduras.LongitudBarrasX[static_cast<size_t>(i)], armaduras.LongitudBarrasY[static_cast<size_t>(i)]}))
       return rechazar(sinDiseno);
+  if (const QString r = MotivoSinBarras(armaduras); !r.isEmpty()) return rechazar(r);
   res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
   res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;

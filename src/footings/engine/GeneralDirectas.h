@@ -59,6 +59,14 @@ QString TextoTotalArmadura(int i, double asPorMetro, double ancho, double longit
 void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, int32_t fc, int32_t fy,
                       double d, double& asX, double& asY);
 
+// Why a footing's depth d refuses its flexure: the direction whose section (the moment for the
+// bars along X on the width BY, along Y on BX) no compression block carries; empty when both do.
+QString MotivoSeccionSinCapacidad(double momentoX, double momentoY, double bx, double by, int32_t fc, double d);
+
+// Why a footing has no bars to lay: the direction in which no bar size spaces from 8 to 30 cm;
+// empty when both lists hold a size.
+QString MotivoSinBarras(const ArmadurasZapata& armaduras);
+
 // Side of the smallest square footing whose largest service pressure equals Qadm
 // (20 fixed-point rounds from 0.8 m), not yet rounded. Returns false when P x FactorB is 0.
 bool LadoCuadradoMinimo(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);

@@ -104,6 +104,11 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   const double d = z.DD1 < z.DD2 ? z.DD2 : z.DD1;
   z.D = RedondearConDesfase(d, d8);
   z.H = d8 + z.D;
+  // H1 is the tie's lever arm above the base: a tie within the footing's own depth is no tie.
+  if (z.H1 < z.H)
+    return rechazar(QStringLiteral("¡La viga riostra queda dentro de la zapata: H1 = %1 m es menor que la altura "
+                                   "total H = %2 m! Aumente H1.")
+                        .arg(Formato(z.H1, QStringLiteral("0.00")), Formato(z.H, QStringLiteral("0.00"))));
 
   // Flexure and minimum steel.
   try {
@@ -114,6 +119,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   } catch (const ErrorCalculo&) {
     return rechazar(sinDiseno);
   }
+  // The searches give the depth from shear alone; a long cantilever on soft soil can need more for its moment.
+  if (const QString r = MotivoSeccionSinCapacidad(z.MX, z.MY, z.BX, z.BY, g.FC, z.D); !r.isEmpty()) return rechazar(r);
   z.AsMin = z.D * 0.002 * 10000.0;
   z.ASX = z.ASXT / z.BY;
   if (z.ASX < z.AsMin) z.ASX = z.AsMin;
@@ -162,6 +169,7 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
       a.ListaY << NombreBarra(i, false);
     }
   }
+  if (const QString r = MotivoSinBarras(a); !r.isEmpty()) return rechazar(r);
   entrada = z;
   armaduras = std::move(a);
   res.Gancho = gancho;

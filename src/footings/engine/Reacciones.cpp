@@ -128,7 +128,7 @@ FilaReaccion TablaReacciones::operator[](size_t i) const {
 }
 
 TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX, double porcMY,
-                                       QString* error, const std::function<void(double)>& progreso) {
+                                       QString* error) {
   const QString tabla = QStringLiteral("ReaccionesServicio");
   const auto fallo = [&](const QString& texto) {
     if (error) *error = texto;
@@ -159,10 +159,6 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
   LectorConsulta lector{conexion.archivo(), error};
   // kgf and kgf·m: in tf and tf·m they pass the range of the load boxes.
   const double minimo = TfAKgf(MinimoCajaReal), maximo = TfAKgf(MaximoCajaReal);
-  // A file long enough to keep the user waiting reports its reading a hundred times.
-  const bool conProgreso = progreso && total >= kFilasConProgreso;
-  const int64_t paso = std::max<int64_t>(1, total / 100);
-  int64_t leidas = 0;
   while (q.next()) {
     const double p = lector.Numero(q, 2, tabla, QStringLiteral("P"), minimo, maximo);
     const double mx = lector.Numero(q, 3, tabla, QStringLiteral("MX"), minimo, maximo);
@@ -170,7 +166,6 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
     if (lector.fallo) return TablaReacciones();
     filas.Agregar(q.value(0).toString(), q.value(1).toString(), QLatin1Char(' ') + q.value(5).toString(),
                   RedondearPar(KgfATf(p), 3), RedondearPar(KgfATf(-my), 3), RedondearPar(KgfATf(-mx), 3));
-    if (conProgreso && ++leidas % paso == 0) progreso(static_cast<double>(leidas) / static_cast<double>(total));
   }
   if (q.lastError().isValid()) return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(q)));
   filas.Terminar();

@@ -111,11 +111,9 @@ class TablaReacciones {
 // current footing's percentages. Empty when the table cannot be read (`error` then names the file
 // and the table) or holds no row (`error` says so), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
 // load boxes' range (`error` then names the file, table and column). The rows are read one at a
-// time; `progreso`, when given, hears the share read so far (0 to 1) every hundredth of a file of
-// kFilasConProgreso rows or more.
-inline constexpr int64_t kFilasConProgreso = 10000;
+// time.
 TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX, double porcMY,
-                                       QString* error = nullptr, const std::function<void(double)>& progreso = {});
+                                       QString* error = nullptr);
 
 struct CasoCarga {
   int Numero = 0;      // 1, 2, ... in Caso order

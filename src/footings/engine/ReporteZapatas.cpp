@@ -35,13 +35,15 @@ bool EscribirFilaReporte(Registros& rs, std::initializer_list<std::pair<const ch
 }  // namespace
 
 bool AgregarFilaReporteLindero(Registros& rs, int numero, const DatosZapataT& z, const ArmadurasZapata& a) {
+  // An edge footing has no tie in Y: its report leaves those fields out, as its sheet does.
+  const auto tensorY = [&](double v) { return z.OpcionLindero == 0 ? QVariant() : QVariant(v); };
   return EscribirFilaReporte(
       rs,
       {{"Numero", numero}, {"Nombre", z.Nombre}, {"P", z.P},         {"PU", z.PU},       {"AX", z.AX},
        {"AY", z.AY},       {"BX", z.BX},       {"BY", z.BY},         {"H1", z.H1},       {"DD1", z.DD1},
        {"DD2", z.DD2},     {"D", z.D},         {"H", z.H},           {"MX", z.MX},       {"MY", z.MY},
        {"ASXT", AceroTotalXLindero(z)}, {"ASYT", AceroTotalYLindero(z)},   {"ASX", z.ASX},       {"Asy", z.Asy},     {"AsMin", z.AsMin},
-       {"Tx", z.Tx},       {"TY", z.TY},       {"ASTX", z.ASTX},     {"ASTY", z.ASTY},
+       {"Tx", z.Tx},       {"TY", tensorY(z.TY)}, {"ASTX", z.ASTX},  {"ASTY", tensorY(z.ASTY)},
        {"OpcionLindero", static_cast<int>(z.OpcionLindero)}},
       a);
 }

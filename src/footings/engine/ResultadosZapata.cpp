@@ -10,6 +10,9 @@ namespace {
 
 const QString kEncabezado = QStringLiteral("Análisis y Diseño de Zapatas");
 
+// The footing sheets set their section rows off by a blank, like every other label.
+void SeccionZapata(HojaResultados& h, const QString& titulo, uint32_t fondo) { h.Seccion(QLatin1Char(' ') + titulo, fondo); }
+
 // Three rows per accepted bar size. The edge footings name every bar with "ø", also by designation.
 void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos, bool simboloSiempre = false) {
   for (int i = 1; i <= 6; ++i) {
@@ -31,7 +34,7 @@ HojaResultados AbrirHojaZapata(const QString& encabezado, const DatosZapataT& z,
                                const QString& tituloPedestal, Cargas cargas) {
   const QString p2 = QStringLiteral("0.00"), m = QStringLiteral(" m");
   HojaResultados h = AbrirHoja(encabezado, QStringLiteral("TIPO: ") + z.Nombre, z.Titulo);
-  h.Seccion(SeccionDatosGenerales, RGB(206, 219, 244));
+  SeccionZapata(h, SeccionDatosGenerales, RGB(206, 219, 244));
   cargas(h);
   h.Subtitulo(tituloPedestal);
   h.Valor(QStringLiteral("AX = "), z.AX, p2, m);
@@ -62,7 +65,7 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
     c.Valor(QStringLiteral("MUY = "), z.MUY, p3, tfm);
   };
   HojaResultados h = AbrirHojaZapata(kEncabezado, z, g, QStringLiteral("Dimensiones del Pedestal:"), cargas);
-  h.Seccion(SeccionResultado, RGB(233, 226, 245));
+  SeccionZapata(h, SeccionResultado, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
   h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
   h.Valor(QStringLiteral("BY = "), z.BY, p2, m);
@@ -85,7 +88,7 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
   if (z.Traccion != 0) h.Valor(QStringLiteral("Por Tracción (Longitud Anclaje) D = "), z.DT, p2, m);
   h.Valor(QStringLiteral("Altura Util Asumida D = "), z.D, p2, m);
   h.Valor(QStringLiteral("Altura Total de la Base H = "), z.H, p2, m);
-  h.Seccion(SeccionRefuerzo, RGB(255, 236, 185));
+  SeccionZapata(h, SeccionRefuerzo, RGB(255, 236, 185));
   h.Subtitulo(QStringLiteral("Refuerzo en la Dirección X:"));
   h.Valor(QStringLiteral("Momento Actuante = "), z.MXX, p3, tfm);
   h.Valor(QStringLiteral("Refuerzo Total ASX = "), z.ASXC, p2, cm2);
@@ -96,9 +99,9 @@ HojaResultados HojaResultadosZapata(const DatosZapataT& z, const DatosGeneralesD
   h.Valor(QStringLiteral("Refuerzo Total ASY = "), z.ASYC, p2, cm2);
   h.Valor(QStringLiteral("Refuerzo ASY Mínimo  = "), z.BX * z.AsMin, p2, cm2);
   h.Valor(QStringLiteral("Por Metro Lineal ASY = "), z.AsYD, p2, QStringLiteral(" cm2/m"));
-  h.Seccion(SeccionDiametrosX, RGB(184, 209, 204));
+  SeccionZapata(h, SeccionDiametrosX, RGB(184, 209, 204));
   BarrasDireccion(h, armaduras.TextosBarrasX);
-  h.Seccion(SeccionDiametrosY, RGB(251, 211, 183));
+  SeccionZapata(h, SeccionDiametrosY, RGB(251, 211, 183));
   BarrasDireccion(h, armaduras.TextosBarrasY);
   return h;
 }
@@ -115,7 +118,7 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
   };
   HojaResultados h =
       AbrirHojaZapata(QStringLiteral("Análisis y Diseño Zapatas Lindero"), z, g, QStringLiteral("Pedestal:"), cargas);
-  h.Seccion(SeccionResultadosLindero, RGB(233, 226, 245));
+  SeccionZapata(h, SeccionResultadosLindero, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base:"));
   h.Valor(QStringLiteral("BX = "), z.BX, p2, m);
   h.Valor(QStringLiteral("BY = "), z.BY, p2, m);
@@ -124,7 +127,7 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
   h.Valor(QStringLiteral("Por Corte D = "), z.DD2, p2, m);
   h.Valor(QStringLiteral("Altura Util Asumida D = "), z.D, p2, m);
   h.Valor(QStringLiteral("Altura Total H = "), z.H, p2, m);
-  h.Seccion(SeccionRefuerzo, RGB(255, 244, 214));
+  SeccionZapata(h, SeccionRefuerzo, RGB(255, 244, 214));
   h.Subtitulo(QStringLiteral("Refuerzo en Dirección X:"));
   h.Valor(QStringLiteral("MUX = "), z.MX, p3, tfm);
   h.Valor(QStringLiteral("Refuerzo Total ASX = "), AceroTotalXLindero(z), p2, cm2);
@@ -135,17 +138,18 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
   h.Valor(QStringLiteral("Refuerzo Total ASY = "), AceroTotalYLindero(z), p2, cm2);
   h.Valor(QStringLiteral("Por Metro Lineal ASY = "), z.Asy, p2, cm2m);
   h.Valor(QStringLiteral("Refuerzo Mínimo ASMín = "), z.AsMin, p2, cm2m);
-  h.Seccion(SeccionTensorLindero, RGB(228, 235, 214));
+  SeccionZapata(h, SeccionTensorLindero, RGB(228, 235, 214));
   h.Valor(QStringLiteral("Fuerza en el Tensor TX = "), z.Tx, p3, tf);
   h.Valor(QStringLiteral("Tensor ASX Total = "), z.ASTX, p2, cm2);
   if (z.OpcionLindero != 0) {
     h.Valor(QStringLiteral("Fuerza en el Tensor TY = "), z.TY, p3, tf);
     h.Valor(QStringLiteral("Tensor ASY Total = "), z.ASTY, p2, cm2);
   }
-  h.Seccion(SeccionDiametrosXLindero, RGB(252, 225, 205));
+  SeccionZapata(h, SeccionDiametrosXLindero, RGB(252, 225, 205));
   BarrasDireccion(h, armaduras.TextosBarrasX, true);
-  h.Seccion(SeccionDiametrosYLindero, RGB(252, 225, 205));
+  SeccionZapata(h, SeccionDiametrosYLindero, RGB(252, 225, 205));
   BarrasDireccion(h, armaduras.TextosBarrasY, true);
+  h.filaActiva = 2;
   return h;
 }
 

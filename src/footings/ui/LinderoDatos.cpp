@@ -38,7 +38,7 @@ const QString kCaptionLindero = QStringLiteral("Cimbra 2024");
 // the footing held by its tie, with the names of what the boxes ask for.
 class BosquejoLindero : public BosquejoDialogo {
  public:
-  explicit BosquejoLindero(QWidget* padre) : BosquejoDialogo(padre, 600, 190) {}
+  explicit BosquejoLindero(QWidget* padre) : BosquejoDialogo(padre, 590, 190) {}
 
  protected:
   void Dibujar(QPainter& p) override {
@@ -108,7 +108,6 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   Tip1->SetCentered(true);
 
   auto* raiz = new QVBoxLayout(this);
-  raiz->setSizeConstraint(QLayout::SetFixedSize);
   auto* marco = new VyrFrame(QStringLiteral("Datos Generales de la Zapata de Lindero"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
@@ -204,6 +203,7 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   }
   botones->addStretch();
   raiz->addLayout(botones);
+  FijarTamanoTwips(this, 9525, 9660);
 
   // Load: the footing as DatosZapata holds it.
   colocando_ = true;

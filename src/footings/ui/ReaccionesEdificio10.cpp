@@ -14,7 +14,6 @@
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
-#include "controls/progressbar/VyrProgressBar.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
@@ -233,38 +232,10 @@ void ReaccionesEdificio10::ConfigurarSpread() {
 void ReaccionesEdificio10::ColoquePantalla() {
   Grid& g = *Spread1;
   QString error;
-  // A long file shows how far the reading has come; the list is drawn from the rows read as it
-  // is painted, so a million rows keep a few dozen bytes each.
-  std::unique_ptr<VyrPanel> panel;
-  VyrProgressBar* barra = nullptr;
-  const auto progreso = [&](double parte) {
-    if (!panel) {
-      panel = std::make_unique<VyrPanel>(nullptr);
-      panel->setObjectName(QStringLiteral("PanelLectura"));
-      panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-      auto* capa = new QVBoxLayout(panel.get());
-      auto* marco = new VyrFrame(QStringLiteral("Leyendo las Reacciones"), panel.get());
-      auto* capaMarco = new QVBoxLayout(marco);
-      barra = new VyrProgressBar(marco);
-      barra->setObjectName(QStringLiteral("ProgressBar1"));
-      barra->setMinimumSize(260, 20);
-      capaMarco->addWidget(barra);
-      capa->addWidget(marco);
-      panel->adjustSize();
-      const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
-      const QRect area = sobre ? sobre->frameGeometry()
-                               : (screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600));
-      panel->move(area.center() - panel->rect().center());
-      panel->show();
-    }
-    barra->SetValue(static_cast<float>(100.0 * parte));
-    panel->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  filas_ = captura_.leer ? captura_.leer(conexion_, &error, progreso)
+  // The list is drawn from the rows read as it is painted, so a million rows keep a few dozen bytes each.
+  filas_ = captura_.leer ? captura_.leer(conexion_, &error)
                          : LeerReaccionesServicio(conexion_, DatosGeneralesDiseno.Qadm, DatosGeneralesDiseno.FactorB,
-                                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error, progreso);
-  panel.reset();
+                                                  DatosZapata.PorcMX, DatosZapata.PorcMY, &error);
   if (!error.isEmpty())
     MostrarMensaje(error, QStringLiteral("Cargas sobre Vuzoduzurer..."), kCaption, Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);

@@ -36,7 +36,7 @@ struct TextosCasos {
 
 struct CapturaReacciones {
   QString elemento;  // "CABEZAL: CP-1"
-  std::function<TablaReacciones(Conexion&, QString*, const std::function<void(double)>&)> leer;
+  std::function<TablaReacciones(Conexion&, QString*)> leer;
   // false when the values lie outside the receiving boxes' range
   std::function<bool(double p, double mx, double my)> capturar;
   // Where the element's list is worded apart from the footing's: the caption before the file's

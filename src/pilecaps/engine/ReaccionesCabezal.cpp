@@ -6,9 +6,9 @@
 
 namespace cimbra {
 
-TablaReacciones LeerReaccionesCabezal(Conexion& conexion, QString* error, const std::function<void(double)>& progreso) {
+TablaReacciones LeerReaccionesCabezal(Conexion& conexion, QString* error) {
   // A footing side of no use here: qadm 0 makes the reader skip it.
-  TablaReacciones filas = LeerReaccionesServicio(conexion, 0.0, 1.0, 0.0, 0.0, error, progreso);
+  TablaReacciones filas = LeerReaccionesServicio(conexion, 0.0, 1.0, 0.0, 0.0, error);
   size_t inicio = 0;
   while (inicio < filas.size()) {
     size_t fin = inicio + 1;

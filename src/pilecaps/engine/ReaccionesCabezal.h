@@ -12,8 +12,7 @@ namespace cimbra {
 // -MY/1000 as MX and -MX/1000 as MY), each axis group marking its row of largest P above zero
 // (the earliest of equal ones; none when no P is above zero). Empty when the table cannot be read
 // or a load lies outside the load boxes' range (`error` then names it).
-TablaReacciones LeerReaccionesCabezal(Conexion& conexion, QString* error = nullptr,
-                                      const std::function<void(double)>& progreso = {});
+TablaReacciones LeerReaccionesCabezal(Conexion& conexion, QString* error = nullptr);
 
 // A captured reaction into the cap: P = |P|, MX and MY as they come. False, with `c` untouched, when
 // a value is no number or lies outside the load boxes' range.
