@@ -2,10 +2,8 @@
 // the RTF report's columns and page breaks, the grid's XML, workbook and HTML, the drawing's
 // JPEG and the modes of the files written.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -829,28 +827,6 @@ TEST_F(Exportaciones, WorkbookOnAFullDiskNamesTheDisk) {
   }
 }
 
-
-// The kernel's file-size limit makes every write past `bytes` come back short with no error, as
-// a full disk does; restored on leaving.
-class DiscoCasiLleno {
- public:
-  explicit DiscoCasiLleno(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &antes_);
-    senal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = antes_;
-    r.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~DiscoCasiLleno() {
-    ::setrlimit(RLIMIT_FSIZE, &antes_);
-    std::signal(SIGXFSZ, senal_);
-  }
-
- private:
-  rlimit antes_{};
-  void (*senal_)(int) = nullptr;
-};
-
 // A write the disk takes short is the full-disk failure, named as the workbooks name it, and
 // leaves neither the file nor its temporary copy.
 TEST_F(Exportaciones, ExportsCutShortByAFullDiskLeaveNoFileAndNameTheDisk) {
@@ -877,7 +853,7 @@ TEST_F(Exportaciones, ExportsCutShortByAFullDiskLeaveNoFileAndNameTheDisk) {
     const QString archivo = carpeta + QLatin1Char('/') + QLatin1String(c.archivo);
     QString mensaje = QStringLiteral("(exportado)");
     {
-      const DiscoCasiLleno lleno(64);
+      const prueba::DiscoCasiLleno lleno(64);
       try {
         c.escribir(archivo);
       } catch (const ErrorReporte& e) {

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <array>
 #include <functional>
 
 #include "bearing/engine/ArchivoArena.h"
+#include "controls/picture/CodificadorImagen.h"
 #include "core/engine/Caminos.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/ReportesLosaF.h"
 #include "matstrips/engine/TablasMarcus.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
+#include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ErrorReporte.h"
 #include "rigidmat/engine/ReporteLosaR.h"
+#include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/ProyectoArchivo.h"
 #include "support/Soporte.h"
 
@@ -128,8 +136,9 @@ TEST(MensajesArchivos, UnaLecturaOEscrituraRechazadaSeDiceEnCastellano) {
       AbrirConexion(c, archivo);
       ASSERT_TRUE(c.abierta());
       if (caso.preparar) caso.preparar(c);
-      if (estorbo == Estorbo::TablaQueFalta)
+      if (estorbo == Estorbo::TablaQueFalta) {
         ASSERT_TRUE(c.ejecutar(QStringLiteral("DROP TABLE ") + QLatin1String(caso.tabla)));
+      }
       if (estorbo == Estorbo::Bloqueo || estorbo == Estorbo::BloqueoEscritura) {
         AbrirConexion(otro, archivo);
         ASSERT_TRUE(otro.ejecutar(estorbo == Estorbo::Bloqueo ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE")));
@@ -156,4 +165,120 @@ TEST(MensajesArchivos, UnaLecturaOEscrituraRechazadaSeDiceEnCastellano) {
     }
   }
   for (Grid* g : hojas) delete g;
+}
+
+// A picture that cannot be saved or read, whether the picture control's save, the drawing's
+// export or the wallpaper chosen: said in Spanish naming the file and its folder or disk, never
+// with the system's English text, and a failed save leaves no file behind.
+TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("imagenes"));
+  const auto nativo = [](const QString& c) { return QDir::toNativeSeparators(c); };
+  const QString disco = nativo(QStorageInfo(carpeta).rootPath());
+  QImage dibujo(200, 200, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  const QImage ancha(70000, 1, QImage::Format_RGB32);  // wider than JPEG can hold
+  const auto guardarControl = [](const QImage& imagen, int formato) {
+    return [imagen, formato](const QString& ruta) {
+      QString error;
+      EXPECT_FALSE(CodificarImagen(imagen, ruta, formato, 90, &error));
+      return error;
+    };
+  };
+  const auto exportarDibujo = [](const QImage& imagen, bool bmp) {
+    return [imagen, bmp](const QString& ruta) {
+      try {
+        GuardarDibujoExportado(imagen, ruta, bmp);
+      } catch (const ErrorReporte& e) {
+        return e.Descripcion();
+      }
+      return QStringLiteral("(exportado)");
+    };
+  };
+  // A PNG cut in half: its header reads, its pixels do not.
+  QByteArray png;
+  {
+    QImage ruido(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) ruido.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    ruido.save(&b, "PNG");
+  }
+  const auto escribir = [&](const QString& nombre, const QByteArray& datos) {
+    const QString ruta = carpeta + QLatin1Char('/') + nombre;
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+    return ruta;
+  };
+  const QString basura = escribir(QStringLiteral("basura.jpg"), QByteArray(300, 'x'));
+  const QString cortada = escribir(QStringLiteral("cortada.png"), png.left(png.size() / 2));
+  const QString vacia = escribir(QStringLiteral("vacia.bmp"), {});
+  const QString falta = carpeta + QStringLiteral("/falta.png");
+  const QString subcarpeta = carpeta + QStringLiteral("/fondos.png");
+  QDir().mkpath(subcarpeta);
+
+  enum class Donde { SoloLectura, DiscoLleno, Carpeta };
+  struct Caso {
+    const char* que;
+    Donde donde;
+    QString archivo;  // a file name in a fresh folder, or the path itself
+    std::function<QString(const QString&)> hacer;
+    QString esperado;  // %1 the file, %2 its folder, %3 its disk
+  };
+  const Caso casos[] = {
+      {"the picture control's JPEG in a folder that takes no file", Donde::SoloLectura, QStringLiteral("/sys/plano.jpg"),
+       guardarControl(dibujo, SaveToJPEG), QStringLiteral("No se pudo guardar la imagen %1: no se puede escribir en la carpeta %2.")},
+      {"the picture control's BMP on a full disk", Donde::DiscoLleno, QStringLiteral("plano.bmp"),
+       guardarControl(dibujo, SaveToBMP), QStringLiteral("No se pudo guardar la imagen %1: el disco %3 está lleno.")},
+      {"the picture control's JPEG on a full disk", Donde::DiscoLleno, QStringLiteral("plano.jpg"),
+       guardarControl(dibujo, SaveToJPEG), QStringLiteral("No se pudo guardar la imagen %1: el disco %3 está lleno.")},
+      {"the picture control's JPEG too wide", Donde::Carpeta, QStringLiteral("ancha.jpg"), guardarControl(ancha, SaveToJPEG),
+       QStringLiteral("No se pudo guardar la imagen %1: una imagen de 70000 x 1 píxeles no se puede guardar como JPEG.")},
+      {"the drawing's BMP in a folder that takes no file", Donde::SoloLectura, QStringLiteral("/sys/Dibujo.bmp"),
+       exportarDibujo(dibujo, true), QStringLiteral("Permiso denegado: no se puede escribir en la carpeta %2")},
+      {"the drawing's JPEG on a full disk", Donde::DiscoLleno, QStringLiteral("Dibujo.jpg"), exportarDibujo(dibujo, false),
+       QStringLiteral("No se pudo escribir el archivo %1. ") + MensajeDiscoLleno(carpeta)},
+      {"the drawing's JPEG too wide", Donde::Carpeta, QStringLiteral("Dibujo.jpg"), exportarDibujo(ancha, false),
+       QStringLiteral("No se pudo escribir el gráfico %1: una imagen de 70000 x 1 píxeles no se puede guardar como JPEG.")},
+      {"a wallpaper that is no picture", Donde::Carpeta, basura, RevisarImagenTapiz,
+       QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el archivo no es una imagen BMP, JPEG, PNG o GIF, o está dañado.")},
+      {"a wallpaper cut short", Donde::Carpeta, cortada, RevisarImagenTapiz,
+       QStringLiteral("Archivo: %1\nNo se puede leer la imagen: sus datos están dañados o incompletos.")},
+      {"an empty wallpaper file", Donde::Carpeta, vacia, RevisarImagenTapiz,
+       QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el archivo está vacío.")},
+      {"a wallpaper file gone", Donde::Carpeta, falta, RevisarImagenTapiz,
+       QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el archivo no existe.")},
+      {"a wallpaper that is a folder", Donde::Carpeta, subcarpeta, RevisarImagenTapiz,
+       QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el nombre corresponde a una carpeta.")},
+  };
+  static const QRegularExpression ingles(
+      QStringLiteral("\\b(permission|denied|space|device|file|system|read-only|unsupported|unable|unknown|maximum|"
+                     "supported|found|image|data|error|not|no such)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const bool suelto = !c.archivo.startsWith(QLatin1Char('/'));
+    const QString dentro = suelto ? prueba::CarpetaNueva(QStringLiteral("imagen")) : QString();
+    const QString ruta = suelto ? dentro + QLatin1Char('/') + c.archivo : c.archivo;
+    QString mensaje;
+    if (c.donde == Donde::DiscoLleno) {
+      const prueba::DiscoCasiLleno lleno(64);
+      mensaje = c.hacer(ruta);
+    } else {
+      mensaje = c.hacer(ruta);
+    }
+    const QString esperado = QString(c.esperado)
+                                 .replace(QStringLiteral("%1"), nativo(ruta))
+                                 .replace(QStringLiteral("%2"), nativo(QFileInfo(ruta).absolutePath()))
+                                 .replace(QStringLiteral("%3"), disco);
+    EXPECT_EQ(mensaje.toStdString(), esperado.toStdString());
+    QString sinCaminos = mensaje;
+    sinCaminos.remove(nativo(ruta)).remove(nativo(QFileInfo(ruta).absolutePath())).remove(disco);
+    EXPECT_FALSE(ingles.match(sinCaminos).hasMatch()) << mensaje.toStdString();
+    if (suelto) {
+      EXPECT_EQ(QDir(dentro).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+          << "a failed save leaves no file";
+    }
+  }
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include <csignal>
 
 #include "core/engine/Caminos.h"
 
@@ -26,6 +27,19 @@ QByteArray Md5Archivo(const QString& archivo) {
   QFile f(archivo);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+}
+
+DiscoCasiLleno::DiscoCasiLleno(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &antes_);
+  senal_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit r = antes_;
+  r.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+DiscoCasiLleno::~DiscoCasiLleno() {
+  ::setrlimit(RLIMIT_FSIZE, &antes_);
+  std::signal(SIGXFSZ, senal_);
 }
 
 }  // namespace cimbra::prueba

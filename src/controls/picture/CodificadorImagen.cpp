@@ -2,9 +2,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace cimbra {
@@ -170,6 +174,33 @@ bool Fallo(QString* error, const QString& texto) {
   return false;
 }
 
+// Why `ruta` could not be written, in Spanish and naming the file, its folder or its disk: the
+// control library stands apart from the program's own messages, and Qt's texts are English.
+QString CausaEscritura(const QString& ruta, int causa) {
+  const QFileInfo info(ruta);
+  const QString carpeta = info.absolutePath();
+  const QStorageInfo disco(carpeta);
+  // The cause when the system gave one, else a disk left with almost no room.
+  const bool sinEspacio = causa == ENOSPC || causa == EDQUOT || causa == EFBIG ||
+                          (causa != EACCES && causa != EPERM && disco.isValid() && disco.bytesTotal() > 0 &&
+                           disco.bytesAvailable() >= 0 && disco.bytesAvailable() < 65536);
+  QString porque;
+  if (!info.absoluteDir().exists())
+    porque = QStringLiteral("no existe la carpeta %1").arg(QDir::toNativeSeparators(carpeta));
+  else if (info.isDir())
+    porque = QStringLiteral("el nombre corresponde a una carpeta");
+  else if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+    porque = QStringLiteral("el archivo es de solo lectura");
+  else if (causa == EROFS || (disco.isValid() && disco.isReadOnly()))
+    porque = QStringLiteral("la carpeta %1 está en un disco de solo lectura").arg(QDir::toNativeSeparators(carpeta));
+  else if (sinEspacio)
+    porque = QStringLiteral("el disco %1 está lleno")
+                 .arg(QDir::toNativeSeparators(disco.isValid() ? disco.rootPath() : carpeta));
+  else
+    porque = QStringLiteral("no se puede escribir en la carpeta %1").arg(QDir::toNativeSeparators(carpeta));
+  return QStringLiteral("No se pudo guardar la imagen %1: %2.").arg(QDir::toNativeSeparators(info.absoluteFilePath()), porque);
+}
+
 }  // namespace
 
 QString ExtensionFormato(int formato) {
@@ -199,15 +230,25 @@ bool CodificarImagen(const QImage& imagen, const QString& ruta, int formato, int
     buffer.open(QIODevice::WriteOnly);
     QImageWriter escritor(&buffer, formato == SaveToJPEG ? "jpg" : "bmp");
     escritor.setQuality(std::clamp(calidad, 1, 100));
-    if (!escritor.write(rgb)) return Fallo(error, escritor.errorString());
+    if (!escritor.write(rgb))
+      return Fallo(error, QStringLiteral("No se pudo guardar la imagen %1: una imagen de %2 x %3 píxeles no se puede "
+                                         "guardar como %4.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()),
+                                   QString::number(rgb.width()), QString::number(rgb.height()),
+                                   formato == SaveToJPEG ? QStringLiteral("JPEG") : QStringLiteral("BMP")));
   }
+  // Unbuffered, so that a full disk shows in the count of the write itself.
   QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly)) return Fallo(error, archivo.errorString());
+  errno = 0;
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Fallo(error, CausaEscritura(ruta, errno));
+  errno = 0;
   if (archivo.write(datos) != datos.size()) {
+    const int causa = errno;
     archivo.cancelWriting();
-    return Fallo(error, archivo.errorString());
+    return Fallo(error, CausaEscritura(ruta, causa));
   }
-  if (!archivo.commit()) return Fallo(error, archivo.errorString());
+  errno = 0;
+  if (!archivo.commit()) return Fallo(error, CausaEscritura(ruta, errno));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/engine/DibujoExportacion.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QMap>
 #include <cmath>
@@ -105,18 +107,29 @@ QString NombreDibujoExportado(const QString& archivo, bool bmp) {
 void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool bmp) {
   if (imagen.isNull())
     throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No hay gráfico para exportar."));
+  // The encoders' own texts are English; a write the disk cuts short is named by the safe save.
+  const auto noCodificado = [&](const QString& formato) {
+    return ErrorReporte(NumeroError::ErrorEscritura,
+                        QStringLiteral("No se pudo escribir el gráfico %1: una imagen de %2 x %3 píxeles no se puede "
+                                       "guardar como %4.")
+                            .arg(QDir::toNativeSeparators(archivo), QString::number(imagen.width()),
+                                 QString::number(imagen.height()), formato));
+  };
   GuardarArchivoSeguro(archivo, [&](QIODevice& d) {
-    if (!bmp) {
+    QByteArray datos;
+    if (bmp) {
+      QBuffer buffer(&datos);
+      buffer.open(QIODevice::WriteOnly);
+      if (!QImageWriter(&buffer, QByteArrayLiteral("BMP")).write(imagen.convertToFormat(QImage::Format_RGB32)))
+        throw noCodificado(QStringLiteral("BMP"));
+    } else {
       QString error;
-      const QByteArray jpeg = JpegSinSubmuestreo(imagen, 100, &error);
-      if (jpeg.isEmpty() || d.write(jpeg) != jpeg.size())
-        throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el gráfico: ") +
-                                                            (error.isEmpty() ? d.errorString() : error));
-      return;
+      datos = JpegSinSubmuestreo(imagen, 100, &error);
+      if (datos.isEmpty()) throw noCodificado(QStringLiteral("JPEG"));
     }
-    QImageWriter w(&d, QByteArrayLiteral("BMP"));
-    if (!w.write(imagen.convertToFormat(QImage::Format_RGB32)))
-      throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No se pudo escribir el gráfico: ") + w.errorString());
+    if (d.write(datos) != datos.size())
+      throw ErrorReporte(NumeroError::ErrorEscritura,
+                         QStringLiteral("No se pudo escribir el gráfico %1.").arg(QDir::toNativeSeparators(archivo)));
   });
 }
 

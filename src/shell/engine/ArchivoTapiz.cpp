@@ -133,10 +133,26 @@ QString RevisarImagenTapiz(const QString& camino) {
         .arg(tamano.width())
         .arg(tamano.height())
         .arg(QImageReader::allocationLimit());
-  if (!lector.canRead())
-    return QStringLiteral("Archivo: %1\nNo se puede leer la imagen: %2")
-        .arg(QDir::toNativeSeparators(camino), lector.errorString());
-  return {};
+  // Read whole, as the wallpaper will be: a picture cut short has a header that reads well.
+  const bool leida = lector.canRead() && !lector.read().isNull();
+  if (leida) return {};
+  // Said from the file and the reader's kind of failure: Qt's texts are English, and call a
+  // folder or an unreadable file "not found".
+  const QFileInfo info(camino);
+  QString porque;
+  if (info.isDir())
+    porque = QStringLiteral("el nombre corresponde a una carpeta");
+  else if (!info.exists())
+    porque = QStringLiteral("el archivo no existe");
+  else if (!info.isReadable())
+    porque = QStringLiteral("no tiene permiso para leer el archivo");
+  else if (info.size() == 0)
+    porque = QStringLiteral("el archivo está vacío");
+  else if (lector.error() == QImageReader::InvalidDataError)
+    porque = QStringLiteral("sus datos están dañados o incompletos");
+  else
+    porque = QStringLiteral("el archivo no es una imagen BMP, JPEG, PNG o GIF, o está dañado");
+  return QStringLiteral("Archivo: %1\nNo se puede leer la imagen: %2.").arg(QDir::toNativeSeparators(camino), porque);
 }
 
 QString LeerCaminoTapiz(const QString& archivo) {
