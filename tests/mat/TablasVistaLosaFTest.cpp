@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTest>
@@ -238,7 +240,18 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
     EXPECT_EQ(d->size(), QSize(c.ancho, c.alto)) << que;
     EXPECT_EQ(d->minimumSize(), d->maximumSize()) << que << ": fixed";
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << que;
+    // Every column shows, so the grid has nothing to scroll across.
+    if (auto* t = dynamic_cast<TablaLosaF*>(d.get())) {
+      EXPECT_FALSE(t->Spread1->horizontalScrollBar()->isVisible()) << que;
+    }
   }
+  // More joints than the table shows: the vertical bar takes its room from the columns.
+  GridLosa(8, 6, 5, 4);
+  LosaFJuntas juntas;
+  juntas.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(juntas.Spread1->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(juntas.Spread1->horizontalScrollBar()->isVisible());
 }
 
 // The tables' column widths in the grid's characters (the joints' line columns at the grid's own).
