@@ -331,6 +331,32 @@ TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
   OpcionAlcanceGrafico[0] = alcance;
 }
 
+// The resistant-line diagram window made as small as it allows, on every line of the sample's
+// mat: the two panels on the drawing and its toolbar stay whole, side by side, every caption
+// readable.
+TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
+  AbrirProyectoEjemplo();
+  QWidget dueno;
+  auto* losa = new LosaF(&dueno);
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno);
+  LosaFDiagramas diagramas(losa);
+  ASSERT_TRUE(diagramas.mensaje().isEmpty()) << diagramas.mensaje().toStdString();
+  diagramas.showNormal();
+  Esperar(50);
+  const int lineas = ModeloLosaF.NEjesX + ModeloLosaF.NEjesY;
+  ASSERT_GT(lineas, 1);
+  for (int l = 1; l <= lineas; ++l) {
+    diagramas.ElegirLinea(l);
+    diagramas.resize(1, 1);
+    Esperar(20);
+    ASSERT_GT(diagramas.width(), 1);
+    const QString nombre = QStringLiteral("LosaFDiagramas-minima-%1").arg(l);
+    for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
+    if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
+      diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1.png").arg(l));
+  }
+}
+
 // The other screen sizes, each in a child process whose offscreen screen has that size.
 TEST(Aspecto, OtrasPantallas) {
   if (!qEnvironmentVariableIsEmpty("CIMBRA_PANTALLA")) GTEST_SKIP() << "child process of one screen";
