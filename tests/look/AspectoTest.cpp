@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -351,9 +352,21 @@ TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
     Esperar(20);
     ASSERT_GT(diagramas.width(), 1);
     const QString nombre = QStringLiteral("LosaFDiagramas-minima-%1").arg(l);
-    for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
     if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
       diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1.png").arg(l));
+    for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
+    // The look check lets a panel cover a smaller sibling whole: the panels' own places.
+    QWidget* dibujo = diagramas.Picture1();
+    for (const QWidget* w : {static_cast<QWidget*>(diagramas.Panel3), static_cast<QWidget*>(diagramas.QzPanel3),
+                             static_cast<QWidget*>(diagramas.Menu1)})
+      EXPECT_TRUE(dibujo->rect().contains(w->geometry())) << l << " " << w->objectName().toStdString();
+    EXPECT_FALSE(diagramas.QzPanel3->geometry().intersects(diagramas.Panel3->geometry())) << l;
+    // A line in X (its axis bubbles above it) starts below the toolbar.
+    if (l > ModeloLosaF.NEjesX) continue;
+    Superficie s(dibujo->width(), dibujo->height());
+    diagramas.Dibujar(s);
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      EXPECT_GT(e.caja.top(), diagramas.Menu1->geometry().bottom()) << l << " " << e.texto.toStdString();
   }
 }
 
