@@ -333,8 +333,8 @@ TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
 }
 
 // The resistant-line diagram window made as small as it allows, on every line of the sample's
-// mat: the two panels on the drawing and its toolbar stay whole, side by side, every caption
-// readable.
+// mat in each view: the two panels on the drawing and its toolbar stay whole, side by side, every
+// caption readable, the line's drawing below the toolbar.
 TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
   AbrirProyectoEjemplo();
   QWidget dueno;
@@ -346,14 +346,18 @@ TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
   Esperar(50);
   const int lineas = ModeloLosaF.NEjesX + ModeloLosaF.NEjesY;
   ASSERT_GT(lineas, 1);
+  for (const VistaDiagramaLosaF vista :
+       {VistaDiagramaLosaF::Diseno, VistaDiagramaLosaF::CortesMomentos, VistaDiagramaLosaF::Deformada})
   for (int l = 1; l <= lineas; ++l) {
+    SCOPED_TRACE(static_cast<int>(vista));
+    diagramas.ElegirVista(vista);
     diagramas.ElegirLinea(l);
     diagramas.resize(1, 1);
     Esperar(20);
     ASSERT_GT(diagramas.width(), 1);
     const QString nombre = QStringLiteral("LosaFDiagramas-minima-%1").arg(l);
     if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
-      diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1.png").arg(l));
+      diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1-%2.png").arg(static_cast<int>(vista)).arg(l));
     for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
     // The look check lets a panel cover a smaller sibling whole: the panels' own places.
     QWidget* dibujo = diagramas.Picture1();
@@ -361,8 +365,7 @@ TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
                              static_cast<QWidget*>(diagramas.Menu1)})
       EXPECT_TRUE(dibujo->rect().contains(w->geometry())) << l << " " << w->objectName().toStdString();
     EXPECT_FALSE(diagramas.QzPanel3->geometry().intersects(diagramas.Panel3->geometry())) << l;
-    // A line in X (its axis bubbles above it) starts below the toolbar.
-    if (l > ModeloLosaF.NEjesX) continue;
+    // The line's drawing (its axis bubbles, its slab's height) starts below the toolbar.
     Superficie s(dibujo->width(), dibujo->height());
     diagramas.Dibujar(s);
     for (const EtiquetaColocada& e : s.Etiquetas())

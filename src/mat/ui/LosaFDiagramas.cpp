@@ -133,7 +133,7 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   lienzo_ = new LienzoLineaLosaF(this, [this](Superficie& s) { Dibujar(s); });
   lienzo_->setObjectName(QStringLiteral("Picture1"));
   // Tall enough that a line's drawing, placed by the drawing's height, starts below the toolbar.
-  lienzo_->setMinimumSize(600, 640);
+  lienzo_->setMinimumSize(600, 700);
   lienzo_->installEventFilter(this);
   // The view buttons and the case list in a panel at the drawing's top right.
   QzPanel3 = new VyrPanel(lienzo_);
