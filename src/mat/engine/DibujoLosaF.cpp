@@ -280,12 +280,15 @@ class PinturaLosaF {
     return tramos;
   }
 
+  // The column stubs are drawn over everything: no label may lie under one.
+  void RegistrarTramos() {
+    for (const Tramo& t : Tramos()) s_.RegistrarObstaculo(QLineF(t.base, t.tope), Px(6 * S_));
+  }
+
   void NombresEjes() {
     FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
     const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
     const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
-    // The column stubs are drawn over everything: no label may lie under one.
-    for (const Tramo& t : Tramos()) s_.RegistrarObstaculo(QLineF(t.base, t.tope), Px(6 * S_));
     // The members keep only the bubbles off them: a member's own labels stand on it.
     std::vector<ObstaculoEtiqueta> miembros;
     for (int32_t k = 1; k <= m_.NMiembros; ++k) {
@@ -662,6 +665,7 @@ void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const Q
   if (e.VerResortes != 0) pintura.Resortes();
   pintura.Miembros(titulo);
   if (vista == ModoVistaLosaF::Dimensiones || SeleccionaMiembros(e.ModoSeleccion)) pintura.MiembrosSeleccionados();
+  pintura.RegistrarTramos();
   if (!VistaDeLinea(vista) && !lineasR) pintura.NombresEjes();
   if (lineasR) pintura.NumeracionLineas();
   pintura.EtiquetasMiembros();
