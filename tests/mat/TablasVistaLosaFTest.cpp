@@ -229,6 +229,15 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
       {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
       {[] { return std::make_unique<LosaFRotar>(); }, 432, 398},
+      {[] {
+         // Along a line in Y the crossings' texts read "X =", a pixel wider than "Y =".
+         const auto antes = EstadoGraficoLosaF.ModoMarcadoLosaF;
+         EstadoGraficoLosaF.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
+         auto d = std::make_unique<LosaFRotar>();
+         EstadoGraficoLosaF.ModoMarcadoLosaF = antes;
+         return d;
+       },
+       432, 398},
       {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
       {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
   };

@@ -27,8 +27,8 @@ constexpr TuboLosaF kTuboPrincipal{{6, 4, 2}, {RGB(35, 4, 57), RGB(183, 102, 242
 constexpr TuboLosaF kTuboAmbar{{6, 4, 2}, {RGB(55, 37, 0), RGB(182, 123, 1), RGB(254, 175, 9)}};
 constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253, 179, 179)}};
 
-// The axes triad stands in the picture's lower-left corner, clear of the axis bubbles that the
-// fit leaves near it: its axes, 40 pixels long, keep 15 pixels from both edges in any view.
+// The axes triad stands in the picture's lower-left corner, its origin 40 pixels from the left
+// edge and 50 from the bottom in any view; its axes are 40 pixels long.
 constexpr double kLargoTriada = 40;
 // How far back along its line (pixels at zoom 1) an axis bubble may step to stand clear.
 constexpr double kAtrasMaximoBurbuja = 300;
