@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -329,6 +330,47 @@ TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
     RevisarLibroGraficos(carpeta + QStringLiteral("/LosaFDiagramas-%1.xlsx").arg(static_cast<int>(vista)), puntos);
   }
   OpcionAlcanceGrafico[0] = alcance;
+}
+
+// The resistant-line diagram window made as small as it allows, on every line of the sample's
+// mat in each view: the two panels on the drawing and its toolbar stay whole, side by side, every
+// caption readable, the line's drawing below the toolbar.
+TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
+  AbrirProyectoEjemplo();
+  QWidget dueno;
+  auto* losa = new LosaF(&dueno);
+  ResultadosMuestraLosaF(CaminoProyecto, ModeloLosaF, DatosGeneralesDiseno);
+  LosaFDiagramas diagramas(losa);
+  ASSERT_TRUE(diagramas.mensaje().isEmpty()) << diagramas.mensaje().toStdString();
+  diagramas.showNormal();
+  Esperar(50);
+  const int lineas = ModeloLosaF.NEjesX + ModeloLosaF.NEjesY;
+  ASSERT_GT(lineas, 1);
+  for (const VistaDiagramaLosaF vista :
+       {VistaDiagramaLosaF::Diseno, VistaDiagramaLosaF::CortesMomentos, VistaDiagramaLosaF::Deformada})
+  for (int l = 1; l <= lineas; ++l) {
+    SCOPED_TRACE(static_cast<int>(vista));
+    diagramas.ElegirVista(vista);
+    diagramas.ElegirLinea(l);
+    diagramas.resize(1, 1);
+    Esperar(20);
+    ASSERT_GT(diagramas.width(), 1);
+    const QString nombre = QStringLiteral("LosaFDiagramas-minima-%1").arg(l);
+    if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
+      diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1-%2.png").arg(static_cast<int>(vista)).arg(l));
+    for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
+    // The look check lets a panel cover a smaller sibling whole: the panels' own places.
+    QWidget* dibujo = diagramas.Picture1();
+    for (const QWidget* w : {static_cast<QWidget*>(diagramas.Panel3), static_cast<QWidget*>(diagramas.QzPanel3),
+                             static_cast<QWidget*>(diagramas.Menu1)})
+      EXPECT_TRUE(dibujo->rect().contains(w->geometry())) << l << " " << w->objectName().toStdString();
+    EXPECT_FALSE(diagramas.QzPanel3->geometry().intersects(diagramas.Panel3->geometry())) << l;
+    // The line's drawing (its axis bubbles, its slab's height) starts below the toolbar.
+    Superficie s(dibujo->width(), dibujo->height());
+    diagramas.Dibujar(s);
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      EXPECT_GT(e.caja.top(), diagramas.Menu1->geometry().bottom()) << l << " " << e.texto.toStdString();
+  }
 }
 
 // The other screen sizes, each in a child process whose offscreen screen has that size.

@@ -68,6 +68,17 @@ QString ProyectoLosa(const QString& nombre) {
   return archivo;
 }
 
+void LosaDelEjemplo(const QString& nombre) {
+  const QString archivo = CarpetaNueva(QStringLiteral("losa-ejemplo")) + QStringLiteral("/Ejemplo.kib");
+  ASSERT_TRUE(QFile::copy(RutaPrograma(QStringLiteral("Imagen/Ejemplo Demostrativo.vyr")), archivo));
+  QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
+  AbrirBaseProyecto(archivo);
+  ASSERT_TRUE(ConexionProyecto.abierta());
+  ASSERT_TRUE(LeaDatosLosa(ConexionProyecto, nombre));
+  ConexionProyecto.cerrar();
+  CentrarCoordenadas();
+}
+
 void ProyectoConLosas(std::initializer_list<LosaDePrueba> losas) {
   CaminoProyecto = ProyectoLosa(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   AbrirBaseProyecto(CaminoProyecto);

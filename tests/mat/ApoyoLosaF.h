@@ -21,6 +21,10 @@ void GridLosa(int cx, int cy, double ax, double ay, double h = 0.5, const QStrin
 // Appends a column on `junta` with the loads of case position 1 (and optionally 2..4).
 void ColumnaLosa(int junta, double p, double mx = 0, double my = 0, int caso = 1);
 
+// The sample project's mat `nombre` (LF-1: axes A-C and 1-4, a column at every crossing) read
+// into ModeloLosaF from a fresh copy of the sample project, centred as the window draws it.
+void LosaDelEjemplo(const QString& nombre);
+
 // The joint of a generated grid at column l (1..) of row v (1..).
 int JuntaGrid(int v, int l);
 

@@ -12,6 +12,7 @@
 #include "mat/engine/GeometriaLosaF.h"
 #include "mat/engine/VistaLosaF.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 using namespace cimbra;
 using namespace cimbra::prueba;
@@ -579,11 +580,10 @@ TEST_F(DibujoFijo, CargasDeColumnaPorCasoYResortes) {
   m.AnguloVista1 = -90;
 }
 
-// Every axis bubble stands 30·S pixels back from its line's start, columns or not: in plan the
-// bubbles of the lines in X share one column, those of the lines in Y one row, at any size.
+// With nothing in their way (joint 3's stub leans away from the mat's left and lower edges) every
+// axis bubble stands 30·S pixels back from its line's start: in plan the bubbles of the lines in
+// X share one column, those of the lines in Y one row, at any size.
 TEST_F(DibujoFijo, BurbujasDeEjesEnSuLugar) {
-  for (int32_t j = 1; j <= ModeloLosaF.NJuntas; ++j)
-    if (j != 3) ColumnaLosa(j, 25, 1, 2);
   QStringList ejesX, ejesY;
   for (const auto& n : ModeloLosaF.EjesX)
     if (!n.trimmed().isEmpty()) ejesX << n.trimmed();
@@ -598,10 +598,93 @@ TEST_F(DibujoFijo, BurbujasDeEjesEnSuLugar) {
       if (ejesX.contains(et.texto)) columnas.insert(et.caja.center().x());
       if (ejesY.contains(et.texto)) filas.insert(et.caja.center().y());
     }
+    for (const auto& et : s.Etiquetas())
+      if (ejesX.contains(et.texto) || ejesY.contains(et.texto)) {
+        EXPECT_EQ(et.colocado, et.pedido) << et.texto.toStdString();
+      }
     EXPECT_EQ(columnas.size(), 1) << tamano.width();
     EXPECT_EQ(filas.size(), 1) << tamano.width();
     if (columnas.size() != 1) continue;
     // Joint 1 starts the first line in X.
     EXPECT_NEAR(PixelJunta(e, 1).x() - *columnas.begin(), 30 * e.FactorTamano, 1) << tamano.width();
+  }
+}
+
+// The sample mat LF-1 (a column at every axis crossing) on the window's picture, in its three
+// views: a bubble that a column stub, a member or another bubble would cross at its place steps
+// back along its own line, away from the mat, to a place clear of them; the others stay at their
+// place; no two bubbles overlap.
+TEST_F(DibujoFijo, BurbujasDelEjemploLibresDeTramosMiembrosYBurbujas) {
+  LosaDelEjemplo(QStringLiteral("LF-1"));
+  auto& m = ModeloLosaF;
+  InicializarValoresLosaF(m, e);
+  ASSERT_GT(m.NColumnas, 0);
+  const struct {
+    const char* vista;
+    double a1, a2;
+  } vistas[] = {{"planta", -90, 0}, {"lateral", -25, 45}, {"frontal", -25, 0}};
+  for (const auto& v : vistas) {
+    m.AnguloVista1 = v.a1;
+    m.AnguloVista2 = v.a2;
+    e.RecalcularEscala = e.RecalcularVista = 1;
+    Dibujar();
+    const double S = e.FactorTamano, a1 = v.a1 * 3.141592654 / 180.0, a2 = v.a2 * 3.141592654 / 180.0;
+    const auto pixel = [&](double x, double y, double z) {
+      double pu, pv;
+      ProyectarPunto(e, x, z, y, a1, a2, pu, pv);
+      return PixelDe(e, pu, pv);
+    };
+    // What the drawing draws: each column's stub from its joint 60·S pixels up, every member.
+    std::vector<ObstaculoEtiqueta> dibujado;
+    for (int32_t k = 1; k <= m.NColumnas; ++k) {
+      const auto j = static_cast<size_t>(m.Columnas[static_cast<size_t>(k)].NJunta);
+      dibujado.push_back({QLineF(PixelJunta(e, int32_t(j)), pixel(m.XC[j], m.YC[j], m.ZC[j] + 60 * S / e.EscalaPantalla)),
+                          std::nearbyint(6 * S)});
+    }
+    for (int32_t k = 1; k <= m.NMiembros; ++k)
+      dibujado.push_back({QLineF(PixelJunta(e, m.I9[size_t(k)]), PixelJunta(e, m.J9[size_t(k)])), std::nearbyint(7 * S)});
+    struct Burbuja {
+      const EtiquetaColocada* et;
+      QPoint inicio;  // the line's start
+    };
+    std::vector<Burbuja> burbujas;
+    for (int pasada = 0; pasada < 2; ++pasada) {
+      const bool enX = pasada == 0;
+      const auto& ejes = enX ? m.EjesX : m.EjesY;
+      const auto& lineas = enX ? m.LineasRXC : m.LineasRYC;
+      for (size_t i = 1; i < ejes.size() && i < lineas.size(); ++i) {
+        if (ejes[i].trimmed().isEmpty()) continue;
+        const QPoint inicio = pixel(lineas[i].x, lineas[i].Y, lineas[i].Z);
+        const EtiquetaColocada* et = EtiquetaCerca(ejes[i].trimmed(), inicio);
+        for (const auto& o : s.Etiquetas())  // the bubble may stand further than 30 pixels back
+          if (!et && o.texto == ejes[i].trimmed()) et = &o;
+        ASSERT_TRUE(et) << v.vista << " " << ejes[i].toStdString();
+        burbujas.push_back({et, inicio});
+      }
+    }
+    ASSERT_EQ(burbujas.size(), 7u) << v.vista;  // A, B, C and 1 to 4
+    const auto cruzada = [&](const QRect& caja, const EtiquetaColocada* propia) {
+      for (const auto& o : dibujado)
+        if (CruzaCaja(o, caja)) return true;
+      for (const Burbuja& b : burbujas)
+        if (b.et != propia && b.et->caja.intersects(caja)) return true;
+      return false;
+    };
+    int apartadas = 0;
+    for (const Burbuja& b : burbujas) {
+      const EtiquetaColocada& et = *b.et;
+      const std::string nombre = std::string(v.vista) + " " + et.texto.toStdString();
+      EXPECT_FALSE(cruzada(et.caja, &et)) << nombre << " crossed where it stands";
+      if (et.colocado == et.pedido) continue;
+      ++apartadas;
+      EXPECT_TRUE(cruzada(et.caja.translated(et.pedido - et.colocado), &et)) << nombre << " left a clear place";
+      // Further back on its own line: the same direction from the line's start, further away.
+      const QPointF atras = QPointF(et.pedido - b.inicio), paso = QPointF(et.colocado - et.pedido);
+      EXPECT_GT(QPointF::dotProduct(atras, paso), 0) << nombre;
+      EXPECT_LE(std::abs(atras.x() * paso.y() - atras.y() * paso.x()) / std::hypot(atras.x(), atras.y()), 1.5) << nombre;
+    }
+    if (std::string(v.vista) == "planta") {
+      EXPECT_GT(apartadas, 0) << "the stubs lean over the axes' ends in plan";
+    }
   }
 }

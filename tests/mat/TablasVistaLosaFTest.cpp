@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTest>
@@ -227,6 +229,15 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
       {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
       {[] { return std::make_unique<LosaFRotar>(); }, 432, 398},
+      {[] {
+         // Along a line in Y the crossings' texts read "X =", a pixel wider than "Y =".
+         const auto antes = EstadoGraficoLosaF.ModoMarcadoLosaF;
+         EstadoGraficoLosaF.ModoMarcadoLosaF = ModoVistaLosaF::LineaY;
+         auto d = std::make_unique<LosaFRotar>();
+         EstadoGraficoLosaF.ModoMarcadoLosaF = antes;
+         return d;
+       },
+       432, 398},
       {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
       {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
   };
@@ -238,7 +249,18 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
     EXPECT_EQ(d->size(), QSize(c.ancho, c.alto)) << que;
     EXPECT_EQ(d->minimumSize(), d->maximumSize()) << que << ": fixed";
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << que;
+    // Every column shows, so the grid has nothing to scroll across.
+    if (auto* t = dynamic_cast<TablaLosaF*>(d.get())) {
+      EXPECT_FALSE(t->Spread1->horizontalScrollBar()->isVisible()) << que;
+    }
   }
+  // More joints than the table shows: the vertical bar takes its room from the columns.
+  GridLosa(8, 6, 5, 4);
+  LosaFJuntas juntas;
+  juntas.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(juntas.Spread1->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(juntas.Spread1->horizontalScrollBar()->isVisible());
 }
 
 // The tables' column widths in the grid's characters (the joints' line columns at the grid's own).

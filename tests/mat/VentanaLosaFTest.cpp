@@ -118,7 +118,8 @@ TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
     const char* titulo;
   } casos[] = {{"QzButton4", "Datos Generales"},   {"QzButton15", "Crear Losa"},        {"QzButton3", "Generar Geometría"},
                {"QzButton19", "Renombrar Losa"},   {"QzButton25", "Eliminar Losa"},     {"QzButton18", "Exportar Gráficos"},
-               {"QzButton28", "Exportar Resultados"}, {"QzButton9", ""},                {"QzButton2", "Anexar Miembros"}};
+               {"QzButton28", "Exportar Resultados"}, {"QzButton9", ""},                {"QzButton2", "Anexar Miembros"},
+               {"QzButton1", "Eliminar Miembros"},  {"QzButton11", "Anexar Juntas a Miembros"}};
   for (const auto& c : casos) {
     const auto botones = w->findChildren<VyrButton*>(QLatin1String(c.nombre));
     ASSERT_EQ(botones.size(), 1) << c.nombre;
@@ -127,6 +128,21 @@ TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
   // The close button and the selection toggle each under its own name.
   EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton9"))->Caption(), QStringLiteral("Retorno"));
   EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton2"))->Caption(), QStringLiteral("Anexar"));
+  EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton1")), w->QzButton1L);
+  EXPECT_EQ(w->findChild<VyrButton*>(QStringLiteral("QzButton11")), w->QzButton11L);
+  // The panels and the label the window's form names, each one widget holding what it names.
+  const struct {
+    const char* nombre;
+    QWidget* contenido;
+  } controles[] = {{"Panel3", w->QzButton1L}, {"QzPanel3", w->Combo1}, {"QzLabel4", nullptr}};
+  for (const auto& c : controles) {
+    const auto widgets = w->findChildren<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_EQ(widgets.size(), 1) << c.nombre;
+    if (c.contenido) {
+      EXPECT_TRUE(widgets.front()->isAncestorOf(c.contenido)) << c.nombre;
+    }
+  }
+  EXPECT_TRUE(w->QzPanelP->isAncestorOf(w->findChild<QWidget*>(QStringLiteral("QzLabel4"))));
 }
 
 TEST_F(VentanaLosaF, HerramientasSinMenu) {

@@ -801,7 +801,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
   LosaFDiagramas w;
   ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
   w.setWindowState(Qt::WindowNoState);  // a fixed size for the sample pictures
-  w.resize(1180, 700);
+  w.resize(1300, 700);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const struct {
@@ -810,7 +810,7 @@ TEST(VentanaDiagramasLosaF, MuestraConResultadosEnCadaLineaYVista) {
   } vistas[] = {{w.QzButton1, "diagramas"}, {w.QzButton2, "deformada"}, {w.QzButton3, "refuerzo"}};
   for (const auto& v : vistas) {
     Clic(v.boton);
-    EXPECT_EQ(w.width(), 1180) << "a view keeps the window's width";
+    EXPECT_EQ(w.width(), 1300) << "a view keeps the window's width";
     for (int l = 1; l <= w.Spread1->filas(); ++l) {
       w.ElegirLinea(l);
       for (int caso = 1; caso <= w.Combo1->ListCount(); caso += std::max(1, w.Combo1->ListCount() - 1)) {

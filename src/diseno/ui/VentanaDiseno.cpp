@@ -129,7 +129,7 @@ void VentanaDiseno::CrearControles() {
   Spread3->installEventFilter(this);
 
   Panel3 = new VyrPanel(this);
-  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel3->setObjectName(config_.objetos.panelResultados);
   Spread1 = new Grid(Panel3);
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread1->fijarColumnas(1);
@@ -151,7 +151,7 @@ void VentanaDiseno::CrearControles() {
   // The view buttons and the window's view options have a strip of their own above the drawing,
   // so that nothing covers the drawing's title.
   QzPanel3 = new VyrPanel(config_.vistasBajoLista ? Panel2 : Container);
-  QzPanel3->setObjectName(QStringLiteral("QzPanel3"));
+  QzPanel3->setObjectName(config_.objetos.panelVistas);
   QBoxLayout* filaVistas = config_.vistasBajoLista ? static_cast<QBoxLayout*>(new QVBoxLayout(QzPanel3))
                                                    : static_cast<QBoxLayout*>(new QHBoxLayout(QzPanel3));
   filaVistas->setContentsMargins(kHueco, kHueco, kHueco, kHueco);

@@ -70,14 +70,16 @@ struct ConfiguracionMarco {
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
-  // The command buttons' object names, where a window's form names them its own way (the
-  // combined footings call their general-data button VyrButton1: their QzButton7 is a view).
+  // The object names of the frame's command buttons and panels, where a window's form names them
+  // its own way (the combined footings call their general-data button VyrButton1: their
+  // QzButton7 is a view) or gives the name to a control of its own.
   struct NombresComandos {
     QString nuevo = QStringLiteral("QzButton1"), editar = QStringLiteral("QzButton5"),
             generales = QStringLiteral("QzButton7"), renombrar = QStringLiteral("QzButton4"),
             eliminar = QStringLiteral("QzButton6"), reporteGraficos = QStringLiteral("QzButton11"),
             exportarImagen = QStringLiteral("Button1"), reportes = QStringLiteral("QzButton9"),
-            retorno = QStringLiteral("QzButton2");
+            retorno = QStringLiteral("QzButton2"), panelResultados = QStringLiteral("Panel3"),
+            panelVistas = QStringLiteral("QzPanel3");
   } objetos;
   QString tipAnterior = QStringLiteral(" Zapata Anterior ");
   QString tipSiguiente = QStringLiteral(" Siguiente Zapata ");

@@ -9,6 +9,7 @@
 #include "core/engine/Redondeo.h"
 #include "mat/engine/VistaLosaF.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 #include "platform/drawing/PiezasDibujo.h"
 
 namespace cimbra {
@@ -26,9 +27,11 @@ constexpr TuboLosaF kTuboPrincipal{{6, 4, 2}, {RGB(35, 4, 57), RGB(183, 102, 242
 constexpr TuboLosaF kTuboAmbar{{6, 4, 2}, {RGB(55, 37, 0), RGB(182, 123, 1), RGB(254, 175, 9)}};
 constexpr TuboLosaF kTuboRojo{{8, 6, 2}, {RGB(74, 0, 0), RGB(254, 0, 0), RGB(253, 179, 179)}};
 
-// The axes triad stands in the picture's lower-left corner, clear of the axis bubbles that the
-// fit leaves near it: its axes, 40 pixels long, keep 15 pixels from both edges in any view.
+// The axes triad stands in the picture's lower-left corner, its origin 40 pixels from the left
+// edge and 50 from the bottom in any view; its axes are 40 pixels long.
 constexpr double kLargoTriada = 40;
+// How far back along its line (pixels at zoom 1) an axis bubble may step to stand clear.
+constexpr double kAtrasMaximoBurbuja = 300;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
 
@@ -277,13 +280,25 @@ class PinturaLosaF {
     return tramos;
   }
 
+  // The column stubs are drawn over everything: no label may lie under one.
+  void RegistrarTramos() {
+    for (const Tramo& t : Tramos()) s_.RegistrarObstaculo(QLineF(t.base, t.tope), Px(6 * S_));
+  }
+
   void NombresEjes() {
     FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
     const int r = Px(s_.TextWidth(QStringLiteral("9999")) / 2.0);
-    std::vector<QRect> puestas;
     const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
-    const auto ocupada = [&](QPoint c) {
-      return std::any_of(puestas.begin(), puestas.end(), [&](const QRect& q) { return q.intersects(burbuja(c)); });
+    // The members keep only the bubbles off them: a member's own labels stand on it.
+    std::vector<ObstaculoEtiqueta> miembros;
+    for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+      const auto c = static_cast<size_t>(k);
+      miembros.push_back({QLineF(P(m_.I9[c]), P(m_.J9[c])), static_cast<double>(Px(7 * S_))});
+    }
+    const auto libre = [&](QPoint c) {
+      const QRect caja = burbuja(c);
+      return CajaLibre(s_, caja) &&
+             std::none_of(miembros.begin(), miembros.end(), [&](const ObstaculoEtiqueta& o) { return CruzaCaja(o, caja); });
     };
     for (int pasada = 0; pasada < 2; ++pasada) {
       const bool enX = pasada == 0;
@@ -294,11 +309,16 @@ class PinturaLosaF {
       for (int i = 1; i <= n && i < static_cast<int>(lineas.size()); ++i) {
         const QString nombre = ejes[static_cast<size_t>(i)].trimmed();
         if (nombre.isEmpty()) continue;
-        QPoint c = InicioLinea(enX, i);
-        // In a tilted view the bubbles of a corner's two axes can meet: the later one steps back
-        // along its line until it stands clear.
-        for (double atras = 40; ocupada(c) && atras <= 200; atras += 10) c = InicioLinea(enX, i, atras);
-        puestas.push_back(burbuja(c));
+        // At 30·S back on its line unless another bubble, a stub or a member would cross it: then
+        // further back along its own line by the least distance that clears it, else at its place.
+        const QPoint lugar = InicioLinea(enX, i);
+        QPoint c = lugar;
+        bool despejada = libre(c);
+        for (double atras = 31; !despejada && atras <= kAtrasMaximoBurbuja; atras += 1) {
+          c = InicioLinea(enX, i, atras);
+          despejada = libre(c);
+        }
+        if (!despejada) c = lugar;
         s_.FijarFillColor(RGB(255, 236, 185));
         s_.FijarFillStyle(Superficie::RellenoSolido);
         QPainter& p = PintorDibujo(s_);
@@ -308,7 +328,7 @@ class PinturaLosaF {
         p.setBrush(Qt::NoBrush);
         // The name belongs inside its bubble: it is part of the symbol, not a free label.
         TextoRotado(s_, nombre, c.x() - s_.TextWidth(nombre) / 2, c.y() - s_.TextHeight(nombre) / 2, 0);
-        s_.AgregarEtiqueta({nombre, c, c, 0, QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), true});
+        s_.AgregarEtiqueta({nombre, lugar, c, 0, burbuja(c), despejada});
       }
     }
     s_.FijarFillStyle(Superficie::RellenoTransparente);
@@ -645,6 +665,7 @@ void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const Q
   if (e.VerResortes != 0) pintura.Resortes();
   pintura.Miembros(titulo);
   if (vista == ModoVistaLosaF::Dimensiones || SeleccionaMiembros(e.ModoSeleccion)) pintura.MiembrosSeleccionados();
+  pintura.RegistrarTramos();
   if (!VistaDeLinea(vista) && !lineasR) pintura.NombresEjes();
   if (lineasR) pintura.NumeracionLineas();
   pintura.EtiquetasMiembros();

@@ -387,6 +387,7 @@ void TablaLosaF::LlenarAncho() {
     h->resizeSection(c, w);
     usado += w;
   }
+  Spread1->actualizarBarras();
 }
 
 void TablaLosaF::FijarMarco(const QString& caption) { QzFrame1->SetCaption(caption); }

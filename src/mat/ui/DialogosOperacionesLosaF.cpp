@@ -463,7 +463,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     g->setColumnStretch(1, 1);
     // Narrow side margins keep the list, the label and the box within the form's width.
     const QMargins m = g->contentsMargins();
-    g->setContentsMargins(std::max(0, m.left() - 4), m.top(), std::max(0, m.right() - 4), m.bottom());
+    g->setContentsMargins(std::max(0, m.left() - 5), m.top(), std::max(0, m.right() - 5), m.bottom());
     cuerpo->addWidget(marco);
     (k == 0 ? QzFrame2 : QzFrame3) = marco;
     (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;

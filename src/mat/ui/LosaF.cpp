@@ -97,6 +97,9 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.objetos.reporteGraficos = QStringLiteral("QzButton18");
   c.objetos.reportes = QStringLiteral("QzButton28");
   c.objetos.retorno = QStringLiteral("QzButton9");
+  // The mat's own Panel3 is its command column and its QzPanel3 the load-case panel.
+  c.objetos.panelResultados = QStringLiteral("PanelResultados");
+  c.objetos.panelVistas = QStringLiteral("PanelVistas");
   c.tipoRenombrar = 9;
   c.tablasRenombrar = {QStringLiteral("LosaFDatos")};
   c.graficosZapatas = 0;
@@ -175,9 +178,11 @@ void LosaF::CrearComandosLista() {
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(0, 0, 0, 0);
   g->setSpacing(3);
+  // The group titles are named by their group: the window's QzLabel4 is the drawing-report
+  // progress label.
   auto titulo = [&](int fila, const QString& texto) {
     auto* l = new QLabel(texto, panel);
-    l->setObjectName(QStringLiteral("QzLabel%1").arg(fila));
+    l->setObjectName(QStringLiteral("Titulo") + texto);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -207,11 +212,11 @@ void LosaF::CrearComandosLista() {
                          QStringLiteral("Crear nuevos miembros en el grid. "));
   QzButton8 = BotonLosa(panel, QStringLiteral("QzButton8"), QStringLiteral("Editar"), QStringLiteral("Editar los Miembros"),
                         QStringLiteral("Editar los miembros del grid. "));
-  QzButton1L = BotonLosa(panel, QStringLiteral("QzButton1L"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Miembros"),
+  QzButton1L = BotonLosa(panel, QStringLiteral("QzButton1"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Miembros"),
                          QStringLiteral("Eliminar los miembros seleccionados. "));
   QzButton34 = BotonLosa(panel, QStringLiteral("QzButton34"), QStringLiteral("Secciones"), QStringLiteral("Tipos de Secciones"),
                          QStringLiteral("Editar los tipos de seccones en el grid. "));
-  QzButton11L = BotonLosa(panel, QStringLiteral("QzButton11L"), QStringLiteral("Anexar Juntas"),
+  QzButton11L = BotonLosa(panel, QStringLiteral("QzButton11"), QStringLiteral("Anexar Juntas"),
                           QStringLiteral("Anexar Juntas a Miembros"), QStringLiteral("Anexar juntas a los miembros seleccionados. "));
   QzButton10 = BotonLosa(panel, QStringLiteral("QzButton10"), QStringLiteral("Conectar"), QStringLiteral("Conextar Miembros"),
                          QStringLiteral("Conextar miembros entre juntas. "));

@@ -47,11 +47,11 @@ class LosaF : public VentanaDiseno {
   QSize TamanoGraficoReporte() const override;  // by the sheet of "EXPORTAR LOS GRÁFICOS"
   void Reordenar();              // QzButton17
   void ReordenarJuntasMiembros();  // the "ID_RJM" tool: renumbers only, the areas and dimensions are left to the user
-  void EliminarMiembrosSel();    // QzButton1L
+  void EliminarMiembrosSel();    // QzButton1 (QzButton1L)
   void EditarMiembros();         // QzButton8
   void CrearMiembros();          // QzButton21
   void Secciones();              // QzButton34
-  void AnexarJuntasMiembros();   // QzButton11L
+  void AnexarJuntasMiembros();   // QzButton11 (QzButton11L)
   void ConectarJuntas();         // QzButton10
   void DesegmentarJuntas();      // QzButton13
   void InsercionManual();        // QzButton2 (toggle)
@@ -88,7 +88,8 @@ class LosaF : public VentanaDiseno {
   bool PreguntarSalvar(bool cancelar);
   QString Titulo() const { return titulo_; }
 
-  // Controls, by the original's names (the frame's own keep theirs).
+  // Controls, by the original's names (the frame's own keep theirs). QzButton1L and QzButton11L
+  // are the objects QzButton1 and QzButton11: the frame's members of those names are its commands.
   VyrButton *QzButton16 = nullptr, *QzButton17 = nullptr, *QzButton1L = nullptr, *QzButton8 = nullptr,
             *QzButton21 = nullptr, *QzButton34 = nullptr, *QzButton11L = nullptr, *QzButton10 = nullptr,
             *QzButton13 = nullptr, *QzButton2 = nullptr, *QzButton12 = nullptr, *QzButton23 = nullptr,

@@ -132,7 +132,8 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   derecha->addWidget(aviso_);
   lienzo_ = new LienzoLineaLosaF(this, [this](Superficie& s) { Dibujar(s); });
   lienzo_->setObjectName(QStringLiteral("Picture1"));
-  lienzo_->setMinimumSize(600, 400);
+  // Tall enough that a line's drawing, placed by the drawing's height, starts below the toolbar.
+  lienzo_->setMinimumSize(600, 700);
   lienzo_->installEventFilter(this);
   // The view buttons and the case list in a panel at the drawing's top right.
   QzPanel3 = new VyrPanel(lienzo_);
@@ -353,9 +354,11 @@ void LosaFDiagramas::ColocarPaneles() {
   Panel3->adjustSize();
   QzPanel3->adjustSize();
   Menu1->adjustSize();
+  // The drawing is never narrower than the two panels side by side and the toolbar, so that no
+  // caption is cut or covered however small the window is made.
+  const int minimo = std::max({600, 3 + Panel3->width() + 4 + QzPanel3->width() + 3, 3 + Menu1->width() + 3});
+  if (lienzo_->minimumWidth() != minimo) lienzo_->setMinimumWidth(minimo);
   Panel3->move(3, 3);
-  // At the top right at every width: in a narrow window it covers the end of the line's name,
-  // which the drawing's title repeats.
   QzPanel3->move(lienzo_->width() - QzPanel3->width() - 3, 3);
   // The toolbar under the line's name, clear of the view panel.
   Menu1->move(3, std::max(Panel3->geometry().bottom(), QzPanel3->geometry().bottom()) + 4);

@@ -535,6 +535,11 @@ int Grid::anchoParaColumnas() const {
   return ancho;
 }
 
+void Grid::actualizarBarras() {
+  updateGeometries();
+  setViewportMargins(viewportMargins());  // lays the bars out by their new ranges
+}
+
 double Grid::anchoColumna(int columna) const {
   if (columna == 0) return caracteresAncho(anchoEncabezadoFilas());
   if (columna < 1 || columna > columnCount()) return 0.0;

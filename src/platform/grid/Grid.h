@@ -116,6 +116,10 @@ class Grid : public QTableWidget {
   // The width that shows every column whole beside the row header and the vertical scroll bar,
   // for a grid that should take no more room than its columns.
   int anchoParaColumnas() const;
+  // The scroll ranges and the bars shown for the present column widths and row heights at once,
+  // not at the next turn of the event loop, where a bar whose range has just emptied would still
+  // be painted once.
+  void actualizarBarras();
 
   // Leading columns that stay in place when the sheet scrolls sideways; the columns after them
   // scroll a whole column at a time under the band they make. 0: none.
