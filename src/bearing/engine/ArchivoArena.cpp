@@ -81,7 +81,8 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
   return true;
 }
 
-bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error) {
+bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error,
+                    int intervalos) {
   filas.clear();
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM PeckGolpes ORDER BY Numero"));
@@ -89,8 +90,21 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
     Fallo(error, QStringLiteral("No se puede leer la tabla PeckGolpes del archivo."));
     return false;
   }
+  const QString tabla = QStringLiteral("PeckGolpes");
+  const auto rechazar = [&](const QString& texto) {
+    filas.clear();
+    Fallo(error, texto);
+    return false;
+  };
+  const QString clave = RevisarClaveTabla(conexion, tabla, QStringLiteral("Numero"));
+  if (!clave.isEmpty()) return rechazar(clave);
   const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
   for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
+    // The row's place is its depth: the next number, or the row of that number is missing.
+    const int64_t esperado = static_cast<int64_t>(filas.size()) + 1;
+    const auto numero = rs.enteroEn(QStringLiteral("Numero"), 1, MaximoIntervalosArena);
+    if (!numero) return rechazar(MensajeValorFueraDeRango(conexion.archivo(), tabla, QStringLiteral("Numero")));
+    if (*numero != esperado) return rechazar(MensajeFilaFaltante(conexion.archivo(), tabla, QStringLiteral("Numero"), esperado));
     FilaGolpes f;
     // The depths are kept for the record only (the grid recomputes them), but stay finite.
     const auto intervalo = rs.numeroEn(QStringLiteral("Intervalo"), MinimoCajaReal, MaximoCajaReal);
@@ -115,6 +129,12 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
       return false;
     }
     filas.push_back(std::move(f));
+  }
+  if (intervalos >= 0 && !filas.empty() && static_cast<int64_t>(filas.size()) != intervalos) {
+    const auto n = static_cast<int64_t>(filas.size());
+    return rechazar(n < intervalos ? MensajeFilaFaltante(conexion.archivo(), tabla, QStringLiteral("Numero"), n + 1)
+                                   : MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckDatos"),
+                                                              QStringLiteral("Intervalos")));
   }
   return true;
 }

@@ -110,7 +110,7 @@ class TablaReacciones {
 // q = 10 x Qadm and the marks of the largest side per axis. `porcMX` and `porcMY` are the
 // current footing's percentages. Empty when the table cannot be read (`error` then names the file
 // and the table) or holds no row (`error` says so), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
-// load boxes' range (`error` then names the file, table and column). The rows are read one at a
+// load boxes' range, or its Numero or Caso is no whole number (`error` then names the file, table and column). The rows are read one at a
 // time; `progreso`, when given, hears the share read so far (0 to 1) every hundredth of a file of
 // kFilasConProgreso rows or more.
 inline constexpr int64_t kFilasConProgreso = 10000;
