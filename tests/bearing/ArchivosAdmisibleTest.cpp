@@ -154,6 +154,43 @@ TEST(ArchivoPeck, ValoresDelArchivoFueraDeRangoSeRechazanNombrandoTablaYColumna)
   }
 }
 
+// The data row is one row: two that may disagree, or none beside blow counts (a file emptied by
+// another program, once given the default row of 0 intervals, then refused, and so rewritten),
+// are refused without a byte written.
+TEST(ArchivoPeck, DatosQueNoSonUnaFilaSeRechazanSinEscribir) {
+  struct Caso {
+    const char* que;
+    const char* sql;
+    const char* nombra;
+  } casos[] = {
+      {"a repeated data row", "INSERT INTO PeckDatos SELECT * FROM PeckDatos", "filas repetidas donde va una sola fila"},
+      {"no data row beside the counts", "DELETE FROM PeckDatos", "no tiene filas en la tabla PeckDatos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString archivo = ArchivoArenaNuevo(QStringLiteral("datos"));
+    Conexion con;
+    AbrirConexion(con, archivo);
+    DatosPeck d;
+    ASSERT_TRUE(LeerDatosPeck(con, d));
+    d.Intervalos = 1;
+    ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}}, 1));
+    ASSERT_TRUE(con.ejecutar(QLatin1String(c.sql)));
+    con.cerrar();
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    AbrirConexion(con, archivo);
+    QString error;
+    EXPECT_FALSE(LeerDatosPeck(con, d, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Arena.pck")) && error.contains(QLatin1String(c.nombra))) << error.toStdString();
+    con.cerrar();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes) << "the file is left as it was";
+  }
+}
+
 // Each row of PeckGolpes is one depth, placed by its Numero: a row without its number sorted
 // first and moved every count one interval down, a repeated or missing row shifted the rest, a
 // text number sorted last. Each is refused, naming the file, the table and the column.

@@ -37,7 +37,19 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     Fallo(error, QStringLiteral("No se puede leer la tabla PeckDatos del archivo."));
     return false;
   }
+  if (rs.cantidad() > 1) {
+    Fallo(error, MensajeFilasDeMas(conexion.archivo(), QStringLiteral("PeckDatos")));
+    return false;
+  }
   if (rs.cantidad() == 0) {
+    // Only a new file, without blow counts, gets the default row: counts whose data row is gone
+    // belong to intervals nobody can tell.
+    Registros golpes;
+    AbrirRecordset(conexion, golpes, QStringLiteral("SELECT 1 FROM PeckGolpes LIMIT 1"));
+    if (golpes.abierto() && golpes.cantidad() > 0) {
+      Fallo(error, MensajeTablaVacia(conexion.archivo(), QStringLiteral("PeckDatos")));
+      return false;
+    }
     datos = DatosPeck{};
     // The levels of the default row are written as the integer 0.
     const bool bien = rs.agregarNuevo() && rs.fijar(QStringLiteral("Perforaciones"), 1) &&

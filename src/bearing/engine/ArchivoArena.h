@@ -28,7 +28,8 @@ struct FilaGolpes {
   std::vector<int> golpes;
 };
 
-// Reads the first row of `PeckDatos`; an empty table first gets the default row, saved.
+// Reads the one row of `PeckDatos`; an empty table of a file without blow counts first gets the
+// default row, saved. More rows, or none beside blow counts, are refused.
 bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error = nullptr);
 
 // The rows of `PeckGolpes` in `Numero` order, with the counts of the first `perforaciones`
