@@ -154,6 +154,85 @@ TEST(ArchivoPeck, ValoresDelArchivoFueraDeRangoSeRechazanNombrandoTablaYColumna)
   }
 }
 
+// The data row is one row: two that may disagree, or none beside blow counts (a file emptied by
+// another program, once given the default row of 0 intervals, then refused, and so rewritten),
+// are refused without a byte written.
+TEST(ArchivoPeck, DatosQueNoSonUnaFilaSeRechazanSinEscribir) {
+  struct Caso {
+    const char* que;
+    const char* sql;
+    const char* nombra;
+  } casos[] = {
+      {"a repeated data row", "INSERT INTO PeckDatos SELECT * FROM PeckDatos", "filas repetidas donde va una sola fila"},
+      {"no data row beside the counts", "DELETE FROM PeckDatos", "no tiene filas en la tabla PeckDatos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString archivo = ArchivoArenaNuevo(QStringLiteral("datos"));
+    Conexion con;
+    AbrirConexion(con, archivo);
+    DatosPeck d;
+    ASSERT_TRUE(LeerDatosPeck(con, d));
+    d.Intervalos = 1;
+    ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}}, 1));
+    ASSERT_TRUE(con.ejecutar(QLatin1String(c.sql)));
+    con.cerrar();
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    AbrirConexion(con, archivo);
+    QString error;
+    EXPECT_FALSE(LeerDatosPeck(con, d, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Arena.pck")) && error.contains(QLatin1String(c.nombra))) << error.toStdString();
+    con.cerrar();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes) << "the file is left as it was";
+  }
+}
+
+// Each row of PeckGolpes is one depth, placed by its Numero: a row without its number sorted
+// first and moved every count one interval down, a repeated or missing row shifted the rest, a
+// text number sorted last. Each is refused, naming the file, the table and the column.
+TEST(ArchivoPeck, FilasDeGolpesFueraDeSuLugarSeRechazan) {
+  struct Caso {
+    const char* que;
+    const char* sql;
+    const char* tabla;
+    const char* nombra;
+  } casos[] = {
+      {"a NULL number", "UPDATE PeckGolpes SET Numero = NULL WHERE Numero = 3", "PeckGolpes", "Numero"},
+      {"a text number", "UPDATE PeckGolpes SET Numero = 'texto' WHERE Numero = 1", "PeckGolpes", "Numero"},
+      {"the text nan", "UPDATE PeckGolpes SET Numero = 'nan' WHERE Numero = 2", "PeckGolpes", "Numero"},
+      {"a number of 1e308", "UPDATE PeckGolpes SET Numero = 1e308 WHERE Numero = 1", "PeckGolpes", "Numero"},
+      {"an infinite number", "UPDATE PeckGolpes SET Numero = -1e999 WHERE Numero = 2", "PeckGolpes", "Numero"},
+      {"a repeated row", "INSERT INTO PeckGolpes SELECT * FROM PeckGolpes WHERE Numero = 1", "PeckGolpes", "Numero"},
+      {"a missing middle row", "DELETE FROM PeckGolpes WHERE Numero = 2", "PeckGolpes", "Numero 2"},
+      {"a missing last row", "DELETE FROM PeckGolpes WHERE Numero = 3", "PeckGolpes", "Numero 3"},
+      {"a row beyond the intervals", "INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (4, 3, 3, 12)",
+       "PeckDatos", "Intervalos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString archivo = ArchivoArenaNuevo(QStringLiteral("filas"));
+    Conexion con;
+    AbrirConexion(con, archivo);
+    DatosPeck d;
+    ASSERT_TRUE(LeerDatosPeck(con, d));
+    d.Intervalos = 3;
+    ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}, {1.5, 1.5, {14}}, {2.25, 2.25, {21}}}, 1));
+    std::vector<FilaGolpes> filas;
+    ASSERT_TRUE(LeerGolpesPeck(con, 1, filas, nullptr, 3));
+    ASSERT_TRUE(con.ejecutar(QLatin1String(c.sql)));
+    QString error;
+    EXPECT_FALSE(LeerGolpesPeck(con, 1, filas, &error, 3));
+    EXPECT_TRUE(error.contains(QStringLiteral("Arena.pck")) && error.contains(QLatin1String(c.tabla)) &&
+                error.contains(QLatin1String(c.nombra)))
+        << error.toStdString();
+    EXPECT_TRUE(filas.empty());
+  }
+}
+
 // ------------------------------------------------------------------ report tables
 
 TEST(ReportesAdmisible, TerzaghiGuardaLaRejillaComoSeMuestra) {

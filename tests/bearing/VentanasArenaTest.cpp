@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <memory>
 
 #include "AyudaVentanas.h"
 #include "EntornoVentanas.h"
@@ -234,6 +235,24 @@ TEST_F(Arena, GolpesRechazadosNoDejanCalcular) {
   ASSERT_EQ(textos.size(), 2) << ventanas.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(textos[1].contains(QStringLiteral("No se puede leer el archivo de arena"))) << textos[1].toStdString();
   EXPECT_FALSE(ventanas.contains(QStringLiteral("cimbra::RArena")));
+}
+
+// A file that lacks the row of its last interval opens nothing: the window once showed two rows
+// under "Número de Intervalos = 3" and computed the third depth with no blows.
+TEST_F(Arena, UnaFilaDeGolpesQueFaltaNoSeCalculaComoCero) {
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
+      "INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, OpcionFreatico, Profundidad) "
+      "VALUES (1, 3, 0.75, 0, 1.8, 0, 0)")));
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
+      "INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (1, 0.75, 0.75, 12), (2, 1.5, 1.5, 15)")));
+  // Held apart from the test's frame: a file taken without a word leaves the answer waiting.
+  auto texto = std::make_shared<QString>();
+  AlAbrirse([texto](QWidget* w) { ResponderMensaje(w, 0, texto.get()); });
+  DatosArenas d;
+  EXPECT_FALSE(d.Cargado());
+  EXPECT_TRUE(texto->contains(QStringLiteral("Perforaciones.pck")) && texto->contains(QStringLiteral("PeckGolpes")) &&
+              texto->contains(QStringLiteral("Numero 3")))
+      << texto->toStdString();
 }
 
 TEST_F(Arena, ResultadosDePeckHansonThornburn) {

@@ -169,6 +169,13 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
       {"a row without its case", "(1, NULL, 'A', 'C1', 1000, 0, 0)", "columna Caso, un valor"},
       {"every row without number and case", "(NULL, NULL, 'A', 'C1', 1000, 0, 0), (NULL, NULL, 'B', 'C1', 900, 0, 0)",
        "columna Numero, un valor"},
+      // Sorted after every number, a second group of the same axis with its own mark.
+      {"a support number that is text", "(1, 1, 'A', 'C1', 1000, 0, 0), ('texto', 2, 'A', 'C2', 1000, 0, 0)",
+       "columna Numero, un valor"},
+      {"a support number of 1e308", "(1, 1, 'A', 'C1', 1000, 0, 0), (1e308, 2, 'A', 'C2', 1000, 0, 0)",
+       "columna Numero, un valor"},
+      {"a case listed as nan", "(1, 'nan', 'A', 'C1', 1000, 0, 0)", "columna Caso, un valor"},
+      {"a case of 1.5", "(1, 1.5, 'A', 'C1', 1000, 0, 0)", "columna Caso, un valor"},
   };
   for (const Caso& c : casos) {
     const QString archivo = prueba::ArchivoReacciones("hostil");

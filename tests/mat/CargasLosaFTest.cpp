@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -146,6 +147,31 @@ TEST(CargasLosaF, ImportarDeNorvelPorPosicion) {
     EXPECT_DOUBLE_EQ(intacta[1].CP_P, copia[1].CP_P) << m.que;
   }
   EXPECT_FALSE(ImportarCargasNorvel(QStringLiteral("/no/existe.rcf"), copia, &error));
+
+  // Numero places each reaction on its row: a row without a number (sorted first, it loaded the
+  // first column with another's reaction), a repeated one or a text one (sorted last) is refused
+  // by file, table and column, and the dialog's rows stay as they were.
+  const Caso claves[] = {
+      {"a NULL number", {QStringLiteral("1, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
+                         QStringLiteral("NULL, -2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"a repeated number", {QStringLiteral("1, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
+                             QStringLiteral("1, -2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"a text number", {QStringLiteral("'texto', -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"),
+                         QStringLiteral("2, -2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"the text nan", {QStringLiteral("'nan', -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+      {"an infinite number", {QStringLiteral("1e999, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0")}},
+  };
+  for (const auto& m : claves) {
+    const QString a = ArchivoNorvel(QStringLiteral("clave%1").arg(++n), m.filas);
+    auto intacta = copia;
+    error.clear();
+    EXPECT_FALSE(ImportarCargasNorvel(a, intacta, &error)) << m.que;
+    EXPECT_TRUE(error.contains(QFileInfo(a).fileName()) && error.contains(QStringLiteral("ReaccionesDesglosadas")) &&
+                error.contains(QStringLiteral("Numero")))
+        << m.que << ": " << error.toStdString();
+    EXPECT_EQ(intacta.size(), copia.size()) << m.que << ": nothing changes";
+    EXPECT_DOUBLE_EQ(intacta[1].CP_P, copia[1].CP_P) << m.que;
+  }
 }
 
 TEST(CargasLosaF, LibroDeCargas) {

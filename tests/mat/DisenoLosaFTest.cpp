@@ -581,6 +581,11 @@ TEST(DisenoLosaF, ArchivoDeResultadosHostilSeRechazaNombrandoTablaYColumna) {
       {"NULL", "UPDATE CP_Dpz SET GXX = ? WHERE Numero = 2", QVariant(), "CP_Dpz", "GXX"},
       {"a negative member number", "UPDATE CP_Miembros SET Numero = ? WHERE Numero = 1", -4, "CP_Miembros", "Numero"},
       {"a repeated joint", "UPDATE CP_Reacciones SET Numero = ? WHERE Numero = 2", 1, "CP_Reacciones", "Numero"},
+      {"a repeated member row", "INSERT INTO CP_Miembros SELECT * FROM CP_Miembros WHERE Numero = 3", {}, "CP_Miembros",
+       "Numero"},
+      {"a missing joint row", "DELETE FROM CP_Dpz WHERE Numero = 4", {}, "CP_Dpz", "Numero 4"},
+      {"a missing member row", "DELETE FROM CP_Miembros WHERE Numero = 1", {}, "CP_Miembros", "Numero 1"},
+      {"a missing table", "DROP TABLE CP_Reacciones", {}, "CP_Reacciones", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -589,7 +594,8 @@ TEST(DisenoLosaF, ArchivoDeResultadosHostilSeRechazaNombrandoTablaYColumna) {
     {
       Conexion con;
       AbrirConexion(con, archivo);
-      ASSERT_TRUE(con.ejecutar(QString::fromLatin1(c.sql), {c.valor}));
+      const QString sql = QString::fromLatin1(c.sql);
+      ASSERT_TRUE(sql.contains(QLatin1Char('?')) ? con.ejecutar(sql, {c.valor}) : con.ejecutar(sql));
     }
     ResultadosLosaF r;
     mensaje.clear();

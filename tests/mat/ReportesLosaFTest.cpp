@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -12,7 +15,9 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/SalidaLosaF.h"
 #include "mat/ui/ReportesLosaF.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
@@ -385,4 +390,65 @@ TEST(ReporteLosaF, SinResultadosVigentesNoMuestraNada) {
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(w.hoja(n)->filas(), 0);
     EXPECT_FALSE(w.BotonExcel->isEnabled());
   }
+}
+
+// A results file damaged after the analysis (another program's edit, a copy cut short) opens
+// neither report: each says in Spanish what is wrong, naming the file, the table and the column,
+// shows no sheet and leaves the file as it was.
+TEST(ReporteLosaF, UnArchivoDeResultadosDanadoNoAbreNingunReporte) {
+  LosaAnalizada(QStringLiteral("reph"));
+  const QString archivo = ArchivoSalidaLosaF(CaminoProyecto, ModeloLosaF.Nombre);
+  const QString limpio = archivo + QStringLiteral(".limpio");
+  QFile::remove(limpio);
+  ASSERT_TRUE(QFile::copy(archivo, limpio));
+  struct Caso {
+    const char* que;
+    const char* sql;  // empty: the file cut to half its length
+    QStringList nombra;
+  } casos[] = {
+      {"a NULL moment", "UPDATE CP_Miembros SET Myi = NULL WHERE Numero = 2", {"CP_Miembros", "Myi"}},
+      {"a text displacement", "UPDATE CP_Dpz SET DY = 'texto' WHERE Numero = 1", {"CP_Dpz", "DY"}},
+      {"the text nan", "UPDATE CV_Reacciones SET VY = 'nan' WHERE Numero = 3", {"CV_Reacciones", "VY"}},
+      {"an infinite shear", "UPDATE CV_Miembros SET Vyj = 1e999 WHERE Numero = 1", {"CV_Miembros", "Vyj"}},
+      {"a rotation of 1e308", "UPDATE CV_Dpz SET GYY = 1e308 WHERE Numero = 2", {"CV_Dpz", "GYY"}},
+      {"a repeated row", "INSERT INTO CP_Reacciones SELECT * FROM CP_Reacciones WHERE Numero = 5", {"CP_Reacciones", "Numero"}},
+      {"a missing row", "DELETE FROM CV_Miembros WHERE Numero = 2", {"CV_Miembros", "Numero 2"}},
+      {"a missing table", "DROP TABLE CV_Dpz", {"CV_Dpz"}},
+      {"a file cut short", "", {}},
+  };
+  auto huella = [&] {
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QFile::remove(archivo);
+    ASSERT_TRUE(QFile::copy(limpio, archivo));
+    QFile::setPermissions(archivo, QFile::permissions(archivo) | QFileDevice::WriteOwner);
+    if (*c.sql) {
+      Conexion con;
+      AbrirConexion(con, archivo);
+      ASSERT_TRUE(con.ejecutar(QString::fromLatin1(c.sql)));
+      con.cerrar();
+    } else {
+      QFile f(archivo);
+      ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    const QByteArray antes = huella();
+    for (auto tipo : {ReporteLosaF::Tipo::Analisis, ReporteLosaF::Tipo::Diseno}) {
+      const char* cual = tipo == ReporteLosaF::Tipo::Analisis ? "analysis report" : "design report";
+      ReporteLosaF w(tipo);
+      EXPECT_TRUE(w.mensaje().contains(QFileInfo(archivo).fileName())) << cual << ": " << w.mensaje().toStdString();
+      for (const QString& n : c.nombra) EXPECT_TRUE(w.mensaje().contains(n)) << cual << ": " << w.mensaje().toStdString();
+      for (int n = 1; n <= 3; ++n) EXPECT_EQ(w.hoja(n)->filas(), 0) << cual << ", sheet " << n;
+      EXPECT_FALSE(w.BotonExcel->isEnabled() || w.BotonReportes->isEnabled()) << cual;
+      Guion g;
+      g.Responder({0});
+      AbrirReporteLosaF(tipo, nullptr);
+      ASSERT_EQ(g.mensajes.size(), 1) << cual;
+      EXPECT_EQ(g.mensajes[0].texto, w.mensaje()) << cual << ": the box says it";
+    }
+    EXPECT_EQ(huella(), antes) << "the results file is never rewritten";
+  }
+  QFile::remove(limpio);
 }

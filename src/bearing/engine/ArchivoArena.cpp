@@ -37,7 +37,19 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     Fallo(error, MensajeErrorLectura(conexion.archivo(), rs.ultimoError()));
     return false;
   }
+  if (rs.cantidad() > 1) {
+    Fallo(error, MensajeFilasDeMas(conexion.archivo(), QStringLiteral("PeckDatos")));
+    return false;
+  }
   if (rs.cantidad() == 0) {
+    // Only a new file, without blow counts, gets the default row: counts whose data row is gone
+    // belong to intervals nobody can tell.
+    Registros golpes;
+    AbrirRecordset(conexion, golpes, QStringLiteral("SELECT 1 FROM PeckGolpes LIMIT 1"));
+    if (golpes.abierto() && golpes.cantidad() > 0) {
+      Fallo(error, MensajeTablaVacia(conexion.archivo(), QStringLiteral("PeckDatos")));
+      return false;
+    }
     datos = DatosPeck{};
     // The levels of the default row are written as the integer 0.
     const bool bien = rs.agregarNuevo() && rs.fijar(QStringLiteral("Perforaciones"), 1) &&
@@ -81,7 +93,8 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
   return true;
 }
 
-bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error) {
+bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error,
+                    int intervalos) {
   filas.clear();
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM PeckGolpes ORDER BY Numero"));
@@ -89,8 +102,21 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
     Fallo(error, MensajeErrorLectura(conexion.archivo(), rs.ultimoError()));
     return false;
   }
+  const QString tabla = QStringLiteral("PeckGolpes");
+  const auto rechazar = [&](const QString& texto) {
+    filas.clear();
+    Fallo(error, texto);
+    return false;
+  };
+  const QString clave = RevisarClaveTabla(conexion, tabla, QStringLiteral("Numero"));
+  if (!clave.isEmpty()) return rechazar(clave);
   const int m = std::clamp(perforaciones, 0, MaximoPerforaciones);
   for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
+    // The row's place is its depth: the next number, or the row of that number is missing.
+    const int64_t esperado = static_cast<int64_t>(filas.size()) + 1;
+    const auto numero = rs.enteroEn(QStringLiteral("Numero"), 1, MaximoIntervalosArena);
+    if (!numero) return rechazar(MensajeValorFueraDeRango(conexion.archivo(), tabla, QStringLiteral("Numero")));
+    if (*numero != esperado) return rechazar(MensajeFilaFaltante(conexion.archivo(), tabla, QStringLiteral("Numero"), esperado));
     FilaGolpes f;
     // The depths are kept for the record only (the grid recomputes them), but stay finite.
     const auto intervalo = rs.numeroEn(QStringLiteral("Intervalo"), MinimoCajaReal, MaximoCajaReal);
@@ -115,6 +141,12 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
       return false;
     }
     filas.push_back(std::move(f));
+  }
+  if (intervalos >= 0 && !filas.empty() && static_cast<int64_t>(filas.size()) != intervalos) {
+    const auto n = static_cast<int64_t>(filas.size());
+    return rechazar(n < intervalos ? MensajeFilaFaltante(conexion.archivo(), tabla, QStringLiteral("Numero"), n + 1)
+                                   : MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckDatos"),
+                                                              QStringLiteral("Intervalos")));
   }
   return true;
 }

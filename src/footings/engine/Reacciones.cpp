@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
@@ -152,7 +154,7 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
   // One row at a time: a file of a million rows is never held whole.
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT Eje, Caso, P, MX, MY, NombreCaso FROM ReaccionesServicio ORDER BY Numero, Caso")))
+  if (!q.exec(QStringLiteral("SELECT Eje, Caso, P, MX, MY, NombreCaso, Numero FROM ReaccionesServicio ORDER BY Numero, Caso")))
     return fallo(MensajeErrorLectura(conexion.archivo(), errorSql(q)));
   TablaReacciones filas(KgfCm2ATfM2(qadm), factorB, porcMX, porcMY);
   filas.Reservar(static_cast<size_t>(std::max<int64_t>(0, total)));
@@ -163,6 +165,12 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
     const double p = lector.Numero(q, 2, tabla, QStringLiteral("P"), minimo, maximo);
     const double mx = lector.Numero(q, 3, tabla, QStringLiteral("MX"), minimo, maximo);
     const double my = lector.Numero(q, 4, tabla, QStringLiteral("MY"), minimo, maximo);
+    // The support and its case order the list and group it by axis: whole numbers, as the
+    // building program numbers them (a text sorted after every number and listed "nan").
+    for (const auto& [i, columna] : {std::pair{6, QStringLiteral("Numero")}, std::pair{1, QStringLiteral("Caso")}}) {
+      const double k = lector.Numero(q, i, tabla, columna, 0.0, std::numeric_limits<int32_t>::max());
+      if (k != std::floor(k)) lector.Fallar(tabla, columna);
+    }
     if (lector.fallo) return TablaReacciones();
     filas.Agregar(q.value(0).toString(), q.value(1).toString(), QLatin1Char(' ') + q.value(5).toString(),
                   RedondearPar(KgfATf(p), 3), RedondearPar(KgfATf(-my), 3), RedondearPar(KgfATf(-mx), 3));

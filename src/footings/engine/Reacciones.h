@@ -110,8 +110,8 @@ class TablaReacciones {
 // q = 10 x Qadm and the marks of the largest side per axis. `porcMX` and `porcMY` are the
 // current footing's percentages. Empty when the table cannot be read (`error` then names the file
 // and the table) or holds no row (`error` says so), or when a row's P, MX or MY is no number or, in tf and tf·m, lies outside the
-// load boxes' range (`error` then names the file, table and column). The rows are read one at a
-// time.
+// load boxes' range, or its Numero or Caso is no whole number (`error` then names the file, table
+// and column). The rows are read one at a time.
 TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double factorB, double porcMX, double porcMY,
                                        QString* error = nullptr);
 

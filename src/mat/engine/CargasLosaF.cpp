@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <limits>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -106,9 +107,14 @@ bool ImportarCargasNorvel(const QString& archivo, std::vector<ColumnaLosaF>& cop
   AbrirRecordset(conexion, r, QStringLiteral("SELECT * FROM ReaccionesDesglosadas ORDER BY Numero"));
   if (!r.abierto()) return fallar(QStringLiteral("El Archivo no tiene la Tabla ReaccionesDesglosadas: ") + archivo);
   if (r.cantidad() == 0) return fallar(QStringLiteral("El Archivo no tiene Reacciones Desglosadas: ") + archivo);
+  // Numero places each reaction on its row of the dialog: a row without one, or with another's, has no place.
+  const QString clave = RevisarClaveTabla(conexion, QStringLiteral("ReaccionesDesglosadas"), QStringLiteral("Numero"));
+  if (!clave.isEmpty()) return fallar(clave);
   const double limite = kMaximoCelda * 1000.0;
   std::vector<ColumnaLosaF> cargas;
   for (r.moverPrimero(); !r.eof(); r.moverSiguiente()) {
+    if (!r.enteroEn(QStringLiteral("Numero"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+      return fallar(MensajeValorFueraDeRango(archivo, QStringLiteral("ReaccionesDesglosadas"), QStringLiteral("Numero")));
     double v[13];
     static const char* const columnas[] = {"PFCP", "MFYCP", "MFXCP", "PFCV",  "PFCVt", "MFYCV", "MFYCVt",
                                            "MFXCV", "MFXCVt", "PXCS", "MXCS", "PYCS",  "MYCS"};

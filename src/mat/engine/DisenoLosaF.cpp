@@ -32,15 +32,23 @@ struct LecturaSalidaDiseno {
   ~LecturaSalidaDiseno() {
     if (db) sqlite3_close(db);
   }
-  // Runs `sql` and hands each row to `fila`; false when the table cannot be read.
+  // Runs `sql` and hands each row to `fila`; false, with SQLite's text in `error`, when the table
+  // cannot be read.
   template <typename F>
-  bool Filas(const QByteArray& sql, F&& fila) {
+  bool Filas(const QByteArray& sql, F&& fila, QString& error) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
+      error = Error();
+      return false;
+    }
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) fila(s);
+    if (rc != SQLITE_DONE) error = Error();
     sqlite3_finalize(s);
     return rc == SQLITE_DONE;
+  }
+  QString Error() const {
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(sqlite3_errmsg(db))).arg(sqlite3_extended_errcode(db) & 0xff);
   }
 };
 
@@ -256,13 +264,18 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
                              "Los resultados de la losa %1 no corresponden al modelo actual: la losa debe "
                              "analizarse de nuevo.")
                              .arg(modelo.Nombre);
-  if (!ResultadosVigentesLosaF(proyecto, modelo, balasto, fc, shear)) {
-    Fallo(mensaje, viejos);
-    return false;
-  }
   LecturaSalidaDiseno b;
   if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &b.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     Fallo(mensaje, QStringLiteral("No se pudo abrir el archivo de resultados %1.").arg(archivo));
+    return false;
+  }
+  if (!ResultadosVigentesLosaF(proyecto, modelo, balasto, fc, shear)) {
+    // A file that cannot be read (cut short, damaged, without its Origen) says so; a readable
+    // one of another model asks for the analysis again.
+    QString errorSqlite;
+    const bool legible = b.Filas("SELECT Proyecto, Nombre, Huella FROM Origen", [](sqlite3_stmt*) {}, errorSqlite) &&
+                         b.Filas("SELECT COUNT(*) FROM CP_Dpz", [](sqlite3_stmt*) {}, errorSqlite);
+    Fallo(mensaje, legible ? viejos : MensajeErrorLectura(archivo, errorSqlite));
     return false;
   }
   const int casos = CasosLeidos(modelo);
@@ -301,7 +314,18 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
       guardar(i, v);
       ++filas;
     };
-    return b.Filas("SELECT " + columnas + " FROM " + t, fila) && rechazo.isEmpty() && filas == n - 1;
+    QString errorSqlite;
+    if (!b.Filas("SELECT " + columnas + " FROM " + t, fila, errorSqlite)) {
+      if (rechazo.isEmpty()) rechazo = MensajeErrorLectura(archivo, errorSqlite);
+      return false;
+    }
+    if (!rechazo.isEmpty()) return false;
+    for (size_t i = 1; i < n; ++i)
+      if (!visto[i]) {
+        rechazo = MensajeFilaFaltante(archivo, QString::fromLatin1(t), nombres[0], static_cast<int64_t>(i));
+        return false;
+      }
+    return filas == n - 1;
   };
   bool ok = true;
   for (int n = 0; n < 4; ++n) {

@@ -153,6 +153,10 @@ class Registros {
 // The refusal of a value read from a file: names the file, the table and the column.
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna);
 
+// The refusal of a table that lacks the row whose key `columna` is `valor` (a member or joint of
+// the model, an interval of a boring): names the file, the table, the column and the value.
+QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor);
+
 // The refusal of a table whose key repeats: names the file, the table and the key column(s).
 QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const QString& columna);
 

@@ -409,6 +409,12 @@ QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, c
       .arg(QFileInfo(archivo).fileName(), tabla, columna);
 }
 
+QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor) {
+  return QStringLiteral("¡El archivo %1 no tiene en la tabla %2 la fila de %3 %4!")
+      .arg(QFileInfo(archivo).fileName(), tabla, columna)
+      .arg(valor);
+}
+
 QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const QString& columna) {
   return QStringLiteral("¡El archivo %1 tiene en la tabla %2 filas repetidas con el mismo valor de %3!")
       .arg(QFileInfo(archivo).fileName(), tabla, columna);

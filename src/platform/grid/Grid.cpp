@@ -80,6 +80,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
 Grid::~Grid() {
   // The grid lets go of its own style before its children, the style among them, are deleted.
   if (dynamic_cast<EstiloLineasGrid*>(style())) setStyle(nullptr);
+  // The header counts its sections down as the base deletes it, when the grid is gone.
+  disconnect(encabezado_, nullptr, this, nullptr);
 }
 
 void Grid::fijarColorLineas(const QColor& color) {
