@@ -255,9 +255,17 @@ TEST_F(Dialogos, DrawingOptionsAnswerThroughTheirVariables) {
     EXPECT_TRUE(colores->Value());
     blancoYNegro->SetValue(true);
     EXPECT_FALSE(colores->Value());
-    i.Exportar->setChecked(false);
+    // The check box and the return button are the program's own controls; a click on the box
+    // greys the colour options.
+    auto* exportar = dynamic_cast<VyrCheck*>(i.findChild<QWidget*>(QStringLiteral("Check1")));
+    auto* retorno = dynamic_cast<VyrButton*>(i.findChild<QWidget*>(QStringLiteral("btoRetorno")));
+    ASSERT_NE(exportar, nullptr);
+    ASSERT_NE(retorno, nullptr);
+    EXPECT_EQ(retorno->Caption(), QStringLiteral("Retorno"));
+    EXPECT_TRUE(exportar->Value());
+    exportar->PerformClick();
     for (QWidget* o : opciones) EXPECT_FALSE(o->isEnabled());
-    i.Retorno();  // the colour is stored even while greyed out
+    emit retorno->Click();  // the colour is stored even while greyed out
   }
   EXPECT_EQ(OpcionImagenesReporte, 0);
   EXPECT_EQ(OpcionColorGrafico, 3);

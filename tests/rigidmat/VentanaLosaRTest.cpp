@@ -585,12 +585,12 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     // is that control's key: the page stays.
     for (int pagina = 1; pagina <= 4; ++pagina) {
       f->IrAPestana(pagina);
-      for (QWidget* w : f->Tab1->Pagina(pagina)->findChildren<QWidget*>()) {
-        if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
-        w->setFocus();
-        if (QApplication::focusWidget() != w) continue;
-        QTest::keyClick(w, Qt::Key_Left);
-        EXPECT_EQ(f->Tab1->ActiveTab(), pagina) << w->objectName().toStdString();
+      for (QWidget* control : f->Tab1->Pagina(pagina)->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible()) continue;
+        control->setFocus();
+        if (QApplication::focusWidget() != control) continue;
+        QTest::keyClick(control, Qt::Key_Left);
+        EXPECT_EQ(f->Tab1->ActiveTab(), pagina) << control->objectName().toStdString();
         f->IrAPestana(pagina);
       }
     }

@@ -23,7 +23,9 @@
 #include "controls/picture/VyrPicture.h"
 #include "core/engine/Estado.h"
 #include "shell/EntornoShell.h"
+#include "core/engine/Caminos.h"
 #include "shell/engine/ArchivoTapiz.h"
+#include "shell/engine/ColocacionTapiz.h"
 #include "shell/engine/Herramientas.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/IconosHerramientas.h"
@@ -222,6 +224,103 @@ TEST(Presentacion, PrincipalAjustaElTapizProporcionalmente) {
     EXPECT_NEAR(medio.red(), 200, 8);
   }
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+
+// A fitted wallpaper is fitted again from the picture's own size on every layout pass: a window
+// shrunk and grown again shows it as large as it did before.
+TEST(Presentacion, PrincipalAjustadaEncogidaYAgrandadaRecuperaSuTamano) {
+  prueba::EntornoShell e(QStringLiteral("principal-encoger"));
+  QImage tapiz(3000, 2000, QImage::Format_RGB32);
+  tapiz.fill(QColor(200, 120, 40));
+  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+  const QString propio = e.raiz() + QStringLiteral("/Tapices/grande.jpg");
+  ASSERT_TRUE(tapiz.save(propio, "JPG"));
+  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
+  r.Camino = propio;
+  r.AjustarTapiz = -1;
+  ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
+  {
+    MenuPrincipal m;
+    m.setWindowState(Qt::WindowNoState);
+    m.resize(760, 560);
+    m.show();
+    QApplication::processEvents();
+    const VyrPicture* imagen = m.Imagen();
+    const QSize alAbrir = imagen->size();
+    ASSERT_GT(alAbrir.width(), 200);
+    m.resize(420, 360);
+    QApplication::processEvents();
+    EXPECT_LT(imagen->width(), alAbrir.width());
+    m.resize(760, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(imagen->size(), alAbrir);
+    const QColor medio = imagen->Superficie().pixelColor(imagen->width() / 2, imagen->height() / 2);
+    EXPECT_NEAR(medio.red(), 200, 8);
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+// The shipped wallpaper, at the first start's placement (own size, centred vertically, left edge),
+// shows its title and its drawings whole or not at all in the splash and the main window at
+// 1280 x 800 and 1920 x 1080: no line of the drawings' inks (the outlines, the steel, the title's
+// blue) crosses an edge of what each window shows of it.
+TEST(Presentacion, ElTapizEnviadoSeVeEnteroEnArranqueYPrincipal) {
+  const QImage tapiz(RutaPrograma(QStringLiteral("Imagen/TapizVyr.jpg")));
+  ASSERT_FALSE(tapiz.isNull());
+  prueba::EntornoShell e(QStringLiteral("tapiz-enviado"));
+  const auto tinta = [](QColor c) {
+    for (const QColor t : {QColor(36, 88, 150), QColor(178, 34, 34), QColor(70, 84, 100)})
+      if (std::abs(c.red() - t.red()) < 40 && std::abs(c.green() - t.green()) < 40 && std::abs(c.blue() - t.blue()) < 40)
+        return true;
+    return false;
+  };
+  // What the main window's area loses to the menus and the toolbar, and the status strip at its
+  // foot, measured once on the real window; the splash's user strip likewise.
+  int cromo = 0, estado = 0, tira = 0;
+  {
+    MenuPrincipal m;
+    m.showMaximized();
+    QApplication::processEvents();
+    cromo = m.height() - m.centralWidget()->height();
+    const QWidget* panel = m.centralWidget()->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+    ASSERT_NE(panel, nullptr);
+    estado = panel->height();
+    Splash s;
+    tira = s.LineaUsuario()->height();
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  for (const QSize pantalla : {QSize(1280, 800), QSize(1920, 1080)}) {
+    struct Vista {
+      const char* ventana;
+      LugarTapiz lugar;
+      QRect visible;  // in the window's area
+    };
+    const QSize arranque(int(pantalla.width() * 0.75), int(pantalla.height() * 0.8));
+    const QSize principal(pantalla.width(), pantalla.height() - cromo);
+    const Vista vistas[] = {
+        {"Splash", ColocarTapizArranque(tapiz.width(), tapiz.height(), arranque.width(), arranque.height(), false, 0, 0),
+         QRect(0, tira, arranque.width(), arranque.height() - tira)},
+        {"MenuPrincipal",
+         ColocarTapizPrincipal(tapiz.width(), tapiz.height(), principal.width(), principal.height(), estado, false, 0, 0),
+         QRect(0, 0, principal.width(), principal.height() - estado)},
+    };
+    for (const Vista& v : vistas) {
+      SCOPED_TRACE(std::string(v.ventana) + " " + std::to_string(pantalla.width()));
+      ASSERT_EQ(v.lugar.width, tapiz.width());
+      const QRect r = v.visible.translated(-v.lugar.left, -v.lugar.top) & tapiz.rect();
+      ASSERT_FALSE(r.isEmpty());
+      int cortes = 0, dentro = 0;
+      for (int x = r.left(); x <= r.right(); ++x)
+        for (int y : {r.top(), r.bottom()}) cortes += tinta(tapiz.pixelColor(x, y)) && y > 0 && y < tapiz.height() - 1;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        if (r.right() < tapiz.width() - 1) cortes += tinta(tapiz.pixelColor(r.right(), y));
+        for (int x = r.left(); x <= r.right(); x += 4) dentro += tinta(tapiz.pixelColor(x, y));
+      }
+      EXPECT_EQ(cortes, 0) << "picture rows " << r.top() << "-" << r.bottom() << ", columns to " << r.right();
+      EXPECT_GT(dentro, 1000);
+    }
+  }
 }
 
 }  // namespace

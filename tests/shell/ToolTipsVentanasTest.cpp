@@ -19,6 +19,9 @@
 #include "controls/tooltip/VentanaTip.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/EntornoShell.h"
@@ -158,6 +161,13 @@ TEST_F(ToolTipsVentanas, CadaDialogoLlevaSusTipsEnSuControlDeTips) {
         for (QWidget* c : controles)
           if (c->isVisible()) ComprobarAlcance(tip, c);
       }
+    } else if (auto* vyrTab = ventana->findChild<VyrTab*>()) {
+      for (int pagina = 1; pagina <= vyrTab->TabCount(); ++pagina) {
+        vyrTab->SetActiveTab(pagina);
+        QCoreApplication::processEvents();
+        for (QWidget* c : controles)
+          if (c->isVisible()) ComprobarAlcance(tip, c);
+      }
     } else {
       for (QWidget* c : controles) ComprobarAlcance(tip, c);
     }
@@ -230,10 +240,34 @@ TEST_F(ToolTipsVentanas, LaVistaPreviaEsUnTipConLosAjustesElegidos) {
   VyrToolTip* tip2 = d.Tip2();
   ASSERT_NE(tip2, nullptr);
 
+  // The tab strip, the check boxes and the swatches are the program's own controls; the window
+  // opens on its first tab.
+  auto* tab1 = dynamic_cast<VyrTab*>(d.findChild<QWidget*>(QStringLiteral("Tab1")));
+  ASSERT_NE(tab1, nullptr);
+  EXPECT_EQ(tab1->TabCount(), 2);
+  EXPECT_EQ(tab1->ActiveTab(), 1);
+  EXPECT_EQ(tab1->TabCaption(1), QStringLiteral("Imágen del Menú Principal"));
+  EXPECT_EQ(tab1->TabCaption(2), QStringLiteral("ToolTip de Ayuda de los Botones"));
+  for (const char* nombre : {"Check1", "Check3", "Check4"})
+    EXPECT_NE(dynamic_cast<VyrCheck*>(d.findChild<QWidget*>(QLatin1String(nombre))), nullptr) << nombre;
+  const uint32_t presets[] = {RGBVyr(255, 244, 214), RGBVyr(202, 255, 227), RGBVyr(255, 225, 225),
+                              RGBVyr(213, 227, 244), RGBVyr(240, 225, 255)};
+  VyrLabel* cuadros[8] = {};
+  for (int n = 1; n <= 7; ++n) {
+    cuadros[n] = dynamic_cast<VyrLabel*>(d.findChild<QWidget*>(QStringLiteral("QzLabel%1").arg(n)));
+    ASSERT_NE(cuadros[n], nullptr) << n;
+    EXPECT_TRUE(cuadros[n]->WinEditStyle()) << n;
+    if (n >= 3) {
+      EXPECT_EQ(cuadros[n]->WinEditColor(), presets[n - 3]) << n;
+    }
+  }
+  EXPECT_EQ(cuadros[1]->WinEditColor(), RGBVyr(255, 244, 214));
+  EXPECT_EQ(cuadros[2]->WinEditColor(), 0x00112233u);
+
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-  d.findChild<QTabWidget*>()->setCurrentIndex(1);
+  tab1->SetActiveTab(2);
   QCoreApplication::processEvents();
 
   struct Paso {
@@ -259,7 +293,9 @@ TEST_F(ToolTipsVentanas, LaVistaPreviaEsUnTipConLosAjustesElegidos) {
          QTest::mouseClick(d.Check3(), Qt::LeftButton, {}, QPoint(8, d.Check3()->height() / 2));
        },
        14, RGBVyr(255, 244, 214), 0x00112233u, false, VyrToolTip::Standard, 7},
-      {"a preset background", [&] { d.ElegirColorFondo(RGBVyr(202, 255, 227)); }, 14, RGBVyr(202, 255, 227),
+      {"a preset swatch clicked",
+       [&] { QTest::mouseClick(cuadros[4], Qt::LeftButton, {}, cuadros[4]->rect().center()); }, 14,
+       RGBVyr(202, 255, 227),
        0x00112233u, false, VyrToolTip::Standard, 7},
   };
   for (const Paso& p : pasos) {

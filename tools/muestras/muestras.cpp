@@ -99,9 +99,11 @@ int Proyecto(const QString& plantilla, const QString& salida, const QStringList&
 }
 
 // The default wallpaper: engineering sheets of foundations on layered soil, with the program's name.
-// At its own size it is placed at the left edge and centred vertically, so everything that must
-// be seen lies in the band that a 1280 x 800 screen shows (x below 1280, y 440 to 1160); wider and
-// taller windows see more of the same sheet.
+// At its own size it is placed at the left edge and centred vertically. The smallest view is the
+// splash on a 1280 x 800 screen (960 x 640, its user strip over the top): rows 512 to 1120, columns
+// below 960. So the title and every drawing lie in rows 530 to 1110, and each drawing lies wholly
+// on one side of the columns where the splash and the main window end at 1280 x 800 and
+// 1920 x 1080 (960, 1280, 1440, 1920): wider windows show more drawings, none of them cut.
 constexpr int kTapizAncho = 2560, kTapizAlto = 1600;
 
 const QColor kConcreto(196, 200, 204), kContorno(70, 84, 100), kAcero(178, 34, 34), kAcento(36, 88, 150);
@@ -169,7 +171,7 @@ int Tapiz(const QString& salida) {
 
   // Isolated footing in section under its load, with the failure surface of the soil below it.
   {
-    const double x0 = 620, b = 480, yz = suelo + 70, e = 96;  // footing left, width, top, thickness
+    const double x0 = 700, b = 190, yz = suelo + 50, e = 80;  // footing left, width, top, thickness
     const double xc = x0 + b / 2, fondo = yz + e, vertice = fondo + b * 0.3;
     p.setPen(QPen(kAcento, 3, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
@@ -179,52 +181,54 @@ int Tapiz(const QString& salida) {
     falla.lineTo(x0 + b, fondo);
     for (int lado : {-1, 1}) {
       falla.moveTo(xc, vertice);
-      falla.cubicTo(xc + lado * b * 0.3, vertice + b * 0.02, xc + lado * b * 0.85, vertice + b * 0.08,
-                    xc + lado * b * 1.1, suelo);
+      falla.cubicTo(xc + lado * b * 0.3, vertice + b * 0.02, xc + lado * b * 0.65, vertice + b * 0.08,
+                    xc + lado * b * 0.8, suelo);
     }
     p.drawPath(falla);
     Seccion(p, Rect(x0, yz, b, e));
-    Seccion(p, Rect(xc - 70, suelo - 10, 140, yz - suelo + 10));
-    Seccion(p, Rect(xc - 45, 560, 90, suelo - 10 - 560));
+    Seccion(p, Rect(xc - 50, suelo - 10, 100, yz - suelo + 10));
+    Seccion(p, Rect(xc - 32, 640, 64, suelo - 10 - 640));
     // Bottom mat with hooks and cross bars, column bars anchored in the footing.
     QList<QPointF> puntos;
-    for (double x = x0 + 40; x < x0 + b - 20; x += 44) puntos << QPointF(x, fondo - 28);
+    for (double x = x0 + 30; x < x0 + b - 16; x += 33) puntos << QPointF(x, fondo - 24);
     Barras(p,
-           {QPolygonF({QPointF(x0 + 18, yz + 40), QPointF(x0 + 18, fondo - 18), QPointF(x0 + b - 18, fondo - 18),
-                       QPointF(x0 + b - 18, yz + 40)}),
-            QPolygonF({QPointF(xc - 30, 572), QPointF(xc - 30, fondo - 34), QPointF(xc - 90, fondo - 34)}),
-            QPolygonF({QPointF(xc + 30, 572), QPointF(xc + 30, fondo - 34), QPointF(xc + 90, fondo - 34)})},
+           {QPolygonF({QPointF(x0 + 14, yz + 30), QPointF(x0 + 14, fondo - 14), QPointF(x0 + b - 14, fondo - 14),
+                       QPointF(x0 + b - 14, yz + 30)}),
+            QPolygonF({QPointF(xc - 20, 652), QPointF(xc - 20, fondo - 30), QPointF(xc - 62, fondo - 30)}),
+            QPolygonF({QPointF(xc + 20, 652), QPointF(xc + 20, fondo - 30), QPointF(xc + 62, fondo - 30)})},
            puntos);
-    Carga(p, xc, 470, 556);
+    Carga(p, xc, 550, 636);
   }
 
-  // Pile cap on two piles (seen from 1920 px on).
+  // Pile cap on two piles (seen from the splash on a 1920 px screen and the main window on 1280 px on).
   {
-    const double x0 = 1430, b = 400, yz = suelo + 60, e = 110;
+    const double x0 = 1010, b = 250, yz = suelo + 40, e = 80;
     const double xc = x0 + b / 2;
-    for (double xp : {x0 + 60, x0 + b - 100}) Seccion(p, Rect(xp, yz + e, 40, 430));
+    for (double xp : {x0 + 40, x0 + b - 70}) Seccion(p, Rect(xp, yz + e, 30, 1100 - yz - e));
     Seccion(p, Rect(x0, yz, b, e));
-    Seccion(p, Rect(xc - 45, 600, 90, yz - 600));
+    Seccion(p, Rect(xc - 32, 640, 64, yz - 640));
     QList<QPointF> puntos;
-    for (double x = x0 + 36; x < x0 + b - 20; x += 40) puntos << QPointF(x, yz + e - 30);
+    for (double x = x0 + 28; x < x0 + b - 16; x += 32) puntos << QPointF(x, yz + e - 24);
     Barras(p,
-           {QPolygonF({QPointF(x0 + 16, yz + 46), QPointF(x0 + 16, yz + e - 18), QPointF(x0 + b - 16, yz + e - 18),
-                       QPointF(x0 + b - 16, yz + 46)}),
-            QPolygonF({QPointF(xc - 28, 612), QPointF(xc - 28, yz + e - 36)}),
-            QPolygonF({QPointF(xc + 28, 612), QPointF(xc + 28, yz + e - 36)})},
+           {QPolygonF({QPointF(x0 + 12, yz + 34), QPointF(x0 + 12, yz + e - 14), QPointF(x0 + b - 12, yz + e - 14),
+                       QPointF(x0 + b - 12, yz + 34)}),
+            QPolygonF({QPointF(xc - 20, 652), QPointF(xc - 20, yz + e - 30)}),
+            QPolygonF({QPointF(xc + 20, 652), QPointF(xc + 20, yz + e - 30)})},
            puntos);
-    Carga(p, xc, 490, 596);
+    Carga(p, xc, 550, 636);
   }
 
-  // Cantilever retaining wall holding a higher fill (seen on the widest screens).
+  // Cantilever retaining wall holding a higher fill (seen from the splash on a 1920 px screen and the
+  // main window on 1280 px on).
   {
-    const double xb = 2060, base = 400, yb = suelo + 130, e = 70, xm = 2180, t = 56, corona = suelo - 240;
+    const double xb = 1480, base = 330, yb = suelo + 110, e = 60, xm = 1580, t = 48, corona = suelo - 200;
+    const double finRelleno = 1760;
     p.setPen(QPen(QColor(110, 84, 50), 3));
     p.setBrush(capas[0]);
-    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(w, corona + 30), QPointF(w, suelo),
-                             QPointF(xm + t, suelo)}));
+    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(finRelleno, corona + 30),
+                             QPointF(finRelleno + 120, suelo), QPointF(xm + t, suelo)}));
     p.setPen(QPen(QColor(110, 84, 50), 2));
-    for (double x = xm + t + 20; x < w; x += 64)
+    for (double x = xm + t + 20; x < finRelleno - 30; x += 64)
       for (int k = 0; k < 3; ++k)
         p.drawLine(QPointF(x + k * 12, corona + 30), QPointF(x + k * 12 - 14, corona + 44));
     Seccion(p, QPolygonF({QPointF(xb, yb), QPointF(xm, yb), QPointF(xm + 10, corona), QPointF(xm + t, corona),
@@ -238,7 +242,7 @@ int Tapiz(const QString& salida) {
     // Earth pressure on the stem.
     p.setPen(QPen(kAcento, 2));
     p.setBrush(QColor(36, 88, 150, 60));
-    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(xm + t + 130, yb), QPointF(xm + t, yb)}));
+    p.drawPolygon(QPolygonF({QPointF(xm + t, corona + 30), QPointF(xm + t + 110, yb), QPointF(xm + t, yb)}));
   }
 
   // Name and line, on the left of the visible band.
@@ -248,14 +252,14 @@ int Tapiz(const QString& salida) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
   p.setFont(f);
   p.setPen(kAcento);
-  p.drawText(QRectF(70, 470, 900, 160), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CIMBRA"));
-  p.fillRect(QRectF(78, 640, 520, 6), kAcero);
+  p.drawText(QRectF(70, 545, 620, 140), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CIMBRA"));
+  p.fillRect(QRectF(78, 690, 520, 6), kAcero);
   f.setPixelSize(34);
   f.setBold(false);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   p.setFont(f);
   p.setPen(kContorno);
-  p.drawText(QRectF(78, 656, 560, 120), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+  p.drawText(QRectF(78, 704, 560, 110), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
              QStringLiteral("Fundaciones y muros\nde concreto armado"));
   p.end();
   const QString tmp = Temporal(salida);

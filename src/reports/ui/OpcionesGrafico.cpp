@@ -1,9 +1,7 @@
 #include "reports/ui/OpcionesGrafico.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,6 +12,7 @@
 #include "controls/picture/EfectosImagen.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
 #include "core/ui/AyudasVentana.h"
 #include "reports/engine/EstadoReportes.h"
 
@@ -151,27 +150,29 @@ ImpreImagenes::ImpreImagenes(QWidget* padre) : QDialog(padre) {
   marco->setObjectName(QStringLiteral("VyrFrame1"));
   marco->SetCaptionFont(Arial(12, true));
   auto* columna = new QVBoxLayout(marco);
-  Exportar = new QCheckBox(QStringLiteral("Exportar las Imágenes"), marco);
+  Exportar = new VyrCheck(marco);
   Exportar->setObjectName(QStringLiteral("Check1"));
-  Exportar->setFont(Arial(9));
-  Exportar->setChecked(true);
+  Exportar->SetCaption(QStringLiteral("Exportar las Imágenes"));
+  Exportar->SetFont(Arial(9));
+  Exportar->SetValue(true);
   columna->addWidget(Exportar);
   columna->addWidget(GrupoColores(Colores, "VyrFrame2", marco));
-  auto* retorno = new QPushButton(QStringLiteral("Retorno"), marco);
+  auto* retorno = new VyrButton(marco);
   retorno->setObjectName(QStringLiteral("btoRetorno"));
+  retorno->SetCaption(QStringLiteral("Retorno"));
   retorno->setToolTip(QStringLiteral(" Retorno "));
-  retorno->setFont(Arial(9));
+  retorno->SetFont(Arial(9));
   columna->addWidget(retorno, 0, Qt::AlignHCenter);
   (new QVBoxLayout(this))->addWidget(marco);
-  connect(Exportar, &QCheckBox::toggled, this, [this](bool si) {
-    for (VyrOption* o : Colores) o->setEnabled(si);
+  connect(Exportar, &VyrCheck::Click, this, [this] {
+    for (VyrOption* o : Colores) o->setEnabled(Exportar->Value());
   });
-  connect(retorno, &QPushButton::clicked, this, &ImpreImagenes::Retorno);
+  connect(retorno, &VyrButton::Click, this, &ImpreImagenes::Retorno);
   ConfigurarToolTips(this, tip_);
 }
 
 void ImpreImagenes::Retorno() {
-  OpcionImagenesReporte = Exportar->isChecked() ? -1 : 0;
+  OpcionImagenesReporte = Exportar->Value() ? -1 : 0;
   // the colour choice is stored even while the options are greyed out
   OpcionColorGrafico = ColorElegido(Colores);
   accept();

@@ -4,11 +4,10 @@
 // before the rigid-strip window fills its report. Both answer in EstadoReportes.h's variables.
 #include <QDialog>
 
-class QCheckBox;
-
 namespace cimbra {
 
 class VyrButton;
+class VyrCheck;
 class VyrOption;
 class VyrToolTip;
 
@@ -42,7 +41,7 @@ class ImpreImagenes : public QDialog {
   explicit ImpreImagenes(QWidget* padre = nullptr);
   void Retorno();  // writes OpcionImagenesReporte and OpcionColorGrafico, then closes
 
-  QCheckBox* Exportar;           // Check1
+  VyrCheck* Exportar;            // Check1
   VyrOption* Colores[3];        // QzOption1, QzOption3, QzOption4
 
  protected:

@@ -1,14 +1,11 @@
 #include "shell/ui/ConfigurarPrograma.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "controls/base/ControlVyr.h"
@@ -20,6 +17,9 @@
 #include "controls/picture/VyrPicture.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -44,30 +44,25 @@ VyrButton* Boton(QWidget* padre, const QString& nombre, const QString& caption, 
   return b;
 }
 
-QString EstiloMuestra(uint32_t rgb) {
-  return QStringLiteral("background:%1; border:1px solid #84A3C1;").arg(ColorQt(rgb).name());
-}
-
 // RGB with red in the low byte from a Qt colour.
 uint32_t Rgb(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 
-class Muestra : public QLabel {
- public:
-  Muestra(const QString& nombre, uint32_t rgb, std::function<void(uint32_t)> alClic, QWidget* padre)
-      : QLabel(padre), rgb_(rgb), alClic_(std::move(alClic)) {
-    setObjectName(nombre);
-    setFixedSize(28, 20);
-    setStyleSheet(EstiloMuestra(rgb));
-    setToolTip(QStringLiteral(" Haga Clic para Seleccionar el Color "));
-  }
+// A colour swatch: the label's edit-style box filled with its edit-style colour.
+VyrLabel* Muestra(QWidget* padre, const QString& nombre, uint32_t rgb, QSize medida) {
+  auto* l = new VyrLabel(padre);
+  l->setObjectName(nombre);
+  l->SetWinEditStyle(true);
+  l->SetWinEditColor(rgb);
+  l->setFixedSize(medida);
+  return l;
+}
 
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { alClic_(rgb_); }
-
- private:
-  uint32_t rgb_;
-  std::function<void(uint32_t)> alClic_;
-};
+VyrCheck* Casilla(QWidget* padre, const QString& nombre, const QString& caption) {
+  auto* c = new VyrCheck(padre);
+  c->setObjectName(nombre);
+  c->SetCaption(caption);
+  return c;
+}
 }  // namespace
 
 ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
@@ -75,12 +70,15 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("ConfigurarPrograma"));
   setWindowTitle(QStringLiteral("CONFIGURAR CIMBRA 2024"));
   auto* raiz = new QVBoxLayout(this);
-  auto* tab1 = new QTabWidget(this);
-  tab1->setObjectName(QStringLiteral("Tab1"));
-  raiz->addWidget(tab1);
+  tab1_ = new VyrTab(this);
+  tab1_->setObjectName(QStringLiteral("Tab1"));
+  tab1_->SetTabCount(2);
+  tab1_->SetTabCaption(1, QStringLiteral("Imágen del Menú Principal"));
+  tab1_->SetTabCaption(2, QStringLiteral("ToolTip de Ayuda de los Botones"));
+  raiz->addWidget(tab1_);
 
   // Tab 1: wallpaper.
-  auto* pagina1 = new QWidget;
+  QWidget* pagina1 = tab1_->Pagina(1);
   auto* h1 = new QHBoxLayout(pagina1);
   auto* qzFrame1 = new VyrFrame(QStringLiteral("Seleccione las Opciones"), pagina1);
   auto* v1 = new QVBoxLayout(qzFrame1);
@@ -92,8 +90,7 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   auto* abrir = Boton(qzFrame1, QStringLiteral("Abrir"), QStringLiteral("Capturar Imagen"));
   FijarTag(abrir, QStringLiteral("Anexar Imagen"));
   abrir->setToolTip(QStringLiteral("Captura una imagen para colocarla \ncomo taìz en el menú principal. "));
-  check1_ = new QCheckBox(QStringLiteral("Ajustar la Imagen"), qzFrame1);
-  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_ = Casilla(qzFrame1, QStringLiteral("Check1"), QStringLiteral("Ajustar la Imagen"));
   v1->addWidget(abrir, 0, Qt::AlignLeft);
   v1->addWidget(check1_);
   // The room a smaller preview gives up stays below the controls, which keep their sizes.
@@ -120,27 +117,20 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   alineaciones->addWidget(marcoH);
   alineaciones->addStretch();
   h1->addLayout(alineaciones, 1);
-  tab1->addTab(pagina1, QStringLiteral("Imágen del Menú Principal"));
 
   // Tab 2: tooltips.
-  auto* pagina2 = new QWidget;
+  QWidget* pagina2 = tab1_->Pagina(2);
   auto* zibFrame1 = new VyrFrame(QStringLiteral("Descripción de la Ayuda de los Botones"), pagina2);
   auto* v2 = new QVBoxLayout(pagina2);
   v2->addWidget(zibFrame1);
   auto* g2 = new QGridLayout(zibFrame1);
-  check3_ = new QCheckBox(QStringLiteral("ToolTip Centrado"), zibFrame1);
-  check3_->setObjectName(QStringLiteral("Check3"));
-  check4_ = new QCheckBox(QStringLiteral("ToolTip Tradicional"), zibFrame1);
-  check4_->setObjectName(QStringLiteral("Check4"));
+  check3_ = Casilla(zibFrame1, QStringLiteral("Check3"), QStringLiteral("ToolTip Centrado"));
+  check4_ = Casilla(zibFrame1, QStringLiteral("Check4"), QStringLiteral("ToolTip Tradicional"));
   combo1_ = new VyrCombo(zibFrame1);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   for (int t : kTamanos) combo1_->AddItem(QString::number(t));
-  qzLabel1_ = new QLabel(zibFrame1);
-  qzLabel1_->setObjectName(QStringLiteral("QzLabel1"));
-  qzLabel1_->setFixedSize(60, 22);
-  qzLabel2_ = new QLabel(zibFrame1);
-  qzLabel2_->setObjectName(QStringLiteral("QzLabel2"));
-  qzLabel2_->setFixedSize(60, 22);
+  qzLabel1_ = Muestra(zibFrame1, QStringLiteral("QzLabel1"), ConfiguracionToolTips.ColorFondo, QSize(60, 22));
+  qzLabel2_ = Muestra(zibFrame1, QStringLiteral("QzLabel2"), ConfiguracionToolTips.ColorLetra, QSize(60, 22));
   lColor_ = Boton(zibFrame1, QStringLiteral("LColor"), QStringLiteral("Color..."));
   auto* zibButton3 =
       Boton(zibFrame1, QStringLiteral("ZibButton3"), QStringLiteral("Color..."), QStringLiteral(" Seleccionar el Color de la Letra "));
@@ -157,9 +147,12 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   auto* presets = new QHBoxLayout;
   int numero = 3;
   for (uint32_t c : {Rgb(QColor(255, 244, 214)), Rgb(QColor(202, 255, 227)), Rgb(QColor(255, 225, 225)),
-                     Rgb(QColor(213, 227, 244)), Rgb(QColor(240, 225, 255))})
-    presets->addWidget(new Muestra(QStringLiteral("QzLabel%1").arg(numero++), c,
-                                   [this](uint32_t rgb) { ElegirColorFondo(rgb); }, zibFrame1));
+                     Rgb(QColor(213, 227, 244)), Rgb(QColor(240, 225, 255))}) {
+    VyrLabel* muestra = Muestra(zibFrame1, QStringLiteral("QzLabel%1").arg(numero++), c, QSize(28, 20));
+    muestra->setToolTip(QStringLiteral(" Haga Clic para Seleccionar el Color "));
+    connect(muestra, &VyrLabel::Click, this, [this, muestra] { ElegirColorFondo(muestra->WinEditColor()); });
+    presets->addWidget(muestra);
+  }
   presets->addStretch();
   g2->addLayout(presets, 5, 0, 1, 3);
   zibButton1_ = Boton(zibFrame1, QStringLiteral("ZibButton1"), QStringLiteral("Coloque el Cursor en el Botón"));
@@ -168,7 +161,6 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   g2->addWidget(new QLabel(QStringLiteral("Para Visualizar coloque el Cursor del Ratón sobre el Botón!"), zibFrame1), 7, 0,
                 1, 3);
   g2->addWidget(zibButton2_, 6, 2);
-  tab1->addTab(pagina2, QStringLiteral("ToolTip de Ayuda de los Botones"));
 
   auto* botones = new QHBoxLayout;
   botones->addStretch();
@@ -189,10 +181,10 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
 
   // ConfiguraToolTip: the size index is 1 to 7 once the tooltips are set up.
   combo1_->SetListIndex(ConfiguracionToolTips.TamanoLetra);
-  fondo_ = ConfiguracionToolTips.ColorFondo;
-  letra_ = ConfiguracionToolTips.ColorLetra;
-  check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
-  check4_->setChecked(ConfiguracionToolTips.Tradicional != 0);
+  qzLabel1_->SetWinEditColor(ConfiguracionToolTips.ColorFondo);
+  qzLabel2_->SetWinEditColor(ConfiguracionToolTips.ColorLetra);
+  check3_->SetValue(ConfiguracionToolTips.Centrado != 0);
+  check4_->SetValue(ConfiguracionToolTips.Tradicional != 0);
   AbrirToolTipC();
 
   // ColoqueTapiz.
@@ -205,29 +197,29 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   vertical_[AlineacionVertical <= 2 ? AlineacionVertical : 0]->SetValue(true);
   horizontal_[AlineacionHorizontal <= 2 ? AlineacionHorizontal : 0]->SetValue(true);
   image1_->SetEffectPicture(EfectoTapiz <= 27 ? EfectoTapiz : 0);
-  check1_->setChecked(AjustarTapiz != 0);
+  check1_->SetValue(AjustarTapiz != 0);
   AjustarImagen();
   carpetaTapices_ = RutaDatos(QStringLiteral("Tapices"));
-  tab1->setCurrentIndex(0);
+  tab1_->SetActiveTab(1);
 
   connect(abrir, &VyrButton::Click, this, &ConfigurarPrograma::AbrirImagen);
   connect(combo1_, &VyrCombo::Click, this, [this] {
     if (!cargando_) AbrirToolTipC();
   });
-  connect(check3_, &QCheckBox::clicked, this, [this] {
+  connect(check3_, &VyrCheck::Click, this, [this] {
     if (!cargando_) AbrirToolTipC();
   });
-  connect(check4_, &QCheckBox::clicked, this, [this] {
+  connect(check4_, &VyrCheck::Click, this, [this] {
     if (!cargando_) AbrirToolTipC();
   });
   connect(lColor_, &VyrButton::Click, this, [this] {
-    const QColor c = QColorDialog::getColor(ColorQt(fondo_), this);
+    const QColor c = QColorDialog::getColor(ColorQt(qzLabel1_->WinEditColor()), this);
     if (c.isValid()) ElegirColorFondo(Rgb(c));
   });
   connect(zibButton3, &VyrButton::Click, this, [this] {
-    const QColor c = QColorDialog::getColor(ColorQt(letra_), this);
+    const QColor c = QColorDialog::getColor(ColorQt(qzLabel2_->WinEditColor()), this);
     if (!c.isValid()) return;
-    letra_ = Rgb(c);
+    qzLabel2_->SetWinEditColor(Rgb(c));
     AbrirToolTipC();
   });
   connect(zibButton2_, &VyrButton::Click, this, &ConfigurarPrograma::ValoresPorDefecto);
@@ -237,25 +229,22 @@ ConfigurarPrograma::ConfigurarPrograma(QWidget* padre) : QDialog(padre) {
   cargando_ = false;
 }
 
-void ConfigurarPrograma::PintarMuestras() {
-  qzLabel1_->setStyleSheet(EstiloMuestra(fondo_));
-  qzLabel2_->setStyleSheet(EstiloMuestra(letra_));
-}
+uint32_t ConfigurarPrograma::ColorFondoElegido() const { return qzLabel1_->WinEditColor(); }
+uint32_t ConfigurarPrograma::ColorLetraElegido() const { return qzLabel2_->WinEditColor(); }
 
 void ConfigurarPrograma::AbrirToolTipC() {
-  tip2_->SetCentered(check3_->isChecked());
-  tip2_->SetStyle(check4_->isChecked() ? VyrToolTip::Standard : VyrToolTip::Balloon);
+  tip2_->SetCentered(check3_->Value());
+  tip2_->SetStyle(check4_->Value() ? VyrToolTip::Standard : VyrToolTip::Balloon);
   tip2_->OptionTerminate(true);
   const int indice = std::clamp(combo1_->ListIndex(), 0, 7);
   tip2_->SetFont(FuenteVyr(QStringLiteral("Arial"), kTamanos[indice]));
   ConfiguracionToolTips.TamanoLetra = uint8_t(indice);
   if (cargando_) {
-    check3_->setChecked(ConfiguracionToolTips.Centrado != 0);
-    check4_->setChecked(ConfiguracionToolTips.Tradicional != 0);
+    check3_->SetValue(ConfiguracionToolTips.Centrado != 0);
+    check4_->SetValue(ConfiguracionToolTips.Tradicional != 0);
   }
-  PintarMuestras();
-  tip2_->SetBackColor(fondo_);
-  tip2_->SetForeColor(letra_);
+  tip2_->SetBackColor(qzLabel1_->WinEditColor());
+  tip2_->SetForeColor(qzLabel2_->WinEditColor());
   tip2_->ControlName(zibButton1_, QStringLiteral("ToolTip Ejemplo de la descripción del\nbotón seleccionado. "),
                      QStringLiteral("Mensaje del Botón"), 0);
   tip2_->ControlName(zibButton2_, QStringLiteral(" Colocar los Valores por Defecto "), QString(), 0);
@@ -263,17 +252,17 @@ void ConfigurarPrograma::AbrirToolTipC() {
 }
 
 void ConfigurarPrograma::ElegirColorFondo(uint32_t rgb) {
-  fondo_ = rgb;
+  qzLabel1_->SetWinEditColor(rgb);
   AbrirToolTipC();
 }
 
 void ConfigurarPrograma::ValoresPorDefecto() {
   cargando_ = true;
   combo1_->SetListIndex(4);
-  fondo_ = 14087423;
-  letra_ = Rgb(QApplication::palette().color(QPalette::ButtonText));
-  check3_->setChecked(false);
-  check4_->setChecked(false);
+  qzLabel1_->SetWinEditColor(14087423);
+  qzLabel2_->SetWinEditColor(Rgb(QApplication::palette().color(QPalette::ButtonText)));
+  check3_->SetValue(false);
+  check4_->SetValue(false);
   cargando_ = false;
   AbrirToolTipC();
 }
@@ -318,7 +307,7 @@ void ConfigurarPrograma::TomarImagen(const QString& archivo) {
     vertical_[0]->SetValue(true);
     horizontal_[1]->SetValue(true);
     camino_ = archivo;
-    check1_->setChecked(false);
+    check1_->SetValue(false);
     AjustarImagen();
   }
   image1_->SetEffectPicture(0);
@@ -334,12 +323,12 @@ void ConfigurarPrograma::AceptarConfiguracion() {
     if (vertical_[i]->Value()) AlineacionVertical = uint8_t(i);
     if (horizontal_[i]->Value()) AlineacionHorizontal = uint8_t(i);
   }
-  AjustarTapiz = check1_->isChecked() ? -1 : 0;
+  AjustarTapiz = check1_->Value() ? -1 : 0;
   ConfiguracionToolTips.TamanoLetra = uint8_t(std::clamp(combo1_->ListIndex(), 0, 7));
-  ConfiguracionToolTips.ColorFondo = fondo_;
-  ConfiguracionToolTips.ColorLetra = letra_;
-  ConfiguracionToolTips.Centrado = check3_->isChecked() ? -1 : 0;
-  ConfiguracionToolTips.Tradicional = check4_->isChecked() ? -1 : 0;
+  ConfiguracionToolTips.ColorFondo = qzLabel1_->WinEditColor();
+  ConfiguracionToolTips.ColorLetra = qzLabel2_->WinEditColor();
+  ConfiguracionToolTips.Centrado = check3_->Value() ? -1 : 0;
+  ConfiguracionToolTips.Tradicional = check4_->Value() ? -1 : 0;
   EfectoTapiz = uint8_t(image1_->EffectPicture());
   if (principal) {
     principal->setUpdatesEnabled(false);

@@ -3,13 +3,12 @@
 // the tooltips, with previews; acceptance applies them and writes the settings file.
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-class QTabWidget;
-
 namespace cimbra {
 
 class VyrButton;
+class VyrCheck;
+class VyrLabel;
+class VyrTab;
 class VyrOption;
 class VyrCombo;
 class VyrPicture;
@@ -23,9 +22,10 @@ class ConfigurarPrograma : public QDialog {
 
   VyrPicture* Image1() const { return image1_; }
   VyrCombo* Combo1() const { return combo1_; }
-  QCheckBox* Check1() const { return check1_; }
-  QCheckBox* Check3() const { return check3_; }
-  QCheckBox* Check4() const { return check4_; }
+  VyrTab* Tab1() const { return tab1_; }
+  VyrCheck* Check1() const { return check1_; }
+  VyrCheck* Check3() const { return check3_; }
+  VyrCheck* Check4() const { return check4_; }
   VyrOption* OpcionVertical(int valor) const { return vertical_[valor]; }
   VyrOption* OpcionHorizontal(int valor) const { return horizontal_[valor]; }
   QString CaminoElegido() const { return camino_; }
@@ -35,8 +35,9 @@ class ConfigurarPrograma : public QDialog {
   VyrButton* ZibButton1() const { return zibButton1_; }
   VyrButton* ZibButton2() const { return zibButton2_; }
   VyrButton* LColor() const { return lColor_; }
-  uint32_t ColorFondoElegido() const { return fondo_; }
-  uint32_t ColorLetraElegido() const { return letra_; }
+  // The swatches' colours (QzLabel1, QzLabel2).
+  uint32_t ColorFondoElegido() const;
+  uint32_t ColorLetraElegido() const;
 
   // Takes a picture file as the new wallpaper (the picture dialog's choice).
   void TomarImagen(const QString& archivo);
@@ -48,19 +49,19 @@ class ConfigurarPrograma : public QDialog {
   void AbrirImagen();
   void AbrirToolTipC();
   void AjustarImagen();
-  void PintarMuestras();
 
+  VyrTab* tab1_;
   VyrPicture* image1_;
   QSize cajaImagen_;
   QSize natural_;
-  QCheckBox* check1_;
+  VyrCheck* check1_;
   VyrOption* vertical_[3];
   VyrOption* horizontal_[3];
-  QCheckBox* check3_;
-  QCheckBox* check4_;
+  VyrCheck* check3_;
+  VyrCheck* check4_;
   VyrCombo* combo1_;
-  QLabel* qzLabel1_;
-  QLabel* qzLabel2_;
+  VyrLabel* qzLabel1_;
+  VyrLabel* qzLabel2_;
   VyrButton* lColor_;
   VyrButton* zibButton1_;
   VyrButton* zibButton2_;
@@ -68,8 +69,6 @@ class ConfigurarPrograma : public QDialog {
   VyrToolTip* tip2_;
   QString camino_;
   QString carpetaTapices_;
-  uint32_t fondo_ = 0;
-  uint32_t letra_ = 0;
   bool cargando_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "controls/vyrbasic/VyrTab.h"
+
 namespace cimbra {
 
 void DisponerControles(QWidget* ventana, bool tamanoFijo) {
@@ -21,6 +23,15 @@ void DisponerControles(QWidget* ventana, bool tamanoFijo) {
       ventana->grab(QRect(0, 0, 1, 1));
     }
     pestanas->setCurrentIndex(actual);
+  }
+  for (VyrTab* pestanas : ventana->findChildren<VyrTab*>()) {
+    const int actual = pestanas->ActiveTab();
+    for (int tab = 1; tab <= pestanas->TabCount(); ++tab) {
+      if (tab == actual) continue;
+      pestanas->SetActiveTab(tab);
+      ventana->grab(QRect(0, 0, 1, 1));
+    }
+    pestanas->SetActiveTab(actual);
   }
   if (tamanoFijo) {
     ventana->setFixedSize(ventana->size());

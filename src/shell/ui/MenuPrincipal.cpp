@@ -210,6 +210,8 @@ void MenuPrincipal::ColoqueImagen() {
   fondo_->setGeometry(0, 0, sw, sh);
   const QPixmap pm = image1_->Picture();
   if (pm.isNull()) return;
+  // Fitted from the picture's own size on every pass: fitted from the control's, a picture shrunk
+  // once would stay small when the window grows again.
   const LugarTapiz l = ColocarTapizPrincipal(pm.width(), pm.height(), sw, sh, qzPanel1_->height(), AjustarTapiz != 0,
                                              AlineacionVertical, AlineacionHorizontal);
   AjustarTapizA(image1_, l.autoSize);

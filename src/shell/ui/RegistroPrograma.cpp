@@ -2,6 +2,7 @@
 // settings dialogs and the shared windows join the list of windows the look check walks.
 #include <QApplication>
 
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/ui/BDDiametros.h"
 #include "core/ui/MensajeBox.h"
 #include "core/ui/VentanasRevision.h"
@@ -40,6 +41,11 @@ const bool ventanasShellRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("Calendario"), DialogoShell<Calendario>());
   RegistrarVentanaRevision(QStringLiteral("Compactar1"), DialogoShell<Compactar1>());
   RegistrarVentanaRevision(QStringLiteral("ConfigurarPrograma"), DialogoShell<ConfigurarPrograma>());
+  RegistrarVentanaRevision(QStringLiteral("ConfigurarPrograma ToolTip"), [](QWidget* dueno) -> QWidget* {
+    auto* ventana = new ConfigurarPrograma(dueno);
+    ventana->Tab1()->SetActiveTab(2);
+    return ventana;
+  });
   RegistrarVentanaRevision(QStringLiteral("Sobre"), DialogoShell<Sobre>());
   RegistrarVentanaRevision(QStringLiteral("Soporte"), DialogoShell<Soporte>());
   RegistrarVentanaRevision(QStringLiteral("BDDiametros"), DialogoShell<BDDiametros>());
