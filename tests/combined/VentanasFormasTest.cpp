@@ -3,6 +3,8 @@
 // footing the design refuses with the reason, and fills its rows of the report table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -188,18 +190,18 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   EXPECT_EQ(hoja[31], " Borde BX1 = 2.59 m");
   EXPECT_EQ(hoja[57], " Estribos = E 3/8\"@24 2R");
   Guion g;
-  g.Paso("CombinadaDatos", [&](QWidget* d) {
+  g.Paso("CombinadaDatosDR", [&](QWidget* d) {
     auto* c = static_cast<CombinadaDatos*>(d);
-    ASSERT_NE(c->Double16, nullptr) << "the width Bm of the narrow rectangle";
+    ASSERT_NE(c->Double4, nullptr) << "the width Bm of the narrow rectangle";
     EXPECT_TRUE(TieneRotulo(c, "L1 ( m ) =")) << "the two-rectangle dialog's caption, spaced as its neighbours";
     EXPECT_TRUE(TieneRotulo(c, "BX ( m ) =")) << "the length in capitals, as the sketch names it";
-    EXPECT_EQ(c->Double16->Value(), "0.6");
-    Teclear(c->Double8, "90");  // P1 above P2
-    Teclear(c->Double10, "140");
+    EXPECT_EQ(c->Double4->Value(), "0.6");
+    Teclear(c->Double9, "90");  // P1 above P2
+    Teclear(c->Double11, "140");
     ClicForma(c->QzButton2);
-    Teclear(c->Double8, "40");
-    Teclear(c->Double10, "62");
-    Teclear(c->Double16, "0.8");
+    Teclear(c->Double9, "40");
+    Teclear(c->Double11, "62");
+    Teclear(c->Double4, "0.8");
     ClicForma(c->QzButton2);
     ClicForma(c->QzButton1);
   });
@@ -211,6 +213,67 @@ TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
   EXPECT_DOUBLE_EQ(rs.numero("BM"), 0.8);
   EXPECT_EQ(HojaForma(w).value(7), " Ancho Bm = 0.80 m");
+}
+
+// The two-rectangle window's view buttons carry no tips; the strap-beam window's carry its own.
+TEST_F(VentanasFormas, BotonesDeVistaConLosTipsDeSuVentana) {
+  Filas({kDosRectangulos, kCantilever});
+  const struct {
+    std::function<std::unique_ptr<QWidget>()> abrir;
+    const char* tips[3];
+  } casos[] = {{[] { return std::make_unique<Combinada2Rectangulos>(); }, {"", "", ""}},
+               {[] { return std::make_unique<CombinadaCantilever>(); },
+                {" Geometría de la Zapata Combinada ", " Diagramas de Cortes y Momentos ",
+                 " Refuerzo de la Zapata Combinada "}}};
+  for (const auto& k : casos) {
+    const std::unique_ptr<QWidget> ventana = k.abrir();
+    SCOPED_TRACE(ventana->objectName().toStdString());
+    const char* botones[] = {"QzButton10", "QzButton7", "QzButton8"};
+    for (int i = 0; i < 3; ++i) {
+      auto* boton = ventana->findChild<QWidget*>(botones[i]);
+      ASSERT_NE(boton, nullptr) << botones[i];
+      EXPECT_EQ(prueba::TipDe(boton).first, QString::fromUtf8(k.tips[i])) << botones[i];
+      EXPECT_EQ(boton->toolTip(), QString()) << botones[i];
+    }
+  }
+}
+
+// The two-rectangle dialog numbers its boxes with Bm fourth: S, L1, L2, Bm, the column sides, then
+// each column's service and factored load and moment. Each box, found by its name, saves its field.
+TEST_F(VentanasFormas, DosRectangulosCadaCajaGuardaSuCampo) {
+  Filas({kDosRectangulos});
+  Combinada2Rectangulos w;
+  w.show();
+  QApplication::processEvents();
+  // Distinct values that pass every check: P1 below PU1 and P2, moments below their factored ones.
+  const std::pair<const char*, const char*> cajas[] = {
+      {"Double1", "4.5"},  {"Double2", "0.35"}, {"Double3", "0.25"}, {"Double4", "0.7"},
+      {"Double5", "0.45"}, {"Double6", "0.55"}, {"Double7", "0.65"}, {"Double8", "0.75"},
+      {"Double9", "41"},   {"Double10", "1.5"}, {"Double11", "63"},  {"Double12", "2.5"},
+      {"Double13", "81"},  {"Double14", "3.5"}, {"Double15", "125"}, {"Double16", "4.5"}};
+  const std::pair<const char*, double> columnas[] = {
+      {"S", 4.5},   {"L1", 0.35}, {"L2", 0.25}, {"BM", 0.7}, {"AX1", 0.45}, {"AY1", 0.55},
+      {"AX2", 0.65}, {"AY2", 0.75}, {"P1", 41},  {"M1", 1.5}, {"PU1", 63},   {"Mu1", 2.5},
+      {"P2", 81},   {"M2", 3.5},  {"PU2", 125}, {"Mu2", 4.5}};
+  Guion g;
+  g.Paso("CombinadaDatosDR", [&](QWidget* d) {
+    for (const auto& [nombre, texto] : cajas) {
+      auto* caja = d->findChild<VyrDouble*>(nombre);
+      ASSERT_NE(caja, nullptr) << nombre;
+      Teclear(caja, texto);
+    }
+    auto* c = static_cast<CombinadaDatos*>(d);
+    EXPECT_EQ(c->R1->text(), "5.65") << "S + AX1/2 + L1 + AX2/2 + L2";
+    EXPECT_TRUE(c->Salvar());
+    ClicForma(c->QzButton1);
+  });
+  ClicForma(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
+  Registros rs;
+  AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasDR WHERE Nombre = ?", {"DR-1"});
+  for (const auto& [columna, valor] : columnas) EXPECT_DOUBLE_EQ(rs.numero(columna), valor) << columna;
+  EXPECT_DOUBLE_EQ(rs.numero("BX"), 5.65);
 }
 
 // The two-rectangle dialog checks both loads before both moments, then P1 against P2, then the
@@ -227,18 +290,18 @@ TEST_F(VentanasFormas, DosRectangulosRevisaSusDatosEnSuOrden) {
     const char* foco;
   };
   const Caso casos[] = {
-      {"column 2's load before column 1's moment", {{"Double9", "-5"}, {"Double11", "4"}, {"Double14", "80"}},
-       "La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       ", "Double14"},
-      {"column 1's load, focus on its factored load", {{"Double10", "40"}},
-       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double10"},
-      {"a zero column side reaches the load check", {{"Double4", "0"}, {"Double10", "30"}},
-       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double10"},
+      {"column 2's load before column 1's moment", {{"Double10", "-5"}, {"Double12", "4"}, {"Double15", "80"}},
+       "La Carga de Servicio en la Columna2       \nno puede ser >= que la Carga Mayorada...       ", "Double15"},
+      {"column 1's load, focus on its factored load", {{"Double11", "40"}},
+       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double11"},
+      {"a zero column side reaches the load check", {{"Double5", "0"}, {"Double11", "30"}},
+       "La Carga de Servicio en la Columna1       \nno puede ser >= que la Carga Mayorada...       ", "Double11"},
       {"a blank title", {{"Text1", " "}}, "Debe entrar el Título de la Fundación!      \n", "Text1"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
     Guion g;
-    g.Paso("CombinadaDatos", [&](QWidget* d) {
+    g.Paso("CombinadaDatosDR", [&](QWidget* d) {
       auto* c = static_cast<CombinadaDatos*>(d);
       auto caja = [&](const char* nombre) -> QWidget* {
         return QString(nombre) == "Text1" ? static_cast<QWidget*>(c->Text1) : c->findChild<VyrDouble*>(nombre);

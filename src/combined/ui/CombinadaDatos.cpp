@@ -29,6 +29,16 @@ namespace {
 
 QString TextoNumero(double v) { return QString::number(v, 'g', 15); }
 
+// The boxes' names, field by field in the order of CombinadaDatos::Campo: the two-column dialog
+// numbers them from the spacing to the loads and ends with Bm; the two-rectangle dialog puts Bm
+// fourth, after the lengths, and the column sides and loads after it.
+constexpr const char* kNombresCajas[] = {"Double1",  "Double2",  "Double3",  "Double4",  "Double5",  "Double6",
+                                         "Double7",  "Double8",  "Double9",  "Double10", "Double11", "Double12",
+                                         "Double13", "Double14", "Double15", "Double16"};
+constexpr const char* kNombresCajasDR[] = {"Double1",  "Double2",  "Double3",  "Double5",  "Double6",  "Double7",
+                                           "Double8",  "Double9",  "Double10", "Double11", "Double12", "Double13",
+                                           "Double14", "Double15", "Double16", "Double4"};
+
 // The sketch of the dialog: the elevation with the two columns numbered, L1 and L2 from each end
 // to the outer face of the nearer column and S between the column centres; under it the plan
 // (rectangular, or a trapezoid narrower at the column-1 end) with AX and AY at each column and
@@ -113,12 +123,14 @@ class BosquejoCombinada : public BosquejoDialogo {
 }  // namespace
 
 CombinadaDatos::CombinadaDatos(QWidget* padre)
-    : DialogoDatosCombinada(QStringLiteral("CombinadaDatos"),
-                            ModoCombinadaDatos == 2 ? QStringLiteral("Combinada con Dos Rectangulos")
-                                                    : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
-                            ModoCombinadaDatos == 2 ? 14385 : 13965, ModoCombinadaDatos == 2 ? 8265 : 8310,
-                            QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
+    : DialogoDatosCombinada(
+          ModoCombinadaDatos == 2 ? QStringLiteral("CombinadaDatosDR") : QStringLiteral("CombinadaDatos"),
+          ModoCombinadaDatos == 2 ? QStringLiteral("Combinada con Dos Rectangulos")
+                                  : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
+          ModoCombinadaDatos == 2 ? 14385 : 13965, ModoCombinadaDatos == 2 ? 8265 : 8310,
+          QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
+  const char* const* nombres = dosRectangulos ? kNombresCajasDR : kNombresCajas;
   VyrFrame* marco = Marco();
   QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
 
@@ -176,32 +188,32 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   VyrDouble* d1[2];
   VyrDouble* d2[2];
   auto* columnas = new QGridLayout;
-  columnas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna 1"), "QzFrame5", "QzFrame6", "Double8",
-                             "Double9", "Double10", "Double11", c1),
+  columnas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna 1"), "QzFrame5", "QzFrame6", nombres[kP1],
+                             nombres[kM1], nombres[kPU1], nombres[kMu1], c1),
                       0, 0);
-  columnas->addWidget(dimension("QzFrame3", QStringLiteral("Dimensión Columna 1"), "Double4", "Double5",
+  columnas->addWidget(dimension("QzFrame3", QStringLiteral("Dimensión Columna 1"), nombres[kAX1], nombres[kAY1],
                                 QStringLiteral("Ax1 ( m ) ="), QStringLiteral("Ay1 ( m ) ="), d1),
                       0, 1);
-  columnas->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna 2"), "QzFrame9", "QzFrame8", "Double12",
-                             "Double13", "Double14", "Double15", c2),
+  columnas->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna 2"), "QzFrame9", "QzFrame8", nombres[kP2],
+                             nombres[kM2], nombres[kPU2], nombres[kMu2], c2),
                       1, 0);
-  columnas->addWidget(dimension("VyrFrame1", QStringLiteral("Dimensión Columna 2"), "Double6", "Double7",
+  columnas->addWidget(dimension("VyrFrame1", QStringLiteral("Dimensión Columna 2"), nombres[kAX2], nombres[kAY2],
                                 QStringLiteral("Ax2 ( m ) ="), QStringLiteral("Ay2 ( m ) ="), d2),
                       1, 1);
   derecha->addLayout(columnas);
-  Double8 = c1[0], Double9 = c1[1], Double10 = c1[2], Double11 = c1[3];
-  Double12 = c2[0], Double13 = c2[1], Double14 = c2[2], Double15 = c2[3];
-  Double4 = d1[0], Double5 = d1[1], Double6 = d2[0], Double7 = d2[1];
+  cajas_[kP1] = c1[0], cajas_[kM1] = c1[1], cajas_[kPU1] = c1[2], cajas_[kMu1] = c1[3];
+  cajas_[kP2] = c2[0], cajas_[kM2] = c2[1], cajas_[kPU2] = c2[2], cajas_[kMu2] = c2[3];
+  cajas_[kAX1] = d1[0], cajas_[kAY1] = d1[1], cajas_[kAX2] = d2[0], cajas_[kAY2] = d2[1];
 
   auto* longitudes = new VyrFrame(QStringLiteral("Longitudes (m)"), marco);
   longitudes->setObjectName(QStringLiteral("QzFrame2"));
   auto* gl = new QGridLayout(longitudes);
-  Double1 = real(longitudes, "Double1", 2, true);
-  Double2 = real(longitudes, "Double2", 2, true);
-  Double3 = real(longitudes, "Double3", 2, true);
-  Fila(gl, 0, 0, QStringLiteral("S ( m ) ="), Double1);
-  Fila(gl, 0, 2, dosRectangulos ? QStringLiteral("L1 ( m ) =") : QStringLiteral("L1 (m) ="), Double2);
-  Fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), Double3);
+  cajas_[kS] = real(longitudes, nombres[kS], 2, true);
+  cajas_[kL1] = real(longitudes, nombres[kL1], 2, true);
+  cajas_[kL2] = real(longitudes, nombres[kL2], 2, true);
+  Fila(gl, 0, 0, QStringLiteral("S ( m ) ="), cajas_[kS]);
+  Fila(gl, 0, 2, dosRectangulos ? QStringLiteral("L1 ( m ) =") : QStringLiteral("L1 (m) ="), cajas_[kL1]);
+  Fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), cajas_[kL2]);
   R1 = new QLabel(QStringLiteral("0.00"), longitudes);
   R1->setObjectName(QStringLiteral("R1"));
   R1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -214,21 +226,30 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   R1->setPalette(paleta);
   R1->setFixedSize(84, 24);
   Fila(gl, 1, 0, dosRectangulos ? QStringLiteral("BX ( m ) =") : QStringLiteral("Bx ( m ) ="), R1);
-  Double16 = real(longitudes, "Double16", 2, true);
-  if (dosRectangulos) Fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), Double16);
-  else Double16->hide();
+  cajas_[kBM] = real(longitudes, nombres[kBM], 2, true);
+  if (dosRectangulos)
+    Fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), cajas_[kBM]);
+  else
+    cajas_[kBM]->hide();
   Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
   gl->addWidget(Etiqueta(QStringLiteral("Título:"), longitudes), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
   gl->addWidget(Text1, 2, 1, 1, 5);
   derecha->addWidget(longitudes);
   derecha->addStretch();
+  // The public boxes answer to their names, whichever field the mode puts under each name.
+  VyrDouble* CombinadaDatos::*const publicas[] = {
+      &CombinadaDatos::Double1,  &CombinadaDatos::Double2,  &CombinadaDatos::Double3,  &CombinadaDatos::Double4,
+      &CombinadaDatos::Double5,  &CombinadaDatos::Double6,  &CombinadaDatos::Double7,  &CombinadaDatos::Double8,
+      &CombinadaDatos::Double9,  &CombinadaDatos::Double10, &CombinadaDatos::Double11, &CombinadaDatos::Double12,
+      &CombinadaDatos::Double13, &CombinadaDatos::Double14, &CombinadaDatos::Double15, &CombinadaDatos::Double16};
+  for (int k = 0; k < kCampos; ++k) this->*publicas[QByteArray(nombres[k]).mid(6).toInt() - 1] = cajas_[k];
 
   // Load: the footing as DatosCombinada holds it.
   Terminar();
   cambioLongitudes_ = false;
 
   // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.
-  for (VyrDouble* d : {Double1, Double2, Double3, Double4, Double6}) {
+  for (VyrDouble* d : {cajas_[kS], cajas_[kL1], cajas_[kL2], cajas_[kAX1], cajas_[kAX2]}) {
     connect(d, &VyrDouble::Change, this, [this] {
       if (!colocando_) cambioLongitudes_ = true;
     });
@@ -241,34 +262,35 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;
   };
-  for (VyrDouble* d :
-       {Double5, Double7, Double8, Double9, Double10, Double11, Double12, Double13, Double14, Double15, Double16})
+  for (VyrDouble* d : {cajas_[kAY1], cajas_[kAY2], cajas_[kP1], cajas_[kM1], cajas_[kPU1], cajas_[kMu1], cajas_[kP2],
+                       cajas_[kM2], cajas_[kPU2], cajas_[kMu2], cajas_[kBM]})
     connect(d, &VyrDouble::Change, this, marcar);
   connect(Text1, &VyrText::Change, this, marcar);
 }
 
 std::vector<DialogoDatosCombinada::CampoCaja> CombinadaDatos::Campos() const {
   using C = DatosCombinadaT;
-  return {{Double1, &C::S},    {Double2, &C::L1},   {Double3, &C::L2},   {Double4, &C::AX1},  {Double5, &C::AY1},
-          {Double6, &C::AX2},  {Double7, &C::AY2},  {Double8, &C::P1},   {Double9, &C::M1},   {Double10, &C::PU1},
-          {Double11, &C::Mu1}, {Double12, &C::P2},  {Double13, &C::M2},  {Double14, &C::PU2}, {Double15, &C::Mu2}};
+  return {{cajas_[kS], &C::S},     {cajas_[kL1], &C::L1},   {cajas_[kL2], &C::L2},   {cajas_[kAX1], &C::AX1},
+          {cajas_[kAY1], &C::AY1}, {cajas_[kAX2], &C::AX2}, {cajas_[kAY2], &C::AY2}, {cajas_[kP1], &C::P1},
+          {cajas_[kM1], &C::M1},   {cajas_[kPU1], &C::PU1}, {cajas_[kMu1], &C::Mu1}, {cajas_[kP2], &C::P2},
+          {cajas_[kM2], &C::M2},   {cajas_[kPU2], &C::PU2}, {cajas_[kMu2], &C::Mu2}};
 }
 
 void CombinadaDatos::ColoquePantalla() {
   colocando_ = true;
   const DatosCombinadaT& c = DatosCombinada;
   ColocarCampos(Campos(), c);
-  ColocarCampos({{Double16, &DatosCombinadaT::BM}}, c);
+  ColocarCampos({{cajas_[kBM], &DatosCombinadaT::BM}}, c);
   R1->setText(Formato(c.S > 0 ? c.S + c.AX1 / 2 + c.L1 + c.AX2 / 2 + c.L2 : 0.0, QStringLiteral("0.00")));
   Text1->SetText(c.Titulo);
   colocando_ = false;
 }
 
 void CombinadaDatos::CalculeBX() {
-  const double s = NumeroCaja(Double1);
+  const double s = NumeroCaja(cajas_[kS]);
   const double bx = s <= 0 ? 0.0
-                           : s + NumeroCaja(Double4) / 2 + NumeroCaja(Double2) + NumeroCaja(Double6) / 2 +
-                                 NumeroCaja(Double3);
+                           : s + NumeroCaja(cajas_[kAX1]) / 2 + NumeroCaja(cajas_[kL1]) + NumeroCaja(cajas_[kAX2]) / 2 +
+                                 NumeroCaja(cajas_[kL2]);
   R1->setText(Formato(bx, QStringLiteral("0.00")));
 }
 
@@ -284,8 +306,9 @@ bool CombinadaDatos::Salvar() {
   // four loads, must not be zero: a beep and the focus there.
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   const std::vector<VyrDouble*> noNulos =
-      dosRectangulos ? std::vector<VyrDouble*>{Double1, Double16}
-                     : std::vector<VyrDouble*>{Double1, Double4, Double5, Double6, Double7, Double8, Double10, Double12, Double14};
+      dosRectangulos ? std::vector<VyrDouble*>{cajas_[kS], cajas_[kBM]}
+                     : std::vector<VyrDouble*>{cajas_[kS],  cajas_[kAX1], cajas_[kAY1], cajas_[kAX2], cajas_[kAY2],
+                                               cajas_[kP1], cajas_[kPU1], cajas_[kP2],  cajas_[kPU2]};
   for (VyrDouble* d : noNulos) {
     if (NumeroCaja(d) == 0.0) {
       QApplication::beep();
@@ -297,16 +320,16 @@ bool CombinadaDatos::Salvar() {
   // both moments.
   const QString cargas = QStringLiteral("Cargas en Columnas...");
   auto carga = [&](int columna) {
-    VyrDouble* servicio = columna == 1 ? Double8 : Double12;
-    VyrDouble* mayorada = columna == 1 ? Double10 : Double14;
+    VyrDouble* servicio = columna == 1 ? cajas_[kP1] : cajas_[kP2];
+    VyrDouble* mayorada = columna == 1 ? cajas_[kPU1] : cajas_[kPU2];
     if (std::fabs(NumeroCaja(mayorada)) > std::fabs(NumeroCaja(servicio))) return true;
     return Refusar(QStringLiteral("La Carga de Servicio en la Columna%1       \nno puede ser >= que la Carga Mayorada...       ")
                        .arg(columna),
                    cargas, dosRectangulos ? mayorada : servicio);
   };
   auto momento = [&](int columna) {
-    VyrDouble* servicio = columna == 1 ? Double9 : Double13;
-    VyrDouble* mayorado = columna == 1 ? Double11 : Double15;
+    VyrDouble* servicio = columna == 1 ? cajas_[kM1] : cajas_[kM2];
+    VyrDouble* mayorado = columna == 1 ? cajas_[kMu1] : cajas_[kMu2];
     if (std::fabs(NumeroCaja(mayorado)) >= std::fabs(NumeroCaja(servicio))) return true;
     return Refusar(QStringLiteral("El Momento de Servicio en la Columna%1       \nno puede ser >= que el Momento Mayorado...       ")
                        .arg(columna),
@@ -316,13 +339,14 @@ bool CombinadaDatos::Salvar() {
                      : !(carga(1) && momento(1) && carga(2) && momento(2)))
     return false;
   // Of two rectangles, the narrow one lies under column 1: the heavier column is column 2.
-  if (dosRectangulos && std::fabs(NumeroCaja(Double8)) > std::fabs(NumeroCaja(Double12)))
-    return Refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "), cargas,
-                   Double8);
+  if (dosRectangulos && std::fabs(NumeroCaja(cajas_[kP1])) > std::fabs(NumeroCaja(cajas_[kP2])))
+    return Refusar(QStringLiteral("En las Bases Combinadas de Dos Rectangulos       \nP1 no puede ser > a P2...    "),
+                   cargas, cajas_[kP1]);
   // Two columns that overlap are no footing of two columns: the design has nothing to span.
-  if (NumeroCaja(Double1) <= (NumeroCaja(Double4) + NumeroCaja(Double6)) / 2)
-    return Refusar(QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
-                   QStringLiteral("Longitudes..."), Double1);
+  if (NumeroCaja(cajas_[kS]) <= (NumeroCaja(cajas_[kAX1]) + NumeroCaja(cajas_[kAX2])) / 2)
+    return Refusar(
+        QStringLiteral("La Separación S entre los ejes de las columnas debe ser mayor\nque la mitad de Ax1 + Ax2..."),
+        QStringLiteral("Longitudes..."), cajas_[kS]);
   if (Text1->Text().trimmed().isEmpty())
     return Refusar(dosRectangulos ? QStringLiteral("Debe entrar el Título de la Fundación!      \n")
                                   : QStringLiteral("Entre el Título de la Fundación Combinada"),
@@ -332,7 +356,7 @@ bool CombinadaDatos::Salvar() {
   LeerCampos(Campos(), c);
   // BX is stored as shown, to the centimetre.
   c.BX = R1->text().toDouble();
-  if (dosRectangulos) c.BM = NumeroCaja(Double16);
+  if (dosRectangulos) c.BM = NumeroCaja(cajas_[kBM]);
   c.Titulo = Text1->Text().trimmed();
   if (!SalvarZapata()) {
     // A row that could not be written is not reported as saved.
@@ -368,8 +392,10 @@ bool CombinadaDatos::SalvarZapata() {
 }
 
 void CombinadaDatos::AplicarFactor(double f) {
-  const std::pair<VyrDouble*, VyrDouble*> pares[] = {
-      {Double10, Double8}, {Double11, Double9}, {Double14, Double12}, {Double15, Double13}};
+  const std::pair<VyrDouble*, VyrDouble*> pares[] = {{cajas_[kPU1], cajas_[kP1]},
+                                                     {cajas_[kMu1], cajas_[kM1]},
+                                                     {cajas_[kPU2], cajas_[kP2]},
+                                                     {cajas_[kMu2], cajas_[kM2]}};
   for (const auto& [mayorada, servicio] : pares) mayorada->SetValue(TextoNumero(NumeroCaja(servicio) * f));
 }
 

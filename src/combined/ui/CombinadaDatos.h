@@ -25,22 +25,26 @@ class CombinadaDatos : public DialogoDatosCombinada {
   bool Salvar() override;  // QzButton2: the checks, then DatosCombinada and the row; false when refused
   bool SalvarZapata();      // the record into the current row of RecordsetLista
 
-  VyrDouble* Double1 = nullptr;   // S
-  VyrDouble* Double2 = nullptr;   // L1
-  VyrDouble* Double3 = nullptr;   // L2
-  VyrDouble* Double4 = nullptr;   // AX1
-  VyrDouble* Double5 = nullptr;   // AY1
-  VyrDouble* Double6 = nullptr;   // AX2
-  VyrDouble* Double7 = nullptr;   // AY2
-  VyrDouble* Double8 = nullptr;   // P1
-  VyrDouble* Double9 = nullptr;   // M1
-  VyrDouble* Double10 = nullptr;  // PU1
-  VyrDouble* Double11 = nullptr;  // Mu1
-  VyrDouble* Double12 = nullptr;  // P2
-  VyrDouble* Double13 = nullptr;  // M2
-  VyrDouble* Double14 = nullptr;  // PU2
-  VyrDouble* Double15 = nullptr;  // Mu2
-  VyrDouble* Double16 = nullptr;  // BM, two rectangles only (hidden otherwise)
+  // The number boxes by name. The two-column dialog numbers S, L1, L2, AX1, AY1, AX2, AY2, P1, M1,
+  // PU1, Mu1, P2, M2, PU2, Mu2 from Double1 to Double15 and hides Bm in Double16; the two-rectangle
+  // dialog ("CombinadaDatosDR") has S, L1, L2, Bm in Double1 to Double4, the column sides in Double5
+  // to Double8 and the loads in Double9 to Double16.
+  VyrDouble* Double1 = nullptr;
+  VyrDouble* Double2 = nullptr;
+  VyrDouble* Double3 = nullptr;
+  VyrDouble* Double4 = nullptr;
+  VyrDouble* Double5 = nullptr;
+  VyrDouble* Double6 = nullptr;
+  VyrDouble* Double7 = nullptr;
+  VyrDouble* Double8 = nullptr;
+  VyrDouble* Double9 = nullptr;
+  VyrDouble* Double10 = nullptr;
+  VyrDouble* Double11 = nullptr;
+  VyrDouble* Double12 = nullptr;
+  VyrDouble* Double13 = nullptr;
+  VyrDouble* Double14 = nullptr;
+  VyrDouble* Double15 = nullptr;
+  VyrDouble* Double16 = nullptr;
   QLabel* R1 = nullptr;           // BX, shown as "0.00"
   VyrText* Text1 = nullptr;       // title
 
@@ -50,6 +54,10 @@ class CombinadaDatos : public DialogoDatosCombinada {
   void LongitudCambiada();
   // Every number box with its field but Bm, which only two rectangles save.
   std::vector<CampoCaja> Campos() const;
+
+  // The boxes by the field they hold.
+  enum Campo { kS, kL1, kL2, kAX1, kAY1, kAX2, kAY2, kP1, kM1, kPU1, kMu1, kP2, kM2, kPU2, kMu2, kBM, kCampos };
+  VyrDouble* cajas_[kCampos] = {};
 
   bool cambioLongitudes_ = false;
 };

@@ -62,8 +62,8 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasDR"), QStringLiteral("Zapata Dos Rectángulos"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 3;
-  c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata combinada. "),
-                             QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
+  // This window's view buttons carry no tips.
+  c.vistas = VistasCombinada(QString(), QString(), QString());
   c.tipoRenombrar = 3;
   c.indiceReporte = 3;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS DOS RECTANGULOS");
