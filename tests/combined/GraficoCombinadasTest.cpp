@@ -383,3 +383,82 @@ TEST(GraficoCombinadaMuestra, EtiquetasDeLaBandaSobreLaCadena) {
 }
 
 }  // namespace
+
+namespace {
+
+// The band chain's stations at zoom z and how far each one's arrowheads stand from it: the chain
+// is the lowest long red row, its stations the red ticks under it, and a head's tip lies where
+// its red span narrows to the line (a head pointing left at t is red from t - k to t + k rows
+// high in column t + k).
+struct PuntasCadena {
+  int x, izquierda, derecha;  // -1: no head on that side
+};
+
+std::vector<PuntasCadena> PuntasDeLaCadena(const QImage& img) {
+  const auto rojo = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && ValorRGB(img.pixelColor(x, y)) == ColorCotaDibujo;
+  };
+  int yCadena = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x) n += rojo(x, y);
+    if (n > img.width() / 4) yCadena = y;
+  }
+  std::vector<PuntasCadena> r;
+  if (yCadena < 0) return r;
+  const auto alto = [&](int x) {  // half the height of the red run through the line in column x
+    int k = 0;
+    while (rojo(x, yCadena - k - 1) && rojo(x, yCadena + k + 1)) ++k;
+    return k;
+  };
+  for (int x = 0; x < img.width(); ++x) {
+    if (!rojo(x, yCadena + 10) || !rojo(x, yCadena - 10)) continue;
+    const int c = 5;
+    const int izq = alto(x + c), der = alto(x - c);
+    r.push_back({x, izq > 0 ? c - izq : -1, der > 0 ? c - der : -1});
+  }
+  return r;
+}
+
+}  // namespace
+
+// At zoom 2 the band chain's arrowheads stand z pixels from their station, but one pixel at the
+// footing's ends, at band 2's inner edge and at band 1's edge when column 1 has no overhang.
+TEST_F(GraficoCombinadas, PuntasDeLaCadenaDeLasBandasConZoom) {
+  struct Caso {
+    double L1, L2;
+    std::vector<std::pair<int, int>> puntas;  // each station's left and right head offsets, left to right
+  };
+  const Caso casos[] = {
+      // Both overhangs longer than 0.75 D: each band has its outer and its inner station.
+      {0.60, 0.60, {{1, -1}, {2, 2}, {2, 2}, {1, 1}, {2, 2}, {-1, 1}}},
+      // No overhang at column 1: band 1's edge; band 2 reaches the end, so no outer station.
+      {0.0, 0.30, {{1, -1}, {1, 1}, {1, 1}, {-1, 1}}},
+  };
+  for (const Caso& caso : casos) {
+    DatosCombinadaT c = prueba::DosColumnas(4.0, caso.L1, caso.L2, 50, 75, 100, 150);
+    c.Titulo = QStringLiteral("ZAPATA COMBINADA");
+    ASSERT_EQ(CalcularCombinada(c, DatosGeneralesDiseno, QStringLiteral("C-1")).estado, EstadoDiseno::Disenada);
+    DatosCombinada = c;
+    FactorZoom = 1.0;
+    {
+      Superficie fija(1000, 500);
+      DibujarRefuerzoRectangular(fija, DatosGeneralesDiseno);
+    }
+    FactorZoom = 2.0;
+    DesplazamientoY = -400;  // the band view, under the elevation, into sight
+    Superficie sup(1000, 500);
+    DibujarRefuerzoRectangular(sup, DatosGeneralesDiseno);
+    FactorZoom = 1.0;
+    DesplazamientoY = 0;
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 2.0) << caso.L1;
+    const std::vector<PuntasCadena> vistas = PuntasDeLaCadena(sup.Imagen());
+    std::vector<std::pair<int, int>> puntas;
+    QStringList texto;
+    for (const PuntasCadena& p : vistas) {
+      puntas.push_back({p.izquierda, p.derecha});
+      texto << QStringLiteral("%1:(%2,%3)").arg(p.x).arg(p.izquierda).arg(p.derecha);
+    }
+    EXPECT_EQ(puntas, caso.puntas) << "L1 " << caso.L1 << ": " << texto.join(' ').toStdString();
+  }
+}

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <climits>
 #include <map>
+#include <tuple>
 
 #include "Apoyo.h"
 #include "combined/engine/Combinada2Rectangulos.h"
@@ -15,6 +16,7 @@
 #include "combined/engine/GraficoCombinadasFormas.h"
 #include "combined/engine/ReporteCombinada.h"
 #include "combined/engine/ReporteCombinadasFormas.h"
+#include "combined/engine/ResultadosCombinadasFormas.h"
 #include "combined/engine/TablasCombinada.h"
 #include "combined/engine/TablasCombinadasFormas.h"
 #include "core/engine/Estado.h"
@@ -291,3 +293,67 @@ TEST(ReporteYDibujoCombinadas, LasProgresivasQuedanEnSuSitioSinEncimarse) {
 }
 
 }  // namespace
+
+// Every trapezoidal footing of the sample: the band widths print on the sheet and in the report
+// as the reinforcement drawing's band chain prints them (a third decimal for a half centimetre,
+// so that the chain adds up to the footing's length), never one value two ways on one screen.
+TEST(ReporteYDibujoCombinadas, LasFranjasDelTrapecioSeImprimenComoEnSuCadena) {
+  const QString proyecto = prueba::CopiaProyectoEjemplo(QStringLiteral("muestra-franjas-trapecio"));
+  ASSERT_FALSE(proyecto.isEmpty());
+  Conexion cn;
+  AbrirConexion(cn, proyecto);
+  ASSERT_TRUE(LeerDatosGeneralesForma(cn, QStringLiteral("ZapatasGT")));
+  Registros lista;
+  AbrirRecordset(cn, lista, QStringLiteral("SELECT * FROM ZapatasT ORDER BY Nombre"));
+  ModoExportacion = -1;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  int disenadas = 0, conMedio = 0;
+  for (lista.moverPrimero(); !lista.eof(); lista.moverSiguiente()) {
+    // Each footing on the project's soil and on softer ones, so that the design adopts other depths
+    // and the bands other widths (at 0.5 kgf/cm2 a depth of 0.50 gives bands of 1.075 m).
+    for (double qadm : {DatosGeneralesDiseno.Qadm, 1.5, 1.0, 0.75, 0.5}) {
+      DatosGeneralesDiseno.Qadm = qadm;
+      DatosCombinadaT c;
+      ASSERT_TRUE(LeaCombinadaTrapezoidal(lista, c, DatosGeneralesDiseno.D8).isEmpty());
+      if (CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, c.Nombre).estado != EstadoDiseno::Disenada) continue;
+      ++disenadas;
+      SCOPED_TRACE(c.Nombre.toStdString() + ", Qadm " + std::to_string(qadm));
+      DatosCombinada = c;
+      const QStringList refuerzo = Rotulos(DibujarRefuerzoTrapezoidal);
+      const HojaResultados hoja = HojaResultadosTrapezoidal(c, DatosGeneralesDiseno, c.Nombre);
+
+      ASSERT_TRUE(RehacerBaseReporte());
+      {
+        Conexion base;
+        AbrirConexion(base, ArchivoBaseReporte());
+        ASSERT_TRUE(EscribirGeneralesReporte(base, QString(), &DatosGeneralesDiseno));
+        Registros r;
+        AbrirRecordset(base, r, "Combinada");
+        ASSERT_TRUE(AgregarFilaReporteTrapezoidal(r, 1, c.Nombre, c.Titulo, c));
+      }
+      const ReporteArmado reporte = AbrirReporteIndice(2);
+      ASSERT_EQ(reporte.bloques.size(), 1);
+
+      for (const auto& [banda, franja, ancho] : {std::tuple{"B1", "Franja transversal 1", c.B1},
+                                                  std::tuple{"B2", "Franja transversal 2", c.B2}}) {
+        QString enLaHoja;
+        const QString rotulo = QStringLiteral(" En el Ancho %1 = ").arg(QLatin1String(banda));
+        for (const FilaResultado& f : hoja.filas)
+          if (f.texto.startsWith(rotulo) && f.texto.endsWith(QStringLiteral(" m")))
+            enLaHoja = f.texto.mid(rotulo.size()).chopped(2);
+        ASSERT_FALSE(enLaHoja.isEmpty()) << banda;
+        EXPECT_TRUE(refuerzo.contains(enLaHoja)) << banda << " " << ancho << ": the sheet's " << enLaHoja.toStdString()
+                                                 << "\n" << refuerzo.join(" | ").toStdString();
+        const ValorArmado* v = Campo(reporte.bloques[0], QString::fromUtf8(franja));
+        ASSERT_NE(v, nullptr) << franja;
+        EXPECT_EQ(v->valor, enLaHoja) << franja;
+        if (enLaHoja.size() == 5) ++conMedio;  // "1.075"
+      }
+    }
+  }
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  EXPECT_GE(disenadas, 4);
+  EXPECT_GE(conMedio, 1) << "a band of a half centimetre among the sample's footings";
+  ModoExportacion = 0;
+}

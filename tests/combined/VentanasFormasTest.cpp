@@ -3,6 +3,7 @@
 // footing the design refuses with the reason, and fills its rows of the report table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -16,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,11 @@
 #include "combined/ui/CombinadaRectangular.h"
 #include "combined/ui/CombinadasFormas.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
+#include "controls/frame/VyrFrame.h"
+#include "controls/progressbar/VyrProgressBar.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/option/VyrOption.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -715,4 +721,74 @@ TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
   revisar(d, "dos rectángulos");
   CombinadaCantilever c;
   revisar(c, "cantilever");
+}
+
+// "Salvar" and "Retorno" stand inside the outer frame at its foot, under everything else it holds,
+// in each shape of the two-column dialog and in the strap-beam dialog.
+TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
+  auto revisar = [](QDialog& d, const char* forma) {
+    d.show();
+    QApplication::processEvents();
+    auto* marco = d.findChild<QWidget*>(QStringLiteral("QzFrame1"));
+    ASSERT_NE(marco, nullptr) << forma;
+    const QRect dentro = marco->rect();
+    int piso = 0;  // the lowest bottom of the frame's other children
+    for (QWidget* hijo : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (hijo->isVisible() && hijo->objectName() != "QzButton1" && hijo->objectName() != "QzButton2")
+        piso = std::max(piso, hijo->geometry().bottom());
+    for (const char* nombre : {"QzButton2", "QzButton1"}) {
+      auto* b = d.findChild<QWidget*>(QString::fromLatin1(nombre));
+      ASSERT_NE(b, nullptr) << forma << " " << nombre;
+      EXPECT_EQ(b->parentWidget(), marco) << forma << " " << nombre;
+      EXPECT_TRUE(dentro.contains(b->geometry())) << forma << " " << nombre;
+      EXPECT_GT(b->geometry().top(), piso) << forma << " " << nombre << ": under the frames";
+    }
+  };
+  for (int modo : {0, 1, 2}) {
+    ModoCombinadaDatos = modo;
+    CombinadaDatos d;
+    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos");
+  }
+  CombinadaDatosV v;
+  revisar(v, "cantilever");
+}
+
+// The combined windows lay their panels out with their own gaps: the command bar 90 twips above
+// the foot, the list, drawing and sheet 45 above the bar, the drawing's frame 30 from the list and
+// from the sheet; and the export's progress panel is the frame holding its label and bar.
+TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
+  auto revisar = [](MarcoCombinadas& w, const char* forma) {
+    w.resize(1276, 796);
+    w.show();
+    QApplication::processEvents();
+    const int bajo = PixelesDeTwips(90), sobre = PixelesDeTwips(45), dibujo = PixelesDeTwips(30);
+    EXPECT_EQ(w.height() - w.Panel1->geometry().bottom() - 1, bajo) << forma;
+    for (QWidget* p : {static_cast<QWidget*>(w.Panel2), static_cast<QWidget*>(w.Panel3), static_cast<QWidget*>(w.Container)})
+      EXPECT_EQ(w.Panel1->y() - p->geometry().bottom() - 1, sobre) << forma << " " << p->objectName().toStdString();
+    EXPECT_EQ(w.Container->x() - w.Panel2->geometry().right() - 1, dibujo) << forma;
+    EXPECT_EQ(w.Panel3->x() - w.Container->geometry().right() - 1, dibujo) << forma;
+    const auto* marco = w.QzPanelP->findChild<VyrFrame*>(QStringLiteral("QzFrameP"));
+    ASSERT_NE(marco, nullptr) << forma;
+    EXPECT_EQ(marco->Caption(), "Exportando las Losas") << forma;
+    EXPECT_EQ(w.ProgressBar1->parentWidget(), marco) << forma;
+    const auto* etiqueta = w.QzPanelP->findChild<QLabel*>(QStringLiteral("QzLabel4"));
+    ASSERT_NE(etiqueta, nullptr) << forma;
+    EXPECT_EQ(etiqueta->parentWidget(), marco) << forma;
+  };
+  {
+    CombinadaRectangular w;
+    revisar(w, "rectangular");
+  }
+  {
+    CombinadaTrapezoidal w;
+    revisar(w, "trapezoidal");
+  }
+  {
+    Combinada2Rectangulos w;
+    revisar(w, "dos rectángulos");
+  }
+  {
+    CombinadaCantilever w;
+    revisar(w, "cantilever");
+  }
 }

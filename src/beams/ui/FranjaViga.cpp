@@ -71,6 +71,8 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.vistaReiniciaZoom = false;
   // The axis circles and the cross-section stand in fixed pixels beside the beam.
   c.anchoMinimoDibujo = 480;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   return c;
 }
 

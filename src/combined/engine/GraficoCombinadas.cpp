@@ -500,30 +500,33 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   // The band chain's stations in metres from the left edge; a band that reaches the edge adds no
   // station there (no segment of length 0). Each band spans its whole width from its outer edge,
-  // as the design takes it, also where it reaches the end of the footing.
-  std::vector<double> estaciones = {0.0};
-  const auto agregar = [&](double u) {
-    if (u > 0.005 && u < BX - 0.005) estaciones.push_back(u);
+  // as the design takes it, also where it reaches the end of the footing. Each station carries its
+  // arrowheads' offset: z, but one pixel at the footing's ends, at band 1's edge when it has no
+  // overhang and at band 2's inner edge.
+  std::vector<std::pair<double, double>> puntas = {{0.0, 1.0}};
+  const auto agregar = [&](double u, double punta) {
+    if (u > 0.005 && u < BX - 0.005) puntas.push_back({u, punta});
   };
   if (c.L1 > 0.0) {
-    agregar(c.L1 + c.AX1 / 2.0 - hw1);
-    agregar(c.L1 + c.AX1 / 2.0 - hw1 + c.B1);
+    agregar(c.L1 + c.AX1 / 2.0 - hw1, z);
+    agregar(c.L1 + c.AX1 / 2.0 - hw1 + c.B1, z);
   } else {
-    agregar(D8 + c.B1);
+    agregar(D8 + c.B1, 1.0);
   }
   if (c.L2 > 0.0) {
-    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2 - c.B2);
-    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2);
+    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2 - c.B2, 1.0);
+    agregar(BX - c.L2 - c.AX2 / 2.0 + hw2, z);
   } else {
-    agregar(BX - D8 - c.B2);
+    agregar(BX - D8 - c.B2, z);
   }
-  estaciones.push_back(BX);
-  std::sort(estaciones.begin(), estaciones.end());
-  for (size_t k = 0; k < estaciones.size(); ++k) {
-    const int e = X(estaciones[k]);
-    if (k == 0) estacion(e, e + 1, 0, true, false);
-    else if (k + 1 == estaciones.size()) estacion(e, 0, e - 1, false, true);
-    else estacion(e, e + z, e - z, false, false);
+  puntas.push_back({BX, 1.0});
+  std::stable_sort(puntas.begin(), puntas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<double> estaciones;
+  for (size_t k = 0; k < puntas.size(); ++k) {
+    const auto [u, punta] = puntas[k];
+    const int e = X(u);
+    estacion(e, e + punta, e - punta, k == 0, k + 1 == puntas.size());
+    estaciones.push_back(u);
   }
   auto cuerpoNegro = [&](int xa, int ya, int xb, int yb) {
     const QPoint esquinas[4] = {{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}};

@@ -9,8 +9,8 @@
 
 namespace cimbra {
 
-// No D3: the trapezoid has no shear depth across the footing, and the shared record may hold
-// the one of a rectangular footing designed before.
+// The bands' widths as the drawing's chain prints them. No D3: the trapezoid has no shear depth
+// across the footing, and the shared record may hold the one of a rectangular footing designed before.
 bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
                                    const DatosCombinadaT& c) {
   return AgregarFila(
@@ -22,7 +22,7 @@ bool AgregarFilaReporteTrapezoidal(Registros& reporte, int numero, const QString
                 {"H", c.H},           {"FactorM", c.FactorM}, {"Qu1", c.Qu1},     {"Qu2", c.Qu2},   {"QU3", c.QU3},
                 {"QU4", c.QU4},       {"V1", c.V1},         {"V2", c.V2},         {"V3", c.V3},     {"V4", c.V4},
                 {"MM1", c.MM1},       {"MM2", c.MM2},       {"MMax", c.MMax},     {"AS1", c.AS1},   {"AS2", c.AS2},
-                {"AsT", c.AsT},       {"B1", c.B1},         {"B2", c.B2},         {"As3", c.As3},   {"As4", c.As4},
+                {"AsT", c.AsT},       {"B1", LargoCadena(c.B1)}, {"B2", LargoCadena(c.B2)},         {"As3", c.As3},   {"As4", c.As4},
                 {"AsMin", c.AsMin},   {"La1", c.La1},       {"La2", c.La2},       {"La3", c.La3},
                 {"AsColocado1", AceroColocadoPorMetro(c.AS1, c.La1, c.AsMin)},
                 {"AsColocado2", AceroColocadoPorMetro(c.AS2, c.La2, c.AsMin)},

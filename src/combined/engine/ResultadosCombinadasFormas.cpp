@@ -91,7 +91,9 @@ HojaResultados HojaResultadosTrapezoidal(const DatosCombinadaT& c, const DatosGe
 
   auto columnaY = [&](const QString& titulo, const QString& banda, double ancho, double area) {
     h.Subtitulo(titulo);
-    h.Valor(QStringLiteral("En el Ancho ") + banda + QStringLiteral(" = "), ancho, kP2, kMetros);
+    // The band's width as its chain on the reinforcement drawing prints it.
+    h.Valor(QStringLiteral("En el Ancho ") + banda + QStringLiteral(" = "), LargoCadena(ancho),
+            QLatin1String(PatronCadena), kMetros);
     h.Valor(QStringLiteral("Refuerzo Total ASY(-) = "), area, kP2, kCm2);
     h.Valor(QStringLiteral("Por Metro Lineal ASY(-) = "), ancho > 0.0 ? area / ancho : 0.0, kP2, kCm2m);
     h.Valor(QStringLiteral("Refuerzo Mínimo ASY(-) = "), c.AsMin, kP2, kCm2m);

@@ -33,7 +33,9 @@ DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QStrin
 }
 
 QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
-  auto* capa = new QHBoxLayout(marco_);
+  auto* contenido = new QVBoxLayout(marco_);
+  auto* capa = new QHBoxLayout;
+  contenido->addLayout(capa, 1);
   capa->addWidget(bosquejo, 0, Qt::AlignTop);
   auto* derecha = new QVBoxLayout;
   capa->addLayout(derecha, 1);
@@ -50,10 +52,11 @@ QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
 }
 
 void DialogoDatosCombinada::Terminar() {
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
+  // "Salvar" and "Retorno" at the foot of the outer frame, under everything it holds.
+  QzButton2 = BotonDialogo(marco_, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(static_cast<QVBoxLayout*>(layout()), {QzButton2, QzButton1}, true);
+  QzButton1 = BotonDialogo(marco_, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(static_cast<QVBoxLayout*>(marco_->layout()), {QzButton2, QzButton1}, true);
 
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();

@@ -219,6 +219,8 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
   // The elevation, the chain and the diagrams' values need this much room to stay legible.
   c.anchoMinimoDibujo = 560;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   r.hojaRechazo = &HojaCombinadaRechazada;
   r.libro.anchosColumnas = {{1, 6}, {2, 50}, {3, 1}};
   r.libro.secciones = {{SeccionDatosCombinada, 47}, {SeccionResultadoCombinada, 44}, {SeccionRefuerzoX, 41},

@@ -140,6 +140,12 @@ QString Formato(double valor, const QString& patron) {
   return resultado;
 }
 
+double LargoCadena(double metros) {
+  const double medios = metros * 200;
+  if (std::fabs(medios - std::nearbyint(medios)) <= 1e-6) return std::nearbyint(medios) / 200.0;
+  return Formato(metros, QStringLiteral("0.00")).toDouble();
+}
+
 double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
   const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
   const long long resto = cm(largo) - 2 * cm(extremo);

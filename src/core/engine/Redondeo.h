@@ -58,6 +58,12 @@ QString Formato(double valor, const QString& patron);
 // (0.885). A report printing a chain's piece formats it the same way.
 inline constexpr const char* PatronCadena = "0.00#";
 
+// A length as a chain prints it, to be formatted with PatronCadena: a whole number of half
+// centimetres as it is (0.925), any other length rounded to the centimetre (0.7375 gives 0.74).
+// A sheet or report printing a length the chain also prints goes through it, so that one value
+// never prints two ways.
+double LargoCadena(double metros);
+
 // The value each of `cuantas` equal inner pieces prints in a chain of overall length `largo` whose
 // two end pieces are `extremo` (metres): the overall length less the ends, each as printed, shared
 // in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice), where it shares evenly; else the

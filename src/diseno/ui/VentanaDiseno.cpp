@@ -71,6 +71,7 @@ constexpr double kAnchoPanel3Vistas = 5025;
 constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
 // Gap between the frame's parts and around the buttons of a bar (pixels).
 constexpr int kHueco = 4;
+constexpr int kHuecoDibujo = 30;  // twips either side of the drawing's frame
 
 VyrButton* Boton(QWidget* padre, const QString& nombre, const TextoBoton& t) {
   auto* b = new VyrButton(padre);
@@ -437,9 +438,10 @@ void VentanaDiseno::ConfigurarPantalla() {
   // Command bar: its Part's width, wider only when its captions need it, at the buttons' height.
   const QSize comandos = Panel1->layout()->sizeHint();
   const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(kAnchoPanel1), comandos.width()));
-  Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - kHueco, anchoP1, comandos.height());
+  Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - Px(config_.huecoBajoComandos), anchoP1,
+                      comandos.height());
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
-  const int alto = std::max(10, Panel1->y() - 2 * kHueco);
+  const int alto = std::max(10, Panel1->y() - kHueco - Px(config_.huecoSobreComandos));
   const bool vistasBajoLista = config_.vistasBajoLista && QzPanel3->isVisibleTo(this);
   const QSize columnaVistas = vistasBajoLista ? QzPanel3->layout()->sizeHint() : QSize();
   const int anchoLista = std::max(Spread3->width(), columnaVistas.width());
@@ -463,8 +465,8 @@ void VentanaDiseno::ConfigurarPantalla() {
   QzExcel->setGeometry((Panel3->width() - anchoExcel) / 2, Panel3->height() - excel.height() - 2 * kHueco, anchoExcel,
                        excel.height());
   Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - 2 * kHueco));
-  const int izquierda = Panel2->x() + Panel2->width() + kHueco;
-  Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - kHueco), alto);
+  const int izquierda = Panel2->x() + Panel2->width() + Px(kHuecoDibujo);
+  Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(kHuecoDibujo)), alto);
   // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.
   const int anchoC = std::max(1, Container->width() - 2);
   int altoTira = 0;
@@ -503,7 +505,7 @@ void VentanaDiseno::FijarTamanoMinimo() {
   const int hoja = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
   const int anchoLista = config_.vistasBajoLista ? std::max(Spread3->width(), QzPanel3->layout()->sizeHint().width())
                                                  : Spread3->width();
-  const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 4 * kHueco;
+  const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 2 * kHueco + 2 * Px(kHuecoDibujo);
   int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
   if (config_.vistasBajoLista) lista = std::max(lista, QzPanel3->layout()->sizeHint().height() + Px(1000));
   setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo),

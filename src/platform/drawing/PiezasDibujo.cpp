@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -195,18 +194,16 @@ QStringList TextosCadena(const std::vector<double>& marcas) {
   const QString patron = QStringLiteral("0.00");
   // Centimetres as printed.
   const auto cm = [&](double metros) { return std::llround(Formato(metros, patron).toDouble() * 100); };
-  // Half centimetres, where the length is a whole number of them.
-  const auto medios = [](double metros) -> std::optional<long long> {
+  // Whole half centimetres.
+  const auto enMedios = [](double metros) {
     const double h = metros * 200;
-    if (std::fabs(h - std::nearbyint(h)) > 1e-6) return std::nullopt;
-    return std::llround(h);
+    return std::fabs(h - std::nearbyint(h)) <= 1e-6;
   };
-  const auto texto = [&](long long enMedios) { return Formato(enMedios / 200.0, QLatin1String(PatronCadena)); };
   const size_t n = marcas.size() - 1;
   std::vector<double> piezas;
   for (size_t i = 0; i < n; ++i) piezas.push_back(marcas[i + 1] - marcas[i]);
-  if (std::all_of(piezas.begin(), piezas.end(), [&](double d) { return medios(d).has_value(); })) {
-    for (double d : piezas) textos << texto(*medios(d));
+  if (std::all_of(piezas.begin(), piezas.end(), enMedios)) {
+    for (double d : piezas) textos << Formato(LargoCadena(d), QLatin1String(PatronCadena));
     return textos;
   }
   // The pieces `primera` to `ultima` as their marks' distances from the first one, rounded, the

@@ -86,6 +86,8 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.vistasBajoLista = true;
   // The axis letters and the vertex labels stand in fixed pixels beyond the outline.
   c.anchoMinimoDibujo = 480;
+  c.huecoBajoComandos = 80;
+  c.huecoSobreComandos = 60;
   c.zoomMinimo = 0.3;
   c.graficosEnBaseNueva = true;
   return c;

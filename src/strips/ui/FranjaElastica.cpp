@@ -67,6 +67,8 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral("Editar la Zapata Seleccionada ");
   c.anchoMinimoDibujo = 480;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   c.vistaReiniciaZoom = false;
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;

@@ -76,6 +76,8 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   // The axis circles and load labels of the first and last columns stand in fixed pixels beyond
   // the strip's ends; narrower surfaces push them past the edges.
   c.anchoMinimoDibujo = 480;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   return c;
 }
 

@@ -23,6 +23,8 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
   // The wall windows step through their walls by the list only.
   c.botonesMovimiento = false;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   c.prefijoEliminar = QString();
   c.encabezadoEliminar = QStringLiteral("Eliminar Losa...");
   c.lineaTituloEliminar = true;
