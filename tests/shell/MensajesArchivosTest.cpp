@@ -128,8 +128,9 @@ TEST(MensajesArchivos, UnaLecturaOEscrituraRechazadaSeDiceEnCastellano) {
       AbrirConexion(c, archivo);
       ASSERT_TRUE(c.abierta());
       if (caso.preparar) caso.preparar(c);
-      if (estorbo == Estorbo::TablaQueFalta)
+      if (estorbo == Estorbo::TablaQueFalta) {
         ASSERT_TRUE(c.ejecutar(QStringLiteral("DROP TABLE ") + QLatin1String(caso.tabla)));
+      }
       if (estorbo == Estorbo::Bloqueo || estorbo == Estorbo::BloqueoEscritura) {
         AbrirConexion(otro, archivo);
         ASSERT_TRUE(otro.ejecutar(estorbo == Estorbo::Bloqueo ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE")));
