@@ -85,9 +85,12 @@ TEST_F(GraficoZapata, ElAnchoDelPedestalBajoLaPlantaEnSuTamano) {
     ASSERT_NE(ax, nullptr);
     ASSERT_NE(ay, nullptr);
     // The turned AY's width is its text height.
-    if (refuerzo) EXPECT_EQ(ax->caja.height(), ay->caja.width());
-    else EXPECT_GT(ax->caja.height(), ay->caja.width());
-    if (!refuerzo) EXPECT_GT(ax->caja.width(), ay->caja.height());
+    if (refuerzo) {
+      EXPECT_EQ(ax->caja.height(), ay->caja.width());
+    } else {
+      EXPECT_GT(ax->caja.height(), ay->caja.width());
+      EXPECT_GT(ax->caja.width(), ay->caja.height());
+    }
   }
 }
 

@@ -28,6 +28,7 @@
 #include "PasosVentana.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
@@ -50,6 +51,7 @@
 #include "footings/ui/ZapatasDirectas.h"
 #include "footings/ui/ZapatasLindero.h"
 #include "platform/db/BaseDatos.h"
+#include "platform/drawing/Dibujo.h"
 #include "footings/engine/ResultadosZapata.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
@@ -1291,6 +1293,65 @@ TEST_F(VentanaZapatas, LibroDeUnaZapataFueraDelTercioLoDiceEnRojo) {
     if (celda.existe && celda.estilo.fuente.color == "FFFF0000") rojas << celda.valor;
   }
   EXPECT_EQ(rojas, (QStringList{AvisoFueraTercio, RemedioFueraTercio}));
+}
+
+// A footing the engine designs with its resultant outside the central third carries the sheet's
+// two red rows in red on both views, on screen (whole, zoomed and panned) and on the off-screen
+// surface of the drawing export, the drawing report and the workbooks: inside the picture, clear
+// of every other label. The sound footing beside it carries no mark.
+TEST_F(VentanaZapatas, DibujosDeUnaZapataFueraDelTercioLoDicenEnRojo) {
+  DosZapatas();
+  Filas({"UPDATE ZapatasD SET P = 30, MY = 20, PorcMY = 100, PU = 46.5, MUY = 31 WHERE Nombre = 'Z-1'"});
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  const QStringList marca{AvisoFueraTercio, RemedioFueraTercio};
+  const auto revisar = [&](Superficie& s, bool fuera, const std::string& donde) {
+    const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+    QStringList puestas;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!marca.contains(e.texto)) continue;
+      puestas << e.texto;
+      EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
+      int rojos = 0;
+      const QImage imagen = s.Imagen();
+      const QRect caja = e.caja.intersected(dentro);
+      for (int y = caja.top(); y <= caja.bottom(); ++y)
+        for (int x = caja.left(); x <= caja.right(); ++x) {
+          const QColor c = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
+          if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++rojos;
+        }
+      EXPECT_GT(rojos, 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+    }
+    EXPECT_EQ(puestas.join(" | ").toStdString(), fuera ? marca.join(" | ").toStdString() : "") << donde;
+    for (const QString& choque : RevisarEtiquetas(s))
+      for (const QString& linea : marca)
+        EXPECT_FALSE(choque.contains(linea)) << donde << ": " << choque.toStdString();
+  };
+  for (int fila : {1, 2}) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    QApplication::processEvents();
+    const bool fuera = DatosZapata.Nombre == "Z-1";
+    ASSERT_EQ(DatosZapata.FueraTercio != 0, fuera) << "the engine's design of " << DatosZapata.Nombre.toStdString();
+    EXPECT_TRUE(w.RechazoElemento().isEmpty()) << "designed on screen";
+    for (int vista : {0, 1}) {
+      const std::string donde = DatosZapata.Nombre.toStdString() + " view " + std::to_string(vista);
+      Pulsar(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      revisar(w.Picture1->Dibujo(), fuera, donde + " on screen");
+      FactorZoom = 2.5;
+      DesplazamientoX = 400;
+      DesplazamientoY = -300;
+      w.DibujarVistaActual();
+      revisar(w.Picture1->Dibujo(), fuera, donde + " zoomed and panned");
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      w.DibujarVistaActual();
+      Superficie reporte(PixelesDeTwips(6750), PixelesDeTwips(7500));
+      ASSERT_TRUE(w.DibujarGraficoReporte(reporte, vista));
+      revisar(reporte, fuera, donde + " off screen");
+    }
+  }
 }
 
 // The report states the loads and moments as the sheet does: three decimals, moments in tf-m

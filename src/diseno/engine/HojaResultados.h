@@ -61,11 +61,17 @@ inline HojaResultados HojaElementoRechazado(const QString& encabezado, const QSt
   return h;
 }
 
-// The reason a refusal sheet gives: its warning rows, one after the other.
-inline QString MotivoRechazo(const HojaResultados& hoja) {
+// A sheet's warning rows, in red: on a designed element's sheet, its failed checks.
+inline QStringList AvisosHoja(const HojaResultados& hoja) {
   QStringList avisos;
   for (const FilaResultado& f : hoja.filas)
     if (f.estilo == EstiloFila::Aviso && !f.texto.trimmed().isEmpty()) avisos << f.texto.trimmed();
+  return avisos;
+}
+
+// The reason a refusal sheet gives: its warning rows, one after the other.
+inline QString MotivoRechazo(const HojaResultados& hoja) {
+  const QStringList avisos = AvisosHoja(hoja);
   return avisos.isEmpty() ? QStringLiteral("¡Los datos no permiten completar el diseño!") : avisos.join(QLatin1Char(' '));
 }
 

@@ -697,6 +697,7 @@ void VentanaDiseno::Calcular() {
   rechazoElemento_ = rechazo;
   sinDiseno_.clear();
   sinDibujo_ = !rechazo.isEmpty() || r != ResultadoCalculo::Disenado;
+  fallasDibujo_ = sinDibujo_ ? QStringList() : LineasFallaDelDiseno();
   if (!rechazo.isEmpty()) {
     if (llenandoReporte_) return;
     EscribirHoja(HojaElementoRechazado(config_.encabezadoResultados, NombreFundacion, QString(), rechazo));
@@ -821,8 +822,29 @@ void VentanaDiseno::DibujarVistaEn(Superficie& superficie) {
   DibujarVistaConEtiquetas(superficie, opcionP_);
 }
 
+QStringList VentanaDiseno::LineasFallaDelDiseno() {
+  return FallaDelDiseno().isEmpty() ? QStringList() : AvisosHoja(HojaResultadosElemento());
+}
+
 void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) {
-  DibujarConEtiquetasDentro(superficie, [&] { DibujarVista(superficie, vista); });
+  const QStringList& falla = fallasDibujo_;
+  DibujarConEtiquetasDentro(superficie, [&] {
+    DibujarVista(superficie, vista);
+    if (falla.isEmpty() || superficie.Vacia()) return;
+    // Placed last, in the upper left corner at its own size whatever the zoom, so that a zoomed or
+    // panned view still shows it and no label of the drawing moves for it.
+    const QFont fuente = superficie.Font();
+    const uint32_t color = superficie.ForeColor();
+    superficie.FijarFontName(QStringLiteral("Arial"));
+    superficie.FijarFontBold(true);
+    superficie.FijarFontUnderline(false);
+    superficie.FijarFontSize(9);
+    superficie.FijarForeColor(RGB(255, 0, 0));
+    const int alto = superficie.TextHeight(falla.front());
+    ColocarLineas(superficie, falla, 8, 6, alto + 2);
+    superficie.FijarForeColor(color);
+    superficie.FijarFont(fuente);
+  });
 }
 
 void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {

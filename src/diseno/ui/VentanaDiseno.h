@@ -303,6 +303,10 @@ class VentanaDiseno : public QDialog {
   // A designed element that one of its own checks rejects (its sheet shows the design with the
   // failed check in red): the check's words, which its report block prints instead of the design.
   virtual QString FallaDelDiseno() const { return {}; }
+  // The failed check as its drawings state it in red, a line each, on every view (screen, drawing
+  // export, drawing report and workbooks): by default, where FallaDelDiseno names one, the red rows
+  // of its sheet.
+  virtual QStringList LineasFallaDelDiseno();
   // Lines of the delete question between the element's name and the question (empty: none).
   virtual QString DetalleEliminar() { return {}; }
   // The whole delete question, for a kind that words it otherwise: by default prefijoEliminar,
@@ -410,6 +414,7 @@ class VentanaDiseno : public QDialog {
   QString rechazoGenerales_;
   QString rechazoElemento_;
   QString sinDiseno_;
+  QStringList fallasDibujo_;  // LineasFallaDelDiseno of the element last designed
   QString rechazoLectura_;  // why the current element's read refused its row; empty when it took it
   bool sinDibujo_ = false;  // the frame refused the current element: its views stay cleared
 };
