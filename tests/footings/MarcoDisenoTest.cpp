@@ -1,6 +1,7 @@
-// The design-window frame's own handling of a design step that throws: whatever the element kind,
-// the error never leaves the window; the sheet says why in Spanish, nothing is drawn, and the
-// result report prints that element as refused while its neighbours print as designed.
+// The design-window frame's own behaviour, through a window whose element steps are the test's:
+// a design step that throws never leaves the window (the sheet says why in Spanish, nothing is
+// drawn, the result report prints that element as refused while its neighbours print as
+// designed), and a new element leaves previous and next set for the row the list shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/ui/VentanaDiseno.h"
+#include "footings/engine/TablasZapatas.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/Reportes.h"
@@ -84,6 +86,31 @@ class VentanaQueFalla : public VentanaDiseno {
   std::function<void()> error_;
   QString lecturaRechazada_, motivo_;
 };
+
+// A window whose new-element dialog adds `nuevo` to the list and whose data dialog saves or is
+// cancelled as `guardar` says.
+class VentanaConNuevo : public VentanaQueFalla {
+ public:
+  VentanaConNuevo(QString nuevo, bool guardar)
+      : VentanaQueFalla(QString(), [] {}), nuevo_(std::move(nuevo)), guardar_(guardar) {}
+
+ protected:
+  bool MostrarNuevoElemento() override {
+    NombreFundacion = nuevo_;
+    return CrearZapata(RecordsetLista, 0, nuevo_, QStringLiteral("ZAPATA TIPO: ") + nuevo_);
+  }
+  bool MostrarDatosElemento() override { return guardar_; }
+
+ private:
+  QString nuevo_;
+  bool guardar_;
+};
+
+QStringList Lista(VentanaDiseno& w) {
+  QStringList nombres;
+  for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
+  return nombres;
+}
 
 QStringList Hoja(VentanaDiseno& w) {
   QStringList filas;
@@ -204,4 +231,44 @@ TEST_F(MarcoDiseno, DosFilasDeProyectoSeNombranYNoSeDisena) {
   EXPECT_EQ(w.RechazoElemento(), motivo);
   EXPECT_FALSE(Hoja(w).contains(kDisenada));
   w.close();
+}
+
+// After a new element, saved or cancelled in its data dialog, the new row is the selected one and
+// previous and next are set for it, wherever its name sorts: the last row offers no next.
+TEST_F(MarcoDiseno, UnElementoNuevoFijaAnteriorYSiguienteParaSuFila) {
+  struct Caso {
+    const char* que;
+    QStringList antes;
+    const char* nuevo;
+    int fila;
+    bool anterior, siguiente;
+  };
+  const Caso casos[] = {
+      {"first element of an empty list", {}, "Z-1", 1, false, false},
+      {"a new element at the end", {"Z-1", "Z-2"}, "Z-3", 3, true, false},
+      {"a new element in the middle by name order", {"Z-1", "Z-3"}, "Z-2", 2, true, true},
+      {"a new element first by name order", {"Z-2", "Z-3"}, "Z-1", 1, false, true},
+  };
+  for (const Caso& c : casos) {
+    for (const bool guardar : {true, false}) {
+      SCOPED_TRACE(std::string(c.que) + (guardar ? ", saved" : ", cancelled"));
+      QStringList filas{QStringLiteral("DELETE FROM ZapatasD")};
+      for (const QString& n : c.antes) filas << prueba::FilaZapata(n, 100, 0, 0, 155, 0, 0);
+      Filas(filas);
+      prueba::Guion g;
+      VentanaConNuevo w(QString::fromLatin1(c.nuevo), guardar);
+      w.show();
+      QApplication::processEvents();
+      w.NuevoElemento();
+      QStringList esperada = c.antes;
+      esperada << QString::fromLatin1(c.nuevo);
+      esperada.sort();
+      ASSERT_EQ(Lista(w), esperada);
+      EXPECT_EQ(w.Spread3->filaActiva(), c.fila);
+      EXPECT_EQ(w.BtoMove[0]->Enabled(), c.anterior);
+      EXPECT_EQ(w.BtoMove[1]->Enabled(), c.siguiente);
+      EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
+      w.close();
+    }
+  }
 }

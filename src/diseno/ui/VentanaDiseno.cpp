@@ -600,8 +600,8 @@ void VentanaDiseno::LeerFila(int fila) {
 }
 
 void VentanaDiseno::ActualizarMovimiento(int fila) {
-  BtoMove[0]->SetEnabled(fila != 1);
-  BtoMove[1]->SetEnabled(fila != FilasLista());
+  BtoMove[0]->SetEnabled(fila > 1);
+  BtoMove[1]->SetEnabled(fila >= 1 && fila < FilasLista());
 }
 
 void VentanaDiseno::AlAbandonarCelda(int, int fila, int, int nuevaFila) {
@@ -1192,8 +1192,9 @@ void VentanaDiseno::NuevoElemento() {
       LeerElemento();
       Calcular();
       ReglaOpciones();
-      BtoMove[1]->SetEnabled(FilasLista() > 1);
     }
+    // Saved or not, the new element's row is the one shown.
+    ActualizarMovimiento(FilaActiva());
   }
   Picture1->setFocus();
 }

@@ -349,6 +349,7 @@ class VentanaDiseno : public QDialog {
   // Selects list row `fila`: position, name, read, design, options (steps shared by the list,
   // previous/next and the dialogs).
   void LeerFila(int fila);
+  // Previous and next for list row `fila`; both off when no row is shown (0).
   void ActualizarMovimiento(int fila);
   // After the general-data dialog: when it was accepted, the element of the list's active row is
   // read, designed and drawn again with the new values, as selecting its row would.
