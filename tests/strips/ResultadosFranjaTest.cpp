@@ -6,6 +6,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/Superficie.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/ResultadosFranja.h"
@@ -54,6 +55,12 @@ TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
   EXPECT_EQ(t.value(0), QStringLiteral("TIPO: F-1"));
   EXPECT_EQ(t.value(1), QStringLiteral("Eje 3"));
   EXPECT_EQ(h.filas[2].estilo, EstiloFila::Seccion);
+  // Every line after the title begins with one blank, the section titles too.
+  QStringList secciones;
+  for (const FilaResultado& fila : h.filas)
+    if (fila.estilo == EstiloFila::Seccion) secciones << fila.texto;
+  EXPECT_EQ(secciones, (QStringList{QStringLiteral(" DATOS GENERALES"), QStringLiteral(" RESULTADOS DEL ANÁLISIS"),
+                                    QStringLiteral(" REFUERZO EN LA BASE")}));
   EXPECT_TRUE(t.contains(QStringLiteral(" Fijar Dimensiones")));
   EXPECT_FALSE(t.contains(QStringLiteral(" Columna del Eje(B)"))) << "no column on B";
   EXPECT_TRUE(t.contains(QStringLiteral(" Columna del Eje(A)")));
@@ -61,7 +68,11 @@ TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
   EXPECT_TRUE(t.contains(QStringLiteral(" Tramo1 (A) - (B)")));
   EXPECT_TRUE(t.contains(QStringLiteral(" P = 120.000 tf")));
   EXPECT_FALSE(t.contains(QStringLiteral(" Qadmisible  = 2.00 kgf/cm2"))) << "given dimensions";
-  EXPECT_TRUE(t.contains(QStringLiteral(" Qact1 > Qadmisible "))) << "270 tf on 1.2 × 9.4 m exceeds 2 kgf/cm²";
+  // The pressure warning stands in red and centred: a check told by its text's colour.
+  const int aviso = t.indexOf(QStringLiteral(" Qact1 > Qadmisible "));
+  ASSERT_GE(aviso, 0) << "270 tf on 1.2 × 9.4 m exceeds 2 kgf/cm²";
+  EXPECT_EQ(h.filas[static_cast<size_t>(aviso)].estilo, EstiloFila::VerificacionTexto);
+  EXPECT_EQ(h.filas[static_cast<size_t>(aviso)].fondo, RGB(255, 0, 0));
   EXPECT_TRUE(t.contains(QStringLiteral(" EJE (C) ")));
   EXPECT_FALSE(t.contains(QStringLiteral(" EJE (B) ")));
   // End moments keep the analysis's sign, as the diagram draws them, and the sheet says which way
@@ -100,6 +111,7 @@ TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   EXPECT_TRUE(t.contains(QStringLiteral(" Estribos = E 3/8@15 2R")));
   EXPECT_FALSE(t.contains(QStringLiteral(" Por Punzonado D = 0.00 m")));
   EXPECT_TRUE(t.last().startsWith(QStringLiteral(" ASY = ")));
+  EXPECT_TRUE(t.contains(QStringLiteral(" REFUERZO EN VIGA Y LOSA")));
   // The beam's bars in cm², as its drawing and report give them, not divided by the base width.
   const MiembroFranja& m = DatosFranja.Miembros[1];
   EXPECT_TRUE(t.contains(QStringLiteral(" AS(I)(-) = ") + Formato(std::max(m.AsI, m.AsMinV), QStringLiteral("0.00")) +

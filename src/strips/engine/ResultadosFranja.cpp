@@ -33,7 +33,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Agregar(viga ? nombre : QStringLiteral("TIPO: ") + nombre);
   h.Agregar(f.Titulo);
 
-  h.Seccion(SeccionDatosFranja, RGB(206, 219, 244));
+  h.Seccion(QLatin1Char(' ') + SeccionDatosFranja, RGB(206, 219, 244));
   h.Valor(QStringLiteral("Número de Tramos = "), nt, p0);
   if (viga) {
     h.Subtitulo(QStringLiteral("Dimensiones de la Viga:"));
@@ -73,7 +73,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("Recubrimiento RC  = "), g.D8, p2, m);
   h.Valor(QStringLiteral("Factor Peso Propio = "), g.FactorB, p2);
 
-  h.Seccion(SeccionResultadosFranja, RGB(233, 226, 245));
+  h.Seccion(QLatin1Char(' ') + SeccionResultadosFranja, RGB(233, 226, 245));
   h.Subtitulo(QStringLiteral("Dimensiones de la Base"));
   h.Valor(QStringLiteral("DirecciónX  L  = "), f.L, p2, m);
   h.Valor(QStringLiteral("DirecciónY  B  = "), f.B, p2, m);
@@ -81,9 +81,11 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Subtitulo(QStringLiteral("Esfuerzos Actuantes"));
   h.Valor(QStringLiteral("Qadmisible = "), g.Qadm, p2, kgf);
   h.Valor(QStringLiteral("Borde1 Qact1 = "), f.Qact1, p2, kgf);
-  if (f.Qact1 > g.Qadm) h.Agregar(QStringLiteral(" Qact1 > Qadmisible "), EstiloFila::Aviso);
+  // The pressure warnings stand centred in red, apart from the sheet's other warnings.
+  const uint32_t rojo = RGB(255, 0, 0);
+  if (f.Qact1 > g.Qadm) h.Agregar(QStringLiteral(" Qact1 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
   h.Valor(QStringLiteral("Borde2 Qact2 = "), f.Qact2, p2, kgf);
-  if (f.Qact2 > g.Qadm) h.Agregar(QStringLiteral(" Qact2 > Qadmisible "), EstiloFila::Aviso);
+  if (f.Qact2 > g.Qadm) h.Agregar(QStringLiteral(" Qact2 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
   h.Valor(QStringLiteral("WU1 = "), FuerzasEmpotramiento::CargaW1[1], p2, QStringLiteral(" tf/m"));
   h.Valor(QStringLiteral("WU2 = "), FuerzasEmpotramiento::CargaW2[static_cast<size_t>(nt)], p2, QStringLiteral(" tf/m"));
@@ -140,7 +142,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     if (viga) h.Valor(etiqueta, std::max(area, mb.AsMinV), p2, cm2);
     else if (std::isfinite(B)) h.Valor(etiqueta, std::max(area / B, mb.AsMin), p2, cm2m);
   };
-  h.Seccion(viga ? SeccionRefuerzoVigaFranja : SeccionRefuerzoLosaFranja, RGB(255, 244, 214));
+  h.Seccion(QLatin1Char(' ') + (viga ? SeccionRefuerzoVigaFranja : SeccionRefuerzoLosaFranja), RGB(255, 244, 214));
   h.Subtitulo(viga ? QStringLiteral("Refuerzo en la Viga:") : QStringLiteral("Refuerzo en DirecciónX:"));
   for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
