@@ -332,9 +332,10 @@ TEST(Aspecto, LibroDeGraficosDeLaLosaFlexibleSeImprimeLegible) {
   OpcionAlcanceGrafico[0] = alcance;
 }
 
-// The resistant-line diagram window made as small as it allows, on every line of the sample's
-// mat in each view: the two panels on the drawing and its toolbar stay whole, side by side, every
-// caption readable, the line's drawing below the toolbar.
+// The resistant-line diagram window made as small as it allows, and at its restored size on a
+// 1280 x 800 screen, on every line of the sample's mat in each view: the minimum fits that
+// restored size, the two panels on the drawing and its toolbar stay whole, every button is the
+// widget on top at its centre, every caption readable, the line's drawing below the toolbar.
 TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
   AbrirProyectoEjemplo();
   QWidget dueno;
@@ -352,24 +353,43 @@ TEST(Aspecto, DiagramasDeLaLosaEnSuTamanoMinimo) {
     SCOPED_TRACE(static_cast<int>(vista));
     diagramas.ElegirVista(vista);
     diagramas.ElegirLinea(l);
-    diagramas.resize(1, 1);
-    Esperar(20);
-    ASSERT_GT(diagramas.width(), 1);
-    const QString nombre = QStringLiteral("LosaFDiagramas-minima-%1").arg(l);
-    if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
-      diagramas.grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("-%1-%2.png").arg(static_cast<int>(vista)).arg(l));
-    for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
-    // The look check lets a panel cover a smaller sibling whole: the panels' own places.
-    QWidget* dibujo = diagramas.Picture1();
-    for (const QWidget* w : {static_cast<QWidget*>(diagramas.Panel3), static_cast<QWidget*>(diagramas.QzPanel3),
-                             static_cast<QWidget*>(diagramas.Menu1)})
-      EXPECT_TRUE(dibujo->rect().contains(w->geometry())) << l << " " << w->objectName().toStdString();
-    EXPECT_FALSE(diagramas.QzPanel3->geometry().intersects(diagramas.Panel3->geometry())) << l;
-    // The line's drawing (its axis bubbles, its slab's height) starts below the toolbar.
-    Superficie s(dibujo->width(), dibujo->height());
-    diagramas.Dibujar(s);
-    for (const EtiquetaColocada& e : s.Etiquetas())
-      EXPECT_GT(e.caja.top(), diagramas.Menu1->geometry().bottom()) << l << " " << e.texto.toStdString();
+    for (const QSize tamano : {QSize(1, 1), QSize(1152, 720)}) {
+      SCOPED_TRACE(tamano.width());
+      diagramas.resize(tamano);
+      Esperar(20);
+      ASSERT_GT(diagramas.width(), 1);
+      EXPECT_LE(diagramas.width(), 1152);
+      EXPECT_LE(diagramas.height(), 720);
+      const QString nombre = QStringLiteral("LosaFDiagramas-%1-%2").arg(tamano.width()).arg(l);
+      if (const QByteArray destino = qgetenv("CIMBRA_CAPTURA_MINIMA"); !destino.isEmpty())
+        diagramas.grab().save(QString::fromLocal8Bit(destino) +
+                              QStringLiteral("-%1-%2-%3.png").arg(tamano.width()).arg(static_cast<int>(vista)).arg(l));
+      for (const FalloAspecto& f : RevisarVentana(&diagramas, nombre)) ADD_FAILURE() << Linea(f).toStdString();
+      // The look check lets a panel cover a smaller sibling whole: the panels' own places.
+      QWidget* dibujo = diagramas.Picture1();
+      EXPECT_TRUE(diagramas.rect().contains(dibujo->geometry())) << l;
+      for (const QWidget* w : {static_cast<QWidget*>(diagramas.Panel3), static_cast<QWidget*>(diagramas.QzPanel3),
+                               static_cast<QWidget*>(diagramas.Menu1)})
+        EXPECT_TRUE(dibujo->rect().contains(w->geometry())) << l << " " << w->objectName().toStdString();
+      // Where the panels cannot stand side by side the view panel lies over the line's name: every
+      // button and the case list are on top where a click lands.
+      QList<QWidget*> botones = {diagramas.QzButton3, diagramas.QzButton1, diagramas.QzButton2, diagramas.Combo1};
+      for (QWidget* b : diagramas.Menu1->findChildren<QWidget*>())
+        if (b->inherits("QToolButton")) botones.push_back(b);
+      for (QWidget* b : botones) {
+        if (!b->isVisible()) continue;
+        const QPoint centro = b->mapTo(&diagramas, b->rect().center());
+        QWidget* arriba = diagramas.childAt(centro);
+        EXPECT_TRUE(diagramas.rect().contains(centro) && (arriba == b || b->isAncestorOf(arriba)))
+            << l << " " << b->objectName().toStdString() << " under "
+            << (arriba ? arriba->objectName().toStdString() : std::string("nothing"));
+      }
+      // The line's drawing (its axis bubbles, its slab's height) starts below the toolbar.
+      Superficie s(dibujo->width(), dibujo->height());
+      diagramas.Dibujar(s);
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        EXPECT_GT(e.caja.top(), diagramas.Menu1->geometry().bottom()) << l << " " << e.texto.toStdString();
+    }
   }
 }
 

@@ -297,12 +297,14 @@ bool EsContenedor(QWidget* w) {
 
 // Overlaps that a window's own layout makes: the splash's user strip lies across the top of its
 // wallpaper; in the main window the top line runs over the user label, which lies under the user
-// panel with its top and right edge showing.
+// panel with its top and right edge showing; on a narrow resistant-line drawing the view panel
+// lies over the end of the line's name.
 bool SolapeDeLaVentana(const QWidget* ventana, const QWidget* a, const QWidget* b) {
   static const char* const kSolapes[][3] = {
       {"Splash", "Image1", "QzLabel2"},
       {"MenuPrincipal", "QzLine1", "QzLabel3"},
       {"MenuPrincipal", "QzLabel3", "QzButtonT1"},
+      {"LosaFDiagramas", "Panel3", "QzPanel3"},
   };
   for (const auto& s : kSolapes) {
     if (ventana->objectName() != QLatin1String(s[0])) continue;

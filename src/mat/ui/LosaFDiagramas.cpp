@@ -132,8 +132,9 @@ LosaFDiagramas::LosaFDiagramas(QWidget* padre) : QDialog(padre) {
   derecha->addWidget(aviso_);
   lienzo_ = new LienzoLineaLosaF(this, [this](Superficie& s) { Dibujar(s); });
   lienzo_->setObjectName(QStringLiteral("Picture1"));
-  // Tall enough that a line's drawing, placed by the drawing's height, starts below the toolbar.
-  lienzo_->setMinimumSize(600, 700);
+  // Tall enough that a line's drawing, placed by the drawing's height, starts below the toolbar,
+  // and short enough that the window's restored size on a 1280 x 800 screen holds it.
+  lienzo_->setMinimumSize(600, 678);
   lienzo_->installEventFilter(this);
   // The view buttons and the case list in a panel at the drawing's top right.
   QzPanel3 = new VyrPanel(lienzo_);
@@ -354,12 +355,16 @@ void LosaFDiagramas::ColocarPaneles() {
   Panel3->adjustSize();
   QzPanel3->adjustSize();
   Menu1->adjustSize();
-  // The drawing is never narrower than the two panels side by side and the toolbar, so that no
-  // caption is cut or covered however small the window is made.
-  const int minimo = std::max({600, 3 + Panel3->width() + 4 + QzPanel3->width() + 3, 3 + Menu1->width() + 3});
+  // The drawing is never narrower than either panel or the toolbar, so that each stays whole
+  // however small the window is made, nor so narrow that a line in Y, fitted to the drawing's
+  // width, reaches up under the toolbar.
+  const int minimo = std::max({912, 3 + std::max(Panel3->width(), QzPanel3->width()) + 3, 3 + Menu1->width() + 3});
   if (lienzo_->minimumWidth() != minimo) lienzo_->setMinimumWidth(minimo);
   Panel3->move(3, 3);
   QzPanel3->move(lienzo_->width() - QzPanel3->width() - 3, 3);
+  // Where the two cannot stand side by side the view panel lies over the end of the line's name,
+  // which the drawing's own title repeats, so that its buttons are always the ones clicked.
+  QzPanel3->raise();
   // The toolbar under the line's name, clear of the view panel.
   Menu1->move(3, std::max(Panel3->geometry().bottom(), QzPanel3->geometry().bottom()) + 4);
 }
