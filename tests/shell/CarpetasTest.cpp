@@ -12,6 +12,7 @@
 #include "shell/engine/ArchivoTapiz.h"
 #include "shell/engine/Carpetas.h"
 #include "shell/EntornoShell.h"
+#include "support/Soporte.h"
 
 namespace cimbra {
 namespace {
@@ -136,6 +137,20 @@ TEST(CopiarArchivo, UnFalloDejaElDestinoComoEstaba) {
   EXPECT_TRUE(error.contains(QStringLiteral("está lleno")));
   EXPECT_EQ(LeerTodo(destino), QByteArray("nuevo"));
   EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file is left";
+
+  // A file-size limit stops the write short with room left on the disk: the copy cannot go on, as
+  // on a full disk, and says so the same way.
+  EscribirTodo(carpeta + QStringLiteral("/grande"), QByteArray(300 * 1024, 'g'));
+  bool copiadoGrande = true;
+  {
+    const prueba::DiscoCasiLleno limite(64 * 1024);
+    copiadoGrande = CopiarArchivo(carpeta + QStringLiteral("/grande"), destino, true, &error);
+  }
+  EXPECT_FALSE(copiadoGrande);
+  EXPECT_EQ(error, QStringLiteral("No se puede escribir el archivo: ") + QDir::toNativeSeparators(destino) +
+                       QStringLiteral("\n") + MensajeDiscoLleno(destino));
+  EXPECT_EQ(LeerTodo(destino), QByteArray("nuevo"));
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).size(), 4) << "no temporary file is left";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "bearing/engine/ArchivoArena.h"
 #include "controls/picture/CodificadorImagen.h"
@@ -204,6 +205,19 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
     b.open(QIODevice::WriteOnly);
     ruido.save(&b, "PNG");
   }
+  // A JPEG and a BMP cut at each of these fractions: Qt reads both into a picture all the same.
+  const auto codificada = [&](const char* formato) {
+    QImage ruido(90, 70, QImage::Format_RGB32);
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 90; ++x) ruido.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    QByteArray datos;
+    QBuffer b(&datos);
+    b.open(QIODevice::WriteOnly);
+    ruido.save(&b, formato);
+    return datos;
+  };
+  const QByteArray jpg = codificada("JPEG");
+  const QByteArray bmp = codificada("BMP");
   const auto escribir = [&](const QString& nombre, const QByteArray& datos) {
     const QString ruta = carpeta + QLatin1Char('/') + nombre;
     QFile f(ruta);
@@ -213,6 +227,11 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
   };
   const QString basura = escribir(QStringLiteral("basura.jpg"), QByteArray(300, 'x'));
   const QString cortada = escribir(QStringLiteral("cortada.png"), png.left(png.size() / 2));
+  std::vector<QString> cortadas;
+  for (const int ciento : {25, 50, 90}) {
+    cortadas.push_back(escribir(QStringLiteral("cortada%1.jpg").arg(ciento), jpg.left(jpg.size() * ciento / 100)));
+    cortadas.push_back(escribir(QStringLiteral("cortada%1.bmp").arg(ciento), bmp.left(bmp.size() * ciento / 100)));
+  }
   const QString vacia = escribir(QStringLiteral("vacia.bmp"), {});
   const QString falta = carpeta + QStringLiteral("/falta.png");
   const QString subcarpeta = carpeta + QStringLiteral("/fondos.png");
@@ -226,7 +245,7 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
     std::function<QString(const QString&)> hacer;
     QString esperado;  // %1 the file, %2 its folder, %3 its disk
   };
-  const Caso casos[] = {
+  std::vector<Caso> casos = {
       {"the picture control's JPEG in a folder that takes no file", Donde::SoloLectura, QStringLiteral("/sys/plano.jpg"),
        guardarControl(dibujo, SaveToJPEG), QStringLiteral("No se pudo guardar la imagen %1: no se puede escribir en la carpeta %2.")},
       {"the picture control's BMP on a full disk", Donde::DiscoLleno, QStringLiteral("plano.bmp"),
@@ -252,6 +271,9 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
       {"a wallpaper that is a folder", Donde::Carpeta, subcarpeta, RevisarImagenTapiz,
        QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el nombre corresponde a una carpeta.")},
   };
+  for (const QString& c : cortadas)
+    casos.push_back({"a JPEG or BMP wallpaper cut short", Donde::Carpeta, c, RevisarImagenTapiz,
+                     QStringLiteral("Archivo: %1\nNo se puede leer la imagen: sus datos están dañados o incompletos.")});
   static const QRegularExpression ingles(
       QStringLiteral("\\b(permission|denied|space|device|file|system|read-only|unsupported|unable|unknown|maximum|"
                      "supported|found|image|data|error|not|no such)\\b"),

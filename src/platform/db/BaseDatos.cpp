@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/db/ConexionInterna.h"
@@ -202,6 +203,13 @@ QString TextoErrorDiscoLleno() { return QStringLiteral("database or disk is full
 bool ErrorDiscoLleno(const QString& errorSqlite) {
   return errorSqlite.contains(QLatin1String("disk is full"), Qt::CaseInsensitive) ||
          errorSqlite.trimmed().endsWith(QLatin1String("(13)"));
+}
+
+bool DiscoSinEspacio(const QString& archivo, int causa) {
+  if (causa == ENOSPC || causa == EDQUOT || causa == EFBIG) return true;
+  if (causa == EACCES || causa == EPERM || causa == EROFS) return false;
+  const QStorageInfo disco(QFileInfo(archivo).absolutePath());
+  return disco.isValid() && disco.bytesTotal() > 0 && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < 65536;
 }
 
 QString MensajeDiscoLleno(const QString& camino) {

@@ -202,6 +202,9 @@ QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite
 bool ErrorDiscoLleno(const QString& errorSqlite);
 // The sentence that says the disk holding `camino` is full.
 QString MensajeDiscoLleno(const QString& camino);
+// Whether a failed write of `archivo` met a full disk: its system cause (`causa`, an errno; a
+// file-size limit counts), or a disk left with almost no room.
+bool DiscoSinEspacio(const QString& archivo, int causa);
 
 // Test hook: every later write of any connection fails as SQLite fails on a full disk, and
 // DiscoLlenoSimulado() tells the program's own file copies to fail the same way.

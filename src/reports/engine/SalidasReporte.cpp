@@ -379,14 +379,6 @@ namespace {
                          MensajeDiscoLleno(archivo));
 }
 
-// Whether a failed write met a full disk: its cause, or a disk left with almost no room.
-bool DiscoSinEspacio(const QString& archivo, int causa) {
-  if (causa == ENOSPC || causa == EDQUOT || causa == EFBIG) return true;
-  if (causa == EACCES || causa == EPERM || causa == EROFS) return false;
-  const QStorageInfo disco(QFileInfo(archivo).absolutePath());
-  return disco.isValid() && disco.bytesTotal() > 0 && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < 65536;
-}
-
 [[noreturn]] void FalloCarpeta(const QString& archivo) {
   const QString carpeta = QDir::toNativeSeparators(QFileInfo(archivo).absolutePath());
   throw ErrorReporte(NumeroError::PermisoDenegado,

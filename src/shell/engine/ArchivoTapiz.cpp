@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -51,6 +53,41 @@ bool EscribirEntero(QFile& f, int registro, T valor) {
   char b[sizeof(T)];
   qToLittleEndian<T>(valor, b);
   return f.seek(Desplazamiento(registro)) && f.write(b, sizeof(T)) == qint64(sizeof(T));
+}
+
+// Whether a JPEG or BMP file stops before its end: Qt fills the missing pixels in and reads it
+// well. A JPEG ends with its end-of-image marker (padding of zeros after it is allowed); a BMP is
+// as long as its header's pixel offset and rows.
+bool ImagenIncompleta(const QString& camino) {
+  QFile f(camino);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray firma = f.peek(2);
+  if (firma == "\xFF\xD8") {
+    const qint64 cola = std::min<qint64>(f.size(), 4096);
+    f.seek(f.size() - cola);
+    QByteArray fin = f.read(cola);
+    while (fin.endsWith('\0')) fin.chop(1);
+    return !fin.endsWith("\xFF\xD9");
+  }
+  if (firma == "BM") {
+    const QByteArray h = f.read(54);
+    if (h.size() < 54) return true;
+    const auto u32 = [&](int i) { return qFromLittleEndian<quint32>(h.constData() + i); };
+    const auto i32 = [&](int i) { return qFromLittleEndian<qint32>(h.constData() + i); };
+    const quint32 cabecera = u32(14);
+    if (cabecera < 40) return false;  // the old OS/2 header: left to the reader
+    const qint64 ancho = i32(18);
+    const qint64 alto = std::abs(static_cast<qint64>(i32(22)));
+    const qint64 bits = qFromLittleEndian<quint16>(h.constData() + 28);
+    const quint32 compresion = u32(30);
+    qint64 pixeles = 0;
+    if (compresion == 0 || compresion == 3)  // rows of whole 4-byte words
+      pixeles = (ancho * bits + 31) / 32 * 4 * alto;
+    else
+      pixeles = u32(34);  // compressed: the size its header gives
+    return f.size() < static_cast<qint64>(u32(10)) + pixeles;
+  }
+  return false;
 }
 
 }  // namespace
@@ -135,7 +172,8 @@ QString RevisarImagenTapiz(const QString& camino) {
         .arg(QImageReader::allocationLimit());
   // Read whole, as the wallpaper will be: a picture cut short has a header that reads well.
   const bool leida = lector.canRead() && !lector.read().isNull();
-  if (leida) return {};
+  const bool incompleta = leida && ImagenIncompleta(camino);
+  if (leida && !incompleta) return {};
   // Said from the file and the reader's kind of failure: Qt's texts are English, and call a
   // folder or an unreadable file "not found".
   const QFileInfo info(camino);
@@ -148,7 +186,7 @@ QString RevisarImagenTapiz(const QString& camino) {
     porque = QStringLiteral("no tiene permiso para leer el archivo");
   else if (info.size() == 0)
     porque = QStringLiteral("el archivo está vacío");
-  else if (lector.error() == QImageReader::InvalidDataError)
+  else if (incompleta || lector.error() == QImageReader::InvalidDataError)
     porque = QStringLiteral("sus datos están dañados o incompletos");
   else
     porque = QStringLiteral("el archivo no es una imagen BMP, JPEG, PNG o GIF, o está dañado");

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
@@ -51,9 +52,9 @@ bool CopiarArchivo(const QString& origen, const QString& destino, bool reemplaza
   const qint64 tamano = entrada.size();
   // The device's text is read before the write is cancelled, which replaces it; a write that fails
   // with less room left than the rest of the copy (or almost none) met a full disk and names it.
-  auto falloEscritura = [&](qint64 escritos) {
+  auto falloEscritura = [&](qint64 escritos, int errorSistema) {
     const QStorageInfo disco(QFileInfo(destino).absolutePath());
-    const bool lleno = DiscoLlenoSimulado() ||
+    const bool lleno = DiscoLlenoSimulado() || DiscoSinEspacio(destino, errorSistema) ||
                        (disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < std::max<qint64>(tamano - escritos, 65536));
     const QString causa = lleno ? MensajeDiscoLleno(destino) : salida.errorString();
     salida.cancelWriting();
@@ -70,10 +71,12 @@ bool CopiarArchivo(const QString& origen, const QString& destino, bool reemplaza
       salida.cancelWriting();
       return fallo(QStringLiteral("No se puede leer el archivo: ") + QDir::toNativeSeparators(origen));
     }
-    if (DiscoLlenoSimulado() || salida.write(bloque) != bloque.size()) return falloEscritura(escritos);
+    errno = 0;
+    if (DiscoLlenoSimulado() || salida.write(bloque) != bloque.size()) return falloEscritura(escritos, errno);
     escritos += bloque.size();
   }
-  if (!salida.flush() || !salida.commit()) return falloEscritura(escritos);
+  errno = 0;
+  if (!salida.flush() || !salida.commit()) return falloEscritura(escritos, errno);
   return true;
 }
 
