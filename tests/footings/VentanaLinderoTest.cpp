@@ -157,9 +157,15 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
   EXPECT_DOUBLE_EQ(rs.numero("BX1"), 1.4);
   EXPECT_EQ(rs.texto("Titulo"), "ZAPATA EJE A-3");
 
-  // The corner footing ZL-5 by next; its tie block has the Y rows.
+  // The corner footing ZL-5 by next, which keeps the zoom and the pan; its tie block has the Y rows.
+  FactorZoom = 1.5;
+  DesplazamientoX = 8;
+  DesplazamientoY = 16;
   Clic(w.BtoMove[1]);
   EXPECT_EQ(w.FilaActiva(), 2);
+  EXPECT_EQ(FactorZoom, 1.5);
+  EXPECT_EQ(DesplazamientoX, 8.0f);
+  EXPECT_EQ(DesplazamientoY, 16.0f);
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
   EXPECT_EQ(HojaLindero(w).value(38), " Fuerza en el Tensor TY = 4.469 tf") << "22 x (1.05 - 0.40) / 2 / 1.6";
   EXPECT_EQ(HojaLindero(w).value(40), " DIÁMETROS EN DIRECCIÓN X");

@@ -26,6 +26,7 @@ ConfiguracionMarco ConfiguracionLindero() {
   c.encabezadoResultados = QStringLiteral("Análisis y Diseño Zapatas Lindero");
   c.tituloVentana = QStringLiteral("Vuzoduzurer Directas Atensoradas");
   c.ventanaActiva = 5;
+  c.movimientoReiniciaZoom = false;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría de la Zapata"), QStringLiteral("Geometría")},
               {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo en la Zapata"), QStringLiteral("Refuerzo")}};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Zapata"), QStringLiteral("Crear una nueva zapata de lindero. ")};
