@@ -232,6 +232,8 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
     cortadas.push_back(escribir(QStringLiteral("cortada%1.jpg").arg(ciento), jpg.left(jpg.size() * ciento / 100)));
     cortadas.push_back(escribir(QStringLiteral("cortada%1.bmp").arg(ciento), bmp.left(bmp.size() * ciento / 100)));
   }
+  // A whole JPEG followed by what cameras and phones append after its end marker.
+  const QString conCola = escribir(QStringLiteral("con_cola.jpg"), jpg + QByteArray("MotionPhoto_Data") + QByteArray(300, '\x5a'));
   const QString vacia = escribir(QStringLiteral("vacia.bmp"), {});
   const QString falta = carpeta + QStringLiteral("/falta.png");
   const QString subcarpeta = carpeta + QStringLiteral("/fondos.png");
@@ -264,6 +266,7 @@ TEST(MensajesArchivos, UnaImagenQueNoSeGuardaNiSeLeeSeDiceEnCastellano) {
        QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el archivo no es una imagen BMP, JPEG, PNG o GIF, o está dañado.")},
       {"a wallpaper cut short", Donde::Carpeta, cortada, RevisarImagenTapiz,
        QStringLiteral("Archivo: %1\nNo se puede leer la imagen: sus datos están dañados o incompletos.")},
+      {"a whole JPEG wallpaper with bytes after its end", Donde::Carpeta, conCola, RevisarImagenTapiz, QString()},
       {"an empty wallpaper file", Donde::Carpeta, vacia, RevisarImagenTapiz,
        QStringLiteral("Archivo: %1\nNo se puede leer la imagen: el archivo está vacío.")},
       {"a wallpaper file gone", Donde::Carpeta, falta, RevisarImagenTapiz,

@@ -56,18 +56,33 @@ bool EscribirEntero(QFile& f, int registro, T valor) {
 }
 
 // Whether a JPEG or BMP file stops before its end: Qt fills the missing pixels in and reads it
-// well. A JPEG ends with its end-of-image marker (padding of zeros after it is allowed); a BMP is
-// as long as its header's pixel offset and rows.
+// well. A JPEG's end-of-image marker follows its first scan (a camera's or a phone's trailer may
+// follow the marker; a thumbnail in the header segments has its own, so those are stepped over);
+// a BMP is as long as its header's pixel offset and rows.
 bool ImagenIncompleta(const QString& camino) {
   QFile f(camino);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray firma = f.peek(2);
   if (firma == "\xFF\xD8") {
-    const qint64 cola = std::min<qint64>(f.size(), 4096);
-    f.seek(f.size() - cola);
-    QByteArray fin = f.read(cola);
-    while (fin.endsWith('\0')) fin.chop(1);
-    return !fin.endsWith("\xFF\xD9");
+    const QByteArray d = f.readAll();
+    const auto byte = [&](qsizetype i) { return static_cast<uchar>(d[i]); };
+    qsizetype i = 2;
+    while (i + 4 <= d.size()) {
+      if (byte(i) != 0xFF) return false;  // not the segments we know: left to the reader
+      const uchar marca = byte(i + 1);
+      if (marca == 0xFF) {  // fill byte before a marker
+        ++i;
+        continue;
+      }
+      if (marca == 0xDA) break;  // the first scan
+      if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD7)) {  // markers without a length
+        i += 2;
+        continue;
+      }
+      i += 2 + ((qsizetype(byte(i + 2)) << 8) | byte(i + 3));
+    }
+    if (i + 4 > d.size()) return true;  // cut before the picture's data
+    return d.indexOf(QByteArray("\xFF\xD9", 2), i) < 0;
   }
   if (firma == "BM") {
     const QByteArray h = f.read(54);
