@@ -32,6 +32,18 @@ using namespace cimbra;
 
 namespace {
 
+// A fresh report database whose combined-footing table holds `c` alone, written by `agregar`.
+bool ReporteDeUnaFila(bool (*agregar)(Registros&, int, const QString&, const QString&, const DatosCombinadaT&),
+                      const DatosCombinadaT& c) {
+  if (!RehacerBaseReporte()) return false;
+  Conexion base;
+  AbrirConexion(base, ArchivoBaseReporte());
+  if (!EscribirGeneralesReporte(base, QString(), &DatosGeneralesDiseno)) return false;
+  Registros r;
+  AbrirRecordset(base, r, "Combinada");
+  return agregar(r, 1, c.Nombre, c.Titulo, c);
+}
+
 using Dibujo = void (*)(Superficie&, const DatosGeneralesDisenoT&);
 
 struct FormaMuestra {
@@ -105,15 +117,7 @@ TEST(ReporteYDibujoCombinadas, ElReporteDiceLoQueElDibujoMuestra) {
     DatosCombinada = c;
     const QStringList refuerzo = Rotulos(f.refuerzo), diagramas = Rotulos(f.diagramas);
 
-    ASSERT_TRUE(RehacerBaseReporte());
-    {
-      Conexion base;
-      AbrirConexion(base, ArchivoBaseReporte());
-      ASSERT_TRUE(EscribirGeneralesReporte(base, QString(), &DatosGeneralesDiseno));
-      Registros r;
-      AbrirRecordset(base, r, "Combinada");
-      ASSERT_TRUE(f.agregar(r, 1, c.Nombre, c.Titulo, c));
-    }
+    ASSERT_TRUE(ReporteDeUnaFila(f.agregar, c));
     const ReporteArmado reporte = AbrirReporteIndice(f.indice);
     ASSERT_EQ(reporte.bloques.size(), 1);
     const BloqueArmado& b = reporte.bloques[0];
@@ -323,15 +327,7 @@ TEST(ReporteYDibujoCombinadas, LasFranjasDelTrapecioSeImprimenComoEnSuCadena) {
       const QStringList refuerzo = Rotulos(DibujarRefuerzoTrapezoidal);
       const HojaResultados hoja = HojaResultadosTrapezoidal(c, DatosGeneralesDiseno, c.Nombre);
 
-      ASSERT_TRUE(RehacerBaseReporte());
-      {
-        Conexion base;
-        AbrirConexion(base, ArchivoBaseReporte());
-        ASSERT_TRUE(EscribirGeneralesReporte(base, QString(), &DatosGeneralesDiseno));
-        Registros r;
-        AbrirRecordset(base, r, "Combinada");
-        ASSERT_TRUE(AgregarFilaReporteTrapezoidal(r, 1, c.Nombre, c.Titulo, c));
-      }
+      ASSERT_TRUE(ReporteDeUnaFila(AgregarFilaReporteTrapezoidal, c));
       const ReporteArmado reporte = AbrirReporteIndice(2);
       ASSERT_EQ(reporte.bloques.size(), 1);
 

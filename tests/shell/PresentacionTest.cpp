@@ -194,19 +194,25 @@ TEST(Presentacion, ArranqueColocaElTapizComoDiceLaConfiguracion) {
   }
 }
 
+// A wallpaper of one colour, RGB(200, 120, 40), of that size, saved as the program's wallpaper
+// with fitting on.
+bool TapizAjustadoDeUnColor(const prueba::EntornoShell& e, int ancho, int alto) {
+  QImage tapiz(ancho, alto, QImage::Format_RGB32);
+  tapiz.fill(QColor(200, 120, 40));
+  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
+  const QString propio = e.raiz() + QStringLiteral("/Tapices/propio.jpg");
+  if (!tapiz.save(propio, "JPG")) return false;
+  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
+  r.Camino = propio;
+  r.AjustarTapiz = -1;
+  return EscribirRegistrosTapiz(ArchivoTapiz(), r);
+}
+
 // The main window fits a wallpaper larger than its area into the area above the status strip,
 // proportionally, and centres it.
 TEST(Presentacion, PrincipalAjustaElTapizProporcionalmente) {
   prueba::EntornoShell e(QStringLiteral("principal-ajuste"));
-  QImage tapiz(4000, 1000, QImage::Format_RGB32);
-  tapiz.fill(QColor(200, 120, 40));
-  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
-  const QString propio = e.raiz() + QStringLiteral("/Tapices/ancho.jpg");
-  ASSERT_TRUE(tapiz.save(propio, "JPG"));
-  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
-  r.Camino = propio;
-  r.AjustarTapiz = -1;
-  ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
+  ASSERT_TRUE(TapizAjustadoDeUnColor(e, 4000, 1000));
   {
     MenuPrincipal m;
     m.show();
@@ -231,15 +237,7 @@ TEST(Presentacion, PrincipalAjustaElTapizProporcionalmente) {
 // shrunk and grown again shows it as large as it did before.
 TEST(Presentacion, PrincipalAjustadaEncogidaYAgrandadaRecuperaSuTamano) {
   prueba::EntornoShell e(QStringLiteral("principal-encoger"));
-  QImage tapiz(3000, 2000, QImage::Format_RGB32);
-  tapiz.fill(QColor(200, 120, 40));
-  QDir().mkpath(e.raiz() + QStringLiteral("/Tapices"));
-  const QString propio = e.raiz() + QStringLiteral("/Tapices/grande.jpg");
-  ASSERT_TRUE(tapiz.save(propio, "JPG"));
-  RegistrosTapiz r = RegistrosTapizPorDefecto(4);
-  r.Camino = propio;
-  r.AjustarTapiz = -1;
-  ASSERT_TRUE(EscribirRegistrosTapiz(ArchivoTapiz(), r));
+  ASSERT_TRUE(TapizAjustadoDeUnColor(e, 3000, 2000));
   {
     MenuPrincipal m;
     m.setWindowState(Qt::WindowNoState);
