@@ -116,7 +116,7 @@ struct ConfiguracionMarco {
   // A view button brings the drawing back to zoom 1 without pan; false keeps zoom and pan.
   bool vistaReiniciaZoom = true;
   // Previous and next bring the drawing back to zoom 1 without pan, as a selection in the list
-  // does; false keeps zoom and pan (the isolated footings).
+  // does; false keeps zoom and pan (the isolated and the edge footings).
   bool movimientoReiniciaZoom = true;
   // A window without a result sheet (the mat editor) gives its room to the drawing.
   bool hojaResultados = true;
