@@ -21,6 +21,7 @@
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
 #include "controls/progressbar/VyrProgressBar.h"
@@ -225,25 +226,22 @@ TEST_F(VentanaCabezales, VidaDeUnCabezalPorSusDialogos) {
   EXPECT_EQ(ListaCab(w), QStringList{"C-5"});
 }
 
-TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoTomanElAnchoDelMarco) {
+TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoEnSuAncho) {
   CabezalNueva n;
   n.show();
   QApplication::processEvents();
   const auto* marco = n.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
   ASSERT_NE(marco, nullptr);
-  int etiquetas = 0;
-  for (const char* nombre : {"Label1", "Label2"}) {
-    const auto* l = marco->findChild<QLabel*>(QLatin1String(nombre));
-    ASSERT_NE(l, nullptr) << nombre;
-    etiquetas = std::max(etiquetas, l->sizeHint().width());
+  const auto* etiqueta = marco->findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(etiqueta, nullptr);
+  // The name's box is the short one, the title's the long one; both start right of their labels.
+  const std::pair<const QWidget*, int> cajas[] = {{n.Text1, 2565}, {n.Text2, 4575}};
+  for (const auto& [caja, twips] : cajas) {
+    EXPECT_EQ(caja->width(), PixelesDeTwips(twips)) << caja->objectName().toStdString();
+    EXPECT_GT(caja->x(), etiqueta->geometry().right()) << caja->objectName().toStdString();
+    EXPECT_LE(caja->geometry().right(), marco->contentsRect().right()) << caja->objectName().toStdString();
   }
-  // Room for the 70-character title: the labels keep only their own width, the boxes take the rest
-  // of the frame (margins and spacing aside) up to its right margin.
-  const int margen = marco->layout()->contentsMargins().right();
-  for (const QWidget* caja : {static_cast<QWidget*>(n.Text1), static_cast<QWidget*>(n.Text2)}) {
-    EXPECT_LE(marco->contentsRect().right() - caja->geometry().right(), margen + 1) << caja->objectName().toStdString();
-    EXPECT_GE(caja->width(), marco->contentsRect().width() - etiquetas - 40) << caja->objectName().toStdString();
-  }
+  EXPECT_EQ(n.Text1->x(), n.Text2->x());
 }
 
 TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
@@ -621,7 +619,8 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
       EXPECT_EQ(casos->Spread1->textoEncabezado(1, 2), "Cargas de Servicio");
       EXPECT_EQ(casos->QzButton2->Caption(), "Pantalla");
       EXPECT_EQ(casos->size(), QSize(PixelesDeTwips(6375), PixelesDeTwips(6375)));
-      EXPECT_GT(casos->Spread1->filas(), 0);
+      ASSERT_GT(casos->Spread1->filas(), 0);
+      EXPECT_FALSE(casos->Spread1->texto(2, 1).startsWith(' ')) << "the names as the file holds them";
       casos->close();
     });
     PulsarCab(r->QzButton6);
@@ -636,6 +635,20 @@ TEST_F(VentanaCabezales, CapturaDeReaccionesEnElDialogo) {
     EXPECT_EQ(prueba::TipDe(r->QzButton7), (std::pair<QString, QString>{"Capturar el caso seleccionado. ", "Capturar Cargas"}));
     EXPECT_EQ(prueba::TipDe(r->QzButton9),
               (std::pair<QString, QString>{"Filtrar el caso de carga más desfavorable. ", "Filtar Casos"}));
+    // A fixed border 9240 twips wide, header rows of 15, no key of its own, and a filter told by
+    // the return button's tip, not by the footing's panel.
+    EXPECT_FALSE(r->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(r->minimumSize(), r->maximumSize());
+    EXPECT_EQ(r->width(), PixelesDeTwips(9240));
+    for (int fila = 1; fila <= 3; ++fila) EXPECT_EQ(r->Spread1->altoEncabezado(fila), 15) << fila;
+    QTest::keyClick(r, Qt::Key_Escape);
+    EXPECT_TRUE(r->isVisible()) << "Esc leaves the list open";
+    PulsarCab(r->QzButton9);
+    EXPECT_FALSE(r->SSPanel2->isVisible());
+    EXPECT_EQ(r->QzButton8->toolTip(), " Quitar el Filtro ");
+    PulsarCab(r->QzButton8);
+    EXPECT_TRUE(r->isVisible()) << "the first return only takes the filter off";
+    EXPECT_EQ(r->QzButton8->toolTip(), " Retorno ");
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});
     PulsarCab(r->QzButton7);
@@ -690,6 +703,8 @@ TEST_F(VentanaCabezales, CasosYCombinacionesDeCargaDesdeLosDatosDelCabezal) {
   // A first showing has nothing; an edit cancelled keeps nothing.
   abrirEditor([&](ExternaCasos* e) {
     EXPECT_EQ(e->windowTitle(), "Casos y Combinaciones de Carga");
+    EXPECT_EQ(e->QzLabel2->Caption(), "Casos de Carga =");
+    EXPECT_EQ(e->QzLabel3->Caption(), "(Máximo = 4 casos)");
     EXPECT_EQ(e->Long2->Value(), "0");
     EXPECT_EQ(e->Spread1->filas(), 0);
     EXPECT_EQ(e->Spread2->filas(), 0);

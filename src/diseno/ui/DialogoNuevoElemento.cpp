@@ -32,6 +32,8 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
   auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2);
   if (forma.cajasAnchas) filas->setColumnStretch(1, 1);
+  if (forma.anchoNombreTwips > 0) Text1->setFixedWidth(PixelesDeTwips(forma.anchoNombreTwips));
+  if (forma.anchoTituloTwips > 0) Text2->setFixedWidth(PixelesDeTwips(forma.anchoTituloTwips));
   marco_ = marco;
   filas_ = filas;
   raiz->addWidget(marco);

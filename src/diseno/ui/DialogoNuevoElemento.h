@@ -23,6 +23,7 @@ struct FormaDialogoNuevo {
   QString marco;                // the frame's caption
   QString etiquetaNombre;       // label of the name row
   bool cajasAnchas = false;     // the boxes take the frame's width, their labels only theirs
+  int anchoNombreTwips = 0, anchoTituloTwips = 0;  // the boxes' own widths, where the kind sets them
   QString tituloAvisos;         // caption of the "already exists" and "not created" messages
   bool existeAntesQueTitulo = false;  // a name already held is refused before a blank title
   bool avisarNombreInvalido = false;  // a name with control characters is refused with its message

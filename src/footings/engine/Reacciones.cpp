@@ -182,13 +182,13 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
   return filas;
 }
 
-std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion) {
+std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion, const QString& antesDelNombre) {
   std::vector<CasoCarga> casos;
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ReaccionesServicio WHERE Numero=1 ORDER BY Caso"));
   int i = 0;
   for (rs.moverPrimero(); rs.abierto() && !rs.eof(); rs.moverSiguiente())
-    casos.push_back({++i, QLatin1Char(' ') + rs.texto(QStringLiteral("NombreCaso"))});
+    casos.push_back({++i, antesDelNombre + rs.texto(QStringLiteral("NombreCaso"))});
   return casos;
 }
 

@@ -117,10 +117,10 @@ TablaReacciones LeerReaccionesServicio(Conexion& conexion, double qadm, double f
 
 struct CasoCarga {
   int Numero = 0;      // 1, 2, ... in Caso order
-  QString Nombre;      // " " + NombreCaso
+  QString Nombre;      // NombreCaso, after the list's blank where it sets one
 };
-// The load cases of support 1 in Caso order.
-std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion);
+// The load cases of support 1 in Caso order, each name after `antesDelNombre`.
+std::vector<CasoCarga> LeerCasosCarga(Conexion& conexion, const QString& antesDelNombre = QStringLiteral(" "));
 
 // A captured reaction as the data dialog takes it: P = |P|, MX, MY as they come, and the
 // factored loads PU = |P| x FS, MUX = MX x FS, MUY = MY x FS. False, with `copia` untouched, when

@@ -81,7 +81,9 @@ ReaccionesEdificio10::ReaccionesEdificio10(QWidget* padre, CapturaReacciones cap
 
 void ReaccionesEdificio10::Iniciar() {
   setObjectName(QStringLiteral("ReaccionesEdificio10"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  // The footing's list can be enlarged; the cap's keeps a fixed border.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 (captura_.estiloCabezal ? Qt::MSWindowsFixedSizeDialogHint : Qt::WindowMaximizeButtonHint));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   Spread1 = new Grid(this);
@@ -164,9 +166,13 @@ void ReaccionesEdificio10::Iniciar() {
     for (int c = 6; c <= 8; ++c) Spread1->setColumnHidden(c - 1, true);
   for (int c = 0; c < captura_.encabezadosCargas.size() && c < 3; ++c)
     Spread1->fijarTextoEncabezado(2, c + 3, captura_.encabezadosCargas[c]);
-  if (const QScreen* pantalla = screen())
-    resize(std::min(captura_.leer ? 640 : 1100, pantalla->availableGeometry().width()),
-           static_cast<int>((captura_.estiloCabezal ? 0.85 : 0.9) * pantalla->availableGeometry().height()));
+  if (const QScreen* pantalla = screen()) {
+    const QRect zona = pantalla->availableGeometry();
+    if (captura_.estiloCabezal)
+      setFixedSize(std::min(PixelesDeTwips(9240), zona.width()), static_cast<int>(0.85 * zona.height()));
+    else
+      resize(std::min(captura_.leer ? 640 : 1100, zona.width()), static_cast<int>(0.9 * zona.height()));
+  }
 }
 
 ReaccionesEdificio10::~ReaccionesEdificio10() { conexion_.cerrar(); }
@@ -211,9 +217,13 @@ void ReaccionesEdificio10::ConfigurarSpread() {
   g.unirEncabezado(1, 8, 3, 1);
   const double anchos[] = {15, 10, 14, 14, 14, 10, 10, 45};
   for (int c = 1; c <= 8; ++c) g.fijarAnchoColumna(c, anchos[c - 1]);
-  g.fijarAltoEncabezado(1, 18);
-  g.fijarAltoEncabezado(2, 16);
-  g.fijarAltoEncabezado(3, 16);
+  if (captura_.estiloCabezal) {
+    g.fijarAltoEncabezado(-1, 15);
+  } else {
+    g.fijarAltoEncabezado(1, 18);
+    g.fijarAltoEncabezado(2, 16);
+    g.fijarAltoEncabezado(3, 16);
+  }
   g.fijarFormatoTexto(Bloque::Columnas(1, 2));
   g.fijarFormatoTexto(Bloque::Columnas(8, 8));
   FormatoCeldaNumerica(g, 3, 5, 3, 1, 2, true, true, true);
@@ -305,8 +315,9 @@ void ReaccionesEdificio10::showEvent(QShowEvent* e) {
 }
 
 void ReaccionesEdificio10::keyPressEvent(QKeyEvent* e) {
+  // The cap's list answers no key of its own: Esc leaves it open, as "Retorno" is the way out.
   if (e->key() == Qt::Key_Escape) {
-    close();
+    if (!captura_.estiloCabezal) close();
     return;
   }
   QDialog::keyPressEvent(e);
@@ -370,8 +381,11 @@ void ReaccionesEdificio10::Filtrar() {
   }
   for (int r = 1; r <= Spread1->filas(); ++r)
     Spread1->setRowHidden(r - 1, !filas_.Marcada(static_cast<size_t>(r - 1)));
-  SSPanel2->show();
-  SSPanel2->SetPictureAnimEnabled(true);
+  // Only the footing's list shows that it is filtered in a panel; the cap's says it in its button's tip.
+  if (!captura_.estiloCabezal) {
+    SSPanel2->show();
+    SSPanel2->SetPictureAnimEnabled(true);
+  }
   QzButton8->setToolTip(QStringLiteral(" Quitar el Filtro "));
   filtrado_ = -1;
   Spread1->setFocus();
@@ -449,7 +463,7 @@ DCombinaciones::DCombinaciones(QWidget* padre, TextosCasos textos) : QDialog(pad
 void DCombinaciones::ColoquePantalla() {
   Conexion conexion;
   AbrirConexion(conexion, CaminoReacciones);
-  const std::vector<CasoCarga> casos = LeerCasosCarga(conexion);
+  const std::vector<CasoCarga> casos = LeerCasosCarga(conexion, textos_.antesDelNombre);
   conexion.cerrar();
   Spread1->fijarFilas(static_cast<int>(casos.size()));
   for (const CasoCarga& c : casos) {

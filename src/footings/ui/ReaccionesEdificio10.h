@@ -32,6 +32,7 @@ struct TextosCasos {
   QString tituloVistaPrevia = QStringLiteral("CASOS DE CARGA EN VUZODUZURER");
   QSize twips = QSize(8130, 8655);
   double anchoNombres = 45;  // the names' column, characters
+  QString antesDelNombre = QStringLiteral(" ");  // the footing's list sets each name off by a blank
 };
 
 struct CapturaReacciones {
@@ -50,7 +51,8 @@ struct CapturaReacciones {
   std::vector<Boton> botones;
   QStringList encabezadosCargas;  // header row 2 over P, MX and MY where worded apart
   // The pile cap's list: its marked P cell bold and outlined on a pink of its own, the group
-  // lines in the outline colour, a filter of an empty list beeps, 0.85 of the screen high.
+  // lines in the outline colour, a filter of an empty list beeps and a filter shows no panel,
+  // header rows of 15, a fixed 9240 twips by 0.85 of the screen, no key of its own.
   bool estiloCabezal = false;
   TextosCasos casos;
 };

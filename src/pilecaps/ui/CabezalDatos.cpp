@@ -320,7 +320,7 @@ CapturaReacciones CabezalDatos::CapturaCabezal() {
   captura.encabezadosCargas = {QStringLiteral("P"), QStringLiteral("Mx"), QStringLiteral("My")};
   captura.estiloCabezal = true;
   captura.casos = {QStringLiteral("Cargas de Servicio"), QStringLiteral("Pantalla"), QStringLiteral("COMBINACIONES DE CARGA"),
-                   QSize(6375, 6375), 34};
+                   QSize(6375, 6375), 34, QString()};
   captura.botones = {
       {QStringLiteral("QzButton7"), QStringLiteral("Capturar"), QStringLiteral("Capturar Cargas"),
        QStringLiteral("Capturar el caso seleccionado. ")},

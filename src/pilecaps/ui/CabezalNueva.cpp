@@ -19,7 +19,8 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .altoTwips = 3150,
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
-                            .cajasAnchas = true,
+                            .anchoNombreTwips = 2565,
+                            .anchoTituloTwips = 4575,
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -54,10 +53,16 @@ ExternaCasos::ExternaCasos(QWidget* padre) : QDialog(padre) {
   Spread1->setObjectName(QStringLiteral("Spread1"));
   gc->addWidget(Spread1, 1);
   auto* cuenta = new QHBoxLayout;
-  cuenta->addWidget(new QLabel(QStringLiteral("Casos de Carga ="), casos));
+  QzLabel2 = new VyrLabel(casos);
+  QzLabel2->setObjectName(QStringLiteral("QzLabel2"));
+  QzLabel2->SetCaption(QStringLiteral("Casos de Carga ="));
+  cuenta->addWidget(QzLabel2);
   Long2 = EnteroDialogo(casos, QStringLiteral("Long2"), 1000);
   cuenta->addWidget(Long2);
-  cuenta->addWidget(new QLabel(QStringLiteral("(Máximo = 4 casos)"), casos));
+  QzLabel3 = new VyrLabel(casos);
+  QzLabel3->setObjectName(QStringLiteral("QzLabel3"));
+  QzLabel3->SetCaption(QStringLiteral("(Máximo = 4 casos)"));
+  cuenta->addWidget(QzLabel3);
   cuenta->addStretch(1);
   gc->addLayout(cuenta);
   QzButton4 = BotonDialogo(casos, QStringLiteral("QzButton4"), QStringLiteral("Fijar por Defecto"),

@@ -25,6 +25,8 @@ class ExternaCasos : public QDialog {
   Grid* Spread2 = nullptr;   // combinations: a factor per case
   VyrLong* Long2 = nullptr;  // number of cases
   VyrLabel* QzLabel1 = nullptr;  // formula of the selected combination
+  VyrLabel* QzLabel2 = nullptr;  // "Casos de Carga ="
+  VyrLabel* QzLabel3 = nullptr;  // "(Máximo = 4 casos)"
   VyrButton* QzButton1 = nullptr;  // "Nueva"
   VyrButton* QzButton2 = nullptr;  // "Quitar"
   VyrButton* QzButton3 = nullptr;  // "Fijar Normativos"
