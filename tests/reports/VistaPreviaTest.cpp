@@ -246,6 +246,25 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   }
   v.Primera();  // after a range print from page 3 the first-page command goes to page 3
   EXPECT_EQ(v.Label1->text(), QStringLiteral("3  de  %1").arg(paginas));
+  // The same through the preview's own print command, which sets the print type back to 0 after
+  // the dialog: the range's first page is still where "first" goes.
+  {
+    prueba::Respondedor r(1);
+    r.alVerVentana = [](QWidget* w) {
+      auto* d = static_cast<ImpreVistaPrevia*>(w);
+      d->Rango->setChecked(true);
+      d->Desde->setValue(2);
+      prueba::Respondedor si(1);  // the question the dialog asks, from within this answer
+      d->Aceptar();
+    };
+    v.Imprimir();
+    ASSERT_EQ(r.ventanasVistas.size(), 1);
+  }
+  EXPECT_EQ(impresos.last(), qMakePair(2, paginas));
+  EXPECT_EQ(c.tipo, 0);
+  v.Ultima();
+  v.Primera();
+  EXPECT_EQ(v.Label1->text(), QStringLiteral("2  de  %1").arg(paginas));
 }
 
 bool MismoContenido(const InstantaneaGrid& a, const InstantaneaGrid& b) {

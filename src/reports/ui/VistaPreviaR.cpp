@@ -450,8 +450,9 @@ void VistaPreviaR::Alinear(int indice) {
 }
 
 void VistaPreviaR::Primera() {
-  // The first page of a page-range print, else 1.
-  Preview1->paginaActual = std::clamp(c_->tipo == 3 ? c_->paginaInicial : 1, 1, paginas_);
+  // The grid's print start page: 1 until a page-range print sets another, which the print type's
+  // return to 0 after the print dialog leaves in place.
+  Preview1->paginaActual = std::clamp(c_->paginaInicial, 1, paginas_);
   Preview1->Mostrar();
   Etiqueta();
   Command3->setEnabled(false);
