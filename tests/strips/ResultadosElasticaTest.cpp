@@ -70,6 +70,7 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     Grid* j = r->Spread2;
     ASSERT_EQ(m->filas(), nm);
     ASSERT_EQ(j->filas(), nm + 1);
+    EXPECT_EQ(std::pair(m->columnaActiva(), m->filaActiva()), std::pair(3, 1)) << "where the keys start";
     // Each button's tooltip: its title line (the tag) over its text.
     const struct {
       VyrButton* boton;

@@ -59,6 +59,7 @@
 #include "strips/ui/DialogosBalasto.h"
 #include "strips/ui/FranjaDatos.h"
 #include "strips/ui/FranjaEResultados.h"
+#include "controls/base/Twips.h"
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
 #include "strips/engine/GraficoFranjas.h"
@@ -1044,6 +1045,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     // The table of moduli writes the study's value straight into the box; cancelling leaves it.
     g.Paso("Balasto", [&](QWidget* b) {
       auto* t = static_cast<Balasto*>(b);
+      EXPECT_EQ(t->size(), QSize(PixelesDeTwips(8850), PixelesDeTwips(10005)));
+      EXPECT_EQ(t->minimumSize(), t->maximumSize()) << "a fixed border";
       EXPECT_EQ(t->Long1->Value(), "2400");
       EXPECT_EQ(t->Spread1->filas(), 15);
       // All fifteen soils show whole, with no empty band under the last one.
@@ -1059,6 +1062,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     // Winkler's modulus from Qadm 2, captured after its question.
     g.Paso("FranjaEWinkler", [&](QWidget* b) {
       auto* k = static_cast<FranjaEWinkler*>(b);
+      EXPECT_EQ(k->size(), QSize(PixelesDeTwips(6630), PixelesDeTwips(4500)));
+      EXPECT_EQ(k->minimumSize(), k->maximumSize()) << "a fixed border";
       EXPECT_EQ(k->Modulo(), Formato(RoundVyr(ModuloBalasto(2.0), 0), "0"));
       // Pressures in kgf/cm2, as everywhere else in the program.
       QStringList rotulos;

@@ -102,6 +102,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
   if (caja_) Long1->SetValue(QString::number(std::lround(caja_->Value().toDouble())));
+  FijarTamanoTwips(this, 8850, 10005);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -151,6 +152,7 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   Double1->SetValue(QString::number(DatosGeneralesDiseno.Qadm, 'g', 15));
   Calcular();
+  FijarTamanoTwips(this, 6630, 4500);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

@@ -127,6 +127,8 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   motivo_ = MotivoSinResultados(padre, sinDiseno_);
   ConfigurarSpread();
   if (motivo_.isEmpty()) ColoquePantalla();
+  // Where the keys start; the sheet shows no current cell until it is clicked.
+  Spread1->fijarCeldaActiva(3, 1);
   BloqueSeleccionado.Fila1 = 0;
   BloqueSeleccionado.Columna1 = 0;
   Tab1->SetActiveTab(1);
