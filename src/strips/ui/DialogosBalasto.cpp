@@ -77,10 +77,6 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   Spread1->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   Spread1->fijarModo(ModoOperacion::SoloLectura);
   Spread1->fijarSinCeldaHastaClic(true);
-  // Every soil shows, with no empty band under the last one.
-  int alto = 2 * Spread1->frameWidth() + Spread1->horizontalHeader()->sizeHint().height();
-  for (int fila = 0; fila < Spread1->rowCount(); ++fila) alto += Spread1->rowHeight(fila);
-  Spread1->setFixedHeight(alto);
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   capa->addWidget(Spread1);
   auto* estudio = new VyrFrame(QStringLiteral("Coeficiente de Balasto segun Estudio de Suelos"), marco);
@@ -102,6 +98,21 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
   if (caja_) Long1->SetValue(QString::number(std::lround(caja_->Value().toDouble())));
+  // The dialog's own height goes to the soils' rows, so every soil shows with no empty band under
+  // the last one.
+  const auto ajustarTabla = [this] {
+    int alto = 2 * Spread1->frameWidth() + Spread1->horizontalHeader()->sizeHint().height();
+    for (int fila = 0; fila < Spread1->rowCount(); ++fila) alto += Spread1->rowHeight(fila);
+    Spread1->setFixedHeight(alto);
+  };
+  ajustarTabla();
+  layout()->activate();
+  const int sobra = PixelesDeTwips(10005) - minimumSizeHint().height();
+  if (const int filas = Spread1->rowCount(); sobra > filas && filas > 0) {
+    const int extra = sobra / filas;
+    for (int fila = 0; fila < filas; ++fila) Spread1->setRowHeight(fila, Spread1->rowHeight(fila) + extra);
+    ajustarTabla();
+  }
   FijarTamanoTwips(this, 8850, 10005);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
