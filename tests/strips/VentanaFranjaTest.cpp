@@ -685,11 +685,21 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
     EXPECT_EQ(f->Double1->Value(), "0.4") << "a new strip's beam";
     EXPECT_EQ(f->DoubleFS->Value(), "1.55");
     EXPECT_FALSE(f->Salvar()) << "no span";
+    // A count typed over, to no span: the lone axis row gets no column.
+    Teclear(f->Long1, "5", false);
+    Teclear(f->Long1, "0");
+    ASSERT_EQ(f->Spread3->filas(), 1);
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(f->Spread3->texto(c, 1), "") << "column " << c;
     Teclear(f->Long1, "2");  // Enter applies the count: 3 axes, 2 spans, 3 columns of 0.4 x 0.4
     EXPECT_EQ(f->Spread1->filas(), 3);
     EXPECT_EQ(f->Spread2->filas(), 2);
     ASSERT_EQ(f->Spread3->filas(), 3);
     EXPECT_EQ(f->Spread3->texto(2, 1), "1");
+    EXPECT_EQ(f->Spread3->texto(5, 1), "0.40");
+    // The frame takes in the axis names and the column ticks.
+    const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
+    EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].color, QColor(132, 162, 193));
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[derecho].estilo, EstiloBorde::Predeterminado);
     EXPECT_FALSE(f->Salvar()) << "spans of length 0: a beep";
     for (int i = 1; i <= 3; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
     f->ColoqueEjes();
@@ -850,6 +860,32 @@ TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
   OpcionAlcanceGrafico[0] = 1;
 }
 
+// The rigid strips' drawing report: one step per strip, or one per view of the selected strip,
+// drawn as the window last computed it (a row changed behind the window's back is not read again).
+TEST_F(VentanaFranja, ReporteDeDibujosDeLaFranjaSeleccionada) {
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FR-2", 3));
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("GraficosRigida")), QStringLiteral("rigida"));
+  Guion g;
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+  ASSERT_TRUE(g.PasosCumplidos());
+
+  w.ColoqueElemento(1);
+  const QString nombre = DatosFranja.Nombre;
+  const double mostrada = DatosFranja.LT[1];
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("UPDATE CorridasLT SET LT = LT + 1 WHERE Nombre = ?"), {nombre}));
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosFranja.Nombre, nombre);
+  EXPECT_EQ(DatosFranja.LT[1], mostrada) << "the selected strip was read again";
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  QList<int> numeros;
+  for (const auto& fila : base.Filas("Grafico")) numeros << fila.value("Numero").toInt();
+  EXPECT_EQ(numeros, (QList<int>{1, 2, 3}));
+}
+
 // The delete question keeps the title's line for a strip without a title; No keeps the strip.
 TEST_F(VentanaFranja, PreguntaDeEliminarSinTitulo) {
   Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT) VALUES ('FE-7', '', 0)"});
@@ -883,6 +919,10 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   g.Paso("FranjaDatos1", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Double5->Value(), "1.2");
+    // A mat strip's frame holds the axis names alone.
+    const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[derecho].color, QColor(132, 162, 193));
+    EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].estilo, EstiloBorde::Predeterminado);
     Teclear(f->Double6, "0");
     EXPECT_FALSE(f->Salvar());
     Teclear(f->Double6, "1.1");

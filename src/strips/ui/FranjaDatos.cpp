@@ -328,7 +328,8 @@ void FranjaDatos::ConfigurarSpread() {
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   // The elastic strip's dialog draws the frame a shade greener than the rigid strip's.
   const QColor marco = modo_ == TipoFranjaElastica ? QColor(132, 163, 193) : QColor(132, 162, 193);
-  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, marco, EstiloBorde::Solido);
+  // A mat strip's frame holds the axis names alone; the footing strips' takes in the column ticks.
+  Spread3->fijarBorde(Bloque::Columnas(1, modo_ == 1 ? 1 : 2), lado::Contorno, marco, EstiloBorde::Solido);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
@@ -426,6 +427,8 @@ void FranjaDatos::AplicarTramos() {
 }
 
 void FranjaDatos::ColoqueDatos() {
+  // No span: the lone axis row stays empty, with no column set on it.
+  if (Spread2->filas() == 0) return;
   colocando_ = true;
   for (int j = 1; j <= Spread2->filas(); ++j)
     if (Spread2->texto(1, j).trimmed().isEmpty()) Spread2->fijarNumero(1, j, 0.0);
