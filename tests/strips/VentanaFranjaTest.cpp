@@ -696,6 +696,18 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
     ASSERT_EQ(f->Spread3->filas(), 3);
     EXPECT_EQ(f->Spread3->texto(2, 1), "1");
     EXPECT_EQ(f->Spread3->texto(5, 1), "0.40");
+    // The column option is the grid's check box: a click or Space clears and ticks it, on its
+    // colour while ticked; neither is an edit that spends the next Esc.
+    ASSERT_TRUE(f->Spread3->formato(2, 2).casilla);
+    QTest::mouseClick(f->Spread3->viewport(), Qt::LeftButton, {},
+                      f->Spread3->visualRect(f->Spread3->model()->index(1, 1)).center());
+    EXPECT_EQ(f->Spread3->texto(2, 2), "0");
+    EXPECT_EQ(f->Spread3->formato(2, 2).fondo, QColor(Qt::white));
+    f->Spread3->fijarCeldaActiva(2, 2);
+    QTest::keyClick(f->Spread3, Qt::Key_Space);
+    EXPECT_EQ(f->Spread3->texto(2, 2), "1");
+    EXPECT_EQ(f->Spread3->formato(2, 2).fondo, QColor(228, 235, 214));
+    EXPECT_FALSE(f->EdicionCelda());
     // The frame takes in the axis names and the column ticks.
     const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
     EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].color, QColor(132, 162, 193));
@@ -903,7 +915,8 @@ TEST_F(VentanaFranja, PreguntaDeEliminarSinTitulo) {
 }
 
 TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
-  Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1"));
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1") +
+        QStringList{"UPDATE CorridasColumna1 SET Opcion = 0 WHERE Nombre = 'FL-1' AND Numero = 2"});
   ModoFranjaRigida = 1;
   FranjaRigida w;
   w.show();
@@ -923,6 +936,12 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
     const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
     EXPECT_EQ(f->Spread3->formato(1, 1).bordes[derecho].color, QColor(132, 162, 193));
     EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].estilo, EstiloBorde::Predeterminado);
+    // The stored options on the check boxes: no column on axis B.
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_TRUE(f->Spread3->formato(2, i).casilla) << "row " << i;
+      EXPECT_EQ(f->Spread3->texto(2, i), i == 2 ? "0" : "1") << "row " << i;
+    }
     Teclear(f->Double6, "0");
     EXPECT_FALSE(f->Salvar());
     Teclear(f->Double6, "1.1");
@@ -935,6 +954,11 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasDatos1 WHERE Nombre = 'FL-1'");
   EXPECT_DOUBLE_EQ(rs.numero("Qu2"), 1.1);
+  Registros columnas;
+  AbrirRecordset(ConexionProyecto, columnas, "SELECT Opcion FROM CorridasColumna1 WHERE Nombre = 'FL-1' ORDER BY Numero");
+  QList<bool> opciones;
+  for (; !columnas.eof(); columnas.moverSiguiente()) opciones << (columnas.entero("Opcion") != 0);
+  EXPECT_EQ(opciones, (QList<bool>{true, false, true})) << "saved as the check boxes stand";
   EXPECT_EQ(FilasDe("CorridasColumna", "FR-1"), 3) << "the footing strip is untouched";
 }
 
