@@ -27,6 +27,7 @@
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "combined/ui/CombinadaNueva.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
@@ -770,6 +771,89 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
             "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
   EXPECT_EQ(Lista(w), QStringList{});
   for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+// A strip whose checks fail says so in red on each of its drawings, on screen (zoomed and panned
+// too) and off screen, in words short enough for them: its edge pressures over Qadm (a footing
+// strip of given width too narrow for its loads) and its failing shear (the sample's mat strip,
+// thinner than its shear needs). A strip whose checks pass carries none.
+TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
+  struct Caso {
+    const char* caso;
+    uint8_t modo;
+  };
+  for (const Caso& c : {Caso{"footing strips", 0}, Caso{"the sample's mat strip", 1}}) {
+    SCOPED_TRACE(c.caso);
+    if (c.modo == 0)
+      Filas(FilasFranja("FR-1", 2) + FilasFranja("FR-2", 2) +
+            QStringList{"UPDATE CorridasDatos SET OpcionBase = -1, B = 0.6 WHERE Nombre = 'FR-1'"});
+    else
+      FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-falla-ejemplo"))));
+    ModoFranjaRigida = c.modo;
+    FranjaRigida w;
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    for (int fila = 1; fila <= Lista(w).size(); ++fila) {
+      w.Spread3->fijarCeldaActiva(1, fila);
+      QApplication::processEvents();
+      ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+      // What the sheet's red rows say fails, in the drawings' words.
+      bool presion = false, corte = false, punzonado = false;
+      for (int k = 1; k <= w.Spread1->filas(); ++k) {
+        if (w.Spread1->formato(1, k).colorTexto != QColor(255, 0, 0)) continue;
+        const QString t = w.Spread1->texto(1, k);
+        presion = presion || t.contains("Qadmisible");
+        corte = corte || (t.contains("Corte") && t.contains("Falla"));
+        punzonado = punzonado || t.contains("Punzonado");
+      }
+      QStringList marca;
+      if (presion) marca << "Qact > Qadmisible";
+      if (corte || punzonado)
+        marca << (corte && punzonado ? "Falla por Corte y Punzonado" : corte ? "Falla por Corte" : "Falla por Punzonado");
+      const std::string nombre = DatosFranja.Nombre.toStdString();
+      if (c.modo == 0) EXPECT_EQ(presion, nombre == "FR-1") << nombre;
+      else EXPECT_TRUE(corte) << nombre;
+      const auto revisar = [&](Superficie& s, const std::string& donde) {
+        const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+        const QImage imagen = s.Imagen();
+        QStringList puestas;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (!e.texto.startsWith("Qact > ") && !e.texto.startsWith("Falla por ")) continue;
+          puestas << e.texto;
+          EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
+          int rojos = 0;
+          const QRect caja = e.caja.intersected(dentro);
+          for (int y = caja.top(); y <= caja.bottom(); ++y)
+            for (int x = caja.left(); x <= caja.right(); ++x) {
+              const QColor p = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
+              if (p.red() > 200 && p.green() < 90 && p.blue() < 90) ++rojos;
+            }
+          EXPECT_GT(rojos, 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+        }
+        EXPECT_EQ(puestas, marca) << donde;
+        for (const QString& choque : RevisarEtiquetas(s))
+          for (const QString& linea : marca) EXPECT_FALSE(choque.contains(linea)) << donde << ": " << choque.toStdString();
+      };
+      for (int vista : {0, 1, 2}) {
+        const std::string donde = nombre + " view " + std::to_string(vista);
+        Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+        QApplication::processEvents();
+        revisar(w.Picture1->Dibujo(), donde + " on screen");
+        FactorZoom = 2.5;
+        DesplazamientoX = 400;
+        DesplazamientoY = -300;
+        w.DibujarVistaActual();
+        revisar(w.Picture1->Dibujo(), donde + " zoomed and panned");
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        w.DibujarVistaActual();
+        Superficie reporte(PixelesDeTwips(10500), PixelesDeTwips(12000));
+        ASSERT_TRUE(w.DibujarGraficoReporte(reporte, vista));
+        revisar(reporte, donde + " off screen");
+      }
+    }
+  }
 }
 
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.

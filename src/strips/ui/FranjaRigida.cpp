@@ -99,6 +99,8 @@ HojaResultados FranjaRigida::HojaResultadosElemento() {
   return h;
 }
 
+QStringList FranjaRigida::LineasFallaDelDiseno() { return FallasDibujoFranjaRigida(DatosFranja, DatosGeneralesDiseno); }
+
 void FranjaRigida::DibujarVistaFranja(Superficie& superficie, int vista) {
   DibujarVistaFranjaRigida(superficie, vista, DatosGeneralesDiseno);
 }
