@@ -126,6 +126,8 @@ TEST_F(Principal, LineaEtiquetaYPanelesDelUsuarioEnSuLugar) {
   EXPECT_EQ(revision->width(), usuario->width());
   // The panel lies over the label, whose right edge and top show beside and above it.
   EXPECT_LT(area->children().indexOf(etiqueta), area->children().indexOf(usuario));
+  // The layout pass gives the line the focus.
+  EXPECT_EQ(ventana->focusWidget(), linea);
 }
 
 TEST_F(Principal, EscPreguntaYNoDejaLaVentanaConLaSalidaPendiente) {

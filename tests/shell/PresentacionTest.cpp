@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,10 +16,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "controls/picture/VyrPicture.h"
@@ -139,8 +143,8 @@ TEST(Presentacion, ArranqueColocaElTapizComoDiceLaConfiguracion) {
       {"pequena al fondo a la derecha", {300, 200}, false, 2, 2},
       {"pequena ajustada", {300, 200}, true, 0, 0},
   };
-  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-  const QSize ventana(int(pantalla.width() * 0.75), int(pantalla.height() * 0.8));
+  const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+  const QSize ventana(int(std::nearbyint(pantalla.width() * 0.75)), int(std::nearbyint(pantalla.height() * 0.8)));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     prueba::EntornoShell e(QStringLiteral("arranque"));
@@ -192,6 +196,47 @@ TEST(Presentacion, ArranqueColocaElTapizComoDiceLaConfiguracion) {
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
+}
+
+// On a screen whose three quarters and four fifths fall between pixels the splash takes the
+// nearest pixel and stands centred on the whole screen, to the nearest pixel, halves to the even
+// one: 0.75 x 1365 = 1023.75 and 0.8 x 767 = 613.6 give 1024 x 614 at (170, 76). The test runs
+// itself again on such a screen.
+TEST(Presentacion, ArranqueSeCentraEnUnaPantallaDeMedidasImpares) {
+  if (qEnvironmentVariableIsEmpty("CIMBRA_PANTALLA_IMPAR")) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString configuracion = carpeta.filePath(QStringLiteral("pantalla.json"));
+    QFile f(configuracion);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"Impar","x":0,"y":0,"width":1365,"height":767,"logicalDpi":96,)"
+            R"("logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("CIMBRA_PANTALLA_IMPAR"), QStringLiteral("1"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuracion);
+    p.setProcessEnvironment(entorno);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Presentacion.ArranqueSeCentraEnUnaPantallaDeMedidasImpares")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString salida = QString::fromLocal8Bit(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1365, 767));
+  prueba::EntornoShell e(QStringLiteral("arranque-impar"));
+  {
+    Splash s;
+    s.show();
+    QApplication::processEvents();
+    EXPECT_EQ(s.size(), QSize(1024, 614));
+    EXPECT_EQ(s.pos(), QPoint(170, 76));
+    EXPECT_EQ(s.windowState(), Qt::WindowNoState);
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 // A wallpaper of one colour, RGB(200, 120, 40), of that size, saved as the program's wallpaper

@@ -27,6 +27,7 @@
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "combined/ui/CombinadaNueva.h"
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
@@ -686,11 +687,33 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
     EXPECT_EQ(f->Double1->Value(), "0.4") << "a new strip's beam";
     EXPECT_EQ(f->DoubleFS->Value(), "1.55");
     EXPECT_FALSE(f->Salvar()) << "no span";
+    // A count typed over, to no span: the lone axis row gets no column.
+    Teclear(f->Long1, "5", false);
+    Teclear(f->Long1, "0");
+    ASSERT_EQ(f->Spread3->filas(), 1);
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(f->Spread3->texto(c, 1), "") << "column " << c;
     Teclear(f->Long1, "2");  // Enter applies the count: 3 axes, 2 spans, 3 columns of 0.4 x 0.4
     EXPECT_EQ(f->Spread1->filas(), 3);
     EXPECT_EQ(f->Spread2->filas(), 2);
     ASSERT_EQ(f->Spread3->filas(), 3);
     EXPECT_EQ(f->Spread3->texto(2, 1), "1");
+    EXPECT_EQ(f->Spread3->texto(5, 1), "0.40");
+    // The column option is the grid's check box: a click or Space clears and ticks it, on its
+    // colour while ticked; neither is an edit that spends the next Esc.
+    ASSERT_TRUE(f->Spread3->formato(2, 2).casilla);
+    QTest::mouseClick(f->Spread3->viewport(), Qt::LeftButton, {},
+                      f->Spread3->visualRect(f->Spread3->model()->index(1, 1)).center());
+    EXPECT_EQ(f->Spread3->texto(2, 2), "0");
+    EXPECT_EQ(f->Spread3->formato(2, 2).fondo, QColor(Qt::white));
+    f->Spread3->fijarCeldaActiva(2, 2);
+    QTest::keyClick(f->Spread3, Qt::Key_Space);
+    EXPECT_EQ(f->Spread3->texto(2, 2), "1");
+    EXPECT_EQ(f->Spread3->formato(2, 2).fondo, QColor(228, 235, 214));
+    EXPECT_FALSE(f->EdicionCelda());
+    // The frame takes in the axis names and the column ticks.
+    const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
+    EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].color, QColor(132, 162, 193));
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[derecho].estilo, EstiloBorde::Predeterminado);
     EXPECT_FALSE(f->Salvar()) << "spans of length 0: a beep";
     for (int i = 1; i <= 3; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
     f->ColoqueEjes();
@@ -749,6 +772,89 @@ TEST_F(VentanaFranja, VidaDeUnaFranjaPorSusDialogos) {
             "FR-3\nFRANJA NUEVA\nEsta Usted Seguro de Eliminar la Fundación Corrida del Proyecto?       \n");
   EXPECT_EQ(Lista(w), QStringList{});
   for (const char* t : {"CorridasEjes", "CorridasLT", "CorridasColumna"}) EXPECT_EQ(FilasDe(t, "FR-3"), 0) << t;
+}
+
+// A strip whose checks fail says so in red on each of its drawings, on screen (zoomed and panned
+// too) and off screen, in words short enough for them: its edge pressures over Qadm (a footing
+// strip of given width too narrow for its loads) and its failing shear (the sample's mat strip,
+// thinner than its shear needs). A strip whose checks pass carries none.
+TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
+  struct Caso {
+    const char* caso;
+    uint8_t modo;
+  };
+  for (const Caso& c : {Caso{"footing strips", 0}, Caso{"the sample's mat strip", 1}}) {
+    SCOPED_TRACE(c.caso);
+    if (c.modo == 0)
+      Filas(FilasFranja("FR-1", 2) + FilasFranja("FR-2", 2) +
+            QStringList{"UPDATE CorridasDatos SET OpcionBase = -1, B = 0.6 WHERE Nombre = 'FR-1'"});
+    else
+      FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-falla-ejemplo"))));
+    ModoFranjaRigida = c.modo;
+    FranjaRigida w;
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    for (int fila = 1; fila <= Lista(w).size(); ++fila) {
+      w.Spread3->fijarCeldaActiva(1, fila);
+      QApplication::processEvents();
+      ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+      // What the sheet's red rows say fails, in the drawings' words.
+      bool presion = false, corte = false, punzonado = false;
+      for (int k = 1; k <= w.Spread1->filas(); ++k) {
+        if (w.Spread1->formato(1, k).colorTexto != QColor(255, 0, 0)) continue;
+        const QString t = w.Spread1->texto(1, k);
+        presion = presion || t.contains("Qadmisible");
+        corte = corte || (t.contains("Corte") && t.contains("Falla"));
+        punzonado = punzonado || t.contains("Punzonado");
+      }
+      QStringList marca;
+      if (presion) marca << "Qact > Qadmisible";
+      if (corte || punzonado)
+        marca << (corte && punzonado ? "Falla por Corte y Punzonado" : corte ? "Falla por Corte" : "Falla por Punzonado");
+      const std::string nombre = DatosFranja.Nombre.toStdString();
+      if (c.modo == 0) EXPECT_EQ(presion, nombre == "FR-1") << nombre;
+      else EXPECT_TRUE(corte) << nombre;
+      const auto revisar = [&](Superficie& s, const std::string& donde) {
+        const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+        const QImage imagen = s.Imagen();
+        QStringList puestas;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (!e.texto.startsWith("Qact > ") && !e.texto.startsWith("Falla por ")) continue;
+          puestas << e.texto;
+          EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
+          int rojos = 0;
+          const QRect caja = e.caja.intersected(dentro);
+          for (int y = caja.top(); y <= caja.bottom(); ++y)
+            for (int x = caja.left(); x <= caja.right(); ++x) {
+              const QColor p = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
+              if (p.red() > 200 && p.green() < 90 && p.blue() < 90) ++rojos;
+            }
+          EXPECT_GT(rojos, 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+        }
+        EXPECT_EQ(puestas, marca) << donde;
+        for (const QString& choque : RevisarEtiquetas(s))
+          for (const QString& linea : marca) EXPECT_FALSE(choque.contains(linea)) << donde << ": " << choque.toStdString();
+      };
+      for (int vista : {0, 1, 2}) {
+        const std::string donde = nombre + " view " + std::to_string(vista);
+        Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+        QApplication::processEvents();
+        revisar(w.Picture1->Dibujo(), donde + " on screen");
+        FactorZoom = 2.5;
+        DesplazamientoX = 400;
+        DesplazamientoY = -300;
+        w.DibujarVistaActual();
+        revisar(w.Picture1->Dibujo(), donde + " zoomed and panned");
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        w.DibujarVistaActual();
+        Superficie reporte(PixelesDeTwips(10500), PixelesDeTwips(12000));
+        ASSERT_TRUE(w.DibujarGraficoReporte(reporte, vista));
+        revisar(reporte, donde + " off screen");
+      }
+    }
+  }
 }
 
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.
@@ -851,6 +957,32 @@ TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
   OpcionAlcanceGrafico[0] = 1;
 }
 
+// The rigid strips' drawing report: one step per strip, or one per view of the selected strip,
+// drawn as the window last computed it (a row changed behind the window's back is not read again).
+TEST_F(VentanaFranja, ReporteDeDibujosDeLaFranjaSeleccionada) {
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FR-2", 3));
+  FranjaRigida w;
+  w.show();
+  QApplication::processEvents();
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("GraficosRigida")), QStringLiteral("rigida"));
+  Guion g;
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
+  ASSERT_TRUE(g.PasosCumplidos());
+
+  w.ColoqueElemento(1);
+  const QString nombre = DatosFranja.Nombre;
+  const double mostrada = DatosFranja.LT[1];
+  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("UPDATE CorridasLT SET LT = LT + 1 WHERE Nombre = ?"), {nombre}));
+  prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosFranja.Nombre, nombre);
+  EXPECT_EQ(DatosFranja.LT[1], mostrada) << "the selected strip was read again";
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"});
+  QList<int> numeros;
+  for (const auto& fila : base.Filas("Grafico")) numeros << fila.value("Numero").toInt();
+  EXPECT_EQ(numeros, (QList<int>{1, 2, 3}));
+}
+
 // The delete question keeps the title's line for a strip without a title; No keeps the strip.
 TEST_F(VentanaFranja, PreguntaDeEliminarSinTitulo) {
   Filas({"INSERT INTO ElasticaDatos (Nombre, Titulo, NT) VALUES ('FE-7', '', 0)"});
@@ -868,7 +1000,8 @@ TEST_F(VentanaFranja, PreguntaDeEliminarSinTitulo) {
 }
 
 TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
-  Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1"));
+  Filas(FilasFranja("FR-1", 2) + FilasFranja("FL-1", 2, "1") +
+        QStringList{"UPDATE CorridasColumna1 SET Opcion = 0 WHERE Nombre = 'FL-1' AND Numero = 2"});
   ModoFranjaRigida = 1;
   FranjaRigida w;
   w.show();
@@ -884,6 +1017,16 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   g.Paso("FranjaDatos1", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Double5->Value(), "1.2");
+    // A mat strip's frame holds the axis names alone.
+    const auto derecho = static_cast<size_t>(LadoCelda::Derecho);
+    EXPECT_EQ(f->Spread3->formato(1, 1).bordes[derecho].color, QColor(132, 162, 193));
+    EXPECT_EQ(f->Spread3->formato(2, 1).bordes[derecho].estilo, EstiloBorde::Predeterminado);
+    // The stored options on the check boxes: no column on axis B.
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_TRUE(f->Spread3->formato(2, i).casilla) << "row " << i;
+      EXPECT_EQ(f->Spread3->texto(2, i), i == 2 ? "0" : "1") << "row " << i;
+    }
     Teclear(f->Double6, "0");
     EXPECT_FALSE(f->Salvar());
     Teclear(f->Double6, "1.1");
@@ -896,6 +1039,11 @@ TEST_F(VentanaFranja, FranjasDeLosaRigidaAparte) {
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM CorridasDatos1 WHERE Nombre = 'FL-1'");
   EXPECT_DOUBLE_EQ(rs.numero("Qu2"), 1.1);
+  Registros columnas;
+  AbrirRecordset(ConexionProyecto, columnas, "SELECT Opcion FROM CorridasColumna1 WHERE Nombre = 'FL-1' ORDER BY Numero");
+  QList<bool> opciones;
+  for (; !columnas.eof(); columnas.moverSiguiente()) opciones << (columnas.entero("Opcion") != 0);
+  EXPECT_EQ(opciones, (QList<bool>{true, false, true})) << "saved as the check boxes stand";
   EXPECT_EQ(FilasDe("CorridasColumna", "FR-1"), 3) << "the footing strip is untouched";
 }
 

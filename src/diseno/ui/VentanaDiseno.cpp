@@ -1160,7 +1160,9 @@ void VentanaDiseno::GuardeGraficos() {
   if (!falloReporte_.isEmpty()) conexion.deshacer();
   else if (!conexion.confirmar()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
   conexion.cerrar();
-  VolverAFilaActiva();
+  // The selected element drawn as last computed stays so: only the list goes back to its row.
+  if (todas || !config_.graficoSeleccionadoSinReleer) VolverAFilaActiva();
+  else if (FilaActiva() > 0) RecordsetLista.fijarPosicion(FilaActiva());
   opcionP_ = vistaAnterior;
   QzPanelP->hide();
   llenandoReporte_ = 0;
@@ -1310,6 +1312,7 @@ void VentanaDiseno::ReporteGraficos() {
       std::unique_ptr<ImpreReport> dialogo(NuevoImpreGrafico(this));
       dialogo->exec();
     }
+    if (config_.releerTrasReporteGraficos) VolverAFilaActiva();
   }
   GraficosZapatas = 0;
   Cursor::Normal();

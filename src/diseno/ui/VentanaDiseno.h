@@ -142,6 +142,9 @@ struct ConfiguracionMarco {
   // The selected element's drawing report draws the element as the window last computed it,
   // without reading and computing it again.
   bool graficoSeleccionadoSinReleer = false;
+  // After the drawing report's dialog the selected element is read and computed again (the walls
+  // give their list and view back so, whichever elements the report drew).
+  bool releerTrasReporteGraficos = false;
   // The drawing tools' tips start with their word instead of a blank ("Zoom In ").
   bool tipsHerramientasSinBlanco = false;
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QTimer>
 
 #include "controls/base/AcercaVyr.h"
@@ -11,6 +10,7 @@
 #include "controls/picture/VyrPicture.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/grid/FormatosGrid.h"
 #include "shell/engine/ArchivoTapiz.h"
@@ -57,12 +57,8 @@ Splash::Splash(QWidget* padre)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect r = s->availableGeometry();
-    const QSize t(int(r.width() * 0.75), int(r.height() * 0.8));
-    setFixedSize(t);
-    move(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2);
-  }
+  CentrarFormulario(this, 0, 0.75, 0.8, true, true);
+  setFixedSize(size());
   timer1_->setSingleShot(true);
   connect(timer1_, &QTimer::timeout, this, &Splash::Entregar);
   cargando_ = false;

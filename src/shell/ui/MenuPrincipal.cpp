@@ -223,6 +223,7 @@ void MenuPrincipal::ConfigurarPantalla() {
   const int sw = area_->width();
   const int sh = area_->height();
   qzLine1_->setGeometry(0, 0, sw, qzLine1_->height());
+  qzLine1_->setFocus();
   qzPanel1_->setGeometry(0, sh - qzPanel1_->height(), sw, qzPanel1_->height());
   qzLabel3_->move(sw - qzLabel3_->width(), 0);
   if (qzButtonT1_->width() < Twips(5000)) qzButtonT1_->resize(Twips(5000), qzButtonT1_->height());

@@ -177,6 +177,27 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   return h;
 }
 
+QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
+  const auto ejes = static_cast<size_t>(std::max<int>(f.NT, 0)) + 1;
+  if (f.NT < 1 || f.Miembros.size() < ejes || f.Columnas.size() < ejes + 1) return {};
+  const bool viga = f.OpcionViga;
+  // The same conditions as the sheet's red rows.
+  bool corte = FallaPorCorte(f);
+  for (size_t k = 1; k < ejes && !viga; ++k) {
+    const MiembroFranja& mb = f.Miembros[k];
+    if (!mb.Mensaje.isEmpty() && (mb.Vu1 >= mb.VC || mb.Vu2 >= mb.VC)) corte = true;
+  }
+  bool punzonado = false;
+  for (size_t j = 1; j <= ejes && !viga; ++j)
+    if (f.Columnas[j].Opcion && !f.Columnas[j].Mensaje.isEmpty()) punzonado = true;
+  QStringList lineas;
+  if (f.Qact1 > g.Qadm || f.Qact2 > g.Qadm) lineas << QStringLiteral("Qact > Qadmisible");
+  if (corte && punzonado) lineas << QStringLiteral("Falla por Corte y Punzonado");
+  else if (corte) lineas << QStringLiteral("Falla por Corte");
+  else if (punzonado) lineas << QStringLiteral("Falla por Punzonado");
+  return lineas;
+}
+
 HojaResultados HojaResultadosFranjaElastica(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre) {
   HojaResultados h;
   const int nt = f.NT;

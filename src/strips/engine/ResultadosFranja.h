@@ -2,6 +2,7 @@
 // The result sheet of the current rigid strip, slab strip or strip with beam,
 // as rows of text for the design window's grid.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -22,6 +23,11 @@ inline const QString SeccionRefuerzoVigaFranja = QStringLiteral("REFUERZO EN VIG
 // End moments are shown with their sign inverted. Empty when NT is below 1.
 HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre,
                                           uint8_t modo);
+
+// The failed checks of the sheet's red rows in words short enough for the strip's drawings, a line
+// each: the edge pressures over Qadm, then the sections that fail by shear or punching. Empty when
+// every check passes.
+QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g);
 
 // The sheet of the current strip on elastic soil (ColocarResultados, or ColocarResultados1 with a
 // beam): its data, spans, columns and design data; the results are in its drawings and its

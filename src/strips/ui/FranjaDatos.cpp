@@ -258,12 +258,12 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
   connect(Spread3, &Grid::celdaCambiada, this, marcar);
+  // A click on a column's check box is no edit: the next Esc still closes the dialog.
   for (Grid* g : {Spread1, Spread2, Spread3})
-    connect(g, &Grid::celdaCambiada, this, [this] { edicionCelda_ = true; });
-  connect(Spread3, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
-    // Grid rows and columns are 1-based; the widget's are 0-based.
-    if (columna + 1 == 2) AlternarColumna(fila + 1);
-  });
+    connect(g, &Grid::celdaCambiada, this, [this, g](int columna) {
+      if (g != Spread3 || columna != 2) edicionCelda_ = true;
+    });
+  connect(Spread3, &Grid::casillaPulsada, this, [this](int, int fila) { ColorearColumna(fila); });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaDatos::reject);
 }
@@ -326,9 +326,11 @@ void FranjaDatos::ConfigurarSpread() {
   for (int k = 3; k <= Spread3->columnas(); ++k) Spread3->fijarAnchoColumna(k, 10);
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEje);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
+  Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
   // The elastic strip's dialog draws the frame a shade greener than the rigid strip's.
   const QColor marco = modo_ == TipoFranjaElastica ? QColor(132, 163, 193) : QColor(132, 162, 193);
-  Spread3->fijarBorde(Bloque::Columnas(1, 2), lado::Contorno, marco, EstiloBorde::Solido);
+  // A mat strip's frame holds the axis names alone; the footing strips' takes in the column ticks.
+  Spread3->fijarBorde(Bloque::Columnas(1, modo_ == 1 ? 1 : 2), lado::Contorno, marco, EstiloBorde::Solido);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
@@ -369,7 +371,7 @@ void FranjaDatos::ColoquePantalla() {
         Spread2->fijarNumero(1, i, f.LT[static_cast<size_t>(i)]);
       }
       const ColumnaFranja c = static_cast<size_t>(i) < f.Columnas.size() ? f.Columnas[static_cast<size_t>(i)] : ColumnaFranja{};
-      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QString());
+      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QStringLiteral("0"));
       int k = 3;
       if (modo_ != 1) {
         Spread3->fijarNumero(3, i, c.P);
@@ -404,12 +406,9 @@ void FranjaDatos::ElegirBase(bool fija) {
   colocando_ = anterior;
 }
 
-void FranjaDatos::AlternarColumna(int fila) {
-  if (fila < 1 || fila > Spread3->filas()) return;
-  const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
-  Spread3->fijarTexto(2, fila, marcada ? QString() : QStringLiteral("1"));
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? QColor(Qt::white) : QColor(228, 235, 214));
-  modificado_ = true;
+void FranjaDatos::ColorearColumna(int fila) {
+  const bool marcada = Spread3->texto(2, fila) == QLatin1String("1");
+  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? QColor(228, 235, 214) : QColor(Qt::white));
 }
 
 void FranjaDatos::AplicarTramos() {
@@ -426,6 +425,8 @@ void FranjaDatos::AplicarTramos() {
 }
 
 void FranjaDatos::ColoqueDatos() {
+  // No span: the lone axis row stays empty, with no column set on it.
+  if (Spread2->filas() == 0) return;
   colocando_ = true;
   for (int j = 1; j <= Spread2->filas(); ++j)
     if (Spread2->texto(1, j).trimmed().isEmpty()) Spread2->fijarNumero(1, j, 0.0);

@@ -70,6 +70,9 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.graficosZapatas = 0;
   c.tituloGraficos = QStringLiteral("VUZODUZURER FRANJAS RIGIDAS");
   c.graficosEnBaseNueva = true;
+  // The selected strip's report draws it as shown, a step per view.
+  c.progresoPorVista = true;
+  c.graficoSeleccionadoSinReleer = true;
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12000));
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
@@ -95,6 +98,8 @@ HojaResultados FranjaRigida::HojaResultadosElemento() {
   h.encabezado = QStringLiteral("Análisis y Diseño de la Franja Rígida");
   return h;
 }
+
+QStringList FranjaRigida::LineasFallaDelDiseno() { return FallasDibujoFranjaRigida(DatosFranja, DatosGeneralesDiseno); }
 
 void FranjaRigida::DibujarVistaFranja(Superficie& superficie, int vista) {
   DibujarVistaFranjaRigida(superficie, vista, DatosGeneralesDiseno);

@@ -21,6 +21,7 @@ class FranjaRigida : public MarcoFranjas {
 
  protected:
   HojaResultados HojaResultadosElemento() override;
+  QStringList LineasFallaDelDiseno() override;
   void DibujarVistaFranja(Superficie& superficie, int vista) override;
   QString TablaReporte() const override;
   void AntesDelReporte() override;

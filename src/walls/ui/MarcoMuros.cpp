@@ -33,6 +33,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.graficosEnBaseNueva = true;
   c.progresoPorVista = true;
   c.graficoSeleccionadoSinReleer = true;
+  c.releerTrasReporteGraficos = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
   // A view button only redraws: zoom and pan stay.
