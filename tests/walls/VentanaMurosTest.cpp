@@ -587,6 +587,30 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
         << RevisarEtiquetas(w.Picture1->Dibujo()).join('\n').toStdString();
   }
 
+  // A backfill steeper than its friction angle is saved as typed; the analysis refuses it on the sheet.
+  g.Paso("MurosGDatos", [&](QWidget* d) {
+    auto* c = static_cast<MurosGDatos*>(d);
+    c->Pagina(0);
+    EXPECT_EQ(c->Double[2]->Value().toDouble(), 30);
+    Teclear(c->Double[3], "35");
+    Pulsar(c->QzButton2);
+    EXPECT_TRUE(c->Guardado());
+    EXPECT_EQ(c->Double[3]->Value().toDouble(), 35) << "the box keeps what was typed";
+    Pulsar(c->VyrButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  {
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT AnguloIT FROM MurosGDatos WHERE Nombre = 'G-1'"));
+    EXPECT_EQ(rs.numero(QStringLiteral("AnguloIT")), 35);
+  }
+  EXPECT_EQ(DatosMuroGravedad.AnguloIT, 35);
+  const QStringList rechazo = Hoja(w);
+  EXPECT_TRUE(rechazo.join(' ').contains("La inclinación del relleno no puede ser mayor que su ángulo de fricción."))
+      << rechazo.join('\n').toStdString();
+  EXPECT_FALSE(rechazo.contains(" EMPUJE TERRENO + SISMO")) << "nothing reported as analysed";
+
   // Rename G-5: its outlines follow; delete it: they go with it.
   w.Spread3->fijarCeldaActiva(1, 2);
   g.Paso("Renombrar", [&](QWidget* d) {
