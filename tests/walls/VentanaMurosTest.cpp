@@ -125,6 +125,8 @@ TEST_F(VentanaMuros, ProyectoVacioYCincoVistas) {
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "MUROS EN CANTILEVER  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_EQ(w.Spread3->width(), 223) << "3345 twips";
+  EXPECT_GT(w.Picture1->width(), w.width() - w.Spread3->width() - w.Spread1->width() - 80);
   ASSERT_EQ(w.BotonesVista.size(), 5u);
   QStringList captions;
   for (VyrButton* b : w.BotonesVista) captions << b->Caption();
@@ -502,6 +504,7 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   QApplication::processEvents();
   ASSERT_EQ(Lista(w), QStringList{"G-5"});
   EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  EXPECT_EQ(w.Spread3->width(), 223) << "3345 twips, as in the cantilever window";
   // The commands' tip titles and texts, as the window's tooltip control shows them.
   const auto registro = [&](const QWidget* control) {
     for (int i = 0; i < w.Tip1->Cantidad(); ++i)

@@ -35,6 +35,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.graficoSeleccionadoSinReleer = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
+  c.anchoLista = 3345;
   // A view button only redraws: zoom and pan stay.
   c.vistaReiniciaZoom = false;
   return c;
