@@ -1112,6 +1112,7 @@ TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
       EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->Caption())) << b->Caption().toStdString();
     }
     // The drawing takes the width the list and the sheet leave.
+    EXPECT_EQ(w.Spread3->width(), 198) << "2970 twips";
     EXPECT_GT(w.Picture1->width(), w.width() - w.Spread3->width() - w.Spread1->width() - 80);
   }
   // The result sheet is read, not selected.

@@ -272,6 +272,46 @@ TEST(MuroCantilever, PunteraTalonYFormas) {
   EXPECT_EQ(r.AsSup, 0.0);
   EXPECT_EQ(r.Bloque1, 0.0);
   EXPECT_GT(r.VC, 0.0);
+  // A type 1 wall without heel is the type 3 wall it looks like.
+  DatosMuroCantileverT tipo1SinTalon = sinTalon;
+  tipo1SinTalon.Tipo = 1;
+  tipo1SinTalon.C = 0;
+  ResultadosMuroT r1;
+  ASSERT_TRUE(CalcularMuroCantilever(tipo1SinTalon, DatosGeneralesDiseno, r1).Correcto());
+  for (auto campo : {&ResultadosMuroT::Area, &ResultadosMuroT::XG, &ResultadosMuroT::FSVol, &ResultadosMuroT::FSDzl,
+                     &ResultadosMuroT::GMax, &ResultadosMuroT::MInf, &ResultadosMuroT::AsInf, &ResultadosMuroT::VSup})
+    EXPECT_DOUBLE_EQ(r1.*campo, r.*campo);
+  DatosMuroCantileverT tipo1SinPuntera = MuroEjemplo();
+  tipo1SinPuntera.A = 0;
+  ASSERT_TRUE(CalcularMuroCantilever(tipo1SinPuntera, DatosGeneralesDiseno, r1).Correcto());
+  EXPECT_NEAR(r1.L, 2.0, 1e-12);
+  EXPECT_EQ(r1.AsInf, 0.0);
+
+  // Refused: no toe and no heel (the stem's critical section would be the underside, below the
+  // top of the base where its design stops), and a crown wider than the stem's base.
+  const struct {
+    const char* que;
+    int tipo;
+    double A, B, C, D;
+    const char* mensaje;
+  } rechazos[] = {
+      {"type 1, neither toe nor heel", 1, 0, 1.6, 0, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
+      {"type 2 without heel", 2, 0.8, 1.6, 0, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
+      {"type 3 without toe", 3, 0, 1.6, 1.6, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
+      {"crown wider than the stem's base", 1, 0.8, 0.4, 1.6, 0.5,
+       "El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla."},
+  };
+  for (const auto& c : rechazos) {
+    SCOPED_TRACE(c.que);
+    DatosMuroCantileverT m = MuroEjemplo();
+    m.Tipo = static_cast<int16_t>(c.tipo);
+    m.A = c.A;
+    m.B = c.B;
+    m.C = c.C;
+    m.D = c.D;
+    ResultadosMuroT sin;
+    EXPECT_EQ(CalcularMuroCantilever(m, DatosGeneralesDiseno, sin).Mensaje, QString::fromUtf8(c.mensaje));
+  }
 }
 
 TEST(MuroCantilever, DentellonPasivoYSobrecarga) {

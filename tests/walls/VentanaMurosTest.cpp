@@ -125,6 +125,8 @@ TEST_F(VentanaMuros, ProyectoVacioYCincoVistas) {
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "MUROS EN CANTILEVER  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   EXPECT_EQ(w.Spread3->filas(), 0);
+  EXPECT_EQ(w.Spread3->width(), 223) << "3345 twips";
+  EXPECT_GT(w.Picture1->width(), w.width() - w.Spread3->width() - w.Spread1->width() - 80);
   ASSERT_EQ(w.BotonesVista.size(), 5u);
   QStringList captions;
   for (VyrButton* b : w.BotonesVista) captions << b->Caption();
@@ -502,6 +504,7 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   QApplication::processEvents();
   ASSERT_EQ(Lista(w), QStringList{"G-5"});
   EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
+  EXPECT_EQ(w.Spread3->width(), 223) << "3345 twips, as in the cantilever window";
   // The commands' tip titles and texts, as the window's tooltip control shows them.
   const auto registro = [&](const QWidget* control) {
     for (int i = 0; i < w.Tip1->Cantidad(); ++i)
@@ -586,6 +589,30 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
     EXPECT_TRUE(RevisarEtiquetas(w.Picture1->Dibujo()).isEmpty())
         << RevisarEtiquetas(w.Picture1->Dibujo()).join('\n').toStdString();
   }
+
+  // A backfill steeper than its friction angle is saved as typed; the analysis refuses it on the sheet.
+  g.Paso("MurosGDatos", [&](QWidget* d) {
+    auto* c = static_cast<MurosGDatos*>(d);
+    c->Pagina(0);
+    EXPECT_EQ(c->Double[2]->Value().toDouble(), 30);
+    Teclear(c->Double[3], "35");
+    Pulsar(c->QzButton2);
+    EXPECT_TRUE(c->Guardado());
+    EXPECT_EQ(c->Double[3]->Value().toDouble(), 35) << "the box keeps what was typed";
+    Pulsar(c->VyrButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
+  {
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, QStringLiteral("SELECT AnguloIT FROM MurosGDatos WHERE Nombre = 'G-1'"));
+    EXPECT_EQ(rs.numero(QStringLiteral("AnguloIT")), 35);
+  }
+  EXPECT_EQ(DatosMuroGravedad.AnguloIT, 35);
+  const QStringList rechazo = Hoja(w);
+  EXPECT_TRUE(rechazo.join(' ').contains("La inclinación del relleno no puede ser mayor que su ángulo de fricción."))
+      << rechazo.join('\n').toStdString();
+  EXPECT_FALSE(rechazo.contains(" EMPUJE TERRENO + SISMO")) << "nothing reported as analysed";
 
   // Rename G-5: its outlines follow; delete it: they go with it.
   w.Spread3->fijarCeldaActiva(1, 2);
@@ -825,6 +852,75 @@ TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
                    {nombre});
     EXPECT_EQ(rs.texto("Titulo"), "TITULO EDITADO");
   }
+}
+
+// The data dialog saves every shape the analysis designs soundly: a type 1 wall without toe is
+// designed as the type 2 wall it is, one without heel as a type 3. It refuses a wall with neither
+// (its stem would be designed at the top of a base that is not there) and a crown wider than the
+// stem's base (its weight then bends the stem as the thrust does, which the stem's design leaves out).
+TEST_F(VentanaMuros, FormasQueElAnalisisDisenaSeGuardan) {
+  Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.0, false),
+         "UPDATE MurosCDatos SET D = 0.5 WHERE Nombre = 'M-2'"});
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  struct Caso {
+    const char* que;
+    int tipo;
+    double A, B, C, D;
+    const char* rechazo;  // empty: saved and designed
+  };
+  const Caso casos[] = {
+      {"type 1 without toe", 1, 0, 0.4, 2.0, 0.25, ""},
+      {"type 1 without heel", 1, 2.4, 0.4, 0, 0.25, ""},
+      {"crown as thick as the stem's base", 1, 0.9, 0.4, 2.0, 0.4, ""},
+      {"type 1 with neither toe nor heel", 1, 0, 1.6, 0, 0.3, "¡El muro debe tener puntera o talón (A o C mayor que cero)!"},
+      {"type 2 without heel", 2, 0.9, 1.6, 0, 0.3, "¡El muro de este tipo debe tener talón (C mayor que cero)!"},
+      {"type 3 without toe", 3, 0, 1.6, 2.0, 0.3, "¡El muro de este tipo debe tener puntera (A mayor que cero)!"},
+      {"crown wider than the stem's base", 1, 0.9, 0.4, 2.0, 0.5,
+       "¡El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla!"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const bool guardar = QString::fromUtf8(caso.rechazo).isEmpty();
+    Guion g;
+    bool guardado = false;
+    g.Paso("MurosDatosC", [&](QWidget* d) {
+      auto* c = static_cast<MurosDatosC*>(d);
+      (caso.tipo == 1 ? c->Option1 : caso.tipo == 2 ? c->Option2 : c->Option3)->SetValue(true);
+      Teclear(c->Double[2], QString::number(caso.A));
+      Teclear(c->Double[3], QString::number(caso.B));
+      Teclear(c->Double[4], QString::number(caso.C));
+      Teclear(c->Double[5], QString::number(caso.D));
+      Pulsar(c->QzButton2);
+      guardado = c->Guardado();
+      if (!guardar) g.Responder({0});
+      Pulsar(c->VyrButton1);
+    });
+    Pulsar(w.QzButton5);
+    ASSERT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(guardado, guardar);
+    Registros rs;
+    AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM MurosCDatos WHERE Nombre = ?", {"M-1"});
+    const QStringList hoja = Hoja(w);
+    if (guardar) {
+      EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
+      EXPECT_DOUBLE_EQ(rs.numero("A"), caso.A);
+      EXPECT_DOUBLE_EQ(rs.numero("C"), caso.C);
+      EXPECT_DOUBLE_EQ(rs.numero("D"), caso.D);
+      EXPECT_TRUE(hoja.contains(" RESULTADOS DEL ANÁLISIS")) << hoja.join('\n').toStdString();
+    } else {
+      ASSERT_FALSE(g.mensajes.isEmpty());
+      EXPECT_EQ(g.mensajes[0].texto, QString::fromUtf8(caso.rechazo));
+      EXPECT_EQ(rs.numero("B"), 0.4) << "nothing saved";
+    }
+  }
+  // A refused shape that reaches the analysis from the project is refused on the sheet.
+  w.ColoqueElemento(2);
+  EXPECT_TRUE(Hoja(w).join(' ').contains(
+      "El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla."))
+      << Hoja(w).join('\n').toStdString();
+  EXPECT_FALSE(Hoja(w).contains(" RESULTADOS DEL ANÁLISIS"));
 }
 
 // MC-1's reinforcement view on the window's drawing at both screens: the dash-dot ground lines at

@@ -65,7 +65,7 @@ int Px(double twips) { return PixelesDeTwips(twips); }
 
 // Design sizes of the frame's controls (twips).
 constexpr double kAnchoPanel1 = 17925;
-constexpr double kAnchoSpread3 = 2970, kAnchoSpread1 = 5055;
+constexpr double kAnchoSpread1 = 5055;
 constexpr double kAnchoExcel = 4305;
 constexpr double kAnchoPanel3Vistas = 5025;
 constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
@@ -123,8 +123,9 @@ void VentanaDiseno::CrearControles() {
   Spread3->fijarFilas(0);
   Spread3->fijarTextoEncabezado(1, 1, config_.encabezadoLista);
   Spread3->fijarEncabezadoFilasVisible(false);
-  Spread3->setFixedWidth(Px(kAnchoSpread3));
-  Spread3->fijarAnchoColumna(1, 24);
+  Spread3->setFixedWidth(Px(config_.anchoLista));
+  // The list's one column fills it: 24 characters in the 2970 twips most windows give it.
+  Spread3->fijarAnchoColumna(1, 24.0 * config_.anchoLista / 2970.0);
   connect(Spread3, &Grid::celdaAbandonada, this, &VentanaDiseno::AlAbandonarCelda);
   if (config_.editarConDobleClic) Spread3->viewport()->installEventFilter(this);
   Spread3->installEventFilter(this);

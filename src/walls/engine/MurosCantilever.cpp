@@ -61,6 +61,12 @@ ResultadoCalculoMuro CalcularMuroCantilever(const DatosMuroCantileverT& m, const
   if (!(H - E > 0.0)) return falla(QStringLiteral("La altura total H debe ser mayor que el espesor de la base E."));
   if (!(D > D8) || !(B > D8) || !(E > D8))
     return falla(QStringLiteral("Los espesores de la pantalla (B, D) y de la base (E) deben ser mayores que el recubrimiento."));
+  // Without toe and heel the stem's critical section is the underside, below the base its design stands on.
+  if (!(A + C > 0.0)) return falla(QStringLiteral("El muro debe tener puntera o talón (A o C mayor que cero)."));
+  // A crown wider than the stem's base bends the stem by its weight the way the thrust does, which
+  // the stem's design leaves out.
+  if (D > B)
+    return falla(QStringLiteral("El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla."));
   if (m.OpcionDentellon && !(m.BD > D8))
     return falla(QStringLiteral("El espesor del dentellón BD debe ser mayor que el recubrimiento."));
   if (!(m.PesoET > 0.0)) return falla(QStringLiteral("El peso específico del relleno debe ser mayor que cero."));

@@ -36,6 +36,7 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.releerTrasReporteGraficos = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
   c.zoomMinimo = 0.3;
+  c.anchoLista = 3345;
   // A view button only redraws: zoom and pan stay.
   c.vistaReiniciaZoom = false;
   return c;

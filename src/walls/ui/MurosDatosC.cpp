@@ -253,8 +253,11 @@ bool MurosDatosC::Salvar() {
     return negarEn(0, 1, QStringLiteral("¡La altura H del Muro debe ser mayor que el espesor E de la base!"));
   if (Valor(5) > Valor(3))
     return negarEn(0, 5, QStringLiteral("¡El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla!"));
-  if (tipo != 2 && !(Valor(2) > 0.0)) return negarEn(0, 2, QStringLiteral("¡El muro de este tipo debe tener puntera (A mayor que cero)!"));
-  if (tipo != 3 && !(Valor(4) > 0.0)) return negarEn(0, 4, QStringLiteral("¡El muro de este tipo debe tener talón (C mayor que cero)!"));
+  if (!((tipo == 2 ? 0.0 : Valor(2)) + (tipo == 3 ? 0.0 : Valor(4)) > 0.0)) {
+    if (tipo == 2) return negarEn(0, 4, QStringLiteral("¡El muro de este tipo debe tener talón (C mayor que cero)!"));
+    if (tipo == 3) return negarEn(0, 2, QStringLiteral("¡El muro de este tipo debe tener puntera (A mayor que cero)!"));
+    return negarEn(0, 2, QStringLiteral("¡El muro debe tener puntera o talón (A o C mayor que cero)!"));
+  }
   if (Check1->Value() && (!(Valor(8) > 0.0) || !(Valor(9) > 0.0)))
     return negarEn(1, Valor(8) > 0.0 ? 9 : 8, QStringLiteral("¡El dentellón debe tener ancho Bd y profundidad Hd mayores que cero!"));
   if (!(Valor(11) > 0.0)) return negarEn(2, 11, QStringLiteral("¡El peso específico del relleno debe ser mayor que cero!"));

@@ -278,8 +278,6 @@ bool MurosGDatos::Salvar() {
 
   DatosMuroGravedadT g = DatosMuroGravedad;
   for (int i = 1; i <= 13; ++i) g.*kCamposMuroG[i] = Valor(i);
-  // The backfill's slope never exceeds its friction angle.
-  g.AnguloIT = std::min(g.AnguloIT, g.AnguloFT);
   g.OpcionPasivo = Check2->Value();
   g.OpcionSismo = Check1->Value();
   g.Titulo = Text2->Text().trimmed();
@@ -290,11 +288,6 @@ bool MurosGDatos::Salvar() {
   if (const QString error = SalvarMuroGravedad(ConexionProyecto, RecordsetLista, g); !error.isEmpty()) {
     MostrarMensaje(error, kTituloMuroG, kCaptionMuroG, Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
-  }
-  if (g.AnguloIT != Valor(3)) {
-    colocando_ = true;
-    Double[3]->SetValue(QString::number(g.AnguloIT, 'g', 15));
-    colocando_ = false;
   }
   DatosMuroGravedad = g;
   modificado_ = false;
