@@ -258,8 +258,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
   connect(Spread3, &Grid::celdaCambiada, this, marcar);
-  for (Grid* g : {Spread1, Spread2, Spread3})
-    connect(g, &Grid::celdaCambiada, this, [this] { edicionCelda_ = true; });
+  edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3});
   connect(Spread3, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
     // Grid rows and columns are 1-based; the widget's are 0-based.
     if (columna + 1 == 2) AlternarColumna(fila + 1);
@@ -269,12 +268,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
 }
 
 void FranjaDatos::keyPressEvent(QKeyEvent* e) {
-  // After a cell was edited the first Esc only ends that; the next one closes the dialog.
-  if (e->key() == Qt::Key_Escape && edicionCelda_) {
-    edicionCelda_ = false;
-    e->accept();
-    return;
-  }
+  if (edicionCelda_.TomarEsc(e)) return;
   DialogoDatosElemento::keyPressEvent(e);
 }
 
