@@ -97,6 +97,7 @@ TEST_F(TablasVigas, FilasRepetidasYOpcionesHostilesSeRechazanPorNombre) {
     const char* tabla;
     const char* columna;
     bool sinTramos;
+    int falta = 0;  // the number whose missing row is named
   } casos[] = {
       {"a repeated span", "UPDATE CorridasLT2 SET Numero = 1", "CorridasLT2", "Numero", true},
       {"a repeated axis", "UPDATE CorridasEjes2 SET Numero = 2 WHERE Numero = 3", "CorridasEjes2", "Numero", true},
@@ -104,6 +105,13 @@ TEST_F(TablasVigas, FilasRepetidasYOpcionesHostilesSeRechazanPorNombre) {
       {"a beam option of 7", "UPDATE CorridasDatos2 SET OpcionViga = 7", "CorridasDatos2", "OpcionViga", false},
       {"a column option of 2", "UPDATE CorridasColumna2 SET Opcion = 2 WHERE Numero = 2", "CorridasColumna2", "Opcion",
        false},
+      // Fewer rows than axes once left the last supports off and designed another beam.
+      {"the last column row missing", "DELETE FROM CorridasColumna2 WHERE Numero = 3", "CorridasColumna2", "Numero",
+       false, 3},
+      {"a middle column row missing", "DELETE FROM CorridasColumna2 WHERE Numero = 2", "CorridasColumna2", "Numero",
+       false, 2},
+      {"no column rows", "DELETE FROM CorridasColumna2", "CorridasColumna2", "Numero", false, 1},
+      {"an axis row missing", "DELETE FROM CorridasEjes2 WHERE Numero = 1", "CorridasEjes2", "Numero", false, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -117,6 +125,9 @@ TEST_F(TablasVigas, FilasRepetidasYOpcionesHostilesSeRechazanPorNombre) {
         << mensaje.toStdString();
     if (c.sinTramos) {
       EXPECT_EQ(DatosFranja.NT, 0);
+    }
+    if (c.falta > 0) {
+      EXPECT_EQ(mensaje, MensajeFilaFaltante(archivo, QLatin1String(c.tabla), QStringLiteral("Numero"), c.falta));
     }
   }
 }

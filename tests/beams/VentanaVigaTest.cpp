@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -169,6 +170,27 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     EXPECT_EQ(FilasElemento(t, "VA-3"), 0) << t;
     EXPECT_GT(FilasElemento(t, "VA-1"), 0) << t;
   }
+
+  // After a cell's edit the first Esc only clears the edit mark; the second closes the dialog.
+  g.Paso("FranjaVigaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaVigaDatos*>(d);
+    EXPECT_FALSE(f->EdicionCelda());
+    f->Spread2->fijarCeldaActiva(1, 1);
+    f->Spread2->setFocus();
+    QTest::keyClicks(f->Spread2, QStringLiteral("6"));
+    QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the queued commit
+    EXPECT_TRUE(f->EdicionCelda());
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->EdicionCelda());
+    QTest::keyClick(f->Spread2, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+  });
+  Pulsar(w.QzButton5);
+  EXPECT_TRUE(g.PasosCumplidos());
 }
 
 // The export button draws a taller picture than the toolbar's export; both hand the drawing to

@@ -96,13 +96,20 @@ inline void RevisarVistas(VentanaDiseno& w) {
 }
 
 // The windows built on the foundation-beam window: the pop-up menu's edit entry keeps the footing
-// windows' wording, zooming out stops at 0.3 (the seventh step from 1 keeps its
+// windows' wording and opens nothing, zooming out stops at 0.3 (the seventh step from 1 keeps its
 // 0.30000000000000016) and a view button keeps the zoom and the pan.
 inline void RevisarZoomYMenuComoVigas(VentanaDiseno& w) {
-  const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
+  QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Zapata Seleccionada...");
   EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
+  {
+    ASSERT_GT(w.Spread3->filas(), 0) << "an element the entry could edit";
+    Guion g;
+    editar->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join(',').toStdString();
+  }
   FactorZoom = 1.0;
   for (int paso = 1; paso <= 9; ++paso) {
     w.findChild<QAction*>("ID_ZoomOut")->trigger();

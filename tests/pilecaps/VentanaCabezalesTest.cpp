@@ -387,8 +387,11 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     };
     for (const Aplica& a : {Aplica{3, "RP", false}, {3, "E", false}, {3, "F", false}, {3, "Tx", false},
                             {3, "L1", true}, {3, "H", true}, {2, "RP", true}, {2, "TY", true}, {2, "F", false},
-                            {1, "F1", true}, {1, "F", false}, {1, "TY", false}, {1, "C", true}, {0, "g", false}})
+                            {1, "F1", true}, {1, "F", false}, {1, "TY", false}, {1, "C", true}, {1, "C1", true},
+                            {2, "C1", false}, {3, "C1", false}, {0, "g", false}})
       EXPECT_EQ(!filas[a.fila].value(a.columna).isNull(), a.valor) << a.fila << " " << a.columna;
+    // The corner chamfer is the whole of which C is half.
+    EXPECT_DOUBLE_EQ(filas[1].value("C1").toDouble(), 2 * filas[1].value("C").toDouble());
     EXPECT_GT(filas[2].value("RP").toDouble(), 0.0);
     // The printed block of the one-pile cap leaves those fields out.
     const ReporteArmado reporte = AbrirReporteIndice(8);
@@ -809,6 +812,8 @@ TEST_F(VentanaCabezales, ReporteDiceQueElDisenoFueRechazado) {
       {"MY = 1e308", {"UPDATE CabezalesP SET MY = 1e308"}, {"A", "B"}, Leida("MY")},
       // A load the read refused was designed and printed as P = 0.
       {"P null", {"UPDATE CabezalesP SET P = NULL WHERE Nombre = 'A'"}, {"A"}, Leida("P")},
+      // A negative load, which the data dialog refuses, was designed into negative ties and steel.
+      {"P = -300 in the file", {"UPDATE CabezalesP SET P = -300"}, {"A", "B"}, Leida("P")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -1,6 +1,7 @@
 #include "beams/engine/TablasVigas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/engine/Estado.h"
 #include "platform/db/BaseDatos.h"
@@ -14,6 +15,22 @@ namespace cimbra {
 bool LeerDatosGeneralesVigas(Conexion& conexion, QString* error) {
   return LeerDatosGeneralesFcFyD8(conexion, QStringLiteral("CorridasG2"), error);
 }
+
+namespace {
+
+// A table that holds fewer rows than the beam has axes would drop a support or an axis's name: the
+// beam is refused by the first number of 1 … `ejes` that has no row.
+QString FilaDeEjeFaltante(Registros& filas, size_t ejes) {
+  if (!filas.abierto() || static_cast<size_t>(filas.cantidad()) >= ejes) return {};
+  std::vector<bool> hay(ejes + 1, false);
+  for (filas.moverPrimero(); !filas.eof(); filas.moverSiguiente())
+    if (const auto n = filas.enteroEn(QStringLiteral("Numero"), 1, static_cast<int64_t>(ejes))) hay[static_cast<size_t>(*n)] = true;
+  filas.moverPrimero();
+  const auto falta = static_cast<int64_t>(std::find(hay.begin() + 1, hay.end(), false) - hay.begin());
+  return MensajeFilaFaltante(filas.archivo(), filas.tabla(), QStringLiteral("Numero"), falta);
+}
+
+}  // namespace
 
 QString LeaDatosViga(Conexion& conexion, Registros& lista) {
   InicializarDatosFranja();
@@ -57,15 +74,16 @@ QString LeaDatosViga(Conexion& conexion, Registros& lista) {
   Registros rsEjes;
   AbrirRecordset(conexion, rsEjes, QStringLiteral("SELECT * FROM CorridasEjes2 WHERE Nombre = ? ORDER BY Numero"),
                  {f.Nombre});
+  if (QString falta = FilaDeEjeFaltante(rsEjes, ejes); !falta.isEmpty()) return falta;
   f.Eje.assign(ejes + 1, QString());
   for (size_t j = 1; j <= ejes && !rsEjes.eof(); ++j, rsEjes.moverSiguiente()) f.Eje[j] = rsEjes.texto(QStringLiteral("Eje"));
 
   Registros columnas;
   AbrirRecordset(conexion, columnas, QStringLiteral("SELECT * FROM CorridasColumna2 WHERE Nombre = ? ORDER BY Numero"),
                  {f.Nombre});
+  if (QString falta = FilaDeEjeFaltante(columnas, ejes); !falta.isEmpty()) return falta;
   f.Columnas.assign(ejes + 1, ColumnaFranja{});
   LectorFila lc(columnas);
-  // A beam with fewer column rows than axes reads the missing ones as axes without a column.
   for (size_t j = 1; j <= ejes && !columnas.eof(); ++j, columnas.moverSiguiente()) {
     ColumnaFranja& c = f.Columnas[j];
     c.Eje = columnas.texto(QStringLiteral("Eje"));

@@ -66,6 +66,7 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.editarDesdeMenu = false;
   c.zoomMinimo = 0.3;
   // A view button only redraws: zoom and pan stay.
   c.vistaReiniciaZoom = false;

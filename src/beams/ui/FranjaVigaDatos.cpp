@@ -131,6 +131,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
     Spread1->setFocus();
   });
   connect(Spread1, &Grid::celdaCambiada, this, [this] { ColoqueEjes(); });
+  edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3, Spread4});
   connect(Spread3, &QTableWidget::cellClicked, this, [this](int filaTabla, int columnaTabla) {
     // Grid rows and columns are 1-based; the widget's are 0-based.
     if (columnaTabla + 1 == 2) AlternarColumna(filaTabla + 1);
@@ -145,6 +146,11 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
+}
+
+void FranjaVigaDatos::keyPressEvent(QKeyEvent* e) {
+  if (edicionCelda_.TomarEsc(e)) return;
+  QDialog::keyPressEvent(e);
 }
 
 void FranjaVigaDatos::ConfigurarSpread() {

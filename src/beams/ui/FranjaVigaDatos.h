@@ -5,6 +5,8 @@
 // the record and writes the beam's tables at once, and the dialog stays open.
 #include <QDialog>
 
+#include "platform/grid/MarcaEdicionCeldas.h"
+
 class QStackedWidget;
 
 namespace cimbra {
@@ -29,6 +31,7 @@ class FranjaVigaDatos : public QDialog {
   void AlternarColumna(int fila);
   void MostrarPagina(int pagina);  // 0 or 1, with "Anterior" and "Siguiente" set to match
   int Pagina() const;
+  bool EdicionCelda() const { return edicionCelda_.Marcada(); }
 
   VyrText* Text1 = nullptr;      // title
   VyrDouble* Double1 = nullptr;  // BV
@@ -46,6 +49,7 @@ class FranjaVigaDatos : public QDialog {
   VyrToolTip* Tip1 = nullptr;
 
  private:
+  void keyPressEvent(QKeyEvent* e) override;
   void ConfigurarSpread();
   void ColoquePantalla();
   void ColoqueDatos();
@@ -55,6 +59,7 @@ class FranjaVigaDatos : public QDialog {
   bool tramosCambiados_ = false;
   bool colocando_ = false;
   bool guardado_ = false;
+  MarcaEdicionCeldas edicionCelda_;  // a grid cell was edited: the next Esc is the grid's, not the dialog's
 };
 
 }  // namespace cimbra

@@ -919,7 +919,7 @@ void VentanaDiseno::HerramientaPulsada(const QString& id) {
   else if (id == QLatin1String("ID_PanRealtime")) EjecutePanRealtime();
   else if (id == QLatin1String("ID_ExportarG")) EjecuteExportarGrafico();
   else if (id == QLatin1String("ID_Abrir")) AbrirProyecto();
-  else if (id == QLatin1String("ID_Editar")) EditarElemento();
+  else if (id == QLatin1String("ID_Editar") && config_.editarDesdeMenu) EditarElemento();
 }
 
 void VentanaDiseno::ZoomMouseWheel(bool bDown) {

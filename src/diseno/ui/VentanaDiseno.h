@@ -110,6 +110,9 @@ struct ConfiguracionMarco {
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
   // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;
+  // The entry opens the element's data dialog; false: it stands in the menu and does nothing (the
+  // foundation beams and the mat strips).
+  bool editarDesdeMenu = true;
   // Windows that step through their list only by the list itself hide previous/next.
   bool botonesMovimiento = true;
   // A double click on the list opens the data dialog of the element (the cantilever walls).

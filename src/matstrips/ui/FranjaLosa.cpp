@@ -65,6 +65,7 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;
   c.textoEditarMenu = QStringLiteral("Editar la Zapata Seleccionada...");
+  c.editarDesdeMenu = false;
   c.zoomMinimo = 0.3;
   c.vistaReiniciaZoom = false;
   // Esc on the drawing brings back the whole strip; the window has no Esc of its own.

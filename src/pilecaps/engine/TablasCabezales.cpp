@@ -16,7 +16,8 @@ QString LeaCabezal(Registros& lista, DatosCabezalT& c) {
   LectorFila f(lista);
   c.Nombre = lista.texto(QStringLiteral("Nombre"));
   c.Titulo = lista.texto(QStringLiteral("Titulo"));
-  f.Real("P", c.P, -MaximoCajaReal);
+  // The data dialog takes no negative load: one from the file would design negative ties and steel.
+  f.Real("P", c.P, 0.0);
   f.Real("MX", c.MX, -MaximoCajaReal);
   f.Real("MY", c.MY, -MaximoCajaReal);
   c.NP = static_cast<int16_t>(f.Entero("NP", 0, 10));
@@ -34,12 +35,13 @@ bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& no
   // The spacings between the edge pieces as the drawing's chains print them, adding up to the cap.
   const int np = c.NP;
   const bool varios = np >= 1 && np <= 10, xy = np >= 3 && np <= 10;
+  const bool chaflan = np == 2 || np == 5 || np == 7 || np == 10;
   const auto si = [](bool aplica, double v) { return aplica ? QVariant(v) : QVariant(); };
   return AgregarFila(reporte, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"P", c.P},
                                {"MX", c.MX}, {"MY", c.MY}, {"NP", c.NP}, {"Diam", c.Diam}, {"AX", c.AX},
                                {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", si(varios, c.RP)},
                                {"E", si(varios, c.E)}, {"B", si(varios, c.B)},
-                               {"C", si(np == 2 || np == 5 || np == 7 || np == 10, c.C)}, {"C1", si(false, c.C1)},
+                               {"C", si(chaflan, c.C)}, {"C1", si(chaflan, c.C1)},
                                {"F", si(np == 5 || np == 7 || np == 10, PiezaInteriorDeCadena(c.L2, c.B, 2))}, {"F1", si(np == 2, c.F1)},
                                {"F2", si(np == 2, c.F2)}, {"g", si(np == 4, PiezaInteriorDeCadena(c.L1, c.B, 2))}, {"L1", c.L1}, {"L2", c.L2},
                                {"D", c.D}, {"H", c.H}, {"Volumen", c.Volumen}, {"Tx", si(varios, c.Tx)},

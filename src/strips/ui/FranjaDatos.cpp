@@ -258,23 +258,14 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
   connect(Spread3, &Grid::celdaCambiada, this, marcar);
-  // A click on a column's check box is no edit: the next Esc still closes the dialog.
-  for (Grid* g : {Spread1, Spread2, Spread3})
-    connect(g, &Grid::celdaCambiada, this, [this, g](int columna) {
-      if (g != Spread3 || columna != 2) edicionCelda_ = true;
-    });
+  edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3});
   connect(Spread3, &Grid::casillaPulsada, this, [this](int, int fila) { ColorearColumna(fila); });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaDatos::reject);
 }
 
 void FranjaDatos::keyPressEvent(QKeyEvent* e) {
-  // After a cell was edited the first Esc only ends that; the next one closes the dialog.
-  if (e->key() == Qt::Key_Escape && edicionCelda_) {
-    edicionCelda_ = false;
-    e->accept();
-    return;
-  }
+  if (edicionCelda_.TomarEsc(e)) return;
   DialogoDatosElemento::keyPressEvent(e);
 }
 

@@ -7,6 +7,7 @@
 // its subgrade modulus and spring interval. A save checks the entries, takes them into DatosFranja
 // and writes the mode's four tables at once.
 #include "diseno/ui/DialogoDatosElemento.h"
+#include "platform/grid/MarcaEdicionCeldas.h"
 
 #include <cstdint>
 
@@ -31,7 +32,7 @@ class FranjaDatos : public DialogoDatosElemento {
   void AplicarTramos();      // the span count into the grids (Enter or leaving Long1)
   void ColoqueEjes();        // axis names into the span and column grids
   bool Modificado() const { return modificado_; }
-  bool EdicionCelda() const { return edicionCelda_; }
+  bool EdicionCelda() const { return edicionCelda_.Marcada(); }
 
   VyrLong* Long1 = nullptr;
   VyrDouble* DoubleFS = nullptr;  // Double6 (mode 0) or Double7 (mode 1)
@@ -75,7 +76,7 @@ class FranjaDatos : public DialogoDatosElemento {
   uint8_t modo_;
   bool modificado_ = false;
   bool tramosCambiados_ = false;
-  bool edicionCelda_ = false;  // a grid cell was edited: the next Esc is the grid's, not the dialog's
+  MarcaEdicionCeldas edicionCelda_;  // a grid cell was edited: the next Esc is the grid's, not the dialog's
   bool colocando_ = false;
 };
 
