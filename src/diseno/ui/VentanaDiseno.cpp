@@ -983,8 +983,10 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(evento);
-      const bool medio = m->buttons() & Qt::MiddleButton;
-      const bool izquierdo = (m->buttons() & Qt::LeftButton) && panActivo_;
+      // Only the middle button alone, or the left alone with the pan tool, drags: two buttons held
+      // together pan nothing.
+      const bool medio = m->buttons() == Qt::MiddleButton;
+      const bool izquierdo = m->buttons() == Qt::LeftButton && panActivo_;
       if (medio || izquierdo) {
         if (medio) Picture1->setCursor(Qt::ClosedHandCursor);
         const float x = static_cast<float>(m->position().x());
