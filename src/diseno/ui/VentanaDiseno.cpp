@@ -1189,13 +1189,13 @@ void VentanaDiseno::NuevoElemento() {
       RecordsetLista.fijarPosicion(fila);
     }
     InicializarElemento();
-    if (MostrarDatosElemento()) {
-      RecordsetLista.fijarPosicion(FilaActiva());
-      LeerElemento();
-      Calcular();
-      ReglaOpciones();
-    }
-    // Saved or not, the new element's row is the one shown.
+    MostrarDatosElemento();
+    // Saved or not, the new element's row is the one shown, with what that row holds: a data
+    // dialog left without saving never leaves the previous element's results under its name.
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeerElemento();
+    Calcular();
+    ReglaOpciones();
     ActualizarMovimiento(FilaActiva());
   }
   Picture1->setFocus();
