@@ -1162,7 +1162,8 @@ void VentanaDiseno::GuardeGraficos() {
   if (!falloReporte_.isEmpty()) conexion.deshacer();
   else if (!conexion.confirmar()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
   conexion.cerrar();
-  VolverAFilaActiva();
+  // The element drawn as the window holds it is still the one the window shows.
+  if (todas || !config_.graficoSeleccionadoSinReleer) VolverAFilaActiva();
   opcionP_ = vistaAnterior;
   QzPanelP->hide();
   llenandoReporte_ = 0;
@@ -1427,7 +1428,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   // The drawings carry no background grid; the option ends on, as after every export.
   OpcionCuadricula = 0;
   Picture4.Redimensionar(tamano.width(), tamano.height());
-  if (!ListaVacia()) {
+  if (!ListaVacia() && !modo.sinReleer) {
     RecordsetLista.fijarPosicion(FilaActiva());
     LeerElemento();
     Calcular();

@@ -154,6 +154,9 @@ struct DibujoLibro {
   // Every view passes through the one scratch picture "Imagen1.bmp", which keeps the last view;
   // otherwise view k has its own "Imagen<k>.bmp".
   bool unaImagenTemporal = false;
+  // The views are drawn from the element as the window holds it, which the sheet copied shows,
+  // without reading and designing it again.
+  bool sinReleer = false;
 };
 
 // Outcome of a window's design of its current element.

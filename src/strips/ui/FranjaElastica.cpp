@@ -72,6 +72,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.vistaReiniciaZoom = false;
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;
+  c.graficoSeleccionadoSinReleer = true;
   c.tipsHerramientasSinBlanco = true;
   return c;
 }
@@ -137,7 +138,7 @@ void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   ExportarLibroResultados(camino, std::move(d),
                           {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(31, 4)}, {3, QPoint(31, 9)}},
                           QSize(PixelesDeTwips(9750), PixelesDeTwips(9300)),
-                          {.modoExportacion = -1, .unaImagenTemporal = true});
+                          {.modoExportacion = -1, .unaImagenTemporal = true, .sinReleer = true});
 }
 
 void RegistrarFranjaElastica() {
