@@ -32,6 +32,7 @@
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrTab.h"
@@ -151,6 +152,13 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     EXPECT_EQ(e.fondo, QColor(255, 244, 214));
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
+  EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet's header row";
+  // The commands and the view panel under the form's names (its Button1 and QzButton12 are views).
+  prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
+                             {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton7", w.QzButton11},
+                             {"Button9", w.Button1}, {"QzButton9", w.QzButton9}, {"QzButton2", w.QzButton2},
+                             {"Panel4", w.QzPanel3}, {"Button0", w.BotonesVista[0]}, {"QzButton12", w.BotonesVista[1]},
+                             {"Button1", w.BotonesVista[4]}, {"Button8", w.BotonesVista[11]}});
 
   // The drawing's pop-up menu holds the zoom and pan tools alone.
   {

@@ -982,6 +982,7 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(w.Spread1->texto(1, 10), " Módulo de Balasto = 2400 tf/m3");
   // The results button's tip has a text and no title line; the workbook's has both.
   EXPECT_EQ(prueba::TipDe(w.QzButton9), (std::pair<QString, QString>{"Ver los resultados del cálculo. ", ""}));
+  prueba::RevisarNombres(w, {{"VyrButton2", w.QzButton9}, {"VyrButton1", w.BotonesVista[1]}});
   EXPECT_EQ(prueba::TipDe(w.QzExcel),
             (std::pair<QString, QString>{"Exportar los Resultados del Análisis a Excel. ", "Exportar Excel"}));
   // The pop-up menu's edit entry and its tip, each as the window words it.

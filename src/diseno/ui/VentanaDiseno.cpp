@@ -804,6 +804,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hojaEntera) {
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, hoja.filaActiva);
   g.fijarAltoFila(-1, hoja.altoFilas);
+  g.fijarAltoFila(0, config_.altoEncabezadoHoja);
   g.fijarRedibujar(true);
 }
 

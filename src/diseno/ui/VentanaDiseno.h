@@ -103,6 +103,7 @@ struct ConfiguracionMarco {
   int anchoMinimoDibujo = 0;
   double zoomMinimo = ZoomMinimo;  // zooming out stops here
   double altoEncabezadoLista = 20;  // the list's header row (its rows are 20)
+  double altoEncabezadoHoja = 18;   // the result sheet's header row once a sheet is written
   // Twips between the command bar and the window's foot, and between the list, drawing and sheet
   // panels and the command bar: 30 and 15 in most windows, 90 and 45 in some.
   int huecoBajoComandos = 30, huecoSobreComandos = 15;

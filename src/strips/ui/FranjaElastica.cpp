@@ -74,6 +74,7 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.progresoAntesDeCadaGrafico = true;
   c.graficoSeleccionadoSinReleer = true;
   c.tipsHerramientasSinBlanco = true;
+  c.objetos.reportes = QStringLiteral("VyrButton2");  // the results window's button
   return c;
 }
 
