@@ -872,6 +872,11 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(TagDe(b.boton), QString::fromUtf8(b.tag)) << b.caption;
       EXPECT_EQ(b.boton->BackColor(), b.fondo) << b.caption;
     }
+    // The button row centred in the window.
+    QApplication::processEvents();
+    const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();
+    const int derecha = r->QzButton8->mapTo(r, QPoint(r->QzButton8->width(), 0)).x();
+    EXPECT_LE(std::abs(izquierda + derecha - r->width()), 2) << izquierda << " to " << derecha << " in " << r->width();
     // Holes: one block per hole, numbered on its first row, the vertices from 1 in each.
     Grid* huecos = r->Spread1[1];
     ASSERT_EQ(huecos->filas(), 7);
@@ -902,6 +907,21 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     EXPECT_EQ(r->Tab1->ActiveTab(), 1);
     QTest::keyClick(r->Tab1, Qt::Key_Left);
     EXPECT_EQ(r->Tab1->ActiveTab(), 3);
+
+    // The preview titles the sheet and gives the mat's name on the line under the title.
+    {
+      QString titulo, subtitulo;
+      g.Paso("VistaPreviaR", [&](QWidget* vista) {
+        titulo = TituloVistaPrevia;
+        subtitulo = SubtituloVistaPrevia;
+        vista->close();
+      });
+      r->Tab1->SetActiveTab(3);
+      ClicLosaR(r->QzButton2);
+      EXPECT_EQ(titulo, "DATOS DE LAS COLUMNAS");
+      EXPECT_EQ(subtitulo, "P");
+      EXPECT_TRUE(SubtituloVistaPrevia.isEmpty()) << "the preview's second line goes with it";
+    }
 
     // The pop-up on the columns sheet: a right click on column 2's moment, then "Copiar".
     r->Tab1->SetActiveTab(3);
