@@ -922,6 +922,11 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(subtitulo, "P");
       EXPECT_TRUE(SubtituloVistaPrevia.isEmpty()) << "the preview's second line goes with it";
     }
+    // After the report dialog the sheet shown has the focus.
+    g.Paso("ImpreReport", [](QWidget* impresion) { impresion->close(); });
+    r->VyrButton1->setFocus();
+    ClicLosaR(r->QzButton10);
+    EXPECT_EQ(r->focusWidget(), r->HojaActiva());
 
     // The pop-up on the columns sheet: a right click on column 2's moment, then "Copiar".
     r->Tab1->SetActiveTab(3);

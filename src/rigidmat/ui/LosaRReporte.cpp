@@ -233,8 +233,11 @@ void LosaRReporte::Reporte() {
     return;
   }
   IndiceReporte = 13;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  {
+    ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
+    dialogo.exec();
+  }
+  HojaActiva()->setFocus();
 }
 
 void LosaRReporte::VistaPrevia() {
