@@ -69,7 +69,13 @@ TEST_F(VentanaViga, ListaVistasYMovimiento) {
   EXPECT_EQ(w.windowTitle(), "ANÁLISIS Y DISEÑO DE VIGAS  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   ASSERT_EQ(NombresLista(w), (QStringList{"VA-1", "VA-2"}));
   EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
+  // The commands under the form's names (its QzButton7 is a view).
+  prueba::RevisarNombres(w, {{"QzButton1", w.QzButton7}, {"QzButton11", w.QzButton1}, {"QzButton12", w.QzButton11},
+                             {"QzButton5", w.QzButton5}, {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6},
+                             {"Button1", w.Button1}, {"QzButton2", w.QzButton2}, {"QzButton10", w.BotonesVista[0]},
+                             {"QzButton7", w.BotonesVista[1]}, {"QzButton8", w.BotonesVista[2]}});
   ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+  EXPECT_NEAR(w.Spread1->altoFila(0), 18, 0.5) << "the sheet's header row keeps 18";
   // Two equal spans under w: the middle support moment is w·L²/8 = 25 tf·m.
   EXPECT_NEAR(std::abs(DatosFranja.Miembros[1].MuJ), 25.0, 1e-6);
   EXPECT_GT(w.Spread1->filas(), 10);

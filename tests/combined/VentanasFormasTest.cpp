@@ -23,6 +23,7 @@
 
 #include "Guion.h"
 #include "PasosExportacion.h"
+#include "PasosVentana.h"
 #include "VentanaProyecto.h"
 #include "combined/engine/DatosCombinada.h"
 #include "combined/ui/CombinadaDatos.h"
@@ -624,6 +625,45 @@ TEST_F(VentanasFormas, ReporteGraficoTrasElDeResultados) {
   {
     CombinadaCantilever w;
     reportes(w, 0, "VUZODUZURER COMBINADAS CANTILEVER");
+  }
+}
+
+// The selected footing's drawing report in every combined window moves the bar before each of its
+// three views and draws the footing as the window holds it, neither read nor designed again: a mark
+// on the record in memory stays, and the sheet stays as it was.
+TEST_F(VentanasFormas, ReporteDeLaSeleccionadaPorVistaSinReleerla) {
+  Filas({kTrapecios[0], kDosRectangulos, kCantilever,
+         "INSERT INTO ZapatasR (Nombre, Titulo, S, L1, L2, P1, PU1, P2, PU2, BX, AX1, AY1, AX2, AY2) "
+         "VALUES ('R-1', 'ZAPATA R-1', 4, 0.3, 0.5, 50, 75, 90, 135, 5.2, 0.4, 0.4, 0.4, 0.4)"});
+  prueba::GuardarExportacionesEn(prueba::CarpetaNueva("seleccionada-formas"), "formas");
+  auto revisar = [](MarcoCombinadas& w, const char* forma) {
+    SCOPED_TRACE(forma);
+    w.show();
+    QApplication::processEvents();
+    const std::string hoja = HojaForma(w).join(QLatin1Char('\n')).toStdString();
+    DatosCombinada.Titulo = QStringLiteral("EN MEMORIA");
+    Guion g;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+    EXPECT_TRUE(g.PasosCumplidos());
+    EXPECT_EQ(LeerBaseReporte(ArchivoBaseReporte(), {"Grafico"}).Filas("Grafico").size(), 3);
+    EXPECT_EQ(DatosCombinada.Titulo, "EN MEMORIA") << "the footing as the window holds it";
+    EXPECT_EQ(HojaForma(w).join(QLatin1Char('\n')).toStdString(), hoja);
+  };
+  {
+    CombinadaRectangular w;
+    revisar(w, "rectangular");
+  }
+  {
+    CombinadaTrapezoidal w;
+    revisar(w, "trapezoidal");
+  }
+  {
+    Combinada2Rectangulos w;
+    revisar(w, "dos rectángulos");
+  }
+  {
+    CombinadaCantilever w;
+    revisar(w, "cantilever");
   }
 }
 

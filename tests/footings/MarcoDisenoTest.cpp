@@ -233,8 +233,10 @@ TEST_F(MarcoDiseno, DosFilasDeProyectoSeNombranYNoSeDisena) {
   w.close();
 }
 
-// After a new element, saved or cancelled in its data dialog, the new row is the selected one and
-// previous and next are set for it, wherever its name sorts: the last row offers no next.
+// After a new element, saved or cancelled in its data dialog, the new row is the selected one,
+// previous and next are set for it, wherever its name sorts (the last row offers no next), and the
+// sheet is the new element's: a cancelled dialog never leaves the previous element's sheet under
+// the new name.
 TEST_F(MarcoDiseno, UnElementoNuevoFijaAnteriorYSiguienteParaSuFila) {
   struct Caso {
     const char* que;
@@ -267,6 +269,7 @@ TEST_F(MarcoDiseno, UnElementoNuevoFijaAnteriorYSiguienteParaSuFila) {
       EXPECT_EQ(w.Spread3->filaActiva(), c.fila);
       EXPECT_EQ(w.BtoMove[0]->Enabled(), c.anterior);
       EXPECT_EQ(w.BtoMove[1]->Enabled(), c.siguiente);
+      EXPECT_EQ(Hoja(w).value(0), QString::fromLatin1(c.nuevo)) << "the sheet of the row the list selects";
       EXPECT_TRUE(g.mensajes.isEmpty()) << g.mensajes.value(0).texto.toStdString();
       w.close();
     }

@@ -407,6 +407,16 @@ inline QList<float> ProgresoReporteGrafico(Guion& g, VentanaDiseno& w, bool toda
   return valores;
 }
 
+// Each control the window's form names, by its name: one widget under that name, the frame's
+// control that does the named one's job (a command button, a panel).
+inline void RevisarNombres(const QWidget& w, std::initializer_list<std::pair<const char*, const QWidget*>> controles) {
+  for (const auto& [nombre, control] : controles) {
+    const auto widgets = w.findChildren<QWidget*>(QLatin1String(nombre));
+    ASSERT_EQ(widgets.size(), 1) << nombre;
+    EXPECT_EQ(widgets.front(), control) << nombre;
+  }
+}
+
 // Each of `valores` within a hundredth of `esperados`, in order.
 inline void RevisarProgreso(const QList<float>& valores, const QList<double>& esperados) {
   ASSERT_EQ(valores.size(), esperados.size());

@@ -459,6 +459,20 @@ TEST_F(VentanaZapatas, EstadoDelZoomYDelDesplazamiento) {
   arrastrarIzquierdo();
   EXPECT_EQ(DesplazamientoX, 38.0f);
   EXPECT_EQ(w.Picture1->cursor().shape(), Qt::OpenHandCursor) << "a left release with the pan tool";
+  // Two buttons held together pan nothing, also with the pan tool pressed.
+  for (const auto& [pulsado, otro] : {std::pair{Qt::MiddleButton, Qt::LeftButton}, std::pair{Qt::MiddleButton, Qt::RightButton},
+                                      std::pair{Qt::LeftButton, Qt::RightButton}}) {
+    SCOPED_TRACE(std::to_string(pulsado) + " with " + std::to_string(otro));
+    w.MenuPantalla->hide();
+    QTest::mousePress(w.Picture1, pulsado, {}, QPoint(100, 100));
+    QMouseEvent dos(QEvent::MouseMove, QPointF(140, 120), w.Picture1->mapToGlobal(QPointF(140, 120)), Qt::NoButton,
+                    pulsado | otro, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &dos);
+    QTest::mouseRelease(w.Picture1, pulsado, {}, QPoint(140, 120));
+    EXPECT_EQ(DesplazamientoX, 38.0f);
+    EXPECT_EQ(DesplazamientoY, 11.0f);
+  }
+  w.MenuPantalla->hide();
   // A middle drag with the pan tool pressed ends on the default pointer too; a move brings the hand back.
   QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, QPoint(100, 100));
   QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, QPoint(100, 100));

@@ -56,6 +56,13 @@ TEST_F(VentanaFranjaLosa, ListaVistasYMovimiento) {
   EXPECT_FALSE(w.BtoMove[0]->Enabled());
   EXPECT_TRUE(w.BtoMove[1]->Enabled());
   EXPECT_FALSE(w.QzButton9->isVisible()) << "no result report of its own";
+  // The commands under the beam window's names (its QzButton7 is a view).
+  prueba::RevisarNombres(w, {{"QzButton1", w.QzButton7}, {"QzButton11", w.QzButton1}, {"QzButton12", w.QzButton11},
+                             {"QzButton5", w.QzButton5}, {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6},
+                             {"Button1", w.Button1}, {"QzButton2", w.QzButton2}, {"QzButton10", w.BotonesVista[0]},
+                             {"QzButton7", w.BotonesVista[1]}, {"QzButton8", w.BotonesVista[2]}});
+  EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet's header row";
+  EXPECT_NEAR(w.Spread1->altoFila(1), 20, 0.5);
   ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
   EXPECT_EQ(DatosFranjaLosa.NT, 2);
   // Two equal spans under w: the middle support moment is w·L²/8 = 31.25 tf·m.

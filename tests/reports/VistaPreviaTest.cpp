@@ -140,6 +140,30 @@ TEST_F(Preview, LargeGridPagesHeaderAndNavigation) {
   EXPECT_EQ(c.orientacion, 2);
 }
 
+// A window's second title line stands under the title, with the title's alignment, in the first
+// header and in the refreshed one; the preview takes it away when it closes.
+TEST_F(Preview, ASecondTitleLineStandsUnderTheTitle) {
+  auto g = GridResultados(3);
+  SpreadVistaPrevia = g.get();
+  SubtituloVistaPrevia = QStringLiteral("LR-1");
+  {
+    VistaPreviaR v;
+    const ConfiguracionImpresionGrid& c = v.Configuracion();
+    EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/cRESULTADOS DE ZAPATAS/fb0/n/c/fz\"12\"LR-1")))
+        << c.encabezado.toStdString();
+    for (const bool refrescado : {false, true}) {
+      if (refrescado) v.Check1->setChecked(true);
+      const QList<LineaEncabezado> lineas = LineasEncabezado(c.encabezado, 1);
+      ASSERT_GE(lineas.size(), 2);
+      EXPECT_EQ(lineas[lineas.size() - 2].last().texto, QStringLiteral("RESULTADOS DE ZAPATAS")) << refrescado;
+      EXPECT_EQ(lineas.last().last().texto, QStringLiteral("LR-1")) << refrescado;
+      EXPECT_EQ(lineas.last().last().alineacion, QLatin1Char('c')) << refrescado;
+      EXPECT_FALSE(lineas.last().last().negrita) << refrescado;
+    }
+  }
+  EXPECT_TRUE(SubtituloVistaPrevia.isEmpty());
+}
+
 // A preview of a long list reads the cells of the pages it shows, not the whole list, so what it
 // holds follows the pages shown; the last page still shows the last row.
 TEST_F(Preview, ALongListIsReadOnlyForThePagesItShows) {

@@ -32,6 +32,7 @@
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrTab.h"
@@ -151,6 +152,13 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
     EXPECT_EQ(e.fondo, QColor(255, 244, 214));
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
+  EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet's header row";
+  // The commands and the view panel under the form's names (its Button1 and QzButton12 are views).
+  prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
+                             {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton7", w.QzButton11},
+                             {"Button9", w.Button1}, {"QzButton9", w.QzButton9}, {"QzButton2", w.QzButton2},
+                             {"Panel4", w.QzPanel3}, {"Button0", w.BotonesVista[0]}, {"QzButton12", w.BotonesVista[1]},
+                             {"Button1", w.BotonesVista[4]}, {"Button8", w.BotonesVista[11]}});
 
   // The drawing's pop-up menu holds the zoom and pan tools alone.
   {
@@ -864,6 +872,11 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(TagDe(b.boton), QString::fromUtf8(b.tag)) << b.caption;
       EXPECT_EQ(b.boton->BackColor(), b.fondo) << b.caption;
     }
+    // The button row centred in the window.
+    QApplication::processEvents();
+    const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();
+    const int derecha = r->QzButton8->mapTo(r, QPoint(r->QzButton8->width(), 0)).x();
+    EXPECT_LE(std::abs(izquierda + derecha - r->width()), 2) << izquierda << " to " << derecha << " in " << r->width();
     // Holes: one block per hole, numbered on its first row, the vertices from 1 in each.
     Grid* huecos = r->Spread1[1];
     ASSERT_EQ(huecos->filas(), 7);
@@ -894,6 +907,26 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     EXPECT_EQ(r->Tab1->ActiveTab(), 1);
     QTest::keyClick(r->Tab1, Qt::Key_Left);
     EXPECT_EQ(r->Tab1->ActiveTab(), 3);
+
+    // The preview titles the sheet and gives the mat's name on the line under the title.
+    {
+      QString titulo, subtitulo;
+      g.Paso("VistaPreviaR", [&](QWidget* vista) {
+        titulo = TituloVistaPrevia;
+        subtitulo = SubtituloVistaPrevia;
+        vista->close();
+      });
+      r->Tab1->SetActiveTab(3);
+      ClicLosaR(r->QzButton2);
+      EXPECT_EQ(titulo, "DATOS DE LAS COLUMNAS");
+      EXPECT_EQ(subtitulo, "P");
+      EXPECT_TRUE(SubtituloVistaPrevia.isEmpty()) << "the preview's second line goes with it";
+    }
+    // After the report dialog the sheet shown has the focus.
+    g.Paso("ImpreReport", [](QWidget* impresion) { impresion->close(); });
+    r->VyrButton1->setFocus();
+    ClicLosaR(r->QzButton10);
+    EXPECT_EQ(r->focusWidget(), r->HojaActiva());
 
     // The pop-up on the columns sheet: a right click on column 2's moment, then "Copiar".
     r->Tab1->SetActiveTab(3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 
 #include <QAction>
@@ -83,6 +84,13 @@ QStringList Lista(VentanaDiseno& w) {
   QStringList nombres;
   for (int i = 1; i <= w.Spread3->filas(); ++i) nombres << w.Spread3->texto(1, i);
   return nombres;
+}
+
+// The result sheet's rows, a line each.
+std::string Hoja(VentanaDiseno& w) {
+  QStringList filas;
+  for (int i = 1; i <= w.Spread1->filas(); ++i) filas << w.Spread1->texto(1, i);
+  return filas.join(QLatin1Char('\n')).toStdString();
 }
 
 int FilasDe(const QString& tabla, const QString& nombre) {
@@ -911,7 +919,8 @@ TEST_F(VentanaFranja, LaPreguntaDeEliminarGuardaLaLineaDelTitulo) {
 
 // The drawing report of elastic strips starts from a fresh working report database, stores four
 // pictures per strip and shows the share done before each strip (before each view of the selected
-// one).
+// one). The selected strip's report and the workbook draw the strip as the window shows it: a
+// project changed behind the window is neither read nor designed, and the sheet stays.
 TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
   QStringList filas;
   for (const char* n : {"FE-1", "FE-2"})
@@ -944,10 +953,16 @@ TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
       AbrirConexion(vieja, ArchivoBaseReporte());
       ASSERT_TRUE(vieja.ejecutar(QStringLiteral("INSERT INTO Elastica (Numero, Nombre) VALUES (1, 'VIEJA')")));
     }
+    const std::string hoja = Hoja(w);
+    if (!c.todas) {
+      ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("UPDATE ElasticaColumna SET P = 99 WHERE Nombre = 'FE-1'")));
+    }
     Guion g;
     const QList<float> valores = prueba::ProgresoReporteGrafico(g, w, c.todas);
     EXPECT_TRUE(g.PasosCumplidos());
     EXPECT_EQ(valores, c.valores);
+    EXPECT_EQ(DatosFranja.Columnas[1].P, 40.0) << "the strip the window shows";
+    EXPECT_EQ(Hoja(w), hoja);
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales", "Grafico", "Elastica"});
     EXPECT_EQ(base.Filas("Grafico").size(), c.graficos);
     ASSERT_EQ(base.Filas("Generales").size(), 1);
@@ -955,6 +970,13 @@ TEST_F(VentanaFranja, ReporteDeDibujosElasticos) {
     EXPECT_TRUE(base.Filas("Elastica").isEmpty()) << "the drawing report starts from a fresh report database";
   }
   OpcionAlcanceGrafico[0] = 1;
+  const std::string hoja = Hoja(w);
+  Guion g;
+  prueba::PasosLibro(g);
+  Clic(w.QzExcel);
+  ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(DatosFranja.Columnas[1].P, 40.0) << "the workbook draws the strip the window shows";
+  EXPECT_EQ(Hoja(w), hoja);
 }
 
 // The rigid strips' drawing report: one step per strip, or one per view of the selected strip,
@@ -1109,6 +1131,7 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(w.Spread1->texto(1, 10), " Módulo de Balasto = 2400 tf/m3");
   // The results button's tip has a text and no title line; the workbook's has both.
   EXPECT_EQ(prueba::TipDe(w.QzButton9), (std::pair<QString, QString>{"Ver los resultados del cálculo. ", ""}));
+  prueba::RevisarNombres(w, {{"VyrButton2", w.QzButton9}, {"VyrButton1", w.BotonesVista[1]}});
   EXPECT_EQ(prueba::TipDe(w.QzExcel),
             (std::pair<QString, QString>{"Exportar los Resultados del Análisis a Excel. ", "Exportar Excel"}));
   // The pop-up menu's edit entry and its tip, each as the window words it.

@@ -505,6 +505,7 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   ASSERT_EQ(Lista(w), QStringList{"G-5"});
   EXPECT_EQ(w.windowTitle(), "MUROS DE GRAVEDAD  PROYECTO:[" + TituloProyecto.toUpper() + "]");
   EXPECT_EQ(w.Spread3->width(), 223) << "3345 twips, as in the cantilever window";
+  EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet leaves its header row at the window's 20";
   // The commands' tip titles and texts, as the window's tooltip control shows them.
   const auto registro = [&](const QWidget* control) {
     for (int i = 0; i < w.Tip1->Cantidad(); ++i)

@@ -74,6 +74,10 @@ ConfiguracionMarco ConfiguracionFranjaViga() {
   c.anchoMinimoDibujo = 480;
   c.huecoBajoComandos = 90;
   c.huecoSobreComandos = 45;
+  // The form's own button names: its QzButton7 is a view.
+  c.objetos.generales = QStringLiteral("QzButton1");
+  c.objetos.nuevo = QStringLiteral("QzButton11");
+  c.objetos.reporteGraficos = QStringLiteral("QzButton12");
   return c;
 }
 

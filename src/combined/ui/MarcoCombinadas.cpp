@@ -215,6 +215,10 @@ ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QS
   c.lineaTituloEliminar = true;
   c.tablasRenombrar = {tabla};
   c.graficosZapatas = 0;
+  // The selected footing's drawing report moves the bar before each view and draws the footing
+  // the window shows, neither read nor designed again.
+  c.progresoPorVista = true;
+  c.graficoSeleccionadoSinReleer = true;
   c.textoEditarMenu = QStringLiteral("Editar la Fundación Seleccionada...");
   c.tipEditarMenu = QStringLiteral(" Editar la Zapata Seleccionada ");
   // The elevation, the chain and the diagrams' values need this much room to stay legible.

@@ -13,7 +13,7 @@ namespace cimbra {
 
 BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
                                         const std::function<void()>& excel, const std::function<void()>& pantalla,
-                                        const std::function<void()>& reportes) {
+                                        const std::function<void()>& reportes, bool centrada) {
   BotonesResultados b;
   b.Excel = BotonDialogo(dialogo, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"), textos.tipExcel);
   b.Pantalla = BotonDialogo(dialogo, QStringLiteral("QzButton2"), textos.captionPantalla,
@@ -23,7 +23,7 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
   for (const auto& [boton, tag] : {std::pair{b.Excel, textos.tagExcel}, std::pair{b.Pantalla, textos.tagPantalla},
                                    std::pair{b.Reportes, textos.tagReportes}})
     if (!tag.isEmpty()) FijarTag(boton, tag);
-  FilaBotones(raiz, {b.Excel, b.Pantalla, b.Reportes, b.Retorno});
+  FilaBotones(raiz, {b.Excel, b.Pantalla, b.Reportes, b.Retorno}, centrada);
   QObject::connect(b.Excel, &VyrButton::Click, dialogo, excel);
   QObject::connect(b.Pantalla, &VyrButton::Click, dialogo, pantalla);
   QObject::connect(b.Reportes, &VyrButton::Click, dialogo, reportes);

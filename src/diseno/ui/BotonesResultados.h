@@ -28,10 +28,10 @@ struct TextosBotonesResultados {
   QString tagExcel, tagPantalla, tagReportes;
 };
 
-// Adds the row to raiz and connects each button to its action.
+// Adds the row to raiz (at its right, or centred) and connects each button to its action.
 BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
                                         const std::function<void()>& excel, const std::function<void()>& pantalla,
-                                        const std::function<void()>& reportes);
+                                        const std::function<void()>& reportes, bool centrada = false);
 
 // Why the element of the design window `ventana` that opens a results dialog has no results (its
 // refusal, else why it had nothing to design, which sets `sinDiseno`); empty when it was designed

@@ -805,6 +805,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hojaEntera) {
   g.fijarAltoFila(-1, 18);
   g.fijarCeldaActiva(1, hoja.filaActiva);
   g.fijarAltoFila(-1, hoja.altoFilas);
+  g.fijarAltoFila(0, config_.altoEncabezadoHoja);
   g.fijarRedibujar(true);
 }
 
@@ -984,8 +985,10 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(evento);
-      const bool medio = m->buttons() & Qt::MiddleButton;
-      const bool izquierdo = (m->buttons() & Qt::LeftButton) && panActivo_;
+      // Only the middle button alone, or the left alone with the pan tool, drags: two buttons held
+      // together pan nothing.
+      const bool medio = m->buttons() == Qt::MiddleButton;
+      const bool izquierdo = m->buttons() == Qt::LeftButton && panActivo_;
       if (medio || izquierdo) {
         if (medio) Picture1->setCursor(Qt::ClosedHandCursor);
         const float x = static_cast<float>(m->position().x());
@@ -1190,13 +1193,13 @@ void VentanaDiseno::NuevoElemento() {
       RecordsetLista.fijarPosicion(fila);
     }
     InicializarElemento();
-    if (MostrarDatosElemento()) {
-      RecordsetLista.fijarPosicion(FilaActiva());
-      LeerElemento();
-      Calcular();
-      ReglaOpciones();
-    }
-    // Saved or not, the new element's row is the one shown.
+    MostrarDatosElemento();
+    // Saved or not, the new element's row is the one shown, with what that row holds: a data
+    // dialog left without saving never leaves the previous element's results under its name.
+    RecordsetLista.fijarPosicion(FilaActiva());
+    LeerElemento();
+    Calcular();
+    ReglaOpciones();
     ActualizarMovimiento(FilaActiva());
   }
   Picture1->setFocus();
@@ -1429,7 +1432,7 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
   // The drawings carry no background grid; the option ends on, as after every export.
   OpcionCuadricula = 0;
   Picture4.Redimensionar(tamano.width(), tamano.height());
-  if (!ListaVacia()) {
+  if (!ListaVacia() && !modo.sinReleer) {
     RecordsetLista.fijarPosicion(FilaActiva());
     LeerElemento();
     Calcular();

@@ -104,6 +104,7 @@ struct ConfiguracionMarco {
   double zoomMinimo = ZoomMinimo;  // zooming out stops here
   double altoEncabezadoLista = 20;  // the list's header row (its rows are 20)
   double anchoLista = 2970;         // twips of the list grid
+  double altoEncabezadoHoja = 18;   // the result sheet's header row once a sheet is written
   // Twips between the command bar and the window's foot, and between the list, drawing and sheet
   // panels and the command bar: 30 and 15 in most windows, 90 and 45 in some.
   int huecoBajoComandos = 30, huecoSobreComandos = 15;
@@ -161,6 +162,9 @@ struct DibujoLibro {
   // Every view passes through the one scratch picture "Imagen1.bmp", which keeps the last view;
   // otherwise view k has its own "Imagen<k>.bmp".
   bool unaImagenTemporal = false;
+  // The views are drawn from the element as the window holds it, which the sheet copied shows,
+  // without reading and designing it again.
+  bool sinReleer = false;
 };
 
 // Outcome of a window's design of its current element.

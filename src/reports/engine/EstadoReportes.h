@@ -35,6 +35,7 @@ inline uint8_t OpcionHojaExcel = 0;        // black-and-white drawings in a work
 
 // Grid print preview (the grid itself: SpreadVistaPrevia in reports/ui/VistaPreviaR.h).
 inline QString TituloVistaPrevia;
+inline QString SubtituloVistaPrevia;       // a second title line under the title; empty: none
 inline uint8_t HorizontalVistaPrevia = 0;  // nonzero: landscape
 inline uint8_t CentrarVistaPrevia = 0;     // nonzero: title centred
 

@@ -389,18 +389,24 @@ VistaPreviaR::~VistaPreviaR() {
   c_->centrarHorizontal = c_->centrarVertical = false;
   c_->zoom = 1.0;
   SpreadVistaPrevia = nullptr;
+  SubtituloVistaPrevia.clear();
 }
 
 void VistaPreviaR::ColoquePreview() {
   const QString paginas = Check1->isChecked() ? QStringLiteral("/rPágina: /p/n") : QStringLiteral("/n");
   const QString usuario = UsuarioPrograma, proyecto = DatosGeneralesProyecto.Proyecto;
+  // The second title line, under the title and aligned as it is.
+  const auto subtitulo = [this] {
+    return subtitulo_.isEmpty() ? QString() : QStringLiteral("/n") + alineacion_ + QStringLiteral("/fz\"12\"") + subtitulo_;
+  };
   if (primeraVez_) {
+    subtitulo_ = SubtituloVistaPrevia;
     c_->orientacion = HorizontalVistaPrevia ? 2 : 1;
     c_->margenSuperior = c_->margenIzquierdo = c_->margenDerecho = c_->margenInferior = 800;
     alineacion_ = CentrarVistaPrevia ? QStringLiteral("/c") : QStringLiteral("/l");
     c_->encabezado = QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0") + paginas + QStringLiteral("/fz\"18\"/fb1") + usuario +
                      QStringLiteral("/n/n/fz\"12\"/fb1PROYECTO: ") + proyecto + QStringLiteral("/n/fz\"16\"/fb1/n") + alineacion_ +
-                     TituloVistaPrevia + QStringLiteral("/fb0");
+                     TituloVistaPrevia + QStringLiteral("/fb0") + subtitulo();
     tituloEditado_ = TituloVistaPrevia;
     Text1->setText(TituloVistaPrevia);
     margenes_[0] = 800;
@@ -411,7 +417,7 @@ void VistaPreviaR::ColoquePreview() {
   }
   c_->encabezado = QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0") + paginas + QStringLiteral("/fz\"16\"/fb1") + usuario +
                    QStringLiteral("/n/n/fz\"10\"/fb1PROYECTO: ") + proyecto + QStringLiteral("/fz\"16\"/fb1/n/n") + alineacion_ +
-                   tituloEditado_ + QStringLiteral("/fb0");
+                   tituloEditado_ + QStringLiteral("/fb0") + subtitulo();
 }
 
 void VistaPreviaR::Reconstruir() {

@@ -5,8 +5,9 @@
 // kept them on the grid control, so a grid last shown "Ajustar" opens fitted again.
 //
 // Opening (a window's grid-preview button): when the grid has rows, SpreadVistaPrevia = the
-// grid, CentrarVistaPrevia, TituloVistaPrevia (in capitals) and HorizontalVistaPrevia set, then
-// VistaPreviaR(...).exec().
+// grid, CentrarVistaPrevia, TituloVistaPrevia (in capitals), SubtituloVistaPrevia where the window
+// gives a second title line, and HorizontalVistaPrevia set, then VistaPreviaR(...).exec(); closing
+// clears the grid and the second line.
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -117,6 +118,7 @@ class VistaPreviaR : public QDialog {
   ConfiguracionImpresionGrid propia_;  // when no grid is set
   int paginas_ = 1;
   QString alineacion_ = QStringLiteral("/l");
+  QString subtitulo_;  // SubtituloVistaPrevia as the preview opened
   QString tituloEditado_;
   int margenes_[4] = {800, 800, 1000, 1500};  // top, left, right, bottom
   bool primeraVez_ = true;

@@ -90,6 +90,13 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.huecoSobreComandos = 60;
   c.zoomMinimo = 0.3;
   c.graficosEnBaseNueva = true;
+  // The form's own names: its Button1 and QzButton12 are views.
+  c.objetos.nuevo = QStringLiteral("QzButton11");
+  c.objetos.generales = QStringLiteral("QzButton1");
+  c.objetos.reporteGraficos = QStringLiteral("QzButton7");
+  c.objetos.exportarImagen = QStringLiteral("Button9");
+  c.objetos.panelVistas = QStringLiteral("Panel4");
+  c.altoEncabezadoHoja = 20;
   return c;
 }
 

@@ -164,7 +164,7 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
       {QStringLiteral("Exportar los resultados a Excel. "),
        QStringLiteral("Exportar Pantalla"), QStringLiteral("Exportar Exportar"),
        QStringLiteral("Exportar los reportes de los resultados. "), {}, {}, {}},
-      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
+      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); }, true);
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;
   QzButton10 = botones.Reportes;
@@ -233,8 +233,11 @@ void LosaRReporte::Reporte() {
     return;
   }
   IndiceReporte = 13;
-  ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
-  dialogo.exec();
+  {
+    ImpreReport dialogo(ImpreReport::Clase::Resultados, this);
+    dialogo.exec();
+  }
+  HojaActiva()->setFocus();
 }
 
 void LosaRReporte::VistaPrevia() {
@@ -242,9 +245,8 @@ void LosaRReporte::VistaPrevia() {
   if (g->filas() == 0) return;
   SpreadVistaPrevia = g;
   CentrarVistaPrevia = 1;
-  // The mat's name follows the sheet's title: the preview has a single title line.
-  TituloVistaPrevia = QString::fromUtf8(kTitulosVistaLosaR[std::clamp(Tab1->ActiveTab(), 1, 4) - 1]) + QStringLiteral(" - ") +
-                      RecordsetLista.texto(QStringLiteral("Nombre")).toUpper();
+  TituloVistaPrevia = QString::fromUtf8(kTitulosVistaLosaR[std::clamp(Tab1->ActiveTab(), 1, 4) - 1]);
+  SubtituloVistaPrevia = RecordsetLista.texto(QStringLiteral("Nombre"));
   HorizontalVistaPrevia = 0;
   {
     VistaPreviaR vista(this);

@@ -72,7 +72,9 @@ ConfiguracionMarco ConfiguracionFranjaElastica() {
   c.vistaReiniciaZoom = false;
   c.graficosEnBaseNueva = true;
   c.progresoAntesDeCadaGrafico = true;
+  c.graficoSeleccionadoSinReleer = true;
   c.tipsHerramientasSinBlanco = true;
+  c.objetos.reportes = QStringLiteral("VyrButton2");  // the results window's button
   return c;
 }
 
@@ -137,7 +139,7 @@ void FranjaElastica::ExportarPantallaExcel(const QString& camino) {
   ExportarLibroResultados(camino, std::move(d),
                           {{0, QPoint(7, 4)}, {1, QPoint(7, 9)}, {2, QPoint(31, 4)}, {3, QPoint(31, 9)}},
                           QSize(PixelesDeTwips(9750), PixelesDeTwips(9300)),
-                          {.modoExportacion = -1, .unaImagenTemporal = true});
+                          {.modoExportacion = -1, .unaImagenTemporal = true, .sinReleer = true});
 }
 
 void RegistrarFranjaElastica() {

@@ -50,6 +50,8 @@ ConfiguracionMarco ConfiguracionMurosG() {
   c.tituloGraficos = QStringLiteral("MUROS DE GRAVEDAD");
   // The forces' values stand right of the backfill's diagrams, in pixels that do not scale.
   c.anchoMinimoDibujo = 460;
+  // The sheet sets no height for its header row, which keeps the window's 20.
+  c.altoEncabezadoHoja = 20;
   return c;
 }
 
