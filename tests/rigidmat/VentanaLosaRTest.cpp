@@ -141,10 +141,15 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_TRUE(Hoja(w).contains(" Area = 184.00 m2")) << Hoja(w).toStdString();
   EXPECT_TRUE(Hoja(w).contains(" Resultante R = 720.00 tf"));
   EXPECT_TRUE(Hoja(w).contains(" Esf.PP = 2.00 tf/m2"));
-  EXPECT_EQ(w.Spread1->texto(1, w.Spread1->filas() - 1), " Esfuerzo = (R / Area) + (MX X) / IYY + (MY Y) / IXX");
-  {
+  // LR-1 is an L: its product of inertia enters the stresses, and the printed equation says so.
+  const int ecuacion = w.Spread1->filas() - 3;
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion - 1), " Ecuación General de Esfuerzos:");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion), " Esfuerzo = (R / Area) + A X + B Y");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion + 1), " A = (MX IXX - MY IXY) / (IXX IYY - IXY^2)");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion + 2), " B = (MY IYY - MX IXY) / (IXX IYY - IXY^2)");
+  for (int fila = ecuacion; fila <= ecuacion + 2; ++fila) {
     // The stress equation: bold 9 pt in the titles' blue, centred on its cream background.
-    const FormatoCelda& e = w.Spread1->formato(1, w.Spread1->filas() - 1);
+    const FormatoCelda& e = w.Spread1->formato(1, fila);
     EXPECT_TRUE(e.negrita);
     EXPECT_EQ(e.tamanoLetra, 9.0);
     EXPECT_EQ(e.colorTexto, QColor(60, 88, 117));
@@ -1036,6 +1041,12 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
   EXPECT_EQ(x.AnclasImagenes(1), QStringList{"D7"});
   EXPECT_EQ(x.FilasTitulos(1), QString()) << "no rows repeat on the printed pages";
+  // The three lines of LR-1's stress equation are the workbook's last title rows, as on the sheet.
+  for (int fila = w.Spread1->filas() - 3; fila < w.Spread1->filas(); ++fila) {
+    const QString celda = QStringLiteral("B%1").arg(fila + 6);
+    EXPECT_EQ(x.Celda(1, celda).valor, w.Spread1->texto(1, fila).trimmed()) << celda.toStdString();
+    EXPECT_EQ(x.AlturasFila(1).value(fila + 6), 20.0) << celda.toStdString();
+  }
   // Columns A 6, B 55 and C 1 characters, as written (the writer adds its padding).
   const QMap<int, double> anchos = x.AnchosColumna(1);
   for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 55.0}, std::pair{3, 1.0}})

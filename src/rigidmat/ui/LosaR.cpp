@@ -291,7 +291,8 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
   d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("LOSA RÍGIDA DE FUNDACIÓN");
   d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
-  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}, {TextoEcuacionLosaR, 41}};
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
+  for (const QString& e : EcuacionLosaR(DatosLosaR)) d.secciones.push_back({e, 41});
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Vértices de la Losa"), QStringLiteral("Areas Negativas"),
                   QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
                   QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};
