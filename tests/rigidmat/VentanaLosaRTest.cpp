@@ -457,8 +457,9 @@ TEST_F(VentanaLosaR, VistasEntreAperturasDeLaVentana) {
   }
 }
 
-// The drawing report: every mat's twelve views, each under its name, or the selected mat's one
-// picture of the view on screen; the screen keeps its view either way.
+// The drawing report: every mat's twelve views, each under its name, after which the screen shows
+// the base plan with every view button released; or the selected mat's one picture of the view on
+// screen, which the screen keeps.
 TEST_F(VentanaLosaR, GraficosDelReporte) {
   Ejemplo();
   LosaR w;
@@ -472,14 +473,18 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     uint8_t alcance;
     int filas;
     std::vector<std::pair<int, const char*>> vistas;  // row (1-based), its view's name
+    const char* flagsDespues;                          // the view flags the screen shows afterwards
   } casos[] = {
-      {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}},
+      {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}, "00000100000"},
       // LR-2 does not verify punching: it has no punching page, its fourth page is the centroid.
       {"every mat: twelve views each, eleven without punching", 1, 23,
        {{1, "GEOMETRIA DE LA LOSA"}, {3, "ESFUERZOS DE DISEÑO"}, {4, "PUNZONADO EN COLUMNAS"},
-        {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}, {16, "CENTRO DE GRAVEDAD"}}},
+        {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}, {16, "CENTRO DE GRAVEDAD"}},
+       "00000000000"},
   };
   for (const auto& c : casos) {
+    ClicLosaR(w.BotonesVista[0]);
+    ClicLosaR(w.BotonesVista[2]);
     OpcionAlcanceGrafico[0] = c.alcance;
     // An earlier report's row left in the working database does not survive the drawing report.
     ASSERT_TRUE(RehacerBaseReporte());
@@ -506,8 +511,12 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     }
     graficos.cerrar();
     reporte.cerrar();
-    EXPECT_EQ(FlagsLosaR(VistasLosaR), "00000100000") << c.caso;
+    EXPECT_EQ(FlagsLosaR(VistasLosaR), c.flagsDespues) << c.caso;
     EXPECT_EQ(DatosLosaR.Nombre, "LR-1") << c.caso;
+    // The base plan carries no view title.
+    EXPECT_EQ(TieneEtiqueta(w.Picture1->Dibujo(), "ESFUERZOS DE DISEÑO (tf/m2)"), c.alcance == 0) << c.caso;
+    for (size_t b = 1; b < w.BotonesVista.size(); ++b)
+      EXPECT_EQ(w.BotonesVista[b]->Value(), c.alcance == 0 && b == 2) << c.caso << ": view button " << b;
   }
   OpcionAlcanceGrafico[0] = 1;
 }

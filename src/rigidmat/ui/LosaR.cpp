@@ -189,6 +189,17 @@ bool LosaR::VistaEnReporte(int vista) const {
   return !(DatosLosaR.OpcionViga && numero == VistaPunzonadoLosaR);
 }
 
+// After every mat's twelve views the screen returns to the base plan, its view buttons released;
+// after the one picture of the view on screen the view stays.
+void LosaR::TrasGuardarGraficos() {
+  if (OpcionAlcanceGrafico[0] == 0) return;
+  BloqueoVistas = 1;
+  for (size_t i = 1; i < BotonesVista.size(); ++i) BotonesVista[i]->SetValue(false);
+  BloqueoVistas = 0;
+  VistasLosaR = {};
+  if (!ListaVacia()) DibujarVistaActual();
+}
+
 QString LosaR::TituloVistaReporte(int vista) const {
   return TituloVistaLosaR(OpcionAlcanceGrafico[0] != 0 ? vista + 1 : VistaDeFlagsLosaR(VistasLosaR));
 }
