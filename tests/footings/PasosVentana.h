@@ -209,12 +209,14 @@ struct LibroTresVistas {
   QString titulo;         // cell B4
   double anchoDatos;      // column B, characters
   double alturaPorDefecto;
+  QStringList anclas;     // the pictures' top left cells
+  std::map<int, double> anchosImagenes{};  // widened columns beside the pictures, characters
 };
 
 // The workbook through the window's button and its options into `archivo`: the sheet, its titles,
-// the three views one under another in column D, the sheet narrow enough that its 9-point text
-// prints at 8 points or more one page wide on a Letter page on its side (10 inches between the
-// margins), the column widths, the row heights and the 9-point font.
+// the three views at their cells, each clear of the next picture's column, the 9-point text
+// printed at 8 points or more (one page wide, on a Letter page on its side with 10 inches between
+// the margins, where that holds), the column widths, the row heights and the 9-point font.
 inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& archivo,
                                    const LibroTresVistas& esperado) {
   PasosLibro(g);
@@ -226,22 +228,33 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
   EXPECT_EQ(x.Hojas(), QStringList{esperado.hoja});
   EXPECT_EQ(x.Celda(1, "B4").valor, esperado.titulo);
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  EXPECT_EQ(x.AnclasImagenes(1).value(0), "D7");
+  EXPECT_EQ(x.AnclasImagenes(1), esperado.anclas);
   const QList<ImagenLeida> imagenes = x.Imagenes(1);
   ASSERT_EQ(imagenes.size(), 3);
   const QMap<int, double> anchos = x.AnchosColumna(1);
+  const auto izquierda = [&](int columna) {  // pixels from the sheet's left edge to a 0-based column
+    double px = 0;
+    for (int c = 1; c <= columna; ++c) px += PixelesAnchoColumna(anchos.value(c, 8.43));
+    return px;
+  };
   double derecha = 0;
   for (int k = 0; k < imagenes.size(); ++k) {
-    EXPECT_EQ(imagenes[k].columna1, 3) << "picture " << k << " in column D";
-    if (k > 0) {
-      EXPECT_GT(imagenes[k].fila1, imagenes[k - 1].fila2) << "picture " << k << " under the one before";
-    }
-    double izquierda = 0;
-    for (int c = 1; c <= imagenes[k].columna1; ++c) izquierda += PixelesAnchoColumna(anchos.value(c, 8.43));
-    derecha = std::max(derecha, izquierda + imagenes[k].anchoEmu / 9525.0);
+    const double fin = izquierda(imagenes[k].columna1) + imagenes[k].anchoEmu / 9525.0;
+    for (int j = 0; j < imagenes.size(); ++j)
+      if (imagenes[j].columna1 > imagenes[k].columna1 && imagenes[j].fila1 <= imagenes[k].fila2 &&
+          imagenes[j].fila2 >= imagenes[k].fila1) {
+        EXPECT_LE(fin, izquierda(imagenes[j].columna1)) << "picture " << k << " clear of picture " << j;
+      }
+    derecha = std::max(derecha, fin);
   }
-  EXPECT_GE(10 * 96 / derecha * 9, 8.0) << "printed text in points";
-  const std::map<int, double> esperados{{1, 6}, {2, esperado.anchoDatos}, {3, 1}};
+  const PaginaLeida pagina = x.Pagina(1);
+  if (pagina.ajustarAPagina && pagina.ajusteAncho == 1) {
+    EXPECT_GE(10 * 96 / derecha * 9, 8.0) << "printed text in points, one page wide";
+  } else {
+    EXPECT_GE(pagina.escala * 9 / 100.0, 8.0) << "printed text in points, as many pages wide as needed";
+  }
+  std::map<int, double> esperados{{1, 6}, {2, esperado.anchoDatos}, {3, 1}};
+  esperados.insert(esperado.anchosImagenes.begin(), esperado.anchosImagenes.end());
   for (const auto& [columna, ancho] : esperados) {
     // stored with the spreadsheet's padding of under one character
     EXPECT_GE(anchos.value(columna) - ancho, 0.0) << "column " << columna;

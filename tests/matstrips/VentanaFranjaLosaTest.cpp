@@ -229,7 +229,9 @@ TEST_F(VentanaFranjaLosa, ExportacionesPorSusDialogos) {
   prueba::RevisarLibroTresVistas(g, w, carpeta + "/losas.xlsx", {.hoja = "LOSA DE FUNDACIÓN",
                                                            .titulo = "LOSA DE FUNDACION",
                                                            .anchoDatos = 55,
-                                                           .alturaPorDefecto = 18});
+                                                           .alturaPorDefecto = 18,
+                                                           .anclas = {"D7", "I7", "N7"},
+                                                           .anchosImagenes = {{8, 36.5}, {13, 36.5}}});
   EXPECT_EQ(ModoExportacion, 0) << "the pictures are drawn in export mode, the screen after them is not";
   // The report's pictures are drawn on a surface of 10950 x 12150 twips, under the heading
   // "LOSA DE FUNDACION" (without accent, as the workbook's title).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <cmath>
 
 #include "core/engine/BusquedaPeralte.h"
@@ -333,4 +334,56 @@ TEST(HojaLosaR, LineasYEstilos) {
   // A name taken from the list while the record's is empty.
   l.Nombre.clear();
   EXPECT_EQ(LineasHojaLosaR(l, Generales(), QStringLiteral("NUEVA"))[0].texto, QStringLiteral("LOSA: NUEVA"));
+}
+
+// A user who checks a vertex with the printed equation and the printed values gets the stress the
+// program draws and reports, also on an outline without an axis of symmetry.
+TEST(HojaLosaR, LaEcuacionImpresaDaLosEsfuerzosDeLaLosa) {
+  struct Caso {
+    const char* nombre;
+    std::vector<PuntoLosaR> contorno;
+    size_t lineasEcuacion;
+  };
+  for (const Caso& c : {Caso{"a rectangle keeps the one-line equation", kRectangulo, 1},
+                        Caso{"an L brings in its product of inertia", kEle, 3}}) {
+    SCOPED_TRACE(c.nombre);
+    DatosLosaRT l = Losa(c.contorno);
+    l.Columnas = {Columna(2, 2, 100, 12, -30), Columna(8, 2, 80, -5, 20), Columna(2, 6, 60, 8, 4)};
+    l = Analizada(l);
+    const auto lineas = LineasHojaLosaR(l, Generales(), QString());
+    QMap<QString, double> v;
+    for (const auto& linea : lineas) {
+      const QString t = linea.texto.trimmed();
+      for (const char* clave : {"Area", "XCG", "YCG", "IXX", "IYY", "IXY", "Resultante R", "MX", "MY"}) {
+        const QString prefijo = QString::fromUtf8(clave) + QStringLiteral(" = ");
+        // The resultant's moments come after the columns', so the last line of a name holds.
+        if (t.startsWith(prefijo)) v[QString::fromUtf8(clave)] = t.mid(prefijo.size()).section(' ', 0, 0).toDouble();
+      }
+    }
+    ASSERT_EQ(v.size(), 9);
+    EXPECT_NEAR(v["MX"], l.MXR, 1e-3);
+    const size_t inicio = lineas.size() - c.lineasEcuacion;
+    ASSERT_EQ(lineas[inicio - 1].texto, QStringLiteral(" Ecuación General de Esfuerzos:"));
+    QStringList ecuacion;
+    for (size_t i = inicio; i < lineas.size(); ++i) {
+      EXPECT_EQ(lineas[i].estilo, EstiloLineaLosaR::Ecuacion);
+      ecuacion << lineas[i].texto.trimmed();
+    }
+    const double R = v["Resultante R"], A = v["Area"], IXX = v["IXX"], IYY = v["IYY"], IXY = v["IXY"], MX = v["MX"],
+                 MY = v["MY"];
+    double a = 0, b = 0;
+    if (ecuacion == QStringList{TextoEcuacionLosaR}) {
+      a = MX / IYY;
+      b = MY / IXX;
+    } else {
+      ASSERT_EQ(ecuacion, (QStringList{"Esfuerzo = (R / Area) + A X + B Y", "A = (MX IXX - MY IXY) / (IXX IYY - IXY^2)",
+                                       "B = (MY IYY - MX IXY) / (IXX IYY - IXY^2)"}));
+      a = (MX * IXX - MY * IXY) / (IXX * IYY - IXY * IXY);
+      b = (MY * IYY - MX * IXY) / (IXX * IYY - IXY * IXY);
+    }
+    for (const auto& p : c.contorno) {
+      const double impreso = R / A + a * (p.x - v["XCG"]) + b * (p.Y - v["YCG"]);
+      EXPECT_NEAR(impreso, Esfuerzo(l, p.x, p.Y), 0.01) << "vertex (" << p.x << ", " << p.Y << ")";
+    }
+  }
 }

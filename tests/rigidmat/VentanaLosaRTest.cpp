@@ -142,10 +142,15 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_TRUE(Hoja(w).contains(" Area = 184.00 m2")) << Hoja(w).toStdString();
   EXPECT_TRUE(Hoja(w).contains(" Resultante R = 720.00 tf"));
   EXPECT_TRUE(Hoja(w).contains(" Esf.PP = 2.00 tf/m2"));
-  EXPECT_EQ(w.Spread1->texto(1, w.Spread1->filas() - 1), " Esfuerzo = (R / Area) + (MX X) / IYY + (MY Y) / IXX");
-  {
+  // LR-1 is an L: its product of inertia enters the stresses, and the printed equation says so.
+  const int ecuacion = w.Spread1->filas() - 3;
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion - 1), " Ecuación General de Esfuerzos:");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion), " Esfuerzo = (R / Area) + A X + B Y");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion + 1), " A = (MX IXX - MY IXY) / (IXX IYY - IXY^2)");
+  EXPECT_EQ(w.Spread1->texto(1, ecuacion + 2), " B = (MY IYY - MX IXY) / (IXX IYY - IXY^2)");
+  for (int fila = ecuacion; fila <= ecuacion + 2; ++fila) {
     // The stress equation: bold 9 pt in the titles' blue, centred on its cream background.
-    const FormatoCelda& e = w.Spread1->formato(1, w.Spread1->filas() - 1);
+    const FormatoCelda& e = w.Spread1->formato(1, fila);
     EXPECT_TRUE(e.negrita);
     EXPECT_EQ(e.tamanoLetra, 9.0);
     EXPECT_EQ(e.colorTexto, QColor(60, 88, 117));
@@ -460,8 +465,9 @@ TEST_F(VentanaLosaR, VistasEntreAperturasDeLaVentana) {
   }
 }
 
-// The drawing report: every mat's twelve views, each under its name, or the selected mat's one
-// picture of the view on screen; the screen keeps its view either way.
+// The drawing report: every mat's twelve views, each under its name, after which the screen shows
+// the base plan with every view button released; or the selected mat's one picture of the view on
+// screen, which the screen keeps.
 TEST_F(VentanaLosaR, GraficosDelReporte) {
   Ejemplo();
   LosaR w;
@@ -475,14 +481,18 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     uint8_t alcance;
     int filas;
     std::vector<std::pair<int, const char*>> vistas;  // row (1-based), its view's name
+    const char* flagsDespues;                          // the view flags the screen shows afterwards
   } casos[] = {
-      {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}},
+      {"the selected mat: the view on screen", 0, 1, {{1, "ESFUERZOS DE DISEÑO"}}, "00000100000"},
       // LR-2 does not verify punching: it has no punching page, its fourth page is the centroid.
       {"every mat: twelve views each, eleven without punching", 1, 23,
        {{1, "GEOMETRIA DE LA LOSA"}, {3, "ESFUERZOS DE DISEÑO"}, {4, "PUNZONADO EN COLUMNAS"},
-        {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}, {16, "CENTRO DE GRAVEDAD"}}},
+        {11, "RESULTANTES DE LAS CARGAS"}, {13, "GEOMETRIA DE LA LOSA"}, {16, "CENTRO DE GRAVEDAD"}},
+       "00000000000"},
   };
   for (const auto& c : casos) {
+    ClicLosaR(w.BotonesVista[0]);
+    ClicLosaR(w.BotonesVista[2]);
     OpcionAlcanceGrafico[0] = c.alcance;
     // An earlier report's row left in the working database does not survive the drawing report.
     ASSERT_TRUE(RehacerBaseReporte());
@@ -509,8 +519,12 @@ TEST_F(VentanaLosaR, GraficosDelReporte) {
     }
     graficos.cerrar();
     reporte.cerrar();
-    EXPECT_EQ(FlagsLosaR(VistasLosaR), "00000100000") << c.caso;
+    EXPECT_EQ(FlagsLosaR(VistasLosaR), c.flagsDespues) << c.caso;
     EXPECT_EQ(DatosLosaR.Nombre, "LR-1") << c.caso;
+    // The base plan carries no view title.
+    EXPECT_EQ(TieneEtiqueta(w.Picture1->Dibujo(), "ESFUERZOS DE DISEÑO (tf/m2)"), c.alcance == 0) << c.caso;
+    for (size_t b = 1; b < w.BotonesVista.size(); ++b)
+      EXPECT_EQ(w.BotonesVista[b]->Value(), c.alcance == 0 && b == 2) << c.caso << ": view button " << b;
   }
   OpcionAlcanceGrafico[0] = 1;
 }
@@ -1069,6 +1083,12 @@ TEST_F(VentanaLosaR, LibroDeLaHojaDeResultados) {
   EXPECT_TRUE(x.Celda(1, "B18").estilo.fuente.subrayado) << x.Celda(1, "B18").valor.toStdString();
   EXPECT_EQ(x.AnclasImagenes(1), QStringList{"D7"});
   EXPECT_EQ(x.FilasTitulos(1), QString()) << "no rows repeat on the printed pages";
+  // The three lines of LR-1's stress equation are the workbook's last title rows, as on the sheet.
+  for (int fila = w.Spread1->filas() - 3; fila < w.Spread1->filas(); ++fila) {
+    const QString celda = QStringLiteral("B%1").arg(fila + 6);
+    EXPECT_EQ(x.Celda(1, celda).valor, w.Spread1->texto(1, fila).trimmed()) << celda.toStdString();
+    EXPECT_EQ(x.AlturasFila(1).value(fila + 6), 20.0) << celda.toStdString();
+  }
   // Columns A 6, B 55 and C 1 characters, as written (the writer adds its padding).
   const QMap<int, double> anchos = x.AnchosColumna(1);
   for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 55.0}, std::pair{3, 1.0}})

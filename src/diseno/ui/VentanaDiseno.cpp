@@ -1173,6 +1173,7 @@ void VentanaDiseno::GuardeGraficos() {
   ModoExportacion = 0;
   ModoReporteGrafico = 0;
   Picture4.Redimensionar(0, 0);
+  TrasGuardarGraficos();
   Picture1->setUpdatesEnabled(true);
 }
 

@@ -330,6 +330,8 @@ class VentanaDiseno : public QDialog {
   // Whether the drawing report holds view `vista` of the element just read and designed (a view
   // that does not apply to it, like a seismic view without the seismic case, is left out).
   virtual bool VistaEnReporte(int vista) const { return true; }
+  // After the drawing report's pictures are stored and the current element is back.
+  virtual void TrasGuardarGraficos() {}
   // The name the drawing report gives view `vista` of the element (its button's caption unless
   // the window names its report views otherwise).
   virtual QString TituloVistaReporte(int vista) const;

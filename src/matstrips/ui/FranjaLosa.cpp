@@ -160,7 +160,9 @@ void FranjaLosa::ExportarPantallaExcel(const QString& camino) {
   d.secciones = {{QStringLiteral("DATOS GENERALES"), 24}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 24}};
   d.subrayados = {QStringLiteral("Datos de los Tramos"), QStringLiteral("Tramo"), QStringLiteral("Datos para el Diseño"),
                   QStringLiteral("Momentos"), QStringLiteral("Fuerzas Cortantes"), QStringLiteral("REFUERZO")};
-  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}};
+  // The views at D7, I7 and N7; columns H and M are the wide ends of the first two.
+  d.anchosColumnas = {{1, 6}, {2, 55}, {3, 1}, {8, 36.5}, {13, 36.5}};
+  d.imagenesEnSuCelda = true;
   d.altoFilas = 18;
   d.tamanoFuente = 9;
   // The mat strip's pictures take the export variant of the drawings (no grid, smaller station

@@ -1,5 +1,7 @@
 #include "rigidmat/engine/HojaLosaR.h"
 
+#include <cmath>
+
 #include "core/engine/Redondeo.h"
 #include "rigidmat/engine/AnalisisLosaR.h"
 
@@ -75,8 +77,14 @@ std::vector<LineaHojaLosaR> LineasHojaLosaR(const DatosLosaRT& l, const DatosGen
     linea(QStringLiteral("Esf.PP = ") + f2(l.EsfPP / 10) + QStringLiteral(" kgf/cm2"));
   }
   linea(QStringLiteral("Ecuación General de Esfuerzos:"), E::Subtitulo);
-  linea(TextoEcuacionLosaR, E::Ecuacion);
+  for (const QString& e : EcuacionLosaR(l)) linea(e, E::Ecuacion);
   return r;
+}
+
+std::vector<QString> EcuacionLosaR(const DatosLosaRT& l) {
+  if (!(std::abs(l.IXY) > 1e-9 * std::sqrt(std::abs(l.IXX * l.IYY)))) return {TextoEcuacionLosaR};
+  return {QStringLiteral("Esfuerzo = (R / Area) + A X + B Y"), QStringLiteral("A = (MX IXX - MY IXY) / (IXX IYY - IXY^2)"),
+          QStringLiteral("B = (MY IYY - MX IXY) / (IXX IYY - IXY^2)")};
 }
 
 }  // namespace cimbra

@@ -196,6 +196,17 @@ bool LosaR::VistaEnReporte(int vista) const {
   return !(DatosLosaR.OpcionViga && numero == VistaPunzonadoLosaR);
 }
 
+// After every mat's twelve views the screen returns to the base plan, its view buttons released;
+// after the one picture of the view on screen the view stays.
+void LosaR::TrasGuardarGraficos() {
+  if (OpcionAlcanceGrafico[0] == 0) return;
+  BloqueoVistas = 1;
+  for (size_t i = 1; i < BotonesVista.size(); ++i) BotonesVista[i]->SetValue(false);
+  BloqueoVistas = 0;
+  VistasLosaR = {};
+  if (!ListaVacia()) DibujarVistaActual();
+}
+
 QString LosaR::TituloVistaReporte(int vista) const {
   return TituloVistaLosaR(OpcionAlcanceGrafico[0] != 0 ? vista + 1 : VistaDeFlagsLosaR(VistasLosaR));
 }
@@ -298,7 +309,8 @@ void LosaR::ExportarPantallaExcel(const QString& camino) {
   d.usuario = UsuarioPrograma;
   d.titulo = QStringLiteral("LOSA RÍGIDA DE FUNDACIÓN");
   d.tituloHoja = QStringLiteral("DATOS GENERALES Y RESULTADOS");
-  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}, {TextoEcuacionLosaR, 41}};
+  d.secciones = {{QStringLiteral("DATOS GENERALES"), 47}, {QStringLiteral("RESULTADOS DEL ANÁLISIS"), 44}};
+  for (const QString& e : EcuacionLosaR(DatosLosaR)) d.secciones.push_back({e, 41});
   d.subrayados = {QStringLiteral("Dimensiones"), QStringLiteral("Vértices de la Losa"), QStringLiteral("Areas Negativas"),
                   QStringLiteral("Area:"),       QStringLiteral("Datos Generales de"),  QStringLiteral("Columna:"),
                   QStringLiteral("Geometría"),   QStringLiteral("Resultante de"),       QStringLiteral("Ecuación")};

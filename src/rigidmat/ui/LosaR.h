@@ -32,6 +32,7 @@ class LosaR : public VentanaDiseno {
   // picture of the view on screen; each named by its view.
   // A mat whose punching is not verified (a mat with beams) has no punching page.
   bool VistaEnReporte(int vista) const override;
+  void TrasGuardarGraficos() override;
   QString TituloVistaReporte(int vista) const override;
   bool MostrarNuevoElemento() override;
   bool MostrarDatosElemento() override;
