@@ -1424,16 +1424,22 @@ TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
     for (int j = 1; j <= 3; ++j) {
       const int x = X(eje(j));
       int arriba = INT_MAX, abajo = INT_MIN, oscuros = 0;
+      std::vector<bool> enTramo(static_cast<size_t>(H), false);  // rows the line's pieces cover
       for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
         if (o.linea.x1() != x || o.linea.x2() != x || std::min(o.linea.y1(), o.linea.y2()) < y0 + 47) continue;
-        arriba = std::min(arriba, static_cast<int>(std::min(o.linea.y1(), o.linea.y2())));
-        abajo = std::max(abajo, static_cast<int>(std::max(o.linea.y1(), o.linea.y2())));
+        const int ya = static_cast<int>(std::min(o.linea.y1(), o.linea.y2()));
+        const int yb = static_cast<int>(std::max(o.linea.y1(), o.linea.y2()));
+        arriba = std::min(arriba, ya);
+        abajo = std::max(abajo, yb);
+        for (int y = ya; y <= yb; ++y) enTramo[static_cast<size_t>(y)] = true;
       }
       ASSERT_NE(arriba, INT_MAX) << "axis " << j;
-      for (int y = arriba; y <= abajo; ++y) oscuros += PixelEn(s, x, y) == oscuro;
+      const int cubiertas = static_cast<int>(std::count(enTramo.begin(), enTramo.end(), true));
+      for (int y = arriba; y <= abajo; ++y) oscuros += enTramo[static_cast<size_t>(y)] && PixelEn(s, x, y) == oscuro;
       EXPECT_GE(arriba, y0 + 73) << "axis " << j;
       EXPECT_LE(abajo, hasta) << "axis " << j;
-      EXPECT_GT(oscuros, (abajo - arriba) / 3) << "axis " << j << ": dash-dot in the outline colour";
+      // Counted on its pieces: the values beside the axes break it.
+      EXPECT_GT(oscuros, cubiertas / 3) << "axis " << j << ": dash-dot in the outline colour";
       // It goes on to its end or to the first value written on it under the moment's line.
       int tope = hasta;
       for (const EtiquetaColocada& e : s.Etiquetas())
@@ -1477,6 +1483,30 @@ TEST_F(GraficoFranja, DiagramasElasticosEnSusMedidas) {
       EXPECT_NEAR(v[0].pedido.y(), filaM + mj * kM + (viga ? 0 : 2), 1) << "support " << j;
     }
     EXPECT_GT(apoyos, 0);
+    // The end shears with their signs, turned, each beside its axis: a span's start left of axis i,
+    // its end right of axis i+1, over the shear's line when positive and under it otherwise.
+    int positivos = 0, negativos = 0;
+    for (int i = 1; i <= f.NT; ++i) {
+      const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+      for (const auto& [v, inicio] : {std::pair{f.FS * t.VuI, true}, std::pair{f.FS * t.VuJ, false}}) {
+        SCOPED_TRACE(::testing::Message() << "span " << i << (inicio ? " start " : " end ") << v);
+        const int xa = X(eje(inicio ? i : i + 1));
+        const EtiquetaColocada* e = nullptr;
+        for (const EtiquetaColocada& c : etiqueta(Formato(v, "0.000"), 90))
+          if (std::abs(c.pedido.x() - xa) < 30 && std::abs(c.pedido.y() - filaV) < 60) e = &c;
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->pedido.x(), inicio ? xa - e->caja.width() : xa);
+        EXPECT_EQ(e->pedido.y(), v > 0 ? filaV - 2 : filaV + e->caja.height() + 2);
+        // Where it stands clear: on its side of the axis, over or under the line.
+        if (inicio) EXPECT_LE(e->caja.right(), xa);
+        else EXPECT_GE(e->caja.left(), xa);
+        if (v > 0) EXPECT_LE(e->caja.bottom(), filaV);
+        else EXPECT_GE(e->caja.top(), filaV);
+        ++(v > 0 ? positivos : negativos);
+      }
+    }
+    EXPECT_GT(positivos, 0);
+    EXPECT_GT(negativos, 0);
     // The diagrams' names and the distances' caption.
     for (const auto& [texto, y] : {std::pair{QStringLiteral("VU (tf)"), filaV}, std::pair{QStringLiteral("Mu (tf·m)"), filaM}}) {
       const auto v = etiqueta(texto, 0);

@@ -635,33 +635,32 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double Lt = luces[static_cast<size_t>(i)];
     const double ai = m.a[static_cast<size_t>(i)];
     if (extremos) {
-      // The span's end shears, written upwards where the columns push the span: the start's left of
-      // axis i under the zero line, the end's right of axis i+1 over it, as the curve stands there.
       const CortantesTramo c = extremos(i);
       const double vI = RedondearPar(c.VI, 8), vJ = RedondearPar(c.VJ, 8);
-      if (vI > 0.0) {
-        const QString t = F3(vI);
-        const Medida md = MedirTexto(sup, t, 8, m.F);
-        RotularFranja(sup, m, t, px(m.XEje(i) - md.h - 4 * m.E), px(baseCortante + md.w + m.E), 90);
+      if (cortanteArriba) {
+        // Every end shear with its sign, written upwards beside its axis: the start's left of axis i,
+        // the end's right of axis i+1, over the line when positive and under it otherwise.
+        for (const auto& [v, inicio] : {std::pair{vI, true}, std::pair{vJ, false}}) {
+          const QString t = F3(v);
+          const Medida md = MedirTexto(sup, t, 8, m.F);
+          const int x = inicio ? m.XEje(i) - md.h : m.X(ai + Lt);
+          const int y = v > 0.0 ? px(baseCortante - 2 * m.V) : px(baseCortante + md.w + 2 * m.V);
+          RotularFranja(sup, m, t, x, y, 90);
+        }
+      } else {
+        // Written upwards where the columns push the span: the start's left of axis i under the
+        // zero line, the end's right of axis i+1 over it, as the curve stands there.
+        if (vI > 0.0) {
+          const QString t = F3(vI);
+          const Medida md = MedirTexto(sup, t, 8, m.F);
+          RotularFranja(sup, m, t, px(m.XEje(i) - md.h - 4 * m.E), px(baseCortante + md.w + m.E), 90);
+        }
+        if (vJ < 0.0) {
+          const QString t = F3(vJ);
+          MedirTexto(sup, t, 8, m.F);
+          RotularFranja(sup, m, t, px(m.X(ai + Lt) + 3 * m.E), px(baseCortante - 1 - m.E), 90);
+        }
       }
-      if (vJ < 0.0) {
-        const QString t = F3(vJ);
-        MedirTexto(sup, t, 8, m.F);
-        RotularFranja(sup, m, t, px(m.X(ai + Lt) + 3 * m.E), px(baseCortante - 1 - m.E), 90);
-      }
-    }
-    const ValoresDiagrama inicio = solicitacion(i, 0.0), fin = solicitacion(i, Lt);
-    for (const auto& [valor, x, derecha] : {std::tuple{inicio.V, ai, false}, std::tuple{fin.V, ai + Lt, true}}) {
-      if (extremos) break;  // labelled above from the analysis
-      const double v = RedondearPar(valor, 8);
-      // The rigid strip writes its positive values only; the elastic strip every value with its
-      // sign, as its results table and report print it.
-      if (cortanteArriba ? v == 0.0 : v <= 0.0) continue;
-      const QString t = F3(v);
-      const Medida md = MedirTexto(sup, t, 8, m.F);
-      const int y = px(baseCortante + signoV * v * escalaV);
-      const int yt = y > baseCortante ? y + 1 : y - md.h - 1;
-      RotularFranja(sup, m, t, derecha ? px(m.X(x) - md.w - 3 * m.E) : px(m.X(x) + 3 * m.E), yt, 0);
     }
     // The largest moment inside the span: the analysis's, else sought on the slices' ends.
     double xMax = 0, mMax = 0;
@@ -1654,6 +1653,11 @@ void DiagramasElastica(Superficie& sup, bool viga) {
                            // Each span's largest moment as the analysis found it, factored, drawn above its row.
                            const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
                            return MaximoTramo{t.LMax, f.FS * t.MMax};
+                         },
+                         [&](int i) {
+                           // The shears the results sheet prints for the span's first and last members.
+                           const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
+                           return CortantesTramo{f.FS * t.VuI, f.FS * t.VuJ};
                          });
   // The title under the moment diagram's reach.
   const int y1 = px(baseCortante + filaTitulo * m.V + alcanceM);

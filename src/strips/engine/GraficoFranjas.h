@@ -170,15 +170,17 @@ struct MaximoTramo {
   double x = 0, M = 0;
 };
 using MaximoDeTramo = std::function<MaximoTramo(int tramo)>;
-// The shears just inside a span's start and end as its diagram plots them (tf, positive below the line).
+// The shears just inside a span's start and end as its diagram plots them (tf, positive on the
+// side the diagram draws positive shear).
 struct CortantesTramo {
   double VI = 0, VJ = 0;
 };
 using CortantesDeTramo = std::function<CortantesTramo(int tramo)>;
 // `maximo`, when given, places and labels each span's largest moment (the value the sheet and the
 // report print); without it the largest moment is sought on the slices' ends. `extremos`, when
-// given, labels the end shears where the columns push the span (below the line at the start, above
-// it at the end), written upwards beside the axes; without it the diagram's own values at the span's ends stand beside the diagram.
+// given, labels the end shears written upwards beside the axes: the rigid strip's where the columns
+// push the span (below the line at the start, above it at the end), with `cortanteArriba` every one
+// with its sign, over the line when positive; without it the end shears are not written.
 // Where the diagrams put their axis lines and their values; the defaults are the rigid strip's.
 struct MedidasDiagramas {
   int ejesDesde = 0, ejesHasta = 0;  // rows between which the dash-dot axis lines run
