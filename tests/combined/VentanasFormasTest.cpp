@@ -89,6 +89,26 @@ const char* kCantilever =
     "INSERT INTO ZapatasV (Nombre, Titulo, S, AX1, AY1, AX2, AY2, P1, PU1, P2, PU2, BX1, BV, PPV, Solidaria) "
     "VALUES ('V-1', 'EJE E', 5, 0.4, 0.4, 0.4, 0.4, 50, 75, 80, 120, 1.2, 0.4, 0.6, -1)";
 
+// `revisar` on each combined-footing window in turn, opened on its own and named by its shape.
+void EnCadaForma(const std::function<void(MarcoCombinadas&, const char*)>& revisar) {
+  {
+    CombinadaRectangular w;
+    revisar(w, "rectangular");
+  }
+  {
+    CombinadaTrapezoidal w;
+    revisar(w, "trapezoidal");
+  }
+  {
+    Combinada2Rectangulos w;
+    revisar(w, "dos rectángulos");
+  }
+  {
+    CombinadaCantilever w;
+    revisar(w, "cantilever");
+  }
+}
+
 class VentanasFormas : public prueba::VentanaProyecto {};
 
 TEST_F(VentanasFormas, TrapecioListaHojaVistasYRechazo) {
@@ -649,22 +669,7 @@ TEST_F(VentanasFormas, ReporteDeLaSeleccionadaPorVistaSinReleerla) {
     EXPECT_EQ(DatosCombinada.Titulo, "EN MEMORIA") << "the footing as the window holds it";
     EXPECT_EQ(HojaForma(w).join(QLatin1Char('\n')).toStdString(), hoja);
   };
-  {
-    CombinadaRectangular w;
-    revisar(w, "rectangular");
-  }
-  {
-    CombinadaTrapezoidal w;
-    revisar(w, "trapezoidal");
-  }
-  {
-    Combinada2Rectangulos w;
-    revisar(w, "dos rectángulos");
-  }
-  {
-    CombinadaCantilever w;
-    revisar(w, "cantilever");
-  }
+  EnCadaForma(revisar);
 }
 
 // The workbook of each window: its sheet, its title and its sheet's headings where its rows fall.
@@ -815,20 +820,5 @@ TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
     ASSERT_NE(etiqueta, nullptr) << forma;
     EXPECT_EQ(etiqueta->parentWidget(), marco) << forma;
   };
-  {
-    CombinadaRectangular w;
-    revisar(w, "rectangular");
-  }
-  {
-    CombinadaTrapezoidal w;
-    revisar(w, "trapezoidal");
-  }
-  {
-    Combinada2Rectangulos w;
-    revisar(w, "dos rectángulos");
-  }
-  {
-    CombinadaCantilever w;
-    revisar(w, "cantilever");
-  }
+  EnCadaForma(revisar);
 }

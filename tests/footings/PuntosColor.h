@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -39,6 +41,21 @@ inline void ComprobarPuntos(Superficie& s, std::initializer_list<PuntoColor> pun
   for (const PuntoColor& p : puntos)
     EXPECT_TRUE(EsColor(PixelEn(s, p.x, p.y), p.r, p.g, p.b))
         << p.que << " at (" << p.x << ", " << p.y << "): " << PixelEn(s, p.x, p.y).name().toStdString();
+}
+
+// How many pixels of `caja` (in the surface's scale, cut to the surface) are drawn in red, the
+// colour of a failed check.
+inline int PixelesRojos(Superficie& s, const QRect& caja) {
+  const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+  const QImage imagen = s.Imagen();
+  const QRect r = caja.intersected(dentro);
+  int rojos = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
+      if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++rojos;
+    }
+  return rojos;
 }
 
 // The labels' texts, in drawing order.

@@ -26,6 +26,7 @@
 #include "ImagenesLibro.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
+#include "PuntosColor.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/base/Twips.h"
@@ -1328,15 +1329,7 @@ TEST_F(VentanaZapatas, DibujosDeUnaZapataFueraDelTercioLoDicenEnRojo) {
       if (!marca.contains(e.texto)) continue;
       puestas << e.texto;
       EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
-      int rojos = 0;
-      const QImage imagen = s.Imagen();
-      const QRect caja = e.caja.intersected(dentro);
-      for (int y = caja.top(); y <= caja.bottom(); ++y)
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-          const QColor c = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
-          if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++rojos;
-        }
-      EXPECT_GT(rojos, 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+      EXPECT_GT(prueba::PixelesRojos(s, e.caja), 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
     }
     EXPECT_EQ(puestas.join(" | ").toStdString(), fuera ? marca.join(" | ").toStdString() : "") << donde;
     for (const QString& choque : RevisarEtiquetas(s))

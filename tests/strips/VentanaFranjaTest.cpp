@@ -24,6 +24,7 @@
 #include "FilasElastica.h"
 #include "Guion.h"
 #include "PasosVentana.h"
+#include "PuntosColor.h"
 #include "PasosExportacion.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
@@ -825,20 +826,12 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
       else EXPECT_TRUE(corte) << nombre;
       const auto revisar = [&](Superficie& s, const std::string& donde) {
         const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
-        const QImage imagen = s.Imagen();
         QStringList puestas;
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           if (!e.texto.startsWith("Qact > ") && !e.texto.startsWith("Falla por ")) continue;
           puestas << e.texto;
           EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
-          int rojos = 0;
-          const QRect caja = e.caja.intersected(dentro);
-          for (int y = caja.top(); y <= caja.bottom(); ++y)
-            for (int x = caja.left(); x <= caja.right(); ++x) {
-              const QColor p = imagen.pixelColor(imagen.width() * x / dentro.width(), imagen.height() * y / dentro.height());
-              if (p.red() > 200 && p.green() < 90 && p.blue() < 90) ++rojos;
-            }
-          EXPECT_GT(rojos, 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+          EXPECT_GT(prueba::PixelesRojos(s, e.caja), 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
         }
         EXPECT_EQ(puestas, marca) << donde;
         for (const QString& choque : RevisarEtiquetas(s))

@@ -102,7 +102,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   // the last one.
   const auto ajustarTabla = [this] {
     int alto = 2 * Spread1->frameWidth() + Spread1->horizontalHeader()->sizeHint().height();
-    for (int fila = 0; fila < Spread1->rowCount(); ++fila) alto += Spread1->rowHeight(fila);
+    for (int r = 0; r < Spread1->rowCount(); ++r) alto += Spread1->rowHeight(r);
     Spread1->setFixedHeight(alto);
   };
   ajustarTabla();
@@ -110,7 +110,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   const int sobra = PixelesDeTwips(10005) - minimumSizeHint().height();
   if (const int filas = Spread1->rowCount(); sobra > filas && filas > 0) {
     const int extra = sobra / filas;
-    for (int fila = 0; fila < filas; ++fila) Spread1->setRowHeight(fila, Spread1->rowHeight(fila) + extra);
+    for (int r = 0; r < filas; ++r) Spread1->setRowHeight(r, Spread1->rowHeight(r) + extra);
     ajustarTabla();
   }
   FijarTamanoTwips(this, 8850, 10005);
