@@ -122,11 +122,12 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
       if (e.caja.intersects(botones))
         fallos.append({nombre, QStringLiteral("\"%1\"").arg(e.texto), QStringLiteral("etiqueta"),
                        QStringLiteral("bajo los botones de vista")});
-    // The footing, mat-strip, beam and wall drawings use their canvas: fitted, the picture spans at
-    // least two thirds of it in its fuller direction (the grid and the white ground aside).
+    // The footing, mat-strip, beam and cantilever-wall drawings use their canvas: fitted, the picture
+    // spans at least two thirds of it in its fuller direction (the grid and the white ground aside).
+    // The gravity wall's views keep their own scale, 0.55 of the width or 0.7 of the height.
     static const QStringList ajustadas = {QStringLiteral("ZapatasDirectas-"), QStringLiteral("ZapatasLindero-"),
                                           QStringLiteral("FranjaLosa-"),      QStringLiteral("FranjaViga-"),
-                                          QStringLiteral("MurosCantilever-"), QStringLiteral("MurosGravedad-")};
+                                          QStringLiteral("MurosCantilever-")};
     if (std::any_of(ajustadas.begin(), ajustadas.end(), [&](const QString& p) { return vista.startsWith(p); })) {
       const QImage img = ventana->Picture1->Dibujo().Imagen();
       int x1 = img.width(), y1 = img.height(), x2 = -1, y2 = -1;

@@ -287,30 +287,17 @@ TEST(MuroCantilever, PunteraTalonYFormas) {
   EXPECT_NEAR(r1.L, 2.0, 1e-12);
   EXPECT_EQ(r1.AsInf, 0.0);
 
-  // Refused: no toe and no heel (the stem's critical section would be the underside, below the
-  // top of the base where its design stops), and a crown wider than the stem's base.
-  const struct {
-    const char* que;
-    int tipo;
-    double A, B, C, D;
-    const char* mensaje;
-  } rechazos[] = {
-      {"type 1, neither toe nor heel", 1, 0, 1.6, 0, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
-      {"type 2 without heel", 2, 0.8, 1.6, 0, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
-      {"type 3 without toe", 3, 0, 1.6, 1.6, 0.3, "El muro debe tener puntera o talón (A o C mayor que cero)."},
-      {"crown wider than the stem's base", 1, 0.8, 0.4, 1.6, 0.5,
-       "El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla."},
-  };
-  for (const auto& c : rechazos) {
+  // Every shape the data dialog saves is designed; the others are refused by the analysis too.
+  for (const prueba::FormaMuroC& c : prueba::kFormasMuroC) {
     SCOPED_TRACE(c.que);
     DatosMuroCantileverT m = MuroEjemplo();
-    m.Tipo = static_cast<int16_t>(c.tipo);
+    m.Tipo = c.tipo;
     m.A = c.A;
     m.B = c.B;
     m.C = c.C;
     m.D = c.D;
-    ResultadosMuroT sin;
-    EXPECT_EQ(CalcularMuroCantilever(m, DatosGeneralesDiseno, sin).Mensaje, QString::fromUtf8(c.mensaje));
+    ResultadosMuroT forma;
+    EXPECT_EQ(CalcularMuroCantilever(m, DatosGeneralesDiseno, forma).Mensaje, QString::fromUtf8(c.rechazoAnalisis));
   }
 }
 

@@ -848,8 +848,7 @@ TEST(HojaMuroGravedad, LineasConTodoApagadoYTodoEncendido) {
 }
 
 TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
-  // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284)
-  // (without the fitting that draws a small picture larger).
+  // A 2 x 3 m rectangle on 600 x 400: s = min(0.55·600/4, 0.7·400/5) = 56, toe at (244, 284).
   GeneralesMuros();
   DatosGeneralesDiseno.PesoMuro = 2.2;
   EstadoDibujo();
@@ -865,11 +864,9 @@ TEST(DibujoMuroGravedad, GeometriaEnLasPosicionesDelDibujo) {
   DatosMuroGravedad = g;
   Superficie s(600, 400);
   DibujarGeometriaMuroG(s, DatosGeneralesDiseno);
-  // Fitted, the picture (0.6 of the surface high at 56 px/m) is drawn larger about the centre; the
-  // frame's positions follow from the scale it took.
-  const double sc = 1 / EscalaDibujo.EscalaBase;
-  EXPECT_GT(sc, 56 * 1.1);
-  const int x0 = static_cast<int>(std::nearbyint(300 - sc * 1)), y0 = static_cast<int>(std::nearbyint(200 + sc * 1.5));
+  // Fitted, at that scale: its labels stand on the surface, so it is not drawn smaller.
+  EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, 56, 1e-9);
+  const int x0 = 244, y0 = 284;
   RevisarPixeles(s.Imagen(), {{300, y0 + 20, QColor(255, 0, 0), "base width 20 px under the base"},
                               {x0 - 50, 200, QColor(255, 0, 0), "height 50 px left of the toe"},
                               {300, 200, QColor(176, 193, 198), "the wall"}});

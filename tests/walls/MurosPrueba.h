@@ -55,4 +55,32 @@ inline DatosMuroCantileverT MuroMC1() {
   return m;
 }
 
+// Shapes of a cantilever wall by its type and its widths A, B, C, D: those the analysis designs and
+// those it refuses, with the data dialog's and the analysis's refusal (empty: designed). A type 1
+// wall without toe is the type 2 wall it looks like, one without heel a type 3. With neither, the
+// stem's critical section would be the underside, below the top of the base where its design stops;
+// a crown wider than the stem's base bends the stem by its weight as the thrust does, which the
+// stem's design leaves out.
+struct FormaMuroC {
+  const char* que;
+  int16_t tipo;
+  double A, B, C, D;
+  const char* rechazoDialogo;
+  const char* rechazoAnalisis;
+};
+inline constexpr FormaMuroC kFormasMuroC[] = {
+    {"type 1 without toe", 1, 0, 0.4, 2.0, 0.25, "", ""},
+    {"type 1 without heel", 1, 2.4, 0.4, 0, 0.25, "", ""},
+    {"crown as thick as the stem's base", 1, 0.9, 0.4, 2.0, 0.4, "", ""},
+    {"type 1 with neither toe nor heel", 1, 0, 1.6, 0, 0.3, "¡El muro debe tener puntera o talón (A o C mayor que cero)!",
+     "El muro debe tener puntera o talón (A o C mayor que cero)."},
+    {"type 2 without heel", 2, 0.9, 1.6, 0, 0.3, "¡El muro de este tipo debe tener talón (C mayor que cero)!",
+     "El muro debe tener puntera o talón (A o C mayor que cero)."},
+    {"type 3 without toe", 3, 0, 1.6, 2.0, 0.3, "¡El muro de este tipo debe tener puntera (A mayor que cero)!",
+     "El muro debe tener puntera o talón (A o C mayor que cero)."},
+    {"crown wider than the stem's base", 1, 0.9, 0.4, 2.0, 0.5,
+     "¡El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla!",
+     "El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla."},
+};
+
 }  // namespace cimbra::prueba

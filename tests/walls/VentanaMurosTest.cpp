@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "Apoyo.h"
+#include "MurosPrueba.h"
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "PasosVentana.h"
@@ -855,35 +856,17 @@ TEST_F(VentanaMuros, SoloElTituloEditadoPreguntaAlCerrar) {
   }
 }
 
-// The data dialog saves every shape the analysis designs soundly: a type 1 wall without toe is
-// designed as the type 2 wall it is, one without heel as a type 3. It refuses a wall with neither
-// (its stem would be designed at the top of a base that is not there) and a crown wider than the
-// stem's base (its weight then bends the stem as the thrust does, which the stem's design leaves out).
+// The data dialog saves every shape the analysis designs and refuses the others (kFormasMuroC);
+// one the project holds reaches the analysis and is refused on the sheet.
 TEST_F(VentanaMuros, FormasQueElAnalisisDisenaSeGuardan) {
   Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.0, false),
          "UPDATE MurosCDatos SET D = 0.5 WHERE Nombre = 'M-2'"});
   MurosCantilever w;
   w.show();
   QApplication::processEvents();
-  struct Caso {
-    const char* que;
-    int tipo;
-    double A, B, C, D;
-    const char* rechazo;  // empty: saved and designed
-  };
-  const Caso casos[] = {
-      {"type 1 without toe", 1, 0, 0.4, 2.0, 0.25, ""},
-      {"type 1 without heel", 1, 2.4, 0.4, 0, 0.25, ""},
-      {"crown as thick as the stem's base", 1, 0.9, 0.4, 2.0, 0.4, ""},
-      {"type 1 with neither toe nor heel", 1, 0, 1.6, 0, 0.3, "¡El muro debe tener puntera o talón (A o C mayor que cero)!"},
-      {"type 2 without heel", 2, 0.9, 1.6, 0, 0.3, "¡El muro de este tipo debe tener talón (C mayor que cero)!"},
-      {"type 3 without toe", 3, 0, 1.6, 2.0, 0.3, "¡El muro de este tipo debe tener puntera (A mayor que cero)!"},
-      {"crown wider than the stem's base", 1, 0.9, 0.4, 2.0, 0.5,
-       "¡El espesor D de la corona no puede ser mayor que el espesor B de la base de la pantalla!"},
-  };
-  for (const Caso& caso : casos) {
+  for (const prueba::FormaMuroC& caso : prueba::kFormasMuroC) {
     SCOPED_TRACE(caso.que);
-    const bool guardar = QString::fromUtf8(caso.rechazo).isEmpty();
+    const bool guardar = QString::fromUtf8(caso.rechazoDialogo).isEmpty();
     Guion g;
     bool guardado = false;
     g.Paso("MurosDatosC", [&](QWidget* d) {
@@ -912,7 +895,7 @@ TEST_F(VentanaMuros, FormasQueElAnalisisDisenaSeGuardan) {
       EXPECT_TRUE(hoja.contains(" RESULTADOS DEL ANÁLISIS")) << hoja.join('\n').toStdString();
     } else {
       ASSERT_FALSE(g.mensajes.isEmpty());
-      EXPECT_EQ(g.mensajes[0].texto, QString::fromUtf8(caso.rechazo));
+      EXPECT_EQ(g.mensajes[0].texto, QString::fromUtf8(caso.rechazoDialogo));
       EXPECT_EQ(rs.numero("B"), 0.4) << "nothing saved";
     }
   }

@@ -783,45 +783,12 @@ QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
-double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
-                           double ocupacion) {
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
   ajuste = 1.0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
   const double cx = W / 2.0;
-  // A picture that spans less than `ocupacion` of the surface in both directions is drawn larger
-  // about (cx, cy), its labels and lines kept 6 px inside the edges and clear of one another.
-  if (ocupacion > 0.0) {
-    const auto extension = [&] {
-      QRectF caja;
-      for (const EtiquetaColocada& e : sup.Etiquetas()) caja |= QRectF(e.caja);
-      for (const ObstaculoEtiqueta& o : sup.Obstaculos()) caja |= QRectF(o.linea.p1(), o.linea.p2()).normalized();
-      return caja;
-    };
-    const qsizetype choquesAntes = RevisarEtiquetas(sup).size();
-    for (int intento = 0; intento < 3; ++intento) {
-      const QRectF caja = extension();
-      const double parte = std::max(caja.width() / W, caja.height() / H);
-      if (caja.isEmpty() || !(parte < ocupacion)) break;
-      double f = ocupacion / parte;
-      if (caja.left() < cx) f = std::min(f, (cx - 6) / (cx - caja.left()));
-      if (caja.right() > cx) f = std::min(f, (W - 6 - cx) / (caja.right() - cx));
-      if (caja.top() < cy) f = std::min(f, (cy - 6) / (cy - caja.top()));
-      if (caja.bottom() > cy) f = std::min(f, (H - 6 - cy) / (caja.bottom() - cy));
-      if (!(f > 1.02)) break;
-      const double anterior = ajuste;
-      ajuste *= std::min(f, 2.0);
-      dibujar();
-      const QRectF ahora = extension();
-      if (ahora.left() < 0 || ahora.top() < 0 || ahora.right() > W || ahora.bottom() > H ||
-          RevisarEtiquetas(sup).size() > choquesAntes) {
-        ajuste = anterior;
-        dibujar();
-        break;
-      }
-    }
-  }
   // How far, in pixels, the labels stand off each edge, summed; and all their boxes together.
   const auto fuera = [&](QRect& todas) {
     todas = QRect();

@@ -32,8 +32,6 @@ constexpr uint32_t kPesoFlechaG = RGB(175, 196, 237);
 constexpr uint32_t kRoceFlechaG = RGB(247, 182, 131);
 constexpr uint32_t kRojoG = RGB(255, 0, 0);
 constexpr uint32_t kTextoBotonG = 0x80000012u;
-// The share of the surface (in its fuller direction) a fitted gravity-wall view reaches at least.
-constexpr double kOcupacionMuroG = 0.75;
 
 int pxg(double v) { return RedondearPixel(v); }
 
@@ -393,14 +391,12 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
   ColocarG(sup, m, lista);
 }
 
-// The gravity-wall views scale about the wall's mid-height;
-// a low wall whose fitted picture leaves most of the surface empty is drawn larger. Each view keeps
-// the factor of its last fitted picture, so that zoom and pan start from the picture on screen.
+// The gravity-wall views scale about the wall's mid-height. Each view keeps the factor of its last
+// fitted picture, so that zoom and pan start from the picture on screen.
 static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function<void()>& dibujar) {
   static double ajustado[3] = {1.0, 1.0, 1.0};
   if (ZoomEnExtension()) {
-    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar,
-                                          kOcupacionMuroG);
+    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
     return;
   }
   ajusteEscalaG = ajustado[vista];
