@@ -104,6 +104,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   });
   g.Paso("FranjaVigaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaVigaDatos*>(d);
+    EXPECT_EQ(f->size(), QSize(914, 556)) << "13710 x 8340 twips";
     EXPECT_EQ(f->Double1->Value(), "0.4") << "a new beam's section";
     EXPECT_EQ(f->Double2->Value(), "1");
     EXPECT_EQ(f->Double3->Value(), "1.55");

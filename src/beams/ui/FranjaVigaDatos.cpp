@@ -110,6 +110,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar las modificaciones realizadas. "));
   FilaBotones(raiz, {Anterior, Siguiente, QzButton1, QzButton2});
+  FijarTamanoTwips(this, 13710, 8340);
 
   ConfigurarToolTips(this, Tip1);
   DatosFranjaT& f = DatosFranja;
