@@ -192,6 +192,14 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   });
   Pulsar(w.QzButton5);
   EXPECT_TRUE(g.PasosCumplidos());
+
+  g.Paso("FranjaVigaG", [&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "DATOS GENERALES");
+    EXPECT_EQ(d->size(), QSize(376, 246)) << "5640 x 3690 twips";
+    static_cast<QDialog*>(d)->reject();
+  });
+  Pulsar(w.QzButton7);
+  EXPECT_TRUE(g.PasosCumplidos()) << "the general data by their name";
 }
 
 // The export button draws a taller picture than the toolbar's export; both hand the drawing to
