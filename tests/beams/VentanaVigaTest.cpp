@@ -127,6 +127,15 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     EXPECT_EQ(f->Spread3->filas(), 3);
     Pulsar(f->Siguiente);
     EXPECT_EQ(f->Pagina(), 1);
+    // The "Opción" cells are the grid's check boxes: a click clears the tick and its tint, a
+    // second one brings both back.
+    EXPECT_TRUE(f->Spread3->formato(2, 2).casilla);
+    const QRect opcion = f->Spread3->visualRect(f->Spread3->model()->index(1, 1));
+    for (const char* esperado : {"0", "1"}) {
+      QTest::mouseClick(f->Spread3->viewport(), Qt::LeftButton, {}, opcion.center());
+      EXPECT_EQ(f->Spread3->texto(2, 2), esperado);
+      EXPECT_EQ(f->Spread3->formato(2, 2).fondo, *esperado == '1' ? QColor(220, 228, 205) : QColor(Qt::white));
+    }
     EXPECT_FALSE(f->Salvar()) << "spans of length 0: back to page 1 without a message";
     EXPECT_EQ(f->Pagina(), 0);
     EXPECT_TRUE(f->Siguiente->Enabled());
