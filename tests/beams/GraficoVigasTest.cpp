@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PuntosColor.h"
 #include "beams/engine/CalculoVigas.h"
@@ -249,6 +250,105 @@ TEST_F(GraficoVigas, SinDisenoSoloLaCuadricula) {
   for (int vista = 0; vista < 3; ++vista) {
     DibujarVistaVigaApoyo(s, vista, DatosGeneralesDiseno);
     EXPECT_TRUE(s.Etiquetas().empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool Rojo(Superficie& s, int x, int y) {
+  return x >= 0 && y >= 0 && x < s.Imagen().width() && y < s.Imagen().height() &&
+         prueba::EsColor(prueba::PixelEn(s, x, y), 255, 0, 0);
+}
+
+// Where a view's three arrowheads stand, read from its red pixels: the axis chain's row yD and its
+// first axis x (the line's left end), the depth line's column xd with its ends yA and yB (the
+// ticks' rows); each tip found `j` pixels inside its arrowhead, where the flank has moved j pixels
+// from the tip.
+struct PuntasLeidas {
+  int x = -1, yD = -1, xd = -1, yA = -1, yB = -1;
+  int primera = -1, arriba = -1, abajo = -1;  // tip offsets from x, yA and yB
+};
+
+PuntasLeidas LeerPuntas(Superficie& s, int j) {
+  PuntasLeidas p;
+  const int w = s.Imagen().width(), h = s.Imagen().height();
+  // The axis chain: the highest row with a long red run.
+  for (int y = 0; y < h && p.yD < 0; ++y) {
+    int corrida = 0;
+    for (int x = 0; x < w; ++x) {
+      corrida = Rojo(s, x, y) ? corrida + 1 : 0;
+      if (corrida >= 100) {
+        p.yD = y;
+        p.x = x - corrida + 1;
+        break;
+      }
+    }
+  }
+  // The depth line: the right-most column with a long vertical red run.
+  for (int x = w - 1; x >= 0 && p.xd < 0; --x) {
+    int corrida = 0;
+    for (int y = 0; y < h; ++y) {
+      corrida = Rojo(s, x, y) ? corrida + 1 : 0;
+      if (corrida >= 60 && !Rojo(s, x, y + 1)) {
+        p.xd = x;
+        p.yA = y - corrida + 1;
+        p.yB = y;
+        break;
+      }
+    }
+  }
+  if (p.yD < 0 || p.xd < 0) return p;
+  for (int x = p.x + 1; x < w; ++x)
+    if (Rojo(s, x, p.yD + j)) {
+      p.primera = x - j - p.x;
+      break;
+    }
+  for (int y = p.yA + 1; y < h; ++y)
+    if (Rojo(s, p.xd + j, y)) {
+      p.arriba = y - j - p.yA;
+      break;
+    }
+  for (int y = p.yB - 1; y >= 0; --y)
+    if (Rojo(s, p.xd + j, y)) {
+      p.abajo = p.yB - (y + j);
+      break;
+    }
+  return p;
+}
+
+// At zoom 2 (E = 2) each view's first axis arrowhead, and the depth's top and bottom ones, stand
+// at their own offsets from the axis and the depth's ends: geometry +1, +1, −E; diagrams +E, +1,
+// −1; reinforcement +1, +E, −E.
+TEST_F(GraficoVigas, PuntasDeCotaEnSuLugarEnCadaVista) {
+  Viga({3.0}, {{6, 0, 0, 0}}, {true, true});
+  ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
+  struct Caso {
+    const char* vista;
+    std::function<void(Superficie&)> dibujar;
+    int primera, arriba, abajo;
+  };
+  const Caso casos[] = {
+      {"geometry", [](Superficie& s) { DibujarGeometriaVigaApoyo(s); }, 1, 1, 2},
+      {"diagrams", [](Superficie& s) { DibujarDiagramasVigaApoyo(s); }, 2, 1, 1},
+      {"reinforcement", [](Superficie& s) { DibujarRefuerzoVigaApoyo(s, DatosGeneralesDiseno); }, 1, 2, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.vista);
+    FactorZoom = 1.0;
+    Superficie ajustada(1000, 600);
+    c.dibujar(ajustada);  // the fitted scale that the zoom multiplies
+    FactorZoom = 2.0;
+    Superficie s(1000, 600);
+    c.dibujar(s);
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 2.0);
+    const PuntasLeidas p = LeerPuntas(s, 4);
+    ASSERT_GE(p.yD, 0);
+    ASSERT_GE(p.xd, 0);
+    EXPECT_EQ(p.primera, c.primera);
+    EXPECT_EQ(p.arriba, c.arriba);
+    EXPECT_EQ(p.abajo, c.abajo);
   }
 }
 

@@ -110,6 +110,7 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   });
   g.Paso("FranjaVigaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaVigaDatos*>(d);
+    EXPECT_EQ(f->size(), QSize(914, 556)) << "13710 x 8340 twips";
     EXPECT_EQ(f->Double1->Value(), "0.4") << "a new beam's section";
     EXPECT_EQ(f->Double2->Value(), "1");
     EXPECT_EQ(f->Double3->Value(), "1.55");
@@ -132,6 +133,15 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     EXPECT_EQ(f->Spread3->filas(), 3);
     Pulsar(f->Siguiente);
     EXPECT_EQ(f->Pagina(), 1);
+    // The "Opción" cells are the grid's check boxes: a click clears the tick and its tint, a
+    // second one brings both back.
+    EXPECT_TRUE(f->Spread3->formato(2, 2).casilla);
+    const QRect opcion = f->Spread3->visualRect(f->Spread3->model()->index(1, 1));
+    for (const char* esperado : {"0", "1"}) {
+      QTest::mouseClick(f->Spread3->viewport(), Qt::LeftButton, {}, opcion.center());
+      EXPECT_EQ(f->Spread3->texto(2, 2), esperado);
+      EXPECT_EQ(f->Spread3->formato(2, 2).fondo, *esperado == '1' ? QColor(220, 228, 205) : QColor(Qt::white));
+    }
     EXPECT_FALSE(f->Salvar()) << "spans of length 0: back to page 1 without a message";
     EXPECT_EQ(f->Pagina(), 0);
     EXPECT_TRUE(f->Siguiente->Enabled());
@@ -197,6 +207,14 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
   });
   Pulsar(w.QzButton5);
   EXPECT_TRUE(g.PasosCumplidos());
+
+  g.Paso("FranjaVigaG", [&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "DATOS GENERALES");
+    EXPECT_EQ(d->size(), QSize(376, 246)) << "5640 x 3690 twips";
+    static_cast<QDialog*>(d)->reject();
+  });
+  Pulsar(w.QzButton7);
+  EXPECT_TRUE(g.PasosCumplidos()) << "the general data by their name";
 }
 
 // The export button draws a taller picture than the toolbar's export; both hand the drawing to

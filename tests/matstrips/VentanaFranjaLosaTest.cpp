@@ -201,8 +201,8 @@ TEST_F(VentanaFranjaLosa, DatosGeneralesPropios) {
   Filas(FilasFranjaLosa("FL-1", 2) + QStringList{"INSERT INTO CorridasG2 (FC, FY, D8) VALUES (210, 4200, 0.07)"});
   prueba::Abierta<FranjaLosa> w;
   Guion g;
-  g.Paso("FranjaGenerales", [&](QWidget* d) {
-    auto* f = static_cast<FranjaGenerales*>(d);
+  g.Paso("FranjaLosaG", [&](QWidget* d) {
+    auto* f = static_cast<FranjaLosaG*>(d);
     EXPECT_EQ(f->windowTitle(), "FRANJA DE LOSA");
     Teclear(f->Long1, "0", false);
     f->Aceptar();

@@ -141,16 +141,21 @@ TEST_F(VentanaMarcus, CargaDeUnBloqueDeLaColumnaCarga) {
     const char* respuesta;
     const char* carga;  // of both rows afterwards
     int mensajes;
+    bool cancelar = false;
+    bool bloqueQueda = false;  // the block still selected afterwards
   };
   for (const Caso& c : {Caso{"a number", "3.25", "3.25", 0}, Caso{"not a number", "abc", "2.00", 1},
-                        Caso{"empty answer", "", "2.00", 0}}) {
+                        Caso{"empty answer", "", "2.00", 0, false, true},
+                        Caso{"cancelled prompt", "7", "2.00", 0, true, true}}) {
     SCOPED_TRACE(c.nombre);
     Guion guion;
     const QString respuesta = QString::fromLatin1(c.respuesta);
-    guion.Paso(QStringLiteral("InputBox"), [respuesta](QWidget* d) {
+    const bool cancelar = c.cancelar;
+    guion.Paso(QStringLiteral("InputBox"), [respuesta, cancelar](QWidget* d) {
       auto* caja = static_cast<QInputDialog*>(d);
       caja->setTextValue(respuesta);
-      caja->accept();
+      if (cancelar) caja->reject();
+      else caja->accept();
     });
     Marcus w;
     w.show();
@@ -166,6 +171,7 @@ TEST_F(VentanaMarcus, CargaDeUnBloqueDeLaColumnaCarga) {
     if (c.mensajes) {
       EXPECT_EQ(guion.mensajes[0].texto, QStringLiteral("Debe Introducir un Número..."));
     }
+    EXPECT_EQ(g.selectedRanges().size(), c.bloqueQueda ? 1 : 0);
   }
 }
 

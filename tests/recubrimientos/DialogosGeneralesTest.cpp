@@ -52,7 +52,7 @@ const Abridor kDialogos[] = {
      }},
     {"foundation beams and mat strips",
      [] {
-       auto* d = new FranjaGenerales(QStringLiteral("DATOS GENERALES"), QSize(5640, 3690));
+       auto* d = new FranjaVigaG();
        return Dialogo{std::unique_ptr<QDialog>(d), d->Double1, [d] { d->Aceptar(); }};
      }},
     {"rigid mat",

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -391,8 +392,11 @@ TEST_F(VentanaLosaR, BotonesDeVistaPulsadosYSoltados) {
       {"design stresses after edge stresses turn the switch off", {1, 2}, "00000100000", {2}},
       {"releasing edge stresses leaves the switch alone", {1, 1}, "00000001000", {}},
       {"punching turns the switch off", {1, 3}, "00000000100", {3}},
-      {"another view keeps the switch and clears the stresses", {1, 4}, "00010001000", {4}},
-      {"one view at a time", {5, 6}, "01000000000", {6}},
+      {"another view keeps the switch and clears the stresses, whose button stays", {1, 4}, "00010001000", {1, 4}},
+      {"the other view buttons do not release one another", {5, 6}, "01000000000", {5, 6}},
+      {"a stress view after another view leaves that button", {4, 2}, "00000100000", {2, 4}},
+      {"punching releases design stresses", {2, 3}, "00000000100", {3}},
+      {"edge stresses release punching", {3, 1}, "00000101000", {1}},
       {"resultant draws the column loads with it", {10}, "00100000001", {10}},
       {"releasing the resultant leaves the column loads", {10, 10}, "00000000001", {}},
       {"releasing a view clears only its flag", {9, 9}, "00000000000", {}},
@@ -732,6 +736,71 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
 }
 
 // A mat whose data the analysis refuses shows why on its sheet and draws nothing but the grid.
+// LR-1's data dialog: 0.8 of the screen high; a tab button moves the focus only where it goes
+// disabled; a grid is edited while it holds the focus (its editor included) and, once it loses
+// it, shows its active row selected, or only reads when it has no row (the outline's grid only
+// reads).
+TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
+  Ejemplo();
+  LosaR w;  // reads LR-1 into the record the dialog shows
+  LosaRDatos f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(f.height(), static_cast<int>(f.screen()->geometry().height() * 0.8));
+  EXPECT_EQ(f.width(), PixelesDeTwips(10320));
+
+  const struct {
+    VyrButton* boton;
+    int desde, hasta;
+    VyrButton* foco;
+  } pasos[] = {{f.Button2, 1, 2, f.Button2}, {f.Button2, 2, 3, f.Button2}, {f.Button2, 3, 4, f.Button1},
+               {f.Button1, 4, 3, f.Button1}, {f.Button1, 3, 2, f.Button1}, {f.Button1, 2, 1, f.Button2}};
+  for (const auto& p : pasos) {
+    ASSERT_EQ(f.Tab1->ActiveTab(), p.desde);
+    p.boton->setFocus();
+    QTest::keyClick(p.boton, Qt::Key_Space);
+    EXPECT_EQ(f.Tab1->ActiveTab(), p.hasta) << p.desde << " -> " << p.hasta;
+    EXPECT_EQ(QApplication::focusWidget(), p.foco) << p.desde << " -> " << p.hasta << " focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+  }
+
+  const struct {
+    Grid* rejilla;
+    int pestana;
+    bool soloLee;  // out of the focus it only reads, with rows or without
+  } rejillas[] = {{f.Spread1, 1, true}, {f.Spread2, 2, false}, {f.Spread3, 2, false}, {f.Spread4, 3, false},
+                  {f.Spread5, 4, false}};
+  const auto fuera = [](const Grid* g, bool soloLee) {
+    return soloLee || g->filas() == 0 ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla;
+  };
+  for (const auto& r : rejillas) {
+    const std::string nombre = r.rejilla->objectName().toStdString();
+    EXPECT_EQ(r.rejilla->modo(), r.soloLee ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla)
+        << nombre << " at opening";
+  }
+  ASSERT_GT(f.Spread4->filas(), 1) << "LR-1 has columns";
+  for (const auto& r : rejillas) {
+    const std::string nombre = r.rejilla->objectName().toStdString();
+    f.IrAPestana(r.pestana);
+    r.rejilla->setFocus();
+    EXPECT_EQ(r.rejilla->modo(), ModoOperacion::Normal) << nombre;
+    if (r.rejilla->filas() > 1) {
+      r.rejilla->fijarCeldaActiva(r.rejilla == f.Spread3 ? 2 : 1, 2);
+      // Typing opens the cell's editor: the grid keeps its state.
+      QTest::keyClick(r.rejilla, Qt::Key_5);
+      EXPECT_TRUE(r.rejilla->isAncestorOf(QApplication::focusWidget())) << nombre << ": editing";
+      EXPECT_EQ(r.rejilla->modo(), ModoOperacion::Normal) << nombre << " while editing";
+    }
+    f.QzButton2->setFocus();
+    EXPECT_EQ(r.rejilla->modo(), fuera(r.rejilla, r.soloLee)) << nombre << " out of the focus";
+    if (r.rejilla->modo() == ModoOperacion::SeleccionSencilla && r.rejilla->filas() > 1) {
+      const QModelIndexList filas = r.rejilla->selectionModel()->selectedRows();
+      ASSERT_EQ(filas.size(), 1) << nombre;
+      EXPECT_EQ(filas[0].row() + 1, 2) << nombre << ": the active row shown selected";
+    }
+  }
+}
+
 TEST_F(VentanaLosaR, LosaRechazadaMuestraElMotivo) {
   Filas({"INSERT INTO LosaDatos (Nombre, Titulo, H, OpcionViga, FS, PPL) VALUES ('X', 'CRUZADA', 0.6, 0, 1.55, -1)",
          "INSERT INTO LosaVerticesP (Nombre, Numero, x, Y) VALUES ('X', 1, 0, 0), ('X', 2, 10, 8), ('X', 3, 10, 0), ('X', 4, 0, 8)"});

@@ -824,6 +824,63 @@ TEST_F(GraficoFranja, EncuadreDeLaFranjaElastica) {
   }
 }
 
+// The columns' other size in the elastic strip's plan, in the window and on a large page: asked
+// for just right of the column, centred on the plan's centre line; where that place is taken (the
+// last column's by the width dimension) the value stays in the plan beside its own column, never
+// past the width dimension. The beam's section: its whole height's extension lines left of the slab.
+TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
+  struct Caso {
+    bool viga;
+    int W, H;
+    int16_t modo;
+  };
+  for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 1400, 1400, -1}}) {
+    SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.W << " x " << c.H);
+    FranjaElasticaDeMuestra(c.viga, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
+    const DatosFranjaT& f = DatosFranja;
+    ModoExportacion = c.modo;
+    Superficie s(c.W, c.H);
+    DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    const double sc = 1 / EscalaDibujo.EscalaBase;
+    std::vector<EtiquetaColocada> ay;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.angulo == 90 && e.texto == Formato(f.Columnas[1].AY, "0.00")) ay.push_back(e);
+    ASSERT_EQ(ay.size(), 4u);
+    std::sort(ay.begin(), ay.end(), [](const auto& a, const auto& b) { return a.pedido.x() < b.pedido.x(); });
+    const int xCota = static_cast<int>(std::nearbyint(ay[3].pedido.x() + 0.3 * sc));  // the width's line
+    for (size_t j = 1; j <= 4; ++j) {
+      SCOPED_TRACE(testing::Message() << "column " << j);
+      const EtiquetaColocada& e = ay[j - 1];
+      const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
+      const int h = e.caja.width();
+      EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
+      EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
+      EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
+      EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
+      EXPECT_LT(e.caja.right(), xCota);
+      EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
+    }
+    if (!c.viga) continue;
+    // The section's whole height: both extension lines 10 to 30 units left of the slab's edge, none
+    // from the beam's face at its top.
+    const auto viga = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                   [](const EtiquetaColocada& e) { return e.texto.startsWith(" VIGA: ( "); });
+    ASSERT_NE(viga, s.Etiquetas().end());
+    const int S = viga->pedido.y() + viga->caja.height() / 2, x0 = c.W / 2;
+    const double s2 = 2.3 * sc, E = EscalaDibujo.FactorSimbolo;
+    const int borde = static_cast<int>(std::nearbyint(x0 - f.B / 2 * s2 - 10 * E));
+    const int cara = static_cast<int>(std::nearbyint(x0 - f.BV / 2 * s2));
+    int rojos = 0, fuera = 0;
+    for (int y = S - 1; y <= S + 1; ++y) {
+      for (int x = borde - 20; x < borde; ++x) rojos += PixelEn(s, x, y) == QColor(255, 0, 0);
+      for (int x = borde + 2; x < cara - 2; ++x) fuera += PixelEn(s, x, y) == QColor(255, 0, 0);
+    }
+    EXPECT_GT(rojos, 15) << "the top extension line left of the slab";
+    EXPECT_EQ(fuera, 0) << "nothing red between it and the beam's face";
+  }
+}
+
 // Joint numbers, switched on: every joint of the analysis gets its pink disc on the underside and
 // its number over it in the geometry, diagram and reaction views of both kinds of strip; the
 // reinforcement views are the same picture either way; switched off, no disc and no number.

@@ -107,8 +107,9 @@ void ElevacionViga(Superficie& sup, const MarcoFranja& m, bool refuerzo) {
   }
 }
 
-// The axis chain over the columns with the span lengths and the axis bubbles.
-void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
+// The axis chain over the columns with the span lengths and the axis bubbles; the first axis's
+// arrowhead has its tip `primera` pixels right of the axis (1 or E, as each view draws it).
+void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, double primera) {
   const DatosFranjaT& f = DatosFranja;
   const int n = TramosViga();
   const double E = m.E, s = m.s;
@@ -119,7 +120,7 @@ void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
   for (int j = 1; j <= n + 1; ++j) {
     const int x = m.XEje(j);
     LineaCota(sup, x, PxV(yT - 10 * E), x, PxV(yT - 30 * E));
-    if (j == 1) DibujarPuntas(sup, x + 1, yD, true, false, false, false, ColorCotaDibujo);
+    if (j == 1) DibujarPuntas(sup, PxV(x + primera), yD, true, false, false, false, ColorCotaDibujo);
     if (j > 1) DibujarPuntas(sup, PxV(x - E), yD, false, true, false, false, ColorCotaDibujo);
     if (j > 1 && j <= n) DibujarPuntas(sup, PxV(x + E), yD, true, false, false, false, ColorCotaDibujo);
   }
@@ -139,17 +140,18 @@ void EjesViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
   }
 }
 
-// The beam's depth right of its right end.
-void AlturaViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot) {
+// The beam's depth right of its right end; the arrowheads' tips stand `arriba` pixels under its
+// top and `abajo` pixels over its bottom (1 or E, as each view draws them).
+void AlturaViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, double arriba, double abajo) {
   const DatosFranjaT& f = DatosFranja;
   const double E = m.E;
   const int yB = m.y0, yA = m.Y(f.HV);
   const int xR = m.X(m.Lt), xd = PxV(xR + 20 * E);
   LineaCota(sup, xd, yA, xd, yB);
   LineaCota(sup, PxV(xR + 10 * E), yA, PxV(xR + 30 * E), yA);
-  DibujarPuntas(sup, xd, yA + 1, false, false, true, false, ColorCotaDibujo);
+  DibujarPuntas(sup, xd, PxV(yA + arriba), false, false, true, false, ColorCotaDibujo);
   LineaCota(sup, PxV(xR + 10 * E), yB, PxV(xR + 30 * E), yB);
-  DibujarPuntas(sup, xd, PxV(yB - E), false, false, false, true, ColorCotaDibujo);
+  DibujarPuntas(sup, xd, PxV(yB - abajo), false, false, false, true, ColorCotaDibujo);
   const QString t = Dos(f.HV);
   const TextoViga md = MedirTexto(sup, t, 8, m.F);
   rot.Pedir(sup, t, PxV(xd + 3 * E), PxV(yB - f.HV * m.s / 2 - md.h / 2.0), 0);
@@ -187,8 +189,8 @@ void DibujarGeometriaVigaApoyo(Superficie& sup) {
     const TextoViga md = MedirTexto(sup, t, 8, m.F);
     rot.Pedir(sup, t, PxV(m.x0 - md.w / 2.0), yL + 1, 0);
   }
-  EjesViga(sup, m, rot);
-  AlturaViga(sup, m, rot);
+  EjesViga(sup, m, rot, 1);
+  AlturaViga(sup, m, rot, 1, m.E);
   // Cross-section at four times the elevation's scale, centred under the beam.
   const double k = 4 * s;
   const int yS = PxV(yB + 110 * E);
@@ -255,8 +257,8 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
   const double kV = vMax != 0 ? 40.0 / vMax * FactorZoom : 0.0;
   const double kM = mMax != 0 ? 40.0 / mMax * FactorZoom : 0.0;
   ElevacionViga(sup, m, false);
-  EjesViga(sup, m, rot);
-  AlturaViga(sup, m, rot);
+  EjesViga(sup, m, rot, m.E);
+  AlturaViga(sup, m, rot, 1, 1);
   // Loads stacked down from the underside: uniform, trapezoid, triangle.
   int o = 0;
   for (int i = 1; i <= n; ++i) {
@@ -476,8 +478,8 @@ void DibujarRefuerzoVigaApoyo(Superficie& sup, const DatosGeneralesDisenoT& gene
     if (i == n && !cJ.Opcion) x = X(L - LuzViga(n) + ColumnaViga(n).AX / 2) + 3;
     rot.Pedir(sup, texto, x, Y(HV) - md.h - 1, 0);
   }
-  EjesViga(sup, m, rot);
-  AlturaViga(sup, m, rot);
+  EjesViga(sup, m, rot, 1);
+  AlturaViga(sup, m, rot, m.E, m.E);
   // Axis lines down through the bar diagrams; the steel boxes stand over them.
   for (int j = 1; j <= n + 1; ++j) LineaAPI(sup, m.XEje(j), yB, m.XEje(j), PxV(yB + 250 * E), 1, 3, kNegroViga);
   const int ancho = std::max(1, PxV(2 * E));

@@ -138,7 +138,7 @@ bool FranjaViga::MostrarDatosElemento() {
 }
 
 bool FranjaViga::DialogoGenerales() {
-  FranjaGenerales dialogo(QStringLiteral("DATOS GENERALES"), QSize(5640, 3690), this);
+  FranjaVigaG dialogo(this);
   return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -110,6 +110,7 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar las modificaciones realizadas. "));
   FilaBotones(raiz, {Anterior, Siguiente, QzButton1, QzButton2});
+  FijarTamanoTwips(this, 13710, 8340);
 
   ConfigurarToolTips(this, Tip1);
   DatosFranjaT& f = DatosFranja;
@@ -132,9 +133,8 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   });
   connect(Spread1, &Grid::celdaCambiada, this, [this] { ColoqueEjes(); });
   edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3, Spread4});
-  connect(Spread3, &QTableWidget::cellClicked, this, [this](int filaTabla, int columnaTabla) {
-    // Grid rows and columns are 1-based; the widget's are 0-based.
-    if (columnaTabla + 1 == 2) AlternarColumna(filaTabla + 1);
+  connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int filaCasilla) {
+    if (columna == 2) PintarColumna(filaCasilla);
   });
   connect(Anterior, &VyrButton::Click, this, [this] {
     MostrarPagina(0);
@@ -180,6 +180,7 @@ void FranjaVigaDatos::ConfigurarSpread() {
   Spread3->fijarAnchoColumna(4, 9);
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEjeViga);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
+  Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
 
   Spread4->fijarColumnas(4);
   Spread4->fijarFilasEncabezado(3);
@@ -231,8 +232,8 @@ void FranjaVigaDatos::ColoquePantalla() {
       Spread1->fijarTexto(1, i, f.Eje[k]);
       Spread3->fijarTexto(1, i, f.Eje[k]);
       const ColumnaFranja& c = f.Columnas[k];
-      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QString());
-      Spread3->fijarColorFondo(Bloque::Celda(2, i), c.Opcion ? kColorColumnaViga : QColor(Qt::white));
+      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QStringLiteral("0"));
+      PintarColumna(i);
       Spread3->fijarNumero(3, i, c.AX);
       Spread3->fijarNumero(4, i, c.AY);
       if (i > nt) continue;
@@ -261,8 +262,13 @@ int FranjaVigaDatos::Pagina() const { return paginas_->currentIndex(); }
 void FranjaVigaDatos::AlternarColumna(int fila) {
   if (fila < 1 || fila > Spread3->filas()) return;
   const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
-  Spread3->fijarTexto(2, fila, marcada ? QString() : QStringLiteral("1"));
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? QColor(Qt::white) : kColorColumnaViga);
+  Spread3->fijarTexto(2, fila, marcada ? QStringLiteral("0") : QStringLiteral("1"));
+  PintarColumna(fila);
+}
+
+void FranjaVigaDatos::PintarColumna(int fila) {
+  const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
+  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? kColorColumnaViga : QColor(Qt::white));
 }
 
 void FranjaVigaDatos::AplicarTramos() {
@@ -287,7 +293,7 @@ void FranjaVigaDatos::ColoqueDatos() {
     for (int k : {i, i + 1}) {
       if (!Spread3->texto(3, k).trimmed().isEmpty()) continue;
       Spread3->fijarTexto(2, k, QStringLiteral("1"));
-      Spread3->fijarColorFondo(Bloque::Celda(2, k), kColorColumnaViga);
+      PintarColumna(k);
       Spread3->fijarNumero(3, k, 0.4);
       Spread3->fijarNumero(4, k, 0.4);
     }

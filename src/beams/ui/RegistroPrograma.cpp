@@ -29,7 +29,7 @@ const bool vigasRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("FranjaVigaNueva"),
                            [](QWidget* dueno) -> QWidget* { return new FranjaVigaNueva(new FranjaViga(dueno)); });
   RegistrarVentanaRevision(QStringLiteral("FranjaVigaG"), [](QWidget* dueno) -> QWidget* {
-    return new FranjaGenerales(QStringLiteral("DATOS GENERALES"), QSize(5640, 3690), new FranjaViga(dueno));
+    return new FranjaVigaG(new FranjaViga(dueno));
   });
   return true;
 }();

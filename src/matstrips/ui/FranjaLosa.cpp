@@ -140,7 +140,7 @@ bool FranjaLosa::MostrarDatosElemento() {
 }
 
 bool FranjaLosa::DialogoGenerales() {
-  FranjaGenerales dialogo(QStringLiteral("FRANJA DE LOSA"), QSize(5550, 3660), this);
+  FranjaLosaG dialogo(this);
   return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -355,10 +355,8 @@ void Marcus::PedirCargaBloque() {
     caja.setLabelText(QString(5, QLatin1Char('\n')) + QStringLiteral("Entre la Carga de la Losa (tf/m2):"));
     if (caja.exec() == QDialog::Accepted) texto = caja.textValue().trimmed();
   }
-  if (texto.isEmpty()) {
-    Spread1->clearSelection();
-    return;
-  }
+  // An empty or cancelled answer leaves the block as it was.
+  if (texto.isEmpty()) return;
   bool numero = false;
   const double carga = texto.toDouble(&numero);
   if (numero && std::isfinite(carga)) {

@@ -42,7 +42,7 @@ const bool marcusRegistrado = [] {
     return new FranjaLosaNueva(new FranjaLosa(dueno));
   });
   RegistrarVentanaRevision(QStringLiteral("FranjaLosaG"), [](QWidget* dueno) -> QWidget* {
-    return new FranjaGenerales(QStringLiteral("FRANJA DE LOSA"), QSize(5550, 3660), new FranjaLosa(dueno));
+    return new FranjaLosaG(new FranjaLosa(dueno));
   });
   return true;
 }();

@@ -66,7 +66,7 @@ namespace {
 // The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
 // of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
 std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
-                                          double Angulo) {
+                                          double Angulo, const QRect& zona = QRect()) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -88,7 +88,8 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || !busqueda.Libre(d)) return false;
+    if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja)) || !busqueda.Libre(d))
+      return false;
     libre = d;
     return true;
   };
@@ -112,12 +113,18 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
 }  // namespace
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
+  return ColocarEtiqueta(superficie, texto, x, y, Angulo, QRect());
+}
+
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true};
   const QRect conAire = CajaConAire(e);
   if (!superficie.Indice().Libre(pedida, conAire)) {
-    const std::optional<QPoint> d = DesplazamientoLibre(superficie, pedida, conAire, Angulo);
+    std::optional<QPoint> d;
+    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona);
+    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo);
     e.despejada = d.has_value();
     if (d) {
       e.colocado += *d;

@@ -42,6 +42,9 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 // inside; one with no free place within reach stays where asked. The label and where it went
 // are kept in the surface's list. Returns the top-left point used.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo);
+// The same, for a label that names what lies in `zona` (drawing pixels): where asked is taken, the
+// nearest free place whose box stays inside it; only where it has none, the nearest free place.
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona);
 
 // A stack of level lines, each `interlinea` pixels below the one before, placed as one block:
 // where asked when the whole block is free, otherwise all of it at the nearest free place in

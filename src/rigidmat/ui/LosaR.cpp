@@ -113,11 +113,13 @@ LosaR::LosaR(QWidget* padre) : VentanaDiseno(ConfiguracionLosaR(), padre) {
   disconnect(QzButton9, &VyrButton::Click, this, nullptr);
   connect(QzButton9, &VyrButton::Click, this, &LosaR::AbrirReporteLosa);
   // The view buttons switch the drawing's flags, which outlive the window; every one but the
-  // first is a toggle, and all show released at opening.
+  // first is a toggle, and all show released at opening. Only the two stress views and punching
+  // release one another; each other toggle stands in a group of its own.
   for (size_t i = 0; i < BotonesVista.size(); ++i) {
     VyrButton* b = BotonesVista[i];
     disconnect(b, &VyrButton::Click, this, nullptr);
     b->SetGroupAllow(i > 0);
+    b->SetGroupNumber(i <= 3 ? 1 : static_cast<int>(i) + 1);
     b->SetValue(false);
     connect(b, &VyrButton::Click, this, [this, i] { ClicVista(static_cast<int>(i)); });
   }

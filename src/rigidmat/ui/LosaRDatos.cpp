@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/base/Twips.h"
@@ -255,7 +257,8 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   cambioCantidad_ = false;
   Tab1->SetActiveTab(1);
   setFixedWidth(PixelesDeTwips(10320));
-  setMinimumHeight(560);
+  setMinimumHeight(std::min(560, AltoInicial()));
+  resize(width(), AltoInicial());
 
   auto marcar = [this] { Marcar(); };
   connect(Double1, &VyrDouble::Change, this, marcar);
@@ -305,8 +308,26 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   connect(QzButton3, &VyrButton::Click, this, [this] { CambiarSigno(3); });
   connect(QzButton4, &VyrButton::Click, this, [this] { CambiarSigno(4); });
   connect(QzButton5, &VyrButton::Click, this, [this] { CambiarSigno(5); });
-  connect(Button1, &VyrButton::Click, this, [this] { IrAPestana(Tab1->ActiveTab() - 1); });
-  connect(Button2, &VyrButton::Click, this, [this] { IrAPestana(Tab1->ActiveTab() + 1); });
+  // The focus moves only off a button that the move disables.
+  connect(Button1, &VyrButton::Click, this, [this] {
+    const int desde = Tab1->ActiveTab();
+    IrAPestana(desde - 1);
+    if (desde == 2) Button2->setFocus();
+  });
+  connect(Button2, &VyrButton::Click, this, [this] {
+    const int desde = Tab1->ActiveTab();
+    IrAPestana(desde + 1);
+    if (desde == 3) Button1->setFocus();
+  });
+  // A grid is edited while the focus is in it (its cell editor included); out of it the grid
+  // shows its active row selected, or only reads when it has no row; the outline's grid only reads.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    for (Grid* g : {Spread1, Spread2, Spread3, Spread4, Spread5}) {
+      const bool estaba = antes && (antes == g || g->isAncestorOf(antes));
+      const bool esta = ahora && (ahora == g || g->isAncestorOf(ahora));
+      if (estaba != esta) EstadoRejilla(g, esta);
+    }
+  });
   connect(Tab1, &VyrTab::TabChanged, this, [this](int tab) {
     Button1->setEnabled(tab > 1);
     Button2->setEnabled(tab < 4);
@@ -388,6 +409,7 @@ void LosaRDatos::ConfigurarSpread() {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
     g->fijarSinCeldaHastaClic(true);
+    g->fijarModo(g == Spread1 ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla);
   }
 }
 
@@ -514,7 +536,26 @@ void LosaRDatos::IrAPestana(int tab) {
   Tab1->SetActiveTab(tab);
   Button1->setEnabled(tab > 1);
   Button2->setEnabled(tab < 4);
-  (tab == 4 ? Button1 : Button2)->setFocus();
+}
+
+int LosaRDatos::AltoInicial() const {
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  return pantalla ? static_cast<int>(pantalla->geometry().height() * 0.8) : 560;
+}
+
+void LosaRDatos::EstadoRejilla(Grid* g, bool conFoco) {
+  if (conFoco) {
+    g->fijarModo(ModoOperacion::Normal);
+    g->fijarSeleccionBloques(false);
+    g->clearSelection();
+    return;
+  }
+  if (g == Spread1 || g->filas() == 0) {
+    g->fijarModo(ModoOperacion::SoloLectura);
+    return;
+  }
+  g->fijarModo(ModoOperacion::SeleccionSencilla);
+  g->selectRow(std::clamp(g->filaActiva(), 1, g->filas()) - 1);
 }
 
 bool LosaRDatos::Revisar() {

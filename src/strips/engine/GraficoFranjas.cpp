@@ -399,7 +399,12 @@ void LlenarMarcoFranja(MarcoFranja& m, double s, double v, double W, double Hp, 
 // ---- pieces ----
 
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo) {
-  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold()});
+  RotularFranja(sup, m, texto, x, y, angulo, QRect());
+}
+
+void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
+                   const QRect& zona) {
+  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona});
 }
 
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
@@ -407,7 +412,7 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
     sup.FijarFontBold(r.negrita);
-    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo);
+    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
@@ -821,7 +826,13 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     // it (a pixel off it on the rigid strip).
     RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
     md = MedirTexto(sup, ty, 8, m.F);
-    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90);
+    // On elastic soil a value pushed off its place stays on the plan's rows, on either side of its
+    // column, short of the width's line.
+    const int lado = md.h + 4;
+    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
+                     QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
+    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
+                  elastica ? plan : QRect());
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
@@ -867,8 +878,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarCotaAltura(sup, m, px(bordeSeccion + 20 * m.E), px(bordeSeccion + 10 * m.E), px(bordeSeccion + 30 * m.E),
                       px(S + (f.HV - f.H) * s2), pie, F2(f.H));
     const double izq = m.x0 - f.B / 2 * s2;
-    // The whole height: its top extension line starts at the beam's face.
-    LineaCota(sup, px(m.x0 - f.BV / 2 * s2 - 10 * m.E), S, px(izq - 10 * m.E), S);
+    // The whole height: on the rigid strip its top extension line starts at the beam's face.
+    if (!elastica) LineaCota(sup, px(m.x0 - f.BV / 2 * s2 - 10 * m.E), S, px(izq - 10 * m.E), S);
     DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
     // On elastic soil the size stands spaced inside its brackets, centred on the beam's top.
     const QString t = elastica ? QStringLiteral(" VIGA: ( ") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(" )")

@@ -40,6 +40,7 @@ struct RotuloFranja {
   double puntos = 8;       // font size as set when it was asked for
   bool subrayado = false;
   bool negrita = false;
+  QRect zona;              // where it is kept, when it names what lies there
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
@@ -106,6 +107,9 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
 
 // A label at (x, y) in the surface's current font, placed when the view ends.
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo);
+// The same for a label that names what lies in `zona`, kept inside it where it can (ColocarEtiqueta's).
+void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
+                   const QRect& zona);
 // Every label asked for, through ColocarEtiqueta in the order asked; the view's last step.
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m);
 

@@ -130,8 +130,14 @@ void MarcoFranjas::MostrarDatosGenerales() {
 
 QString MarcoFranjas::DetalleEliminar() { return DatosFranja.Titulo; }
 
-FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre) : QDialog(padre) {
-  FijarDialogoFijo(this, QStringLiteral("FranjaGenerales"), titulo);
+FranjaVigaG::FranjaVigaG(QWidget* padre)
+    : FranjaVigaG(QStringLiteral("FranjaVigaG"), QStringLiteral("DATOS GENERALES"), QSize(5640, 3690), padre) {}
+
+FranjaLosaG::FranjaLosaG(QWidget* padre)
+    : FranjaVigaG(QStringLiteral("FranjaLosaG"), QStringLiteral("FRANJA DE LOSA"), QSize(5550, 3660), padre) {}
+
+FranjaVigaG::FranjaVigaG(const QString& objeto, const QString& titulo, QSize twips, QWidget* padre) : QDialog(padre) {
+  FijarDialogoFijo(this, objeto, titulo);
   setFixedSize(PixelesDeTwips(twips.width()), PixelesDeTwips(twips.height()));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
@@ -169,7 +175,7 @@ FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* pa
   QzButton8 = BotonDialogo(this, QStringLiteral("QzButton8"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton6 = BotonDialogo(this, QStringLiteral("QzButton6"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
   FilaBotones(raiz, {QzButton8, QzButton6});
-  connect(QzButton8, &VyrButton::Click, this, &FranjaGenerales::Aceptar);
+  connect(QzButton8, &VyrButton::Click, this, &FranjaVigaG::Aceptar);
   connect(QzButton6, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
@@ -180,7 +186,7 @@ FranjaGenerales::FranjaGenerales(const QString& titulo, QSize twips, QWidget* pa
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-void FranjaGenerales::Aceptar() {
+void FranjaVigaG::Aceptar() {
   auto numero = [](const QString& texto) {
     bool ok = false;
     const double v = texto.toDouble(&ok);

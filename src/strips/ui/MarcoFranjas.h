@@ -58,14 +58,14 @@ class MarcoFranjas : public VentanaDiseno {
   bool disenada_ = false;
 };
 
-// The general data shared by the mat strips (caption "FRANJA DE LOSA") or the foundation beams
-// ("DATOS GENERALES"): f'c, fy and cover, written into the one row at which the opener's
-// RecordsetGenerales stands and into DatosGeneralesDiseno. f'c or fy of 0 beeps and keeps the focus.
-class FranjaGenerales : public QDialog {
+// "DATOS GENERALES": the general data shared by the foundation beams, f'c, fy and cover, written
+// into the one row at which the opener's RecordsetGenerales stands and into DatosGeneralesDiseno.
+// f'c or fy of 0 beeps and keeps the focus.
+class FranjaVigaG : public QDialog {
   Q_OBJECT
 
  public:
-  FranjaGenerales(const QString& titulo, QSize twips, QWidget* padre = nullptr);
+  explicit FranjaVigaG(QWidget* padre = nullptr);
 
   void Aceptar();  // QzButton8
 
@@ -75,6 +75,17 @@ class FranjaGenerales : public QDialog {
   VyrButton* QzButton8 = nullptr;
   VyrButton* QzButton6 = nullptr;
   VyrToolTip* Tip1 = nullptr;
+
+ protected:
+  FranjaVigaG(const QString& objeto, const QString& titulo, QSize twips, QWidget* padre);
+};
+
+// "FRANJA DE LOSA": the same dialog for the general data shared by the mat strips.
+class FranjaLosaG : public FranjaVigaG {
+  Q_OBJECT
+
+ public:
+  explicit FranjaLosaG(QWidget* padre = nullptr);
 };
 
 }  // namespace cimbra
