@@ -338,6 +338,23 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   EXPECT_NE(Etiqueta(s, QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("MURO (M6)")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  // Bars, bar details, leaders and ground lines are black; only the concrete's outline keeps its
+  // dark grey, so every such pixel has the concrete's fill beside it.
+  const QImage img = s.Imagen();
+  const QColor concreto(204, 215, 217), gris(26, 33, 34);
+  int grisesSueltos = 0, negros = 0;
+  for (int y = 2; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      negros += c == QColor(0, 0, 0);
+      if (c != gris) continue;
+      bool junto = false;
+      for (int dy = -2; dy <= 2 && !junto; ++dy)
+        for (int dx = -2; dx <= 2 && !junto; ++dx) junto = img.pixelColor(x + dx, y + dy) == concreto;
+      grisesSueltos += !junto;
+    }
+  EXPECT_EQ(grisesSueltos, 0) << "dark grey lines away from the concrete";
+  EXPECT_GT(negros, 500) << "the bars and their details";
 }
 
 TEST(DibujoMuro, AlturaDelRefuerzoConRellenoInclinado) {

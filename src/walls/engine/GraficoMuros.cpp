@@ -1060,7 +1060,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       interrumpidas.push_back({x1, y1, x2, y2, estilo});
       return;
     }
-    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kOscuroMuro);
+    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kAceroMuro);
     sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
   };
   const int grueso = std::max(1, pxm(2 * fm));
@@ -1168,7 +1168,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     }
     const double xp = xc, yp = Y(E) - 20 * fm;
     const auto guia = [&](double x1, double y1) {
-      LineaAPI(sup, pxm(x1), pxm(y1), pxm(xp), pxm(yp), 1, 0, kOscuroMuro);
+      LineaAPI(sup, pxm(x1), pxm(y1), pxm(xp), pxm(yp), 1, 0, kAceroMuro);
       sup.RegistrarObstaculo(QLineF(x1, y1, xp, yp), 1);
     };
     guia(xc, Y(E - rc) + 3 * fm - radio);
@@ -1188,7 +1188,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       const double x = X(A + B - rc) - 3 * fm, y = Y(H - k * (H - E));
       CirculoBarra(sup, x, y, radio);
       if (k == 0.75 || k == 0.67 || k == 0.83) {
-        LineaAPI(sup, pxm(x + radio), pxm(y), pxm(xpB), pxm(ypB), 1, 0, kOscuroMuro);
+        LineaAPI(sup, pxm(x + radio), pxm(y), pxm(xpB), pxm(ypB), 1, 0, kAceroMuro);
         sup.RegistrarObstaculo(QLineF(x + radio, y, xpB, ypB), 1);
       }
     }
@@ -1198,7 +1198,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       const double x = X(A + k * (B - D) + rc) + 3 * fm, y = Y(E + k * (H - E));
       CirculoBarra(sup, x, y, radio);
       if (k == 0.25 || k == 0.33 || k == 0.17) {
-        LineaAPI(sup, pxm(x - radio), pxm(y), pxm(xpF), pxm(ypF), 1, 0, kOscuroMuro);
+        LineaAPI(sup, pxm(x - radio), pxm(y), pxm(xpF), pxm(ypF), 1, 0, kAceroMuro);
         sup.RegistrarObstaculo(QLineF(x - radio, y, xpF, ypF), 1);
       }
     }
@@ -1222,7 +1222,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     MedirTexto(sup, encabezado, 9, m.e1);
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
-  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);
+  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }
 
 void DibujarGeometriaMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
