@@ -552,6 +552,39 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   ASSERT_NE(vista, nullptr);
   EXPECT_EQ(vista->pedido, QPoint(277, 71));
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+
+  // A shear key under the base: the callouts and their tables hang under the key's bottom, so no
+  // caption, heading or value stands on its concrete.
+  DatosMuroCantileverT conLlaveEnPuntera = prueba::MuroEjemplo();  // no heel, the key under the toe
+  conLlaveEnPuntera.Nombre = "MC-3K";
+  conLlaveEnPuntera.Tipo = 3;
+  conLlaveEnPuntera.C = 0;
+  conLlaveEnPuntera.A = 2.4;
+  conLlaveEnPuntera.OpcionPasivo = true;
+  conLlaveEnPuntera.AnguloFT = 32;
+  conLlaveEnPuntera.OpcionDentellon = true;
+  conLlaveEnPuntera.LD = 1.2;
+  conLlaveEnPuntera.BD = 0.3;
+  conLlaveEnPuntera.Hd = 0.5;
+  conLlaveEnPuntera.AnguloIT = 10;
+  for (const DatosMuroCantileverT& llave : {conLlaveEnPuntera, prueba::MuroMC1()}) {
+    SCOPED_TRACE(llave.Nombre.toStdString());
+    DatosMuroCantileverT muro = llave;
+    ASSERT_TRUE(CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+    DatosMuroCantilever = muro;
+    Superficie d(1000, 640);
+    DibujarDiagramasMuroC(d, DatosGeneralesDiseno);
+    const QImage img = d.Imagen();
+    for (const EtiquetaColocada& e : d.Etiquetas()) {
+      int concreto = 0;
+      const QRect caja = e.caja & img.rect();
+      for (int y = caja.top(); y <= caja.bottom(); ++y)
+        for (int x = caja.left(); x <= caja.right(); ++x) concreto += img.pixelColor(x, y) == QColor(176, 193, 198);
+      EXPECT_EQ(concreto, 0) << e.texto.toStdString() << " on the concrete";
+    }
+    EXPECT_TRUE(RevisarEtiquetas(d).isEmpty()) << RevisarEtiquetas(d).join('\n').toStdString();
+    img.save(QStringLiteral("/tmp/m67r/llave_%1.png").arg(muro.Nombre));
+  }
 }
 
 TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {

@@ -972,9 +972,12 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   }
 
   // Heel and toe: critical section, the reinforcement line at the cover, a leader to the caption
-  // and the design table under the base.
+  // and the design table under the base, under the key's bottom where there is one (as the base
+  // pressure hangs under it): at the base's underside the key would stand in the captions and
+  // the tables.
   const double D8 = generales.D8;
-  const int yL = m.Y(vB, 20);
+  const double vC = vB + m.Hd;
+  const int yL = m.Y(vC, 20);
   // Column k of a table stands k steps from the column line, 3 units off it, towards the heel or
   // (`atras`) towards the toe.
   const auto tabla = [&](double u, bool atras,
@@ -984,10 +987,10 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double paso = Paso(textos);
     for (const auto& [nombre, unidad, valor, k, color] : cols) {
       const double p = atras ? -3 - k * paso : 3 + k * paso;
-      columna(nombre, u, p, m.Y(vB, 30));
-      columna(unidad, u, p, m.Y(vB, 45));
+      columna(nombre, u, p, m.Y(vC, 30));
+      columna(unidad, u, p, m.Y(vC, 45));
       const MedidaMuro md = MedirTexto(sup, valor, 8, m.e1);
-      Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vB, 65) - md.h / 2.0), 0, color);
+      Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vC, 65) - md.h / 2.0), 0, color);
     }
   };
   const double AsMinBase = r.AsMin;
@@ -995,9 +998,9 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double uh = W / 2 - 0.75 * C;
     LineaAPI(sup, m.X(ub), m.Y(vb), m.X(ub), m.Y(vB), 1, 2, kOscuroMuro);
     LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vb + D8), m.X(W / 2 - D8), m.Y(vb + D8), 1, 0, kOscuroMuro);
-    LineaAPI(sup, m.X(ub), m.Y(vb + D8), m.X(uh), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(ub), m.Y(vb + D8), m.X(uh), yL, 1, 0, kOscuroMuro);
     const int xT = m.X(uh, 20);
-    LineaAPI(sup, m.X(uh), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(uh), yL, xT, yL, 1, 0, kOscuroMuro);
     sup.RegistrarObstaculo(QLineF(m.X(uh), yL, xT, yL), 1);
     DibujarPuntas(sup, xT, yL, false, true, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Superior en el Talón");
@@ -1012,9 +1015,9 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double ut = -W / 2 + 0.75 * A;
     LineaAPI(sup, m.X(uf), m.Y(vb), m.X(uf), m.Y(vB), 1, 2, kOscuroMuro);
     LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vB - D8), m.X(W / 2 - D8), m.Y(vB - D8), 1, 0, kOscuroMuro);
-    LineaAPI(sup, m.X(uf), m.Y(vB - D8), m.X(ut), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(uf), m.Y(vB - D8), m.X(ut), yL, 1, 0, kOscuroMuro);
     const int xT = m.X(ut, -20);
-    LineaAPI(sup, m.X(ut), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(ut), yL, xT, yL, 1, 0, kOscuroMuro);
     sup.RegistrarObstaculo(QLineF(xT, yL, m.X(ut), yL), 1);
     DibujarPuntas(sup, xT, yL, true, false, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Inferior en la Puntera");
