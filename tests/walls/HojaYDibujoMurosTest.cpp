@@ -338,6 +338,23 @@ TEST(DibujoMuro, GeometriaEnLasPosicionesDelDibujo) {
   EXPECT_NE(Etiqueta(s, QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE")), nullptr);
   EXPECT_NE(Etiqueta(s, QStringLiteral("MURO (M6)")), nullptr);
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  // Bars, bar details, leaders and ground lines are black; only the concrete's outline keeps its
+  // dark grey, so every such pixel has the concrete's fill beside it.
+  const QImage img = s.Imagen();
+  const QColor concreto(204, 215, 217), gris(26, 33, 34);
+  int grisesSueltos = 0, negros = 0;
+  for (int y = 2; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      negros += c == QColor(0, 0, 0);
+      if (c != gris) continue;
+      bool junto = false;
+      for (int dy = -2; dy <= 2 && !junto; ++dy)
+        for (int dx = -2; dx <= 2 && !junto; ++dx) junto = img.pixelColor(x + dx, y + dy) == concreto;
+      grisesSueltos += !junto;
+    }
+  EXPECT_EQ(grisesSueltos, 0) << "dark grey lines away from the concrete";
+  EXPECT_GT(negros, 500) << "the bars and their details";
 }
 
 TEST(DibujoMuro, AlturaDelRefuerzoConRellenoInclinado) {
@@ -535,6 +552,39 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
   ASSERT_NE(vista, nullptr);
   EXPECT_EQ(vista->pedido, QPoint(277, 71));
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+
+  // A shear key under the base: the callouts and their tables hang under the key's bottom, so no
+  // caption, heading or value stands on its concrete.
+  DatosMuroCantileverT conLlaveEnPuntera = prueba::MuroEjemplo();  // no heel, the key under the toe
+  conLlaveEnPuntera.Nombre = "MC-3K";
+  conLlaveEnPuntera.Tipo = 3;
+  conLlaveEnPuntera.C = 0;
+  conLlaveEnPuntera.A = 2.4;
+  conLlaveEnPuntera.OpcionPasivo = true;
+  conLlaveEnPuntera.AnguloFT = 32;
+  conLlaveEnPuntera.OpcionDentellon = true;
+  conLlaveEnPuntera.LD = 1.2;
+  conLlaveEnPuntera.BD = 0.3;
+  conLlaveEnPuntera.Hd = 0.5;
+  conLlaveEnPuntera.AnguloIT = 10;
+  for (const DatosMuroCantileverT& llave : {conLlaveEnPuntera, prueba::MuroMC1()}) {
+    SCOPED_TRACE(llave.Nombre.toStdString());
+    DatosMuroCantileverT muro = llave;
+    ASSERT_TRUE(CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+    DatosMuroCantilever = muro;
+    Superficie d(1000, 640);
+    DibujarDiagramasMuroC(d, DatosGeneralesDiseno);
+    const QImage img = d.Imagen();
+    for (const EtiquetaColocada& e : d.Etiquetas()) {
+      int concreto = 0;
+      const QRect caja = e.caja & img.rect();
+      for (int y = caja.top(); y <= caja.bottom(); ++y)
+        for (int x = caja.left(); x <= caja.right(); ++x) concreto += img.pixelColor(x, y) == QColor(176, 193, 198);
+      EXPECT_EQ(concreto, 0) << e.texto.toStdString() << " on the concrete";
+    }
+    EXPECT_TRUE(RevisarEtiquetas(d).isEmpty()) << RevisarEtiquetas(d).join('\n').toStdString();
+    img.save(QStringLiteral("/tmp/m67r/llave_%1.png").arg(muro.Nombre));
+  }
 }
 
 TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
@@ -622,6 +672,7 @@ TEST(DibujoMuro, ImagenesDelReporteComoEnPantalla) {
   struct Dibujo {
     double escala, escalaEmpuje;  // each view's pixels per metre
     QPoint geometria, empuje;     // where the two views asked for their title
+    double puntera;               // the pressure view's toe tip, from point 1's number 8 units right of it
   };
   const auto dibujar = [&](uint8_t reporte) {
     EstadoDibujo(-1);
@@ -636,6 +687,8 @@ TEST(DibujoMuro, ImagenesDelReporteComoEnPantalla) {
     d.escalaEmpuje = 1 / EscalaDibujo.EscalaBase;
     e = Etiqueta(s, titulo);
     d.empuje = e ? e->pedido : QPoint(-1, -1);
+    e = Etiqueta(s, QStringLiteral("1"));
+    d.puntera = e ? e->pedido.x() - 8 * EscalaDibujo.FactorSimbolo : -1;
     ModoReporteGrafico = 0;
     EstadoDibujo();
     return d;
@@ -644,10 +697,10 @@ TEST(DibujoMuro, ImagenesDelReporteComoEnPantalla) {
   ASSERT_NEAR(reporte.escala, exportado.escala, 1e-9) << "both off-screen fits";
   EXPECT_EQ(reporte.geometria.x(), exportado.geometria.x());
   EXPECT_NEAR(reporte.geometria.y() - exportado.geometria.y(), 810 / 2.0 - 810 / 2.5, 1);
-  // The pressure view stands 0.5 m right of the picture's middle off-screen; the title starts 0.15 m
-  // left of the toe's tip (1.4 m left of the middle) and then 2.4 m or 4 m further left.
-  EXPECT_NEAR(reporte.empuje.x(), 360 + (0.5 - 1.4 - 0.15 - 2.4) * reporte.escalaEmpuje, 2);
-  EXPECT_NEAR(exportado.empuje.x(), 360 + (0.5 - 1.4 - 0.15 - 4) * exportado.escalaEmpuje, 2);
+  // The pressure view's title starts 0.15 m left of the toe's tip and then 2.4 m or 4 m further
+  // left (a picture whose labels would leave it is moved sideways as a whole).
+  EXPECT_NEAR(reporte.empuje.x(), reporte.puntera - (0.15 + 2.4) * reporte.escalaEmpuje, 2);
+  EXPECT_NEAR(exportado.empuje.x(), exportado.puntera - (0.15 + 4) * exportado.escalaEmpuje, 2);
 }
 
 TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
@@ -1234,4 +1287,90 @@ TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
   EXPECT_EQ(img.pixelColor(static_cast<int>(xm - 9 * z - 20 * z), ym), inercia) << "ahead of the centroid";
   for (int dx = 0; dx <= 30; dx += 5) EXPECT_NE(img.pixelColor(xm + dx, ym), inercia) << "behind it, dx " << dx;
   EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+}
+
+
+// The pressure views' title, subtitle and checks stand as one block at one column in the order
+// they are written, whatever moves them, and every label stays on the picture: in the drawing
+// report's and the workbook's pictures of walls the program designed (a small, fitted wall: the
+// lines moved one by one used to end ragged against the stem, above the title or out of order),
+// and with a sloping backfill, whose wedge's arrow used to lift the title off its subtitle.
+TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
+  GeneralesMuros();
+  DatosMuroCantileverT m2;  // the window test's wall M-2: type 1, H 4.5, toe 0.9, heel 2, q 1, earthquake
+  m2.Nombre = "M-2";
+  m2.Titulo = "MURO M-2";
+  m2.H = 4.5;
+  m2.A = 0.9;
+  m2.B = 0.4;
+  m2.C = 2.0;
+  m2.D = 0.25;
+  m2.E = 0.45;
+  m2.OpcionDfPuntera = true;
+  m2.AnguloFT = 32;
+  m2.SobreCargaT = 1;
+  m2.PesoEB = 1.85;
+  m2.OpcionSismo = true;
+  DatosMuroCantileverT ml1 = m2;  // no heel, toe 2.4
+  ml1.Nombre = "ML-1";
+  ml1.Titulo = "MURO ML-1";
+  ml1.Tipo = 3;
+  ml1.A = 2.4;
+  ml1.C = 0;
+  DatosMuroCantileverT ml1SinCarga = ml1;
+  ml1SinCarga.SobreCargaT = 0;
+  DatosMuroCantileverT talud = prueba::MuroMC1();
+  talud.SobreCargaT = 0;
+  talud.AnguloIT = 10;
+  enum Imagen { kReporte, kLibro, kExportada, kPantalla };
+  struct Caso {
+    const char* que;
+    const DatosMuroCantileverT& muro;
+    Imagen imagen;
+    int ancho, alto;
+  };
+  const Caso casos[] = {
+      {"type 3, report picture", ml1, kReporte, 720, 810},
+      {"type 3, workbook picture", ml1, kLibro, 570, 680},
+      {"type 3 without surcharge, report picture", ml1SinCarga, kReporte, 720, 810},
+      {"type 3 without surcharge, workbook picture", ml1SinCarga, kLibro, 570, 680},
+      {"type 1, report picture", m2, kReporte, 720, 810},
+      {"type 1, workbook picture", m2, kLibro, 570, 680},
+      {"type 1, exported", m2, kExportada, 1000, 733},
+      {"sloping backfill on screen", talud, kPantalla, 1000, 640},
+      {"sloping backfill, the window's drawing at 1280 x 800", talud, kPantalla, 704, 680},
+      {"sloping backfill, report picture", talud, kReporte, 720, 810},
+  };
+  for (const Caso& c : casos) {
+    DatosMuroCantileverT muro = c.muro;
+    ASSERT_TRUE(CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto()) << c.que;
+    DatosMuroCantilever = muro;
+    const QString titulo = muro.Titulo + QStringLiteral(" (") + muro.Nombre + QStringLiteral(")");
+    for (bool sismico : {false, true}) {
+      SCOPED_TRACE(std::string(c.que) + (sismico ? ", seismic view" : ", static view"));
+      EstadoDibujo(c.imagen == kPantalla ? 0 : -1);
+      ModoReporteGrafico = c.imagen == kReporte ? 1 : 0;
+      Superficie s(c.ancho, c.alto);
+      (sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
+      ModoReporteGrafico = 0;
+      std::vector<const EtiquetaColocada*> bloque{Etiqueta(s, titulo)};
+      ASSERT_NE(bloque[0], nullptr);
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto.startsWith("EMPUJE DE TIERRA") || e.texto.startsWith("F.S") || e.texto.startsWith("Q.ACTUANTE"))
+          bloque.push_back(&e);
+      ASSERT_GE(bloque.size(), 5u);
+      for (size_t i = 1; i < bloque.size(); ++i) {
+        const EtiquetaColocada& e = *bloque[i];
+        EXPECT_EQ(e.colocado.x(), bloque[0]->colocado.x()) << e.texto.toStdString() << ": off the title's column";
+        EXPECT_GT(e.colocado.y(), bloque[i - 1]->colocado.y()) << e.texto.toStdString() << ": out of order";
+        EXPECT_EQ(e.colocado - e.pedido, bloque[0]->colocado - bloque[0]->pedido)
+            << e.texto.toStdString() << ": moved apart from its block";
+      }
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        EXPECT_TRUE(QRect(0, 0, c.ancho, c.alto).contains(e.caja)) << e.texto.toStdString() << " leaves the picture";
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      s.Imagen().save(QStringLiteral("/tmp/m67r/bloque_%1_%2.png").arg(&c - casos).arg(sismico));
+    }
+  }
+  EstadoDibujo();
 }

@@ -920,7 +920,7 @@ TEST_F(VentanaMuros, LineasDeTerrenoInterrumpidasBajoLaTablaDelFuste) {
   ASSERT_GE(w.Spread3->filas(), 1);
   w.ColoqueElemento(1);
   ASSERT_EQ(DatosMuroCantilever.Nombre, "MC-1");
-  const QColor linea(26, 33, 34);
+  const QColor linea(0, 0, 0);  // the view's lines are black, as its text is
   for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960)}) {
     SCOPED_TRACE(lienzo.width());
     Superficie s(lienzo.width(), lienzo.height());
@@ -943,7 +943,8 @@ TEST_F(VentanaMuros, LineasDeTerrenoInterrumpidasBajoLaTablaDelFuste) {
       ASSERT_EQ(e->colocado, e->pedido);
       const int fila = e->caja.bottom() + 1;  // the base's top: the label stands on it
       int encima = 0, alLado = 0;
-      for (int y = e->caja.top() - 1; y <= fila; ++y)
+      // Along the rows just above and just below the label's box, where its own letters do not reach.
+      for (int y : {e->caja.top() - 1, fila})
         for (int x = e->caja.left() - 1; x <= e->caja.right() + 1; ++x) encima += img.pixelColor(x, y) == linea;
       for (int x = e->caja.left() - 30; x < e->caja.left() - 3; ++x) alLado += img.pixelColor(x, fila) == linea;
       EXPECT_EQ(encima, 0) << "the line runs through the label";

@@ -152,6 +152,40 @@ QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, i
   return {x + d.x(), y + d.y()};
 }
 
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas) {
+  if (superficie.Vacia()) return {};
+  const QFont fuente = superficie.Font();
+  const uint32_t color = superficie.ForeColor();
+  std::vector<QRect> cajas;
+  QRect bloque, conAire;
+  for (const LineaBloque& l : lineas) {
+    superficie.FijarFont(l.fuente);
+    cajas.push_back(l.texto.isEmpty() ? QRect() : CajaTexto(superficie, l.texto, l.punto.x(), l.punto.y(), 0));
+    if (cajas.back().isNull()) continue;
+    bloque |= cajas.back();
+    conAire |= CajaConAire(cajas.back(), 0);
+  }
+  superficie.FijarFont(fuente);
+  QPoint d;
+  bool despejada = true;
+  if (!bloque.isNull() && !superficie.Indice().Libre(bloque, conAire)) {
+    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, bloque, conAire, 0);
+    despejada = libre.has_value();
+    d = libre.value_or(QPoint());
+  }
+  for (size_t i = 0; i < lineas.size(); ++i) {
+    const LineaBloque& l = lineas[i];
+    if (cajas[i].isNull()) continue;
+    superficie.FijarFont(l.fuente);
+    if (l.color != 0) superficie.FijarForeColor(l.color);
+    TextoRotado(superficie, l.texto, l.punto.x() + d.x(), l.punto.y() + d.y(), 0);
+    superficie.AgregarEtiqueta({l.texto, l.punto, l.punto + d, 0, cajas[i].translated(d), despejada});
+    superficie.FijarForeColor(color);
+  }
+  superficie.FijarFont(fuente);
+  return d;
+}
+
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno) {
   if (superficie.Vacia() || texto.isEmpty()) return {};

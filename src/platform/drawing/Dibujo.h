@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "platform/drawing/Superficie.h"
 
@@ -51,6 +52,22 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // ColocarEtiqueta's order, so that a line or bar never tears the stack apart. Returns the first
 // line's top-left point.
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
+
+// One line of a block for ColocarBloque: its text, the top-left point asked for, its font and
+// its colour (0: the surface's ForeColor).
+struct LineaBloque {
+  QString texto;
+  QPoint punto;
+  QFont fuente;
+  uint32_t color = 0;
+};
+
+// Level lines each in its own font, colour and place (a title over its captions) placed as one
+// block: where asked when the whole block is free, otherwise every line shifted together to the
+// nearest place free for the block in ColocarEtiqueta's order, so that the block keeps its column
+// and its order. Each line goes into the surface's list; font and ForeColor are left as found.
+// Returns the shift.
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas);
 
 // A boxed label: the rectangle `caja` (drawing pixels; GDI's Rectangle, right and bottom edges
 // outside) filled in `relleno` and outlined one pixel in `contorno`, with the text drawn at (x, y)

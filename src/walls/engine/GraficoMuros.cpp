@@ -65,6 +65,9 @@ struct MarcoMuro : VistaDibujo {
 // A view's extra reduction of the fitted scale, so that its labels stay on a narrow surface; 1
 // outside DibujarMuroAjustado.
 double ajusteEscalaMuro = 1.0;
+// Pixels an off-screen picture is moved sideways so that its labels are centred on it before it is
+// shrunk; 0 outside DibujarMuroCAjustado.
+double corrimientoMuro = 0.0;
 
 // The wall's mid-height stands at this fraction of the surface's height: its middle on screen and
 // in the drawing report's pictures, higher up in an exported picture or a workbook's.
@@ -113,7 +116,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   if (!EscalarDibujo(std::min(escalaX, escalaY) * ajusteEscalaMuro, m.s)) return false;
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
-  m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX);
+  m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
   m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY);
   return true;
 }
@@ -714,33 +717,34 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   }
 
   // Title, subtitle and the checks, one column; a failed check adds its red line. They are placed
-  // before the view's values, which step aside from them: a title pushed aside would hit the edge.
+  // as one block before the view's values, which step aside from them: a title pushed aside would
+  // hit the edge, a line pushed on its own would leave the column or the order.
   const double x0 = pxm(m.ox - (W / 2 + 0.15) * s);
   const int yt = pxm(m.oy - (H / 2 + 0.3) * s);
   int xt;
   if (m.exportado) xt = pxm(x0 - (m.tipo == 1 ? 4 : m.tipo == 2 ? 5 : 3) * s);
   else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
+  std::vector<LineaBloque> bloque;
+  const auto agregar = [&](const QString& t, int y, double puntos, uint32_t color = 0) {
+    MedirTexto(sup, t, puntos, m.e1);
+    bloque.push_back({t, {xt, y}, sup.Font(), color});
+  };
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
   // A long title on the row of the wall's top would run into the surcharge band and its load's
-  // arrow: it starts further left, as far as the picture allows.
+  // arrow: the block starts further left, as far as the picture allows.
   const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
-  const int xTitulo =
-      !sismico && d.SobreCargaT > 0.0 ? std::max(8, std::min(xt, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w))) : xt;
-  ColocarEtiqueta(sup, titulo, xTitulo, yt, 0);
+  if (!sismico && d.SobreCargaT > 0.0) xt = std::min(xt, std::max(8, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w)));
+  agregar(titulo, yt, 10);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
                             : d.SobreCargaT > 0.0 ? QStringLiteral("Empuje de Tierra + Sobrecarga")
                                                   : QStringLiteral("Empuje de Tierra");
-  MedirTexto(sup, subtitulo, 8, m.e1);
-  ColocarEtiqueta(sup, subtitulo.toUpper(), xt, pxm(yt + 22 * e2), 0);
+  agregar(subtitulo.toUpper(), pxm(yt + 22 * e2), 8);
   int n = pxm(40 * e2);
   const auto linea = [&](const QString& t, bool aviso) {
-    MedirTexto(sup, t, 8, m.e1);
-    if (aviso) sup.FijarForeColor(RGB(255, 0, 0));
-    ColocarEtiqueta(sup, t, xt, yt + n, 0);
-    if (aviso) sup.FijarForeColor(texto);
+    agregar(t, yt + n, 8, aviso ? RGB(255, 0, 0) : 0);
     n = pxm(n + 20 * e2);
   };
   const ComprobacionesMuro& c = comprobacion;
@@ -760,14 +764,29 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     linea(QStringLiteral("Q.ACTUANTE ") + punto1 + QStringLiteral(" (") + F2(c.PresionMayor / 10) +
               QStringLiteral(") > ") + F2(generales.Qadm),
           true);
+  for (LineaBloque& l : bloque) l.punto.setX(xt);
+  ColocarBloque(sup, bloque);
   ColocarPendientes(sup, m);
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
                           void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
-  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(),
-                      [&] { vista(sup, generales); });
+  const auto dibujar = [&] { vista(sup, generales); };
+  corrimientoMuro = 0.0;
+  // A picture that cannot be panned (a report's, a workbook's, an export) and whose labels leave it
+  // is first moved sideways to centre them: shrunk about its middle it would lose more scale than
+  // its labels need, and a small wall cannot hold its values beside their arrows.
+  if (ModoExportacion != 0 && FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0) {
+    dibujar();
+    QRect todas;
+    for (const EtiquetaColocada& e : sup.Etiquetas()) todas |= e.caja;
+    const int ancho = sup.ScaleWidth();
+    if (!todas.isNull() && (todas.left() < 0 || todas.right() >= ancho))
+      corrimientoMuro = std::nearbyint(ancho / 2.0 - (todas.left() + todas.right() + 1) / 2.0);
+  }
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar);
+  corrimientoMuro = 0.0;
 }
 
 void DibujarEmpujeEstatico(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -920,9 +939,12 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   }
 
   // Heel and toe: critical section, the reinforcement line at the cover, a leader to the caption
-  // and the design table under the base.
+  // and the design table under the base, under the key's bottom where there is one (as the base
+  // pressure hangs under it): at the base's underside the key would stand in the captions and
+  // the tables.
   const double D8 = generales.D8;
-  const int yL = m.Y(vB, 20);
+  const double vC = vB + m.Hd;
+  const int yL = m.Y(vC, 20);
   // Column k of a table stands k steps from the column line, 3 units off it, towards the heel or
   // (`atras`) towards the toe.
   const auto tabla = [&](double u, bool atras,
@@ -932,10 +954,10 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double paso = Paso(textos);
     for (const auto& [nombre, unidad, valor, k, color] : cols) {
       const double p = atras ? -3 - k * paso : 3 + k * paso;
-      columna(nombre, u, p, m.Y(vB, 30));
-      columna(unidad, u, p, m.Y(vB, 45));
+      columna(nombre, u, p, m.Y(vC, 30));
+      columna(unidad, u, p, m.Y(vC, 45));
       const MedidaMuro md = MedirTexto(sup, valor, 8, m.e1);
-      Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vB, 65) - md.h / 2.0), 0, color);
+      Pendiente(m, valor, pxm(m.X(u, p) - md.w / 2.0), pxm(m.Y(vC, 65) - md.h / 2.0), 0, color);
     }
   };
   const double AsMinBase = r.AsMin;
@@ -943,9 +965,9 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double uh = W / 2 - 0.75 * C;
     LineaAPI(sup, m.X(ub), m.Y(vb), m.X(ub), m.Y(vB), 1, 2, kOscuroMuro);
     LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vb + D8), m.X(W / 2 - D8), m.Y(vb + D8), 1, 0, kOscuroMuro);
-    LineaAPI(sup, m.X(ub), m.Y(vb + D8), m.X(uh), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(ub), m.Y(vb + D8), m.X(uh), yL, 1, 0, kOscuroMuro);
     const int xT = m.X(uh, 20);
-    LineaAPI(sup, m.X(uh), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(uh), yL, xT, yL, 1, 0, kOscuroMuro);
     sup.RegistrarObstaculo(QLineF(m.X(uh), yL, xT, yL), 1);
     DibujarPuntas(sup, xT, yL, false, true, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Superior en el Talón");
@@ -960,9 +982,9 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const double ut = -W / 2 + 0.75 * A;
     LineaAPI(sup, m.X(uf), m.Y(vb), m.X(uf), m.Y(vB), 1, 2, kOscuroMuro);
     LineaAPI(sup, m.X(-W / 2 + D8), m.Y(vB - D8), m.X(W / 2 - D8), m.Y(vB - D8), 1, 0, kOscuroMuro);
-    LineaAPI(sup, m.X(uf), m.Y(vB - D8), m.X(ut), m.Y(vB, 20), 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(uf), m.Y(vB - D8), m.X(ut), yL, 1, 0, kOscuroMuro);
     const int xT = m.X(ut, -20);
-    LineaAPI(sup, m.X(ut), m.Y(vB, 20), xT, yL, 1, 0, kOscuroMuro);
+    LineaAPI(sup, m.X(ut), yL, xT, yL, 1, 0, kOscuroMuro);
     sup.RegistrarObstaculo(QLineF(xT, yL, m.X(ut), yL), 1);
     DibujarPuntas(sup, xT, yL, true, false, false, false, kOscuroMuro);
     const QString t = QStringLiteral("Diseño Inferior en la Puntera");
@@ -1008,7 +1030,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       interrumpidas.push_back({x1, y1, x2, y2, estilo});
       return;
     }
-    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kOscuroMuro);
+    LineaAPI(sup, x1, y1, x2, y2, ancho, estilo, kAceroMuro);
     sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), ancho);
   };
   const int grueso = std::max(1, pxm(2 * fm));
@@ -1116,7 +1138,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     }
     const double xp = xc, yp = Y(E) - 20 * fm;
     const auto guia = [&](double x1, double y1) {
-      LineaAPI(sup, pxm(x1), pxm(y1), pxm(xp), pxm(yp), 1, 0, kOscuroMuro);
+      LineaAPI(sup, pxm(x1), pxm(y1), pxm(xp), pxm(yp), 1, 0, kAceroMuro);
       sup.RegistrarObstaculo(QLineF(x1, y1, xp, yp), 1);
     };
     guia(xc, Y(E - rc) + 3 * fm - radio);
@@ -1136,7 +1158,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       const double x = X(A + B - rc) - 3 * fm, y = Y(H - k * (H - E));
       CirculoBarra(sup, x, y, radio);
       if (k == 0.75 || k == 0.67 || k == 0.83) {
-        LineaAPI(sup, pxm(x + radio), pxm(y), pxm(xpB), pxm(ypB), 1, 0, kOscuroMuro);
+        LineaAPI(sup, pxm(x + radio), pxm(y), pxm(xpB), pxm(ypB), 1, 0, kAceroMuro);
         sup.RegistrarObstaculo(QLineF(x + radio, y, xpB, ypB), 1);
       }
     }
@@ -1146,7 +1168,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       const double x = X(A + k * (B - D) + rc) + 3 * fm, y = Y(E + k * (H - E));
       CirculoBarra(sup, x, y, radio);
       if (k == 0.25 || k == 0.33 || k == 0.17) {
-        LineaAPI(sup, pxm(x - radio), pxm(y), pxm(xpF), pxm(ypF), 1, 0, kOscuroMuro);
+        LineaAPI(sup, pxm(x - radio), pxm(y), pxm(xpF), pxm(ypF), 1, 0, kAceroMuro);
         sup.RegistrarObstaculo(QLineF(x - radio, y, xpF, ypF), 1);
       }
     }
@@ -1170,7 +1192,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     MedirTexto(sup, encabezado, 9, m.e1);
     ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
-  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kOscuroMuro);
+  for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }
 
 void DibujarGeometriaMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
