@@ -20,6 +20,7 @@
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
+#include "pilecaps/engine/PiezasGraficoCabezales.h"
 #include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
@@ -598,6 +599,37 @@ TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo / EscalaDibujo.EscalaBase, 1.5 * base, 1e-9);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.5);
+}
+
+// Each view's entry hands the prepared surface to its type's own drawing: the picture each
+// entry draws is the one its type's procedure draws on a surface prepared the same way.
+TEST_F(DibujoCabezal, CadaTipoTieneSuProcedimientoDeDibujo) {
+  using Dibujo = void (*)(Superficie&);
+  const std::pair<Dibujo, Dibujo> porTipo[11] = {
+      {DibujarGeometriaCabezal1Pilotes, DibujarRefuerzoCabezal1Pilotes},
+      {DibujarGeometriaCabezal2Pilotes, DibujarRefuerzoCabezal2Pilotes},
+      {DibujarGeometriaCabezal3Pilotes, DibujarRefuerzoCabezal3Pilotes},
+      {DibujarGeometriaCabezal4Pilotes, DibujarRefuerzoCabezal4Pilotes},
+      {DibujarGeometriaCabezal5Pilotes, DibujarRefuerzoCabezal5Pilotes},
+      {DibujarGeometriaCabezal6Hexagonal, DibujarRefuerzoCabezal6Hexagonal},
+      {DibujarGeometriaCabezal6Rectangular, DibujarRefuerzoCabezal6Rectangular},
+      {DibujarGeometriaCabezal7Hexagonal, DibujarRefuerzoCabezal7Hexagonal},
+      {DibujarGeometriaCabezal8Pilotes, DibujarRefuerzoCabezal8Pilotes},
+      {DibujarGeometriaCabezal9Pilotes, DibujarRefuerzoCabezal9Pilotes},
+      {DibujarGeometriaCabezal10Pilotes, DibujarRefuerzoCabezal10Pilotes},
+  };
+  for (int NP = 0; NP <= 10; ++NP) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = NP == 0 ? UnPilote() : Disenado(NP);
+    for (int vista = 0; vista < 2; ++vista) {
+      Superficie entrada(900, 600), propio(900, 600);
+      if (vista == 0) DibujarGeometriaCabezal(entrada);
+      else DibujarRefuerzoCabezal(entrada);
+      ASSERT_TRUE(grafico_cabezales::PrepararSuperficie(propio));
+      (vista == 0 ? porTipo[NP].first : porTipo[NP].second)(propio);
+      EXPECT_EQ(entrada.Imagen(), propio.Imagen()) << "vista " << vista;
+    }
+  }
 }
 
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {

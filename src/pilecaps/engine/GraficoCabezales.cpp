@@ -482,6 +482,20 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 
 }  // namespace grafico_cabezales
 
+namespace {
+
+// The per-type entries of the caps in rows and on a polygon: one shared drawing, the type's row.
+void DibujarEnFilas(Superficie& s, const grafico_cabezales::FormaFilas& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::GeometriaEnFilas(L, forma);
+}
+void DibujarPoligonal(Superficie& s, const grafico_cabezales::FormaPoligonal& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::GeometriaPoligonal(L, forma);
+}
+
+}  // namespace
+
 std::vector<QPointF> ContornoCabezal(const DatosCabezalT& c) {
   const bool poligonal = c.NP == 2 || c.NP == 5 || c.NP == 7 || c.NP == 10;
   if (!poligonal || !(c.B > 0.0)) {
@@ -544,21 +558,27 @@ std::vector<QPointF> ContornoCabezal(const DatosCabezalT& c) {
   return r;
 }
 
+void DibujarGeometriaCabezal1Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Geometria1Pilote(L); }
+void DibujarGeometriaCabezal2Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kDosPilotes); }
+void DibujarGeometriaCabezal3Pilotes(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kTresPilotes); }
+void DibujarGeometriaCabezal4Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kCuatroPilotes); }
+void DibujarGeometriaCabezal5Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kCincoPilotes); }
+void DibujarGeometriaCabezal6Hexagonal(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kSeisHexagonal); }
+void DibujarGeometriaCabezal6Rectangular(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kSeisRectangular); }
+void DibujarGeometriaCabezal7Hexagonal(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kSieteHexagonal); }
+void DibujarGeometriaCabezal8Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kOchoPilotes); }
+void DibujarGeometriaCabezal9Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kNuevePilotes); }
+void DibujarGeometriaCabezal10Pilotes(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kDiezPilotes); }
+
 void DibujarGeometriaCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
-  Lienzo L{superficie};
-  if (DatosCabezal.NP == 0) Geometria1Pilote(L);
-  else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
-  else if (DatosCabezal.NP == 2) GeometriaPoligonal(L, kTresPilotes);
-  else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
-  else if (DatosCabezal.NP == 4) GeometriaEnFilas(L, kCincoPilotes);
-  else if (DatosCabezal.NP == 5) GeometriaPoligonal(L, kSeisHexagonal);
-  else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
-  else if (DatosCabezal.NP == 7) GeometriaPoligonal(L, kSieteHexagonal);
-  else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
-  else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
-  else GeometriaPoligonal(L, kDiezPilotes);
+  static constexpr void (*kPorTipo[11])(Superficie&) = {
+      DibujarGeometriaCabezal1Pilotes,   DibujarGeometriaCabezal2Pilotes,     DibujarGeometriaCabezal3Pilotes,
+      DibujarGeometriaCabezal4Pilotes,   DibujarGeometriaCabezal5Pilotes,     DibujarGeometriaCabezal6Hexagonal,
+      DibujarGeometriaCabezal6Rectangular, DibujarGeometriaCabezal7Hexagonal, DibujarGeometriaCabezal8Pilotes,
+      DibujarGeometriaCabezal9Pilotes,   DibujarGeometriaCabezal10Pilotes};
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra

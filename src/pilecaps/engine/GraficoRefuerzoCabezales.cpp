@@ -871,21 +871,46 @@ int BarrasEnAncho(double ancho, double recubrimiento, double separacion) {
   return I(util / separacion) + 1;
 }
 
+namespace {
+
+// The per-type entries of the caps in rows and on a hexagon: one shared drawing, the type's row.
+void RefuerzoDeFilas(Superficie& s, const grafico_cabezales::FormaRefuerzo& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoEnFilas(L, forma);
+}
+
+}  // namespace
+
+void DibujarRefuerzoCabezal1Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Refuerzo1Pilote(L); }
+void DibujarRefuerzoCabezal2Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoDos); }
+void DibujarRefuerzoCabezal3Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Refuerzo3Pilotes(L); }
+void DibujarRefuerzoCabezal4Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoCuatro); }
+void DibujarRefuerzoCabezal5Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoCinco); }
+void DibujarRefuerzoCabezal6Hexagonal(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kSeisHexagonal, 0.7, 0.0);
+}
+void DibujarRefuerzoCabezal6Rectangular(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoSeisRectangular); }
+void DibujarRefuerzoCabezal7Hexagonal(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kSieteHexagonal, 0.72, 0.05);
+}
+void DibujarRefuerzoCabezal8Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoOcho); }
+void DibujarRefuerzoCabezal9Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoNueve); }
+void DibujarRefuerzoCabezal10Pilotes(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
+}
+
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
-  Lienzo L{superficie};
-  if (DatosCabezal.NP == 0) Refuerzo1Pilote(L);
-  else if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
-  else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
-  else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
-  else if (DatosCabezal.NP == 5) RefuerzoHexagonal(L, kSeisHexagonal, 0.7, 0.0);
-  else if (DatosCabezal.NP == 7) RefuerzoHexagonal(L, kSieteHexagonal, 0.72, 0.05);
-  else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
-  else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
-  else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
-  else if (DatosCabezal.NP == 2) Refuerzo3Pilotes(L);
-  else RefuerzoHexagonal(L, kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
+  static constexpr void (*kPorTipo[11])(Superficie&) = {
+      DibujarRefuerzoCabezal1Pilotes,     DibujarRefuerzoCabezal2Pilotes,    DibujarRefuerzoCabezal3Pilotes,
+      DibujarRefuerzoCabezal4Pilotes,     DibujarRefuerzoCabezal5Pilotes,    DibujarRefuerzoCabezal6Hexagonal,
+      DibujarRefuerzoCabezal6Rectangular, DibujarRefuerzoCabezal7Hexagonal,  DibujarRefuerzoCabezal8Pilotes,
+      DibujarRefuerzoCabezal9Pilotes,     DibujarRefuerzoCabezal10Pilotes};
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra
