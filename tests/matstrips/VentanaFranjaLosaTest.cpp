@@ -16,6 +16,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "matstrips/engine/DatosFranjaLosa.h"
@@ -111,6 +112,14 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
   });
   g.Paso("FranjaLosaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaLosaDatos*>(d);
+    EXPECT_EQ(f->size(), QSize(PixelesDeTwips(10890), PixelesDeTwips(9480)));
+    // The width is a label of the control library showing 1.00, not a box.
+    const auto* ancho = qobject_cast<const VyrLabel*>(f->LabelB);
+    EXPECT_NE(ancho, nullptr);
+    if (ancho) {
+      EXPECT_EQ(ancho->objectName(), "VyrLabel1");
+      EXPECT_EQ(ancho->Caption(), "1.00");
+    }
     EXPECT_EQ(f->Double1->Value(), "0.4") << "a new strip's thickness";
     EXPECT_EQ(f->Double2->Value(), "1.55");
     EXPECT_EQ(f->Spread2->filas(), 0);
@@ -127,6 +136,15 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
     f->Spread2->fijarNumero(1, 2, 4.0);
     f->Spread2->fijarNumero(2, 1, 8.0);
     f->Spread2->fijarNumero(2, 2, 8.0);
+    // "Apoyo" is a column of check boxes: a click on one unticks it and whitens its cell, a second
+    // click ticks it again on its green.
+    EXPECT_TRUE(f->Spread3->formato(2, 2).casilla);
+    for (const auto& [texto, fondo] : {std::pair{"0", QColor(Qt::white)}, std::pair{"1", QColor(220, 228, 205)}}) {
+      const QRect caja = f->Spread3->visualRect(f->Spread3->model()->index(1, 1));
+      QTest::mouseClick(f->Spread3->viewport(), Qt::LeftButton, {}, caja.center());
+      EXPECT_EQ(f->Spread3->texto(2, 2), texto);
+      EXPECT_EQ(f->Spread3->formato(2, 2).fondo, fondo) << texto;
+    }
     for (int i = 1; i <= 3; ++i) f->AlternarApoyo(i);
     EXPECT_FALSE(f->Salvar()) << "no support";
     f->AlternarApoyo(1);

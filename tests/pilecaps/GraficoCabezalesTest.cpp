@@ -20,6 +20,7 @@
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "pilecaps/engine/GraficoCabezales.h"
+#include "pilecaps/engine/PiezasGraficoCabezales.h"
 #include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
@@ -251,7 +252,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.085", 2},  // F twice, B + F + F + B adding up to L2 (2.97) with B as printed, 0.40
+       {}, "1.08", 2},  // F (1.0825) twice, "0.00" as every value
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -450,7 +451,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
   // the scale: the bar detail, its top bar 1.0 m under the section's underside, keeps on the surface
   // with its callouts, (300 - 40) / (H/2 + 1.0 + H - 0.15 - rise), against the plan's height
   // candidate 0.75 x 600 / (L2 + 2.5). The picture's middle stands `subida` above the surface's
-  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.75 m beyond half the cap right of the centre.
+  // (0.9 m for 8 piles, 1.1 m for 9), the plan 0.5 m beyond half the cap right of the centre.
   struct Caso {
     int NP;
     const char *nombre, *titulo;
@@ -466,7 +467,7 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
     DibujarRefuerzoCabezal(s);
     const double esc = std::min(450 / (c.L2 + 2.5), 260 / (c.H / 2 + 1.0 + c.H - 0.15 - k.subida));
     EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, esc, 1e-9);
-    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.75) * esc);
+    const int yc = RedondearPixel(300 - k.subida * esc), xp = RedondearPixel(400 + (c.L1 / 2 + 0.5) * esc);
     auto X = [&](double u) { return RedondearPixel(xp + u * esc); };
     auto Y = [&](double v) { return RedondearPixel(yc + v * esc); };
     const double l = c.L1 / 2, a = c.L2 / 2;
@@ -598,6 +599,37 @@ TEST_F(DibujoCabezal, ElZoomEntraUnaVezEnElRefuerzoDeDiezPilotes) {
   DibujarRefuerzoCabezal(s);
   EXPECT_NEAR(EscalaDibujo.FactorSimbolo / EscalaDibujo.EscalaBase, 1.5 * base, 1e-9);
   EXPECT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.5);
+}
+
+// Each view's entry hands the prepared surface to its type's own drawing: the picture each
+// entry draws is the one its type's procedure draws on a surface prepared the same way.
+TEST_F(DibujoCabezal, CadaTipoTieneSuProcedimientoDeDibujo) {
+  using Dibujo = void (*)(Superficie&);
+  const std::pair<Dibujo, Dibujo> porTipo[11] = {
+      {DibujarGeometriaCabezal1Pilotes, DibujarRefuerzoCabezal1Pilotes},
+      {DibujarGeometriaCabezal2Pilotes, DibujarRefuerzoCabezal2Pilotes},
+      {DibujarGeometriaCabezal3Pilotes, DibujarRefuerzoCabezal3Pilotes},
+      {DibujarGeometriaCabezal4Pilotes, DibujarRefuerzoCabezal4Pilotes},
+      {DibujarGeometriaCabezal5Pilotes, DibujarRefuerzoCabezal5Pilotes},
+      {DibujarGeometriaCabezal6Hexagonal, DibujarRefuerzoCabezal6Hexagonal},
+      {DibujarGeometriaCabezal6Rectangular, DibujarRefuerzoCabezal6Rectangular},
+      {DibujarGeometriaCabezal7Hexagonal, DibujarRefuerzoCabezal7Hexagonal},
+      {DibujarGeometriaCabezal8Pilotes, DibujarRefuerzoCabezal8Pilotes},
+      {DibujarGeometriaCabezal9Pilotes, DibujarRefuerzoCabezal9Pilotes},
+      {DibujarGeometriaCabezal10Pilotes, DibujarRefuerzoCabezal10Pilotes},
+  };
+  for (int NP = 0; NP <= 10; ++NP) {
+    SCOPED_TRACE(NP);
+    DatosCabezal = NP == 0 ? UnPilote() : Disenado(NP);
+    for (int vista = 0; vista < 2; ++vista) {
+      Superficie entrada(900, 600), propio(900, 600);
+      if (vista == 0) DibujarGeometriaCabezal(entrada);
+      else DibujarRefuerzoCabezal(entrada);
+      ASSERT_TRUE(grafico_cabezales::PrepararSuperficie(propio));
+      (vista == 0 ? porTipo[NP].first : porTipo[NP].second)(propio);
+      EXPECT_EQ(entrada.Imagen(), propio.Imagen()) << "vista " << vista;
+    }
+  }
 }
 
 TEST_F(DibujoCabezal, ZoomGuardiaYExportacion) {
@@ -912,7 +944,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times, as it is";
+  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times, \"0.00\" as every value";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -1027,7 +1059,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times over the plan, as it is";
+  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times over the plan, \"0.00\" as every value";
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
@@ -1508,28 +1540,45 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
   }
 }
 
-// The spacings the result sheet prints are the values the drawing's chains print for them: an
-// engineer adds B + f + f + B to LY and finds it in the drawing (CP-6H printed f = 1.08 against
-// the chain's 1.085, their sum 2.96 under a 2.97 cap).
-TEST_F(DibujoCabezal, LaHojaImprimeLasPiezasComoLaCadena) {
-  for (const CapMuestra& m : kCapsMuestra) {
-    SCOPED_TRACE(m.nombre);
-    DatosCabezal = CapDeMuestra(m);
-    Superficie s(1000, 940);
-    DibujarGeometriaCabezal(s);
-    QStringList cadena;
-    for (const EtiquetaColocada& e : s.Etiquetas()) cadena << e.texto;
-    const HojaResultados h = HojaResultadosCabezal(DatosCabezal, DatosCabezal.Nombre);
-    int piezas = 0;
-    for (const FilaResultado& f : h.filas) {
-      static const QRegularExpression pieza(QStringLiteral("^ (B|f|G) = (\\S+) m$"));
-      const QRegularExpressionMatch r = pieza.match(f.texto);
-      if (!r.hasMatch()) continue;
-      ++piezas;
-      EXPECT_TRUE(cadena.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << cadena.join(' ').toStdString();
-    }
-    EXPECT_GE(piezas, 1);
+// Every spacing the result sheet prints is drawn as the sheet prints it, in both views: E, B, C,
+// f1, f2 "0.00" as the sheet and the chains' own format give them, the same in section and plan,
+// equal spans alike; f and G, the pieces of the cap's width the sheet prints with a third decimal
+// for a half centimetre, as the sheet prints them, and no other value with three decimals (on
+// 0.35 m piles the chains printed E 0.875 and B 0.325 where the sheet printed 0.88 and 0.32, the
+// 10-pile section E 0.88 beside its plan's 0.875, the half spacings 0.44 | 0.435 | 0.435 | 0.44).
+TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
+  std::vector<DatosCabezalT> caps;
+  for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
+  for (int NP = 1; NP <= 10; ++NP) {
+    DatosCabezalT c = Disenado(NP);
+    c.Diam = 0.35;
+    EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+    caps.push_back(c);
   }
+  static const QRegularExpression pieza(QStringLiteral("^ (E|B|C|f|f1|f2|G) = (\\S+) m$"));
+  static const QRegularExpression tresDecimales(QStringLiteral("^\\d+\\.\\d{3}$"));
+  for (const DatosCabezalT& c : caps)
+    for (int vista = 0; vista < 2; ++vista) {
+      SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3").arg(c.NP).arg(c.Diam).arg(vista).toStdString());
+      DatosCabezal = c;
+      Superficie s(1000, 940);
+      if (vista == 0) DibujarGeometriaCabezal(s);
+      else DibujarRefuerzoCabezal(s);
+      const QStringList dibujados = prueba::TextosEtiquetas(s);
+      QStringList dePiezas;
+      for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas) {
+        const QRegularExpressionMatch r = pieza.match(f.texto);
+        if (!r.hasMatch()) continue;
+        const QString cual = r.captured(1);
+        if (cual == "f" || cual == "G") dePiezas << r.captured(2);
+        // The 5-pile chains run B, G, G, B (E lies on the diagonal); the 10-pile plan's E, E stop
+        // at the end piles.
+        if ((cual == "E" && c.NP == 4) || (cual == "C" && c.NP == 10)) continue;
+        EXPECT_TRUE(dibujados.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
+      }
+      for (const QString& t : dibujados)
+        EXPECT_FALSE(tresDecimales.match(t).hasMatch() && !dePiezas.contains(t)) << t.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
+    }
 }
 
 // The hexagonal caps' reinforcement titles are longer than the plan's side: in the window and on
@@ -1588,7 +1637,7 @@ TEST_F(DibujoCabezal, CotasEntreSeccionYPlantaDelRefuerzoSeparadas) {
       if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
       else DibujarRefuerzoCabezal(s);
       // The edge values left to right: the section's two, then the plan's; the plan's left chain's
-      // 0.15 turned. The section's last one keeps a value's height from every one of the plan's.
+      // 0.15 turned. The section's last one keeps half a value's height from every one of the plan's.
       std::vector<const EtiquetaColocada*> bordes, plan;
       for (const EtiquetaColocada& e : s.Etiquetas()) {
         if (e.angulo == 0 && e.texto == Formato(DatosCabezal.B, "0.00")) bordes.push_back(&e);
@@ -1602,13 +1651,46 @@ TEST_F(DibujoCabezal, CotasEntreSeccionYPlantaDelRefuerzoSeparadas) {
         const QRect b = e->caja;
         const int dx = std::max(a.left() - b.right(), b.left() - a.right());
         const int dy = std::max(a.top() - b.bottom(), b.top() - a.bottom());
-        EXPECT_GE(std::max(dx, dy), a.height()) << "the section's \"" << bordes[1]->texto.toStdString() << "\" at "
+        EXPECT_GE(2 * std::max(dx, dy), a.height()) << "the section's \"" << bordes[1]->texto.toStdString() << "\" at "
                                                 << a.x() << ", " << a.y() << " and the plan's \"" << e->texto.toStdString()
                                                 << "\" at " << b.x() << ", " << b.y();
       }
       EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
   }
+}
+
+// The plan's steel captions read AsX, then AsY under it: where their rows over the plan are taken
+// (the plan's upper chain, its top face) both move together; the ten-pile cap's stand under it. On the report's page (660 x 480, fitted) and in the
+// window's drawing on a 1024 x 768 screen (453 x 654) and on a 1280 x 800 one (700 x 680), for the
+// caps of four to ten piles on piles of 0.5 and 0.6 m (the 8-pile cap on 0.5 m piles printed
+// "AsY" 15 pixels above "AsX").
+TEST_F(DibujoCabezal, ElAceroEnYQuedaBajoElAceroEnX) {
+  for (int NP = 3; NP <= 10; ++NP)
+    for (const double diametro : {0.5, 0.6})
+      for (const QSize tamano : {QSize(660, 480), QSize(453, 654), QSize(700, 680)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, %3 x %4")
+                         .arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = diametro;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        ModoExportacion = pagina ? -1 : 0;
+        Superficie s(tamano.width(), tamano.height());
+        if (pagina) AjustarDibujo(s, [&] { DibujarRefuerzoCabezal(s); }, 2.0, 24);
+        else DibujarRefuerzoCabezal(s);
+        const EtiquetaColocada *x = nullptr, *y = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto.startsWith("AsX = ") && e.angulo == 0) x = &e;  // the plan's, the last asked for
+          if (e.texto.startsWith("AsY = ")) y = &e;
+        }
+        ASSERT_TRUE(x && y);
+        EXPECT_GT(y->caja.top(), x->caja.top()) << "AsX at y " << x->caja.top() << ", AsY at y " << y->caja.top();
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
 }
 
 // The caps print as the window shows them: on the report's page, where the drawing is fitted to

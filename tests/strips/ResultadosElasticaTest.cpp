@@ -119,9 +119,15 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     EXPECT_NEAR(reacciones, 150.0, 0.001 * (nm + 1));
 
     // "Pantalla" previews the shown grid, the members in landscape.
-    g.Paso("VistaPreviaR", [](QWidget* vista) { static_cast<QDialog*>(vista)->reject(); });
+    // The strip's name stands on the preview's second title line.
+    QString subtitulo;
+    g.Paso("VistaPreviaR", [&subtitulo](QWidget* vista) {
+      subtitulo = SubtituloVistaPrevia;
+      static_cast<QDialog*>(vista)->reject();
+    });
     PulsarBoton(r->QzButton2);
-    EXPECT_EQ(TituloVistaPrevia, "RESULTADOS DE LOS TRAMOS - FE-1");
+    EXPECT_EQ(TituloVistaPrevia, "RESULTADOS DE LOS TRAMOS");
+    EXPECT_EQ(subtitulo, "FE-1");
     EXPECT_EQ(HorizontalVistaPrevia, 1);
 
     // The report: its rows as the grids show them, then the template's pages.

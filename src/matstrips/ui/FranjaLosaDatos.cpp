@@ -16,7 +16,9 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -60,11 +62,13 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   auto* altura = new VyrFrame(QStringLiteral("Altura de la Losa (El cálculo por metro lineal de losa)"), marco);
   altura->setObjectName(QStringLiteral("QzFrame3"));
   auto* ga = new QGridLayout(altura);
-  auto* b = new QLabel(QStringLiteral("1.00"), altura);
+  // The analysed width, always one metre: shown in a box's look, not editable.
+  auto* b = new VyrLabel(altura);
   b->setObjectName(QStringLiteral("VyrLabel1"));
-  b->setFixedSize(90, 24);
-  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  b->setFrameShape(QFrame::StyledPanel);
+  b->SetWinEditStyle(true);
+  b->SetAlignment(1);
+  b->SetCaption(Formato(1.0, QStringLiteral("0.00")));
+  b->setFixedSize(90, b->sizeHint().height());
   LabelB = b;
   FilaCajaFranja(ga, 0, 0, QStringLiteral("B (m) ="), b);
   ga->addWidget(new QLabel(QStringLiteral("(por metro lineal)"), altura), 0, 2);
@@ -82,6 +86,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   capa->addLayout(fila);
 
   auto* rejillas = new QHBoxLayout;
+  rejillas->setSpacing(4);  // the three grids at their columns' widths within the dialog's 10890 twips
   Spread1 = new Grid(marco);
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread2 = new Grid(marco);
@@ -101,6 +106,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   FilaBotones(raiz, {QzButton2, QzButton1});
 
+  FijarTamanoTwips(this, 10890, 9480);
   ConfigurarToolTips(this, Tip1);
   DatosFranjaLosaT& f = DatosFranjaLosa;
   if (f.FS == 0.0) f.FS = 1.55;
@@ -129,9 +135,10 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     marcar();
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
-  connect(Spread3, &QTableWidget::cellClicked, this, [this](int filaTabla, int columnaTabla) {
-    // Grid rows and columns are 1-based; the widget's are 0-based.
-    if (columnaTabla + 1 == 2) AlternarApoyo(filaTabla + 1);
+  connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int eje) {
+    if (columna != 2) return;
+    MarcarApoyo(eje, Spread3->texto(2, eje) == QLatin1String("1"));
+    modificado_ = true;
   });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaLosaDatos::reject);
@@ -170,6 +177,7 @@ void FranjaLosaDatos::ConfigurarSpread() {
   Spread3->fijarAnchoColumna(2, 9);
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEjeLosa);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
+  Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoEncabezado(1, 25);
     g->fijarAltoFila(-1, 20);
@@ -192,8 +200,7 @@ void FranjaLosaDatos::ColoquePantalla() {
       const ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(i)];
       Spread1->fijarTexto(1, i, a.Eje);
       Spread3->fijarTexto(1, i, a.Eje);
-      Spread3->fijarTexto(2, i, a.Apoyo ? QStringLiteral("1") : QString());
-      Spread3->fijarColorFondo(Bloque::Celda(2, i), a.Apoyo ? kColorApoyo : QColor(Qt::white));
+      MarcarApoyo(i, a.Apoyo);
       if (i <= nt) {
         Spread2->fijarTexto(0, i, a.Eje + QStringLiteral(" - ") + f.Apoyos[static_cast<size_t>(i + 1)].Eje);
         Spread2->fijarNumero(1, i, f.Tramos[static_cast<size_t>(i)].LT);
@@ -206,10 +213,14 @@ void FranjaLosaDatos::ColoquePantalla() {
 
 void FranjaLosaDatos::AlternarApoyo(int fila) {
   if (fila < 1 || fila > Spread3->filas()) return;
-  const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
-  Spread3->fijarTexto(2, fila, marcada ? QString() : QStringLiteral("1"));
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? QColor(Qt::white) : kColorApoyo);
+  MarcarApoyo(fila, Spread3->texto(2, fila).trimmed() != QLatin1String("1"));
   modificado_ = true;
+}
+
+// A ticked support's box stands on green, an unticked one on white.
+void FranjaLosaDatos::MarcarApoyo(int fila, bool marcada) {
+  Spread3->fijarTexto(2, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? kColorApoyo : QColor(Qt::white));
 }
 
 void FranjaLosaDatos::AplicarTramos() {
@@ -233,10 +244,7 @@ void FranjaLosaDatos::ColoqueDatos() {
     if (!Spread2->texto(1, i).trimmed().isEmpty()) continue;
     Spread2->fijarNumero(1, i, 0.0);
     Spread2->fijarNumero(2, i, 0.0);
-    for (int k : {i, i + 1}) {
-      Spread3->fijarTexto(2, k, QStringLiteral("1"));
-      Spread3->fijarColorFondo(Bloque::Celda(2, k), kColorApoyo);
-    }
+    for (int k : {i, i + 1}) MarcarApoyo(k, true);
   }
   colocando_ = false;
 }

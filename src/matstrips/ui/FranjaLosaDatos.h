@@ -25,10 +25,11 @@ class FranjaLosaDatos : public DialogoDatosElemento {
   void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
   void ColoqueEjes();    // axis names into the span and support grids
   void AlternarApoyo(int fila);
+  void MarcarApoyo(int fila, bool marcada);
   bool Modificado() const { return modificado_; }
 
   VyrText* Text1 = nullptr;      // title
-  QWidget* LabelB = nullptr;     // B, always 1.00
+  VyrLabel* LabelB = nullptr;    // B, always 1.00
   VyrDouble* Double1 = nullptr;  // H
   VyrDouble* Double2 = nullptr;  // FS
   VyrLong* Long1 = nullptr;      // spans

@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
+#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -216,17 +217,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // The 5-pile cap's centre pile stands behind the corner rows, g from them along x.
   const bool centroDetras = c.NP == 4;
   const double tramoInterior = centroDetras ? c.g : c.E;
-  // The chain's marks and its values as printed, adding up to L1.
+  // The chain's marks and its values: B, the spacings, B.
   std::vector<double> marcas = {-l};
   marcas.insert(marcas.end(), ejes.begin(), ejes.end());
   marcas.push_back(l);
-  QStringList textosCadena;
-  {
-    std::vector<double> largos = {0.0};
-    for (size_t i = 0; i + 1 < marcas.size(); ++i)
-      largos.push_back(largos.back() + (i == 0 || i + 2 == marcas.size() ? b : tramoInterior));
-    textosCadena = TextosCadena(largos);
-  }
+  const QStringList textosCadena =
+      QStringList{F2(b)} +
+      QStringList(static_cast<qsizetype>(ejes.size() - 1), centroDetras ? TextoG(c) : F2(tramoInterior)) +
+      QStringList{F2(b)};
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -313,9 +311,11 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
     if (c.NP == 8)
-      CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
+      CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
+              Repetido(4, c.E / 2));
     const double fila = c.NP == 8 ? c.F : c.E;
-    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90);
+    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
+            Valores({c.B, fila, fila, c.B}));
   } else {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
   }
@@ -371,19 +371,23 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   const double totalPlanta = std::max(forma.totalPlanta + (filaPlanta - forma.filaPlanta), filaPlanta + renglon);
   const double finPlanta = forma.finPlanta + (totalPlanta - forma.totalPlanta);
   std::vector<double> bajo = frente;
+  QStringList textosBajo = Repetido(static_cast<int>(frente.size()) - 1, c.E);
   if (forma.chainHastaLados) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
+    textosBajo = QStringList{F2(c.C)} + textosBajo + QStringList{F2(c.C)};
   }
-  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre);
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo);
   for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
   CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
   CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
   // The right chain through the pile rows and the centre: its ends from inside the side corners'
   // line, the rows from outside it.
+  // B, F1, F2, B on the 3-pile cap (its single pile above); B, F, F, B on the others.
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
-  CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90);
+  CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90,
+          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : QStringList{F2(c.B), TextoF(c), TextoF(c), F2(c.B)});
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   if (forma.mediosArriba) {
     // Half spacings over the upper row: the middle row's piles stand between its piles.
@@ -393,7 +397,8 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
       if (i + 1 < frente.size()) medios.push_back((frente[i] + frente[i + 1]) / 2);
     }
     const double v = -(c.L2 / 2 + 0.25);
-    CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre);
+    CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre,
+            Repetido(static_cast<int>(medios.size()) - 1, c.E / 2));
   }
   return abajo + finPlanta;
 }
@@ -451,7 +456,8 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     CabezaPilote(L, E, x, h, h + 0.3);
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
-  CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre);
+  CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre,
+          Repetido(static_cast<int>(frente.size()) - 1, c.E));
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + finExtremos));
   CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {F2(c.L1)});
   {
@@ -475,6 +481,20 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 }  // namespace
 
 }  // namespace grafico_cabezales
+
+namespace {
+
+// The per-type entries of the caps in rows and on a polygon: one shared drawing, the type's row.
+void DibujarEnFilas(Superficie& s, const grafico_cabezales::FormaFilas& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::GeometriaEnFilas(L, forma);
+}
+void DibujarPoligonal(Superficie& s, const grafico_cabezales::FormaPoligonal& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::GeometriaPoligonal(L, forma);
+}
+
+}  // namespace
 
 std::vector<QPointF> ContornoCabezal(const DatosCabezalT& c) {
   const bool poligonal = c.NP == 2 || c.NP == 5 || c.NP == 7 || c.NP == 10;
@@ -538,21 +558,27 @@ std::vector<QPointF> ContornoCabezal(const DatosCabezalT& c) {
   return r;
 }
 
+void DibujarGeometriaCabezal1Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Geometria1Pilote(L); }
+void DibujarGeometriaCabezal2Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kDosPilotes); }
+void DibujarGeometriaCabezal3Pilotes(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kTresPilotes); }
+void DibujarGeometriaCabezal4Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kCuatroPilotes); }
+void DibujarGeometriaCabezal5Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kCincoPilotes); }
+void DibujarGeometriaCabezal6Hexagonal(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kSeisHexagonal); }
+void DibujarGeometriaCabezal6Rectangular(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kSeisRectangular); }
+void DibujarGeometriaCabezal7Hexagonal(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kSieteHexagonal); }
+void DibujarGeometriaCabezal8Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kOchoPilotes); }
+void DibujarGeometriaCabezal9Pilotes(Superficie& s) { DibujarEnFilas(s, grafico_cabezales::kNuevePilotes); }
+void DibujarGeometriaCabezal10Pilotes(Superficie& s) { DibujarPoligonal(s, grafico_cabezales::kDiezPilotes); }
+
 void DibujarGeometriaCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
-  Lienzo L{superficie};
-  if (DatosCabezal.NP == 0) Geometria1Pilote(L);
-  else if (DatosCabezal.NP == 1) GeometriaEnFilas(L, kDosPilotes);
-  else if (DatosCabezal.NP == 2) GeometriaPoligonal(L, kTresPilotes);
-  else if (DatosCabezal.NP == 3) GeometriaEnFilas(L, kCuatroPilotes);
-  else if (DatosCabezal.NP == 4) GeometriaEnFilas(L, kCincoPilotes);
-  else if (DatosCabezal.NP == 5) GeometriaPoligonal(L, kSeisHexagonal);
-  else if (DatosCabezal.NP == 6) GeometriaEnFilas(L, kSeisRectangular);
-  else if (DatosCabezal.NP == 7) GeometriaPoligonal(L, kSieteHexagonal);
-  else if (DatosCabezal.NP == 8) GeometriaEnFilas(L, kOchoPilotes);
-  else if (DatosCabezal.NP == 9) GeometriaEnFilas(L, kNuevePilotes);
-  else GeometriaPoligonal(L, kDiezPilotes);
+  static constexpr void (*kPorTipo[11])(Superficie&) = {
+      DibujarGeometriaCabezal1Pilotes,   DibujarGeometriaCabezal2Pilotes,     DibujarGeometriaCabezal3Pilotes,
+      DibujarGeometriaCabezal4Pilotes,   DibujarGeometriaCabezal5Pilotes,     DibujarGeometriaCabezal6Hexagonal,
+      DibujarGeometriaCabezal6Rectangular, DibujarGeometriaCabezal7Hexagonal, DibujarGeometriaCabezal8Pilotes,
+      DibujarGeometriaCabezal9Pilotes,   DibujarGeometriaCabezal10Pilotes};
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra

@@ -24,6 +24,31 @@ inline constexpr int EspaciadoCuadriculaCabezales = 80;
 void DibujarGeometriaCabezal(Superficie& superficie);
 void DibujarRefuerzoCabezal(Superficie& superficie);
 
+// Each type's drawing of the current cap, on a surface the view's entry above has prepared; the
+// entry calls them by the cap's type (0 the 1-pile cap ... 10 the 10-pile cap).
+void DibujarGeometriaCabezal1Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal2Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal3Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal4Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal5Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal6Hexagonal(Superficie& superficie);
+void DibujarGeometriaCabezal6Rectangular(Superficie& superficie);
+void DibujarGeometriaCabezal7Hexagonal(Superficie& superficie);
+void DibujarGeometriaCabezal8Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal9Pilotes(Superficie& superficie);
+void DibujarGeometriaCabezal10Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal1Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal2Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal3Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal4Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal5Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal6Hexagonal(Superficie& superficie);
+void DibujarRefuerzoCabezal6Rectangular(Superficie& superficie);
+void DibujarRefuerzoCabezal7Hexagonal(Superficie& superficie);
+void DibujarRefuerzoCabezal8Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal9Pilotes(Superficie& superficie);
+void DibujarRefuerzoCabezal10Pilotes(Superficie& superficie);
+
 // The cap's outline in plan, metres from the column's centre (x along L1, y downwards as drawn):
 // a rectangle L1 x L2, or, for the caps on a triangle or a hexagon, the pile polygon moved out by B
 // on every side with the sharp corners of the triangle cut square to their bisector, B from the pile.

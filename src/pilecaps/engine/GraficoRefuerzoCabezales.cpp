@@ -9,6 +9,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
+#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -240,12 +241,23 @@ constexpr FormaRefuerzo kRefuerzoCinco{0.7, 0.0, false, 0.75, 1.5, 0.6, 0.4, 0.5
                                        0.8, BarrasPlanta::Bandas, false, 0.6, 0.5, 0.05};
 constexpr FormaRefuerzo kRefuerzoSeisRectangular{0.72, 0.0, true, 0, 0, 0.9, 0.5, 0.55, 3, true,
                                                  1.0, BarrasPlanta::Malla, true, 0.8, 0.6, 0.05};
-// The 8- and 9-pile views stand 0.75 m beyond half the cap: between them the section's last edge
-// value, the plan's first one and the 0.15 of its left chain, which 0.5 m bunched together.
-constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.75, 0.55, 3, true,
+constexpr FormaRefuerzo kRefuerzoOcho{0.75, 0.0, false, 0.75, 2.5, 0.9, 0.5, 0.55, 3, true,
                                       1.0, BarrasPlanta::Malla, true, 1.1, 1.0, 0.05};
-constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.75, 0.55, 3, true,
+constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.55, 3, true,
                                        1.0, BarrasPlanta::Malla, true, 1.1, 0.6, 0};
+
+// How far beyond half the cap each view stands: `base` metres, or more on a small drawing (a printed
+// page's), where between the two views the section's last edge value, standing beyond its chain's
+// end when wider than its segment, and the plan's first one or the 0.15 of its left chain would
+// come closer than half a value's height.
+double SeparacionEnFilas(Lienzo& L, double base) {
+  const DatosCabezalT& c = DatosCabezal;
+  const Medida borde = MedirTexto(L.sup, F2(c.B), 8, L.t), cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const bool fuera = borde.w > c.B * L.s - 2 * (2 * TamanoPunta() + 2);
+  const double seccion = fuera ? borde.w + 3 : 0;
+  const double planta = std::max(0.25 * L.s + cara.h + 2, seccion);
+  return std::max(base, (seccion + borde.h / 2.0 + 2 + planta) / (2 * L.s));
+}
 
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
 // right with its bands of bottom bars; the picture's centre row 0.5 m above the surface's middle.
@@ -280,8 +292,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   if (!Ajustar(L, ancho, alto)) return;
   const double s = L.s, t = L.t;
   const int yc = I(SH / 2 - f.subida * s + DesplazamientoY);
-  const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), yc, s};
+  const double separacion = SeparacionEnFilas(L, f.separacion);
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), yc, s};
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
   const int grueso = I(2 * t);
   // On a small drawing (a printed page's) the rows keep a value's height apart: the section's
@@ -312,7 +325,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   BarrasSeccion(L, E, l, h, barrasPilote);
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
-                             double corto2, const std::vector<double>& ejesCadena, double espacio) {
+                             double corto2, const std::vector<double>& ejesCadena, const QString& espacio) {
     const int y = V.Y(v);
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
@@ -324,19 +337,19 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     }
     LineaCota(L.sup, V.X(l), V.Y(largoDesde), V.X(l), V.Y(largoHasta));
     PuntaDerecha(L, V.X(l), y);
-    // The values as printed add up to L1. The spacings first, then the edge distances.
-    std::vector<double> largos = {0.0, c.B};
-    for (size_t i = 0; i + 1 < ejesCadena.size(); ++i) largos.push_back(largos.back() + espacio);
-    largos.push_back(largos.back() + c.B);
+    // B, the spacings, B.
     std::vector<double> marcas = {-l};
     marcas.insert(marcas.end(), ejesCadena.begin(), ejesCadena.end());
     marcas.push_back(l);
-    ValoresCadena(L, V, marcas, TextosCadena(largos), y);
+    ValoresCadena(L, V, marcas,
+                  QStringList{F2(c.B)} + QStringList(static_cast<qsizetype>(ejesCadena.size() - 1), espacio) +
+                      QStringList{F2(c.B)},
+                  y);
   };
   // Every value matches the span it stands over: the 5-pile section runs across the two corner
   // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
   cadenaBEB(E, h + filaCadena, h + 0.1, h + filaCadena + 0.1, h + filaCadena - 0.1, h + filaCadena + 0.1, ejes,
-            c.NP == 4 ? 2 * eje : c.E);
+            F2(c.NP == 4 ? 2 * c.g : c.E));
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
   // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
@@ -359,8 +372,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // The 5-pile plan marks the centre pile too, the corner piles g from it.
   const double finPlanta = a + totalPlanta + 0.1;
   if (c.NP == 4)
-    cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje}, c.g);
-  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, c.E);
+    cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje},
+              TextoG(c));
+  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E));
   TramoH(L, P, a + totalPlanta, -l, l);
   {
     const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
@@ -378,13 +392,15 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   }
   if (c.NP == 8) {
     // The middle row's piles on the half spacings, above the plan.
-    CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre);
+    CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
+            Repetido(4, c.E / 2));
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles). The end values stand
     // beside their segments: below the chain's end stands the lower chain's last value.
     const double fila = c.NP == 8 ? c.F : c.E;
-    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {}, true);
+    CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
+            Valores({c.B, fila, fila, c.B}), true);
   }
   if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
@@ -450,12 +466,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     const QString texto = TextoAcero(tx.prefijoX, c.ASX, tx.unidadPlantaX);
     const Medida m = MedirTexto(L.sup, texto, 10, L.t);
     const int y = P.Y(-(a + f.filaAcero));
-    Etiqueta(L, texto, P.X(-l), y);
-    if (tx.unidadPlantaY) {
-      const QString textoY = TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY);
-      MedirTexto(L.sup, textoY, 10, L.t);
-      Etiqueta(L, textoY, P.X(-l), I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
-    }
+    if (tx.unidadPlantaY)
+      EtiquetaYDebajo(L, texto, TextoAcero("AsY = ", c.Asy, tx.unidadPlantaY), P.X(-l), y,
+                      I(P.Y(-(a + f.filaAcero - f.bajadaAsY)) + 1.2 * m.h));
+    else Etiqueta(L, texto, P.X(-l), y);
   }
   Cerrar(L);
 }
@@ -585,10 +599,8 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   Titulo(L, P.X(-c.L1 / 2), P.Y(c.B + c.F + 0.9), QPoint(E.X(-l), BajoEtiquetas(L, I(6 * t))), E.X(l) + I(12 * t));
   {
     const Medida m = MedirTexto(L.sup, aceroX, 10, L.t);
-    const int y = P.Y(-(c.L2 / 2 + 0.6));
-    Etiqueta(L, aceroX, P.X(-c.L1 / 2), y);
-    MedirTexto(L.sup, aceroY, 10, L.t);
-    Etiqueta(L, aceroY, P.X(-c.L1 / 2), I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
+    EtiquetaYDebajo(L, aceroX, aceroY, P.X(-c.L1 / 2), P.Y(-(c.L2 / 2 + 0.6)),
+                    I(P.Y(-(c.L2 / 2 + 0.6 - bajadaAsY)) + 1.2 * m.h));
   }
   Cerrar(L);
 }
@@ -859,21 +871,46 @@ int BarrasEnAncho(double ancho, double recubrimiento, double separacion) {
   return I(util / separacion) + 1;
 }
 
+namespace {
+
+// The per-type entries of the caps in rows and on a hexagon: one shared drawing, the type's row.
+void RefuerzoDeFilas(Superficie& s, const grafico_cabezales::FormaRefuerzo& forma) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoEnFilas(L, forma);
+}
+
+}  // namespace
+
+void DibujarRefuerzoCabezal1Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Refuerzo1Pilote(L); }
+void DibujarRefuerzoCabezal2Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoDos); }
+void DibujarRefuerzoCabezal3Pilotes(Superficie& s) { grafico_cabezales::Lienzo L{s}; grafico_cabezales::Refuerzo3Pilotes(L); }
+void DibujarRefuerzoCabezal4Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoCuatro); }
+void DibujarRefuerzoCabezal5Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoCinco); }
+void DibujarRefuerzoCabezal6Hexagonal(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kSeisHexagonal, 0.7, 0.0);
+}
+void DibujarRefuerzoCabezal6Rectangular(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoSeisRectangular); }
+void DibujarRefuerzoCabezal7Hexagonal(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kSieteHexagonal, 0.72, 0.05);
+}
+void DibujarRefuerzoCabezal8Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoOcho); }
+void DibujarRefuerzoCabezal9Pilotes(Superficie& s) { RefuerzoDeFilas(s, grafico_cabezales::kRefuerzoNueve); }
+void DibujarRefuerzoCabezal10Pilotes(Superficie& s) {
+  grafico_cabezales::Lienzo L{s};
+  grafico_cabezales::RefuerzoHexagonal(L, grafico_cabezales::kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
+}
+
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
   if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
-  Lienzo L{superficie};
-  if (DatosCabezal.NP == 0) Refuerzo1Pilote(L);
-  else if (DatosCabezal.NP == 1) RefuerzoEnFilas(L, kRefuerzoDos);
-  else if (DatosCabezal.NP == 3) RefuerzoEnFilas(L, kRefuerzoCuatro);
-  else if (DatosCabezal.NP == 4) RefuerzoEnFilas(L, kRefuerzoCinco);
-  else if (DatosCabezal.NP == 5) RefuerzoHexagonal(L, kSeisHexagonal, 0.7, 0.0);
-  else if (DatosCabezal.NP == 7) RefuerzoHexagonal(L, kSieteHexagonal, 0.72, 0.05);
-  else if (DatosCabezal.NP == 6) RefuerzoEnFilas(L, kRefuerzoSeisRectangular);
-  else if (DatosCabezal.NP == 8) RefuerzoEnFilas(L, kRefuerzoOcho);
-  else if (DatosCabezal.NP == 9) RefuerzoEnFilas(L, kRefuerzoNueve);
-  else if (DatosCabezal.NP == 2) Refuerzo3Pilotes(L);
-  else RefuerzoHexagonal(L, kDiezPilotes, 0.7, 0.0, 1.2, 1.5, 0.6);
+  static constexpr void (*kPorTipo[11])(Superficie&) = {
+      DibujarRefuerzoCabezal1Pilotes,     DibujarRefuerzoCabezal2Pilotes,    DibujarRefuerzoCabezal3Pilotes,
+      DibujarRefuerzoCabezal4Pilotes,     DibujarRefuerzoCabezal5Pilotes,    DibujarRefuerzoCabezal6Hexagonal,
+      DibujarRefuerzoCabezal6Rectangular, DibujarRefuerzoCabezal7Hexagonal,  DibujarRefuerzoCabezal8Pilotes,
+      DibujarRefuerzoCabezal9Pilotes,     DibujarRefuerzoCabezal10Pilotes};
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <climits>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct EtiquetaCabezal {
   double angulo;
   QFont fuente;
   uint32_t color;
+  QString debajo;      // a second line that moves with it, `interlinea` pixels lower
+  int interlinea = 0;
 };
 
 // The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
@@ -66,7 +69,8 @@ struct Lienzo : VistaDibujo {
     for (const EtiquetaCabezal& e : pendientes) {
       sup.FijarFont(e.fuente);
       sup.FijarForeColor(e.color);
-      ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+      if (e.debajo.isEmpty()) ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+      else ColocarLineas(sup, {e.texto, e.debajo}, e.x, e.y, e.interlinea);
     }
     pendientes.clear();
     sup.FijarFont(fuente);
@@ -98,7 +102,15 @@ inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
 using Medida = MedidaTexto;
 
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
-  L.pendientes.push_back({texto, x, y, angulo, L.sup.Font(), L.sup.ForeColor()});
+  L.pendientes.push_back({texto, x, y, angulo, L.sup.Font(), L.sup.ForeColor(), {}, 0});
+}
+
+// Two level labels in the same font, `debajo` at row `yDebajo` under `texto`: placed as one block,
+// so that where their places are taken both move and the second stays under the first. A block
+// asked for above the surface's top edge starts on it, where it can be read.
+inline void EtiquetaYDebajo(Lienzo& L, const QString& texto, const QString& debajo, int x, int y, int yDebajo) {
+  const int bajada = std::max(0, -y);
+  L.pendientes.push_back({texto, x, y + bajada, 0, L.sup.Font(), L.sup.ForeColor(), debajo, yDebajo - y});
 }
 
 // One row of values at the drawing's scale, metres: a value's height and 4 pixels of air. Rows of
@@ -135,6 +147,22 @@ inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0
 inline void PuntaArriba(Lienzo& L, int x, int y) { Punta(L, x, y + 1, 0, -1); }
 inline void PuntaAbajo(Lienzo& L, int x, int y) { Punta(L, x, I(y - L.t), 0, 1); }
 
+// A chain's values: each quantity as the result sheet prints it, "0.00" (the pieces of a chain
+// then need not add up to its printed overall length: each states its own quantity).
+inline QStringList Valores(std::initializer_list<double> cantidades) {
+  QStringList textos;
+  for (double v : cantidades) textos << F2(v);
+  return textos;
+}
+// `n` equal pieces of length v.
+inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), F2(v)); }
+// The segments between the marks, where a chain gives no quantity of its own.
+inline QStringList TextosPiezas(const std::vector<double>& marcas) {
+  QStringList textos;
+  for (size_t i = 0; i + 1 < marcas.size(); ++i) textos << F2(marcas[i + 1] - marcas[i]);
+  return textos;
+}
+
 // Where a chain's values stand.
 enum class Rotulo {
   Sobre,          // horizontal chain: standing on the line
@@ -159,7 +187,7 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
     if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
   }
   if (r == Rotulo::Ninguno) return;
-  const QStringList piezas = TextosCadena(us);
+  const QStringList piezas = TextosPiezas(us);
   for (size_t i = 0; i + 1 < us.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
@@ -193,7 +221,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     if (i > 0) PuntaAbajo(L, x, y);
   }
   if (r == Rotulo::Ninguno) return;
-  const QStringList piezas = TextosCadena(vs);
+  const QStringList piezas = TextosPiezas(vs);
   for (size_t i = 0; i + 1 < vs.size(); ++i) {
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);

@@ -10,12 +10,19 @@ constexpr uint32_t RgbCabezal(uint32_t r, uint32_t g, uint32_t b) { return r | (
 
 }  // namespace
 
+QString TextoF(const DatosCabezalT& c) {
+  if (c.NP != 5 && c.NP != 7 && c.NP != 10) return Formato(c.F, QStringLiteral("0.00"));
+  return Formato(PiezaInteriorDeCadena(c.L2, c.B, 2), QLatin1String(PatronCadena));
+}
+
+QString TextoG(const DatosCabezalT& c) {
+  return Formato(PiezaInteriorDeCadena(c.L1, c.B, 2), QLatin1String(PatronCadena));
+}
+
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre) {
   HojaResultados h;
   h.altoFilas = 18;
   const QString f3 = QStringLiteral("0.000"), f2 = QStringLiteral("0.00");
-  // The spacings between the edge pieces print as the drawing's chains print them.
-  const QString cadena = QLatin1String(PatronCadena);
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Agregar(QStringLiteral("CABEZAL: ") + nombre);
   h.Agregar(c.Titulo);
@@ -87,7 +94,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 4:
-      valor("G = ", PiezaInteriorDeCadena(c.L1, c.B, 2), cadena, m);
+      h.Agregar(QStringLiteral(" G = ") + TextoG(c) + m);
       planta();
       concreto(false);
       fuerzasXY();
@@ -95,7 +102,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     case 5: case 7: case 10:
       valor("C = ", c.C, f2, m);
       planta();
-      valor("f = ", PiezaInteriorDeCadena(c.L2, c.B, 2), cadena, m);
+      h.Agregar(QStringLiteral(" f = ") + TextoF(c) + m);
       concreto(false);
       fuerzasXY();
       break;

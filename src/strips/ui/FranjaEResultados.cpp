@@ -290,9 +290,8 @@ void FranjaEResultados::VistaPrevia() {
   const bool tramos = Tab1->ActiveTab() == 1;
   SpreadVistaPrevia = tramos ? Spread1 : Spread2;
   CentrarVistaPrevia = 1;
-  // The preview has one title line: the strip's name goes after it.
-  TituloVistaPrevia = (tramos ? QStringLiteral("RESULTADOS DE LOS TRAMOS") : QStringLiteral("RESULTADOS DE LAS JUNTAS (APOYOS)")) +
-                      QStringLiteral(" - ") + RecordsetLista.texto(QStringLiteral("Nombre"));
+  TituloVistaPrevia = tramos ? QStringLiteral("RESULTADOS DE LOS TRAMOS") : QStringLiteral("RESULTADOS DE LAS JUNTAS (APOYOS)");
+  SubtituloVistaPrevia = RecordsetLista.texto(QStringLiteral("Nombre"));
   HorizontalVistaPrevia = tramos ? 1 : 0;
   {
     VistaPreviaR vista(this);
