@@ -248,6 +248,17 @@ TEST_F(GraficoFranja, GeometriaDeLaLosaEnSusPixeles) {
   for (const char* t : {"4.00", "6.00", "P = 90.000 tf", "M = 3.000 tf-m", "10.40", "2.00", "0.50", "FRANJA EJE A ( FR-1 )",
                         "GEOMETRÍA DE LA LOSA DE FUNDACIÓN"})
     EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+  // Each column's other size asked for on its right face.
+  std::vector<int> caras;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.angulo == 90 && e.texto == "0.40") caras.push_back(e.pedido.x());
+  std::sort(caras.begin(), caras.end());
+  ASSERT_EQ(caras.size(), 3u);
+  for (size_t j = 0; j < 3; ++j) {
+    const double a = DatosFranja.Columnas[1].AX / 2 + (j == 0 ? 0.0 : j == 1 ? 4.0 : 10.0);
+    EXPECT_EQ(caras[j], static_cast<int>(std::nearbyint(500 - (5.2 - a - DatosFranja.Columnas[j + 1].AX / 2) * sc)))
+        << "column " << j + 1;
+  }
 }
 
 // Every view of both kinds of strip, on the window's usual surfaces and zoomed: labels clear of
@@ -1140,6 +1151,14 @@ TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
     EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
     EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
     EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
+    // The bottom layer's steel asked for a unit under its row.
+    int rotulos = 0;
+    for (const EtiquetaColocada& e : sup.Etiquetas())
+      if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4) {
+        ++rotulos;
+        EXPECT_EQ(e.pedido.y(), fila + 1) << e.texto.toStdString();
+      }
+    EXPECT_GT(rotulos, 0);
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
 }

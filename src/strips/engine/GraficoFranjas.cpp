@@ -829,8 +829,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarTrama(sup, xa, ya, xb, yb);
     const QString tx = F2(c.AX), ty = F2(c.AY);
     Medida md = MedirTexto(sup, tx, 8, m.F);
-    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of
-    // it (a pixel off it on the rigid strip).
+    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of it.
     RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
     md = MedirTexto(sup, ty, 8, m.F);
     // On elastic soil a value pushed off its place stays on the plan's rows, on either side of its
@@ -838,7 +837,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const int lado = md.h + 4;
     const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
                      QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
-    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
+    RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
                   elastica ? plan : QRect());
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
@@ -1485,7 +1484,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     ApoyosElastica(sup, m, d8, yb, e2, acero);
   } else {
     // Towards an end axis without a column the bar is 1 pixel wide.
-    BarrasApoyos(sup, m, yb, px(yb + m.E) + 1, d8,
+    BarrasApoyos(sup, m, yb, px(yb + m.E), d8,
                  [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
                  [&](int g) {
                    return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);
