@@ -283,6 +283,37 @@ TEST_F(GraficoFormas, GeometriaTrapezoidalCadenaYEspesor) {
   EXPECT_EQ(espesor->angulo, 0) << "written level";
   EXPECT_EQ(espesor->pedido.x(),
             RedondearPixel(RedondearPixel(X0 + (c.BX / 2 + 0.3) * s) + MedirTexto(sup, espesor->texto, 8, 1.0).w / 2.0));
+  // The plan's length under it: ticks from 0.2 to 0.8 m under the plan, the value's top on its line.
+  const double Bm = std::max(c.BY1, c.BY2);
+  const int Yp = RedondearPixel((c.H / 2 + 0.9) * s + Ye), yb = RedondearPixel(Yp + (Bm + 0.5) * s);
+  const EtiquetaColocada* largo = Buscar(sup, Formato(c.BX, QStringLiteral("0.00")));
+  ASSERT_NE(largo, nullptr);
+  EXPECT_EQ(largo->pedido, QPoint(RedondearPixel(X0 - largo->caja.width() / 2.0), yb));
+  const QImage img = sup.Imagen();
+  const int xL = RedondearPixel(X0 - c.BX / 2 * s);
+  const int t1 = RedondearPixel(Yp + (Bm + 0.2) * s), t2 = RedondearPixel(Yp + (Bm + 0.8) * s);
+  EXPECT_EQ(ValorRGB(img.pixelColor(xL, t1)), RGB(255, 0, 0)) << "the tick's top";
+  EXPECT_NE(ValorRGB(img.pixelColor(xL, t1 - 2)), RGB(255, 0, 0)) << "starts 0.2 m under the plan";
+  EXPECT_EQ(ValorRGB(img.pixelColor(xL, t2 - 1)), RGB(255, 0, 0)) << "the tick's foot";
+  EXPECT_NE(ValorRGB(img.pixelColor(xL, t2 + 1)), RGB(255, 0, 0)) << "ends 0.8 m under the plan";
+  // The end widths reading up, centred on the plan's axis: end 1's ending 0.45 m out from the plan,
+  // end 2's starting half its height past 0.3 m out, over its own line at 0.4 m, so placed clear.
+  const EtiquetaColocada *ancho1 = nullptr, *ancho2 = nullptr;
+  for (const EtiquetaColocada& e : sup.Etiquetas()) {
+    if (e.angulo != 90) continue;
+    if (e.texto == Formato(c.BY1, QStringLiteral("0.00")) && (!ancho1 || e.pedido.x() < ancho1->pedido.x())) ancho1 = &e;
+    if (e.texto == Formato(c.BY2, QStringLiteral("0.00")) && (!ancho2 || e.pedido.x() > ancho2->pedido.x())) ancho2 = &e;
+  }
+  ASSERT_TRUE(ancho1 && ancho2);
+  const int yEje = RedondearPixel(Yp + Bm / 2 * s);
+  EXPECT_EQ(ancho1->pedido.x(), RedondearPixel(X0 - (c.BX / 2 + 0.45) * s) - ancho1->caja.width());
+  EXPECT_NEAR(ancho1->pedido.y(), RedondearPixel(yEje + ancho1->caja.height() / 2.0), 1);
+  EXPECT_EQ(ancho1->colocado, ancho1->pedido) << "end 1's place is clear";
+  EXPECT_EQ(ancho2->pedido.x(), RedondearPixel(RedondearPixel(X0 + (c.BX / 2 + 0.3) * s) + ancho2->caja.width() / 2.0));
+  EXPECT_NEAR(ancho2->pedido.y(), RedondearPixel(yEje + ancho2->caja.height() / 2.0), 1);
+  const int linea2 = RedondearPixel(X0 + (c.BX / 2 + 0.4) * s);
+  EXPECT_TRUE(ancho2->caja.right() < linea2 || ancho2->caja.left() > linea2) << "end 2's value off its line";
+  EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
 }
 
 TEST_F(GraficoFormas, GeometriaDosRectangulosEnLasPosicionesDelMarco) {

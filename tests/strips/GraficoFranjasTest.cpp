@@ -248,6 +248,17 @@ TEST_F(GraficoFranja, GeometriaDeLaLosaEnSusPixeles) {
   for (const char* t : {"4.00", "6.00", "P = 90.000 tf", "M = 3.000 tf-m", "10.40", "2.00", "0.50", "FRANJA EJE A ( FR-1 )",
                         "GEOMETRÍA DE LA LOSA DE FUNDACIÓN"})
     EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+  // Each column's other size asked for on its right face.
+  std::vector<int> caras;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.angulo == 90 && e.texto == "0.40") caras.push_back(e.pedido.x());
+  std::sort(caras.begin(), caras.end());
+  ASSERT_EQ(caras.size(), 3u);
+  for (size_t j = 0; j < 3; ++j) {
+    const double a = DatosFranja.Columnas[1].AX / 2 + (j == 0 ? 0.0 : j == 1 ? 4.0 : 10.0);
+    EXPECT_EQ(caras[j], static_cast<int>(std::nearbyint(500 - (5.2 - a - DatosFranja.Columnas[j + 1].AX / 2) * sc)))
+        << "column " << j + 1;
+  }
 }
 
 // Every view of both kinds of strip, on the window's usual surfaces and zoomed: labels clear of
@@ -1140,6 +1151,14 @@ TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
     EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
     EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
     EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
+    // The bottom layer's steel asked for a unit under its row.
+    int rotulos = 0;
+    for (const EtiquetaColocada& e : sup.Etiquetas())
+      if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4) {
+        ++rotulos;
+        EXPECT_EQ(e.pedido.y(), fila + 1) << e.texto.toStdString();
+      }
+    EXPECT_GT(rotulos, 0);
     EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
 }
@@ -1216,6 +1235,14 @@ TEST_F(GraficoFranja, VistasElasticasEnSusMedidas) {
       ASSERT_NE(nombre, s.Etiquetas().end());
       medida.FijarFontSize(9);
       EXPECT_EQ(nombre->caja.width(), medida.TextWidth(nombres[vista])) << "the view's name at 9 points";
+      if (vista == 3) {
+        // The displacements' row 100 px under the underside, the title 200 and 220 px under it: the
+        // band, 0.3 m of the drawing deep at most from 140 px under that row, stays clear above it.
+        const int yD = y0 + 100;
+        ASSERT_LT(yD + 140 + 0.3 * sc, yD + 200);
+        EXPECT_EQ(titulo->pedido.y(), yD + 200);
+        EXPECT_EQ(nombre->pedido.y(), yD + 220);
+      }
       EXPECT_EQ(etiqueta(s, "Refuerzo Dirección X") != s.Etiquetas().end(), vista == 2);
       EXPECT_EQ(etiqueta(s, "Refuerzo Dirección Y") != s.Etiquetas().end(), vista == 2 && !viga);
       // The beam's size: spaced inside its brackets in the geometry, close in the reinforcement.
@@ -1590,7 +1617,10 @@ TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
     std::vector<double> luces, cargas;
     bool columnaInicial;
   };
-  const Caso casos[] = {{1.0, 1400, {4.0, 5.0}, {60, 90, 50}, true}, {2.0, 2400, {1.0, 1.0}, {20, 30, 20}, false}};
+  // The last: one span with no column on its first axis, its label placed as a last span's, centred.
+  const Caso casos[] = {{1.0, 1400, {4.0, 5.0}, {60, 90, 50}, true},
+                        {2.0, 2400, {1.0, 1.0}, {20, 30, 20}, false},
+                        {1.0, 1400, {5.0}, {0, 60}, false}};
   const auto fila = [](double v) { return static_cast<int>(std::nearbyint(v)); };
   const int W = 1000;
   for (const Caso& c : casos) {
@@ -1629,7 +1659,7 @@ TEST_F(GraficoFranja, RefuerzoDeLaVigaElasticaEnSusMedidas) {
       ASSERT_FALSE(r.empty()) << "span " << i << " " << estribos.toStdString();
       const EtiquetaColocada* propia = nullptr;
       for (const EtiquetaColocada& et : r)
-        if (i == 1 && !c.columnaInicial ? et.pedido.x() + et.caja.width() == fila(X(eje(2) - f.Columnas[2].AX / 2) - 2 * e)
+        if (i == 1 && !c.columnaInicial && f.NT > 1 ? et.pedido.x() + et.caja.width() == fila(X(eje(2) - f.Columnas[2].AX / 2) - 2 * e)
                                         : std::abs(et.pedido.x() + et.caja.width() / 2 - X(eje(i) + c.luces[size_t(i) - 1] / 2)) <= 1)
           propia = &et;
       ASSERT_NE(propia, nullptr) << "span " << i << ": the stirrups' label in its place";
@@ -1721,6 +1751,125 @@ TEST_F(GraficoFranja, ReaccionesBajoSusFlechasAlAcercar) {
             hallado = hallado || et.pedido.y() == pie + et.caja.height() + aire;
         EXPECT_TRUE(hallado) << "joint " << k << " " << t.toStdString();
       }
+    }
+  }
+}
+
+// The red dimensions of a picture zoomed to twice the extents (lines whose ends stand on red
+// extension lines running past them both ways), with where each end's arrowhead has its tip: 2
+// pixels (a unit) inside the end, or 1.
+namespace {
+struct CotaRoja {
+  QPointF a, b;  // ends, a the upper or left one
+  int puntaA = 0, puntaB = 0;
+};
+std::vector<CotaRoja> CotasRojas(Superficie& s) {
+  const int W = s.Imagen().width(), H = s.Imagen().height();
+  const auto rojoEn = [&](QPointF p) {
+    const int x = static_cast<int>(p.x()), y = static_cast<int>(p.y());
+    return x >= 0 && y >= 0 && x < W && y < H && QColor(s.Imagen().pixel(x, y)) == QColor(255, 0, 0);
+  };
+  std::vector<CotaRoja> r;
+  for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
+    const QLineF& l = o.linea;
+    if (o.ancho != 1 || (l.dx() == 0) == (l.dy() == 0) || l.length() < 20 || !rojoEn(l.center())) continue;
+    CotaRoja c;
+    c.a = l.p1().x() + l.p1().y() < l.p2().x() + l.p2().y() ? l.p1() : l.p2();
+    c.b = c.a == l.p1() ? l.p2() : l.p1();
+    const QPointF d = (c.b - c.a) / l.length(), n(d.y(), d.x());
+    if (!rojoEn(c.a + 4 * n) || !rojoEn(c.a - 4 * n) || !rojoEn(c.b + 4 * n) || !rojoEn(c.b - 4 * n)) continue;
+    // A head's edge runs at 45 degrees from its tip: 2 pixels across the line, 2 pixels behind it.
+    const auto punta = [&](QPointF extremo, QPointF adentro) {
+      return rojoEn(extremo + 3 * adentro + 2 * n) ? 1 : rojoEn(extremo + 6 * adentro + 2 * n) ? 2 : 0;
+    };
+    c.puntaA = punta(c.a, d);
+    c.puntaB = punta(c.b, -d);
+    r.push_back(c);
+  }
+  return r;
+}
+}  // namespace
+
+// Zoomed to twice the extents, every red dimension of the elastic strip's views has its
+// arrowheads' tips a unit, 2 pixels, inside its ends.
+TEST_F(GraficoFranja, PuntasDeLasCotasElasticasAUnaUnidadDeSusExtremos) {
+  const int W = 1400, H = 2400;
+  for (const bool viga : {false, true}) {
+    FranjaElasticaDeMuestra(viga, {1.0, 1.0}, {20, 30, 20});
+    for (int vista = 0; vista <= 3; ++vista) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam" : "slab") << " view " << vista);
+      // Panned about, so that every dimension lies whole on the surface in one of the pictures.
+      std::vector<std::pair<QPointF, QPointF>> vistas;
+      for (const QPoint desplazamiento : {QPoint(0, 0), QPoint(-500, 0), QPoint(500, 0), QPoint(0, -900),
+                                          QPoint(-500, -900), QPoint(500, -900)}) {
+        Superficie s(W, H);
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+        FactorZoom = 2.0;
+        DesplazamientoX = desplazamiento.x();
+        DesplazamientoY = desplazamiento.y();
+        DibujarVistaFranjaElastica(s, vista, DatosGeneralesDiseno);
+        ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 2.0);
+        for (const CotaRoja& c : CotasRojas(s)) {
+          const QPointF a = c.a - QPointF(desplazamiento), b = c.b - QPointF(desplazamiento);
+          EXPECT_EQ(c.puntaA, 2) << "dimension " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y();
+          EXPECT_EQ(c.puntaB, 2) << "dimension " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y();
+          if (std::find(vistas.begin(), vistas.end(), std::pair{a, b}) == vistas.end()) vistas.push_back({a, b});
+        }
+      }
+      DesplazamientoX = DesplazamientoY = 0;
+      // The span chain, the heights, and in the geometry the plan's length and width (and the
+      // section's four) or in the reinforcement the bands' widths.
+      const size_t esperadas = (vista == 0 ? 3 : 1) + (viga ? 1 : 0) + (viga && vista == 0 ? 4 : 0);
+      EXPECT_GE(vistas.size(), esperadas);
+    }
+  }
+}
+
+// Zoomed to twice the extents, the rigid strip's dimensions whose tips stand a unit inside: the
+// slab plan's length at its right end (its left end a pixel); the beam strip's heights in its
+// diagrams, the base's lower tip a pixel over the underside at every zoom.
+TEST_F(GraficoFranja, PuntasDeLasCotasRigidasComoCadaVista) {
+  for (const bool viga : {false, true}) {
+    SCOPED_TRACE(viga ? "beam" : "slab");
+    FranjaDeMuestra(viga, {1.0, 1.0});
+    Superficie s(1400, 2400);
+    FactorZoom = 1.0;
+    DibujarVistaFranjaRigida(s, viga ? 1 : 0, DatosGeneralesDiseno);
+    FactorZoom = 2.0;
+    DesplazamientoY = viga ? 0 : -900;  // the slab's plan up into the picture
+    DibujarVistaFranjaRigida(s, viga ? 1 : 0, DatosGeneralesDiseno);
+    DesplazamientoY = 0;
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 2.0);
+    const std::vector<CotaRoja> cotas = CotasRojas(s);
+    const auto cota = [&](auto mejor) {
+      const CotaRoja* r = nullptr;
+      for (const CotaRoja& c : cotas)
+        if (!r || mejor(c, *r)) r = &c;
+      return r;
+    };
+    if (!viga) {
+      // The plan's length: the lowest horizontal dimension.
+      const CotaRoja* largo = cota([](const CotaRoja& c, const CotaRoja& r) {
+        return c.a.y() == c.b.y() && (r.a.y() != r.b.y() || c.a.y() > r.a.y());
+      });
+      ASSERT_NE(largo, nullptr);
+      EXPECT_EQ(largo->puntaA, 1) << "left end";
+      EXPECT_EQ(largo->puntaB, 2) << "right end";
+    } else {
+      const auto vertical = [](const CotaRoja& c) { return c.a.x() == c.b.x(); };
+      const CotaRoja* base = cota([&](const CotaRoja& c, const CotaRoja& r) {
+        return vertical(c) && (!vertical(r) || c.a.x() > r.a.x());
+      });
+      const CotaRoja* alto = cota([&](const CotaRoja& c, const CotaRoja& r) {
+        return vertical(c) && (!vertical(r) || c.a.x() < r.a.x());
+      });
+      ASSERT_TRUE(base && alto && base != alto);
+      EXPECT_EQ(base->puntaA, 2) << "the base's top";
+      EXPECT_EQ(base->puntaB, 1) << "the base's foot";
+      EXPECT_EQ(alto->puntaA, 2) << "the beam's top";
+      EXPECT_EQ(alto->puntaB, 2) << "the beam's foot";
     }
   }
 }

@@ -133,9 +133,13 @@ void DibujarGeometriaTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   DibujarBordes(sup, X0, yc, BX, c.BY2, s, false, true, false, false);
   v.Seccion(c.L1, c.L1 + c.AX1, yc, c.AY1);
   v.Seccion(BX - c.L2 - c.AX2, BX - c.L2, yc, c.AY2);
-  v.CotaH(0, BX, pxc(Yp + (Bm + 0.5) * s), BX, true);
-  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1, true);
-  v.CotaV(v.X(BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2, false);
+  v.CotaH(0, BX, Yp + (Bm + 0.5) * s, BX);
+  // Each end's width just outside its line at end 1; at end 2 asked for over its own line, where
+  // the placement takes it clear.
+  v.CotaV(v.X(-0.4), pxc(yc + c.BY1 / 2.0 * s), pxc(yc - c.BY1 / 2.0 * s), c.BY1,
+          [&](MedidaCombinada m) { return v.X(-0.45) - m.h; });
+  v.CotaV(v.X(BX + 0.4), pxc(yc + c.BY2 / 2.0 * s), pxc(yc - c.BY2 / 2.0 * s), c.BY2,
+          [&](MedidaCombinada m) { return pxc(v.X(BX + 0.3) + m.h / 2.0); });
   // Each column's AX just under its section, AY reading up beside its right face.
   auto lados = [&](double uAxis, double uCara, double ax, double ay) {
     v.Texto(Dos(ax), 8, [&](MedidaCombinada m) {

@@ -72,17 +72,19 @@ class VistaForma : public VistaDibujo {
     DibujarTrama(sup, X(u1), ya, X(u2), yb);
   }
 
-  // A horizontal dimension on the pixel row y from u1 to u2, its value centred above the line.
-  void CotaH(double u1, double u2, int y, double valor, bool debajo = false) {
-    Cota(sup, false, y, X(u1), X(u2), pxc(y - 0.2 * s), pxc(y + 0.2 * s));
-    Centrado(Dos(valor), (Xd(u1) + Xd(u2)) / 2.0, debajo ? y + 2 : y - 1, !debajo);
+  // A horizontal dimension on the pixel row y from u1 to u2, its ticks 0.3 m either side of it
+  // and its value centred under the line, its top on it.
+  void CotaH(double u1, double u2, double y, double valor) {
+    const int yl = pxc(y);
+    Cota(sup, false, yl, X(u1), X(u2), pxc(y - 0.3 * s), pxc(y + 0.3 * s));
+    Centrado(Dos(valor), (Xd(u1) + Xd(u2)) / 2.0, yl);
   }
-  // A vertical dimension on the pixel column x from pixel row y1 to y2, its value beside it.
-  void CotaV(int x, int y1, int y2, double valor, bool izquierda) {
+  // A vertical dimension on the pixel column x from pixel row y1 to y2, ticks 0.2 m either side,
+  // its value reading up, centred on it, its left edge at xRotulo(its measure).
+  template <typename F>
+  void CotaV(int x, int y1, int y2, double valor, F xRotulo) {
     Cota(sup, true, x, y1, y2, pxc(x - 0.2 * s), pxc(x + 0.2 * s));
-    Texto(Dos(valor), 8, [&](MedidaCombinada m) {
-      return QPointF(izquierda ? x - 0.25 * s - m.h : x + 0.25 * s, (y1 + y2) / 2.0 + m.w / 2.0);
-    }, 90);
+    Texto(Dos(valor), 8, [&](MedidaCombinada m) { return QPointF(xRotulo(m), pxc((y1 + y2) / 2.0) + m.w / 2.0); }, 90);
   }
   // The name of a bar line, left of the footing's end on the pixel row y.
   void NombreBarra(const QString& t, int y) {

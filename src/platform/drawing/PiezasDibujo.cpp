@@ -83,20 +83,21 @@ void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2) {
   sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
 }
 
-void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2) {
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2, double puntaA, double puntaB) {
+  const auto px = [](double v) { return RedondearPixel(v); };
   if (vertical) {
     LineaCota(sup, fijo, a, fijo, b);
     LineaCota(sup, ext1, a, ext2, a);
     LineaCota(sup, ext1, b, ext2, b);
     const bool aArriba = a > b;  // the end at `a` lies below the end at `b`
-    DibujarPuntas(sup, fijo, aArriba ? a - 1 : a + 1, false, false, !aArriba, aArriba, ColorCotaDibujo);
-    DibujarPuntas(sup, fijo, aArriba ? b + 1 : b - 1, false, false, aArriba, !aArriba, ColorCotaDibujo);
+    DibujarPuntas(sup, fijo, aArriba ? px(a - puntaA) : px(a + puntaA), false, false, !aArriba, aArriba, ColorCotaDibujo);
+    DibujarPuntas(sup, fijo, aArriba ? px(b + puntaB) : px(b - puntaB), false, false, aArriba, !aArriba, ColorCotaDibujo);
   } else {
     LineaCota(sup, a, fijo, b, fijo);
     LineaCota(sup, a, ext1, a, ext2);
     LineaCota(sup, b, ext1, b, ext2);
-    DibujarPuntas(sup, a + 1, fijo, true, false, false, false, ColorCotaDibujo);
-    DibujarPuntas(sup, b - 1, fijo, false, true, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, px(a + puntaA), fijo, true, false, false, false, ColorCotaDibujo);
+    DibujarPuntas(sup, px(b - puntaB), fijo, false, true, false, false, ColorCotaDibujo);
   }
 }
 

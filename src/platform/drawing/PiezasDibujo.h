@@ -67,8 +67,10 @@ void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t re
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);
 
 // A dimension: main line at `fijo` from `a` to `b`, an extension line across each end from
-// `ext1` to `ext2`, and the two arrowheads pointing out from the middle, one pixel inside the ends.
-void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2);
+// `ext1` to `ext2`, and the two arrowheads pointing out from the middle, their tips `puntaA` and
+// `puntaB` pixels inside the ends (rounded; one pixel unless a drawing scales them with its symbols).
+void Cota(Superficie& sup, bool vertical, int fijo, int a, int b, int ext1, int ext2, double puntaA = 1,
+          double puntaB = 1);
 
 // A chain of horizontal dimensions at `y` through the points `xs`, left to right: the main line
 // from the first point to the last, an extension line at each point from `ext1` to `ext2`, and

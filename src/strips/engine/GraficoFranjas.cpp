@@ -58,15 +58,20 @@ void Rectangulo(Superficie& sup, int x1, int y1, int x2, int y2, uint32_t rellen
   PoligonoObstaculo(sup, p, 4, relleno, ColorContornoDibujo, mascara);
 }
 
-// A horizontal dimension from xa to xb on row y with ticks from y1 to y2.
-void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2) { Cota(sup, false, y, xa, xb, y1, y2); }
+// A horizontal dimension from xa to xb on row y with ticks from y1 to y2, its tips pa and pb inside.
+void CotaHorizontal(Superficie& sup, int xa, int xb, int y, int y1, int y2, double pa = 1, double pb = 1) {
+  Cota(sup, false, y, xa, xb, y1, y2, pa, pb);
+}
+
+// How far inside its ends a dimension's arrowheads stand: a symbol unit on elastic soil.
+double PuntaCota(const MarcoFranja& m) { return m.elastica ? m.E : 1.0; }
 
 // A width of a cross-section: its dimension from xa to xb on row y, ticks from y1 to y2, and its
 // value under the line (or with its top on row yRotulo), centred between the ticks or, when they
 // are too close, beside the right one.
 void CotaAnchoSeccion(Superficie& sup, const MarcoFranja& m, int xa, int xb, int y, int y1, int y2, const QString& t,
                       int yRotulo = INT_MIN) {
-  CotaHorizontal(sup, xa, xb, y, y1, y2);
+  CotaHorizontal(sup, xa, xb, y, y1, y2, PuntaCota(m), PuntaCota(m));
   const Medida md = MedirTexto(sup, t, 8, m.F);
   const int x = xb - xa >= md.w + 6 ? px(m.x0 - md.w / 2.0) : px(xb + 3 * m.E);
   RotularFranja(sup, m, t, x, yRotulo == INT_MIN ? px(y + m.E) : yRotulo, 0);
@@ -245,11 +250,12 @@ void AlturasViga(Superficie& sup, const MarcoFranja& m) {
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
   const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+  // The base's lower tip a pixel over the underside at every zoom, the others a unit inside.
   DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
-                    F2(f.H));
+                    F2(f.H), false, m.E, 1);
   const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
   DibujarCotaAltura(sup, m, xV, px(m.x0 - m.Lt / 2 * s - 10 * m.E), px(m.x0 - m.Lt / 2 * s - 30 * m.E), m.Y(f.HV), m.y0,
-                    F2(f.HV), true);
+                    F2(f.HV), true, m.E, m.E);
 }
 
 // Where a span bar of the first schedule runs, m: from the cover at the strip's ends, else lapped
@@ -553,8 +559,9 @@ double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
 }
 
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
-                       const QString& texto, bool izquierda) {
-  Cota(sup, true, x, y2, y1, xe1, xe2);
+                       const QString& texto, bool izquierda, double puntaArriba, double puntaAbajo) {
+  if (m.elastica) puntaArriba = puntaAbajo = m.E;
+  Cota(sup, true, x, y2, y1, xe1, xe2, y2 < y1 ? puntaArriba : puntaAbajo, y2 < y1 ? puntaAbajo : puntaArriba);
   // The arrowheads' bases, as wide as the heads: on a short dimension they reach the value's rows.
   const int entero = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
   const double punta = entero == 0 ? 4 : entero;
@@ -822,8 +829,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     DibujarTrama(sup, xa, ya, xb, yb);
     const QString tx = F2(c.AX), ty = F2(c.AY);
     Medida md = MedirTexto(sup, tx, 8, m.F);
-    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of
-    // it (a pixel off it on the rigid strip).
+    // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of it.
     RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
     md = MedirTexto(sup, ty, 8, m.F);
     // On elastic soil a value pushed off its place stays on the plan's rows, on either side of its
@@ -831,15 +837,17 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const int lado = md.h + 4;
     const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
                      QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
-    RotularFranja(sup, m, ty, px(xb) + (elastica ? 0 : 1), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
+    RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
                   elastica ? plan : QRect());
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
   const int fondoPlan = px(Q + f.B * s);
   const int yl = losaElastica ? px(Q + (f.B + 0.3) * s) : px(fondoPlan + 20 * m.V);
-  if (losaElastica) CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(Q + (f.B + 0.1) * s), px(Q + (f.B + 0.5) * s));
-  else CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V));
+  // The rigid slab's right tip a unit inside its end, the other tips of the rigid strip a pixel.
+  const double puntaDerecha = elastica || !viga ? m.E : 1.0;
+  if (losaElastica) CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(Q + (f.B + 0.1) * s), px(Q + (f.B + 0.5) * s), m.E, m.E);
+  else CotaHorizontal(sup, m.X(0), m.X(m.Lt), yl, px(fondoPlan + 10 * m.V), px(fondoPlan + 30 * m.V), PuntaCota(m), puntaDerecha);
   {
     const QString t = F2(m.Lt);
     const Medida md = MedirTexto(sup, t, 8, m.F);
@@ -848,8 +856,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   }
   const double borde = m.x0 + m.Lt / 2 * s;
   const int xw = elastica ? px(borde + 0.3 * s) : px(borde + 20 * m.E);
-  if (losaElastica) Cota(sup, true, xw, fondoPlan, Q, px(borde + 0.1 * s), px(borde + 0.5 * s));
-  else if (elastica) Cota(sup, true, xw, fondoPlan, Q, px(xw - 10 * m.E), px(xw + 10 * m.E));
+  if (losaElastica) Cota(sup, true, xw, fondoPlan, Q, px(borde + 0.1 * s), px(borde + 0.5 * s), m.E, m.E);
+  else if (elastica) Cota(sup, true, xw, fondoPlan, Q, px(xw - 10 * m.E), px(xw + 10 * m.E), m.E, m.E);
   else Cota(sup, true, xw, fondoPlan, Q, px(borde + 10 * m.E), px(borde + 30 * m.E));
   {
     const QString t = F2(f.B);
@@ -880,7 +888,8 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const double izq = m.x0 - f.B / 2 * s2;
     // The whole height: on the rigid strip its top extension line starts at the beam's face.
     if (!elastica) LineaCota(sup, px(m.x0 - f.BV / 2 * s2 - 10 * m.E), S, px(izq - 10 * m.E), S);
-    DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true);
+    DibujarCotaAltura(sup, m, px(izq - 20 * m.E), px(izq - 10 * m.E), px(izq - 30 * m.E), S, pie, F2(f.HV), true, m.E,
+                      m.E);
     // On elastic soil the size stands spaced inside its brackets, centred on the beam's top.
     const QString t = elastica ? QStringLiteral(" VIGA: ( ") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(" )")
                                : QStringLiteral(" VIGA: (") + F2(f.BV) + QStringLiteral(" x ") + F2(f.HV) + QStringLiteral(")");
@@ -1089,7 +1098,7 @@ int SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, boo
     finBanda[static_cast<size_t>(i)] = bandaD;
     const int yc = px(fondoSec + filas.cotaBanda * m.V);
     CotaHorizontal(sup, px(xI), px(xD), yc, px(fondoSec + (filas.cotaBanda - 10) * m.V),
-                   px(fondoSec + (filas.cotaBanda + 10) * m.V));
+                   px(fondoSec + (filas.cotaBanda + 10) * m.V), PuntaCota(m), PuntaCota(m));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
     // On elastic soil a width that would stand against its ticks (its air either side and a
@@ -1329,7 +1338,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     int xe = px(xm - md.w / 2.0);
     // Over the beam, 1 pixel (on elastic soil 1 unit) clear of it; beside a cantilever, 2 pixels (2 units)
     // clear of the column's face or 3 units past it.
-    if (i == 1 && !columna(1)) xe = px(m.X(eje(2) - ax(2) / 2) - md.w - (elastica ? 2 * m.E : 2));
+    // On elastic soil a single span is placed by its last axis.
+    if (i == 1 && !columna(1) && !(elastica && nt == 1)) xe = px(m.X(eje(2) - ax(2) / 2) - md.w - (elastica ? 2 * m.E : 2));
     else if (i == nt && !columna(nt + 1)) xe = px(m.X(Lt - luz(nt) + ax(nt) / 2) + 3 * m.E);
     RotularFranja(sup, m, e, xe, elastica ? px(m.Y(f.HV) - md.h - m.V) : m.Y(f.HV) - md.h - 1, 0);
   }
@@ -1474,7 +1484,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     ApoyosElastica(sup, m, d8, yb, e2, acero);
   } else {
     // Towards an end axis without a column the bar is 1 pixel wide.
-    BarrasApoyos(sup, m, yb, px(yb + m.E) + 1, d8,
+    BarrasApoyos(sup, m, yb, px(yb + m.E), d8,
                  [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
                  [&](int g) {
                    return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);
@@ -1736,7 +1746,10 @@ void ReaccionesElastica(Superficie& sup, bool viga) {
     const Medida md = MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XReal(-m.a[1] - 0.2)) - md.w, px(yD + 2 * m.V), 0);
   }
-  const int y1 = px(yD + 200 * m.V + 0.3 * FactorZoom * m.s);
+  // The title 200 units under the displacements' row, lower only where the band, deeper as the
+  // view is zoomed, would come within 10 units of it.
+  const double fondoBanda = yB + (rango > 0 ? 0.3 * FactorZoom : 0.0) * m.s;
+  const int y1 = std::max(px(yD + 200 * m.V), px(fondoBanda + 10 * m.V));
   DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
                       QStringLiteral("Reacciones en toneladas y Desplazamientos en los Resortes en metros").toUpper(), true,
                       PuntosVistaTitulo(true));

@@ -149,9 +149,10 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
                       const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion = 47, double radio = 10,
                       double segundaCarga = 15, bool astilFijo = false);
 // A vertical dimension of the height from h1 to h2 (m) on column x with extension lines from
-// xe1 to xe2 and its value right of the line (left when `izquierda`).
+// xe1 to xe2 and its value right of the line (left when `izquierda`); the arrowheads' tips
+// `puntaArriba` and `puntaAbajo` pixels inside the ends, a symbol unit on elastic soil.
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,
-                       const QString& texto, bool izquierda = false);
+                       const QString& texto, bool izquierda = false, double puntaArriba = 1, double puntaAbajo = 1);
 // The two title lines, left-aligned at column x: the strip's title and name at 10 points,
 // underlined (and bold when `negrita`), with its top at row y1, and the view's name at
 // `puntosVista` points with its top at y2.
