@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -200,6 +201,37 @@ TEST_F(Preview, ZoomStepsMovesAndFittingStayWithTheGrid) {
   EXPECT_EQ(otra.PaginasTotales(), 1);
   EXPECT_FALSE(otra.Command6->isEnabled());
   EXPECT_FALSE(otra.Command7->isEnabled());
+}
+
+// A click on the page magnifies it and a second click puts it back, in every view but
+// "Porcentaje", where the percentage list alone sets the size; other buttons do nothing.
+TEST_F(Preview, AClickOnThePageZoomsExceptInThePercentageView) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  struct Caso {
+    int vista;
+    bool amplia;
+  } casos[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {1, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(v.Combo1->itemText(caso.vista).toStdString());
+    v.Combo1->setCurrentIndex(caso.vista);
+    emit v.Combo1->activated(caso.vista);
+    QLabel* hoja = v.Preview1->Hoja();
+    const double base = v.Preview1->PuntosPorPulgada();
+    const int ancho = hoja->pixmap().width();
+    EXPECT_FALSE(v.Preview1->Ampliada());
+    QTest::mouseClick(hoja, Qt::RightButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), base);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), caso.amplia ? 2 * base : base);
+    EXPECT_EQ(hoja->pixmap().width() > 1.9 * ancho, caso.amplia);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), base);
+    if (caso.amplia) QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());  // left magnified: the next view starts unmagnified
+  }
 }
 
 TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -95,6 +97,7 @@ VistaPaginasGrid::VistaPaginasGrid(QWidget* padre) : QWidget(padre) {
   area_->setAlignment(Qt::AlignCenter);
   area_->setBackgroundRole(QPalette::Dark);
   hoja_ = new QLabel;
+  hoja_->installEventFilter(this);
   area_->setWidget(hoja_);
   (new QVBoxLayout(this))->addWidget(area_);
   layout()->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +127,8 @@ void VistaPaginasGrid::Mostrar() {
     default: break;
   }
   dpi = std::max(dpi, 8.0);
+  if (ampliada_) dpi *= 2;
+  dpi_ = dpi;
   if (tipoVista != 5) {
     hoja_->setPixmap(QPixmap::fromImage(ImagenPaginaGrid(*impresion_, paginaActual, dpi)));
   } else {
@@ -142,6 +147,30 @@ void VistaPaginasGrid::Mostrar() {
     hoja_->setPixmap(QPixmap::fromImage(todo));
   }
   hoja_->adjustSize();
+}
+
+void VistaPaginasGrid::FijarVista(int tipo) {
+  tipoVista = tipo;
+  ampliada_ = false;
+  Mostrar();
+}
+
+bool VistaPaginasGrid::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == hoja_ && evento->type() == QEvent::MouseButtonRelease && zoomUsuario && impresion_) {
+    auto* raton = static_cast<QMouseEvent*>(evento);
+    if (raton->button() != Qt::LeftButton) return false;
+    // The point clicked stays under the pointer as the page doubles or halves.
+    const QPointF punto = raton->position();
+    const QPoint enVista = hoja_->mapTo(area_->viewport(), punto.toPoint());
+    const double antes = dpi_;
+    ampliada_ = !ampliada_;
+    Mostrar();
+    const QPointF nuevo = punto * (dpi_ / antes);
+    area_->horizontalScrollBar()->setValue(int(nuevo.x()) - enVista.x());
+    area_->verticalScrollBar()->setValue(int(nuevo.y()) - enVista.y());
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void VistaPaginasGrid::resizeEvent(QResizeEvent* e) {
@@ -345,12 +374,11 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
     Reconstruir();
   });
   connect(Combo1, &QComboBox::activated, this, [this](int i) {
-    Preview1->tipoVista = i;
     Preview1->zoomUsuario = i != 2;
     Combo2->setVisible(i == 2);
     Combo3->setVisible(i == 5);
     Combo4->setVisible(i == 5);
-    Preview1->Mostrar();
+    Preview1->FijarVista(i);
   });
   connect(Combo2, &QComboBox::activated, this, [this] {
     Preview1->porcentaje = Combo2->currentText().toInt();

@@ -43,16 +43,23 @@ class VistaPaginasGrid : public QWidget {
   int tipoVista = 1;       // 0 whole page, 1 normal size, 2 percentage, 3 page width, 4 page height, 5 several
   int porcentaje = 100;
   int paginasAncho = 2, paginasAlto = 2;
-  bool zoomUsuario = true;
+  bool zoomUsuario = true;  // a click on the page magnifies it, a second click puts it back
   int paginaActual = 1;
   int PaginasVisibles() const { return tipoVista == 5 ? paginasAncho * paginasAlto : 1; }
   void Mostrar();  // redisplays the current page
+  void FijarVista(int tipo);  // a new view type shows its pages unmagnified
+  bool Ampliada() const { return ampliada_; }
+  double PuntosPorPulgada() const { return dpi_; }  // the scale the pages were last drawn at
+  QLabel* Hoja() const { return hoja_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   const ImpresionGrid* impresion_ = nullptr;
+  bool ampliada_ = false;
+  double dpi_ = 96;
   QScrollArea* area_;
   QLabel* hoja_;
 };
