@@ -336,8 +336,10 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
   EXPECT_TRUE(leer("G2.htm").contains(QStringLiteral("border=\"0\"")));
   const QString xml = leer("G.xml");
   EXPECT_TRUE(xml.contains(QStringLiteral("<root_element>")));
-  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 40);  // the data rows, no header copies
-  EXPECT_TRUE(xml.contains(QStringLiteral("<Cargas_C1>Z1</Cargas_C1>")));
+  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 42);  // the two header rows, then the 40 rows
+  const qsizetype cargas = xml.indexOf(QStringLiteral("<Cargas_C1>Cargas</Cargas_C1>")),
+                  c1 = xml.indexOf(QStringLiteral("<Cargas_C1>C1</Cargas_C1>")), z1 = xml.indexOf(QStringLiteral("<Cargas_C1>Z1</Cargas_C1>"));
+  EXPECT_TRUE(cargas >= 0 && cargas < c1 && c1 < z1) << "header rows first, in order";
 
   // A cancelled save dialog changes nothing; a failed export says so and asks nothing.
   archivo_.clear();
