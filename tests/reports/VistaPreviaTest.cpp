@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QUrl>
@@ -232,6 +234,32 @@ TEST_F(Preview, AClickOnThePageZoomsExceptInThePercentageView) {
     EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), base);
     if (caso.amplia) QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());  // left magnified: the next view starts unmagnified
   }
+}
+
+// Shown maximised; the first size in the normal state puts the window in the middle of the
+// screen, later sizes leave it where the user put it.
+TEST_F(Preview, TheFirstNormalSizeCentresTheWindowOnce) {
+  auto g = GridResultados(10);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  EXPECT_TRUE(v.isMaximized());
+  // Narrower than the test screen, which is narrower than the window's bars: a window wider than
+  // its screen is kept partly on it by the platform.
+  v.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  v.setMinimumSize(0, 0);
+  v.setWindowState(Qt::WindowNoState);
+  v.resize(600, 400);
+  QApplication::processEvents();
+  const QRect pantalla = v.screen()->geometry();
+  const QRect ventana = v.frameGeometry();
+  EXPECT_EQ(ventana.topLeft(), QPoint(pantalla.x() + (pantalla.width() - ventana.width()) / 2,
+                                      pantalla.y() + (pantalla.height() - ventana.height()) / 2));
+  v.move(10, 20);
+  v.resize(v.size() + QSize(20, 20));
+  QApplication::processEvents();
+  EXPECT_EQ(v.pos(), QPoint(10, 20));
 }
 
 TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {

@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -681,6 +682,17 @@ void VistaPreviaR::keyPressEvent(QKeyEvent* e) {
 void VistaPreviaR::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Reconstruir();
+}
+
+void VistaPreviaR::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (centrada_ || windowState() != Qt::WindowNoState || !isVisible()) return;
+  centrada_ = true;
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect area = pantalla->geometry();
+  const QSize ventana = frameGeometry().size();  // the window with its frame, as move() places it
+  move(area.x() + (area.width() - ventana.width()) / 2, area.y() + (area.height() - ventana.height()) / 2);
 }
 
 // ---------------------------------------------------------------- print dialog

@@ -111,6 +111,7 @@ class VistaPreviaR : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Reconstruir();    // page count and pages from the settings (binding the preview)
@@ -128,6 +129,7 @@ class VistaPreviaR : public QDialog {
   int margenes_[4] = {800, 800, 1000, 1500};  // top, left, right, bottom
   bool primeraVez_ = true;
   bool guardaTitulo_ = true;
+  bool centrada_ = false;  // the first size change in the normal state centres the window
   int codigoRepeticion_ = 0;
   QTimer timer1_, timer2_;
   VyrToolTip* tip_;
