@@ -80,23 +80,42 @@ class Dialogos : public ::testing::Test {
 
 TEST_F(Dialogos, ReportDialogExportsEachKindAndAsksToOpenTheFile) {
   struct Caso {
+    int opcion;
     int tipo;
     const char* archivo;
     const char* titulo;
     const char* filtro;
   } casos[] = {
-      {1, "R.pdf", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf|*.pdf"},
-      {3, "R.xlsx", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx|*.xlsx"},
-      {4, "R.rtf", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf|*.rtf"},
-      {2, "R.htm", "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
+      {2, 1, "R.pdf", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf|*.pdf"},
+      {3, 3, "R.xlsx", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx|*.xlsx"},
+      {4, 4, "R.rtf", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf|*.rtf"},
+      {5, 2, "R.htm", "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
   };
+  // Both dialogs are built of the program's controls: five options, three buttons.
+  for (const ImpreReport::Clase clase : {ImpreReport::Clase::Resultados, ImpreReport::Clase::Graficos}) {
+    ImpreReport d(clase);
+    EXPECT_TRUE(d.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(d.findChildren<VyrOption*>().size(), 5);
+    QStringList botones;
+    for (const char* n : {"QzButton2", "QzButton3", "QzButton4"})
+      if (auto* b = d.findChild<VyrButton*>(QLatin1String(n))) botones << b->Caption();
+    EXPECT_EQ(botones, (QStringList{QStringLiteral("Directorio"), QStringLiteral("Exportar"), QStringLiteral("Cancelar")}));
+  }
   for (const Caso& c : casos) {
     ImpreReport d;
     d.setObjectName(QStringLiteral("probado"));
-    d.Seleccionar(c.tipo);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // The option and "Exportar" clicked as the user clicks them.
+    auto* opcion = d.findChild<VyrOption*>(QStringLiteral("Option%1").arg(c.opcion));
+    ASSERT_TRUE(opcion);
+    QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
+    EXPECT_EQ(d.TipoSeleccionado(), c.tipo);
     archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.archivo);
     prueba::Respondedor r(1);
-    EXPECT_TRUE(d.Exportar());
+    auto* exportar = d.findChild<VyrButton*>(QStringLiteral("QzButton3"));
+    ASSERT_TRUE(exportar);
+    QTest::mouseClick(exportar, Qt::LeftButton, {}, exportar->rect().center());
     EXPECT_TRUE(QFileInfo(archivo_).size() > 0) << c.archivo;
     EXPECT_EQ(titulos_.last(), QString::fromUtf8(c.titulo));
     EXPECT_EQ(filtros_.last(), QString::fromLatin1(c.filtro));
