@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include "Modales.h"
 #include "../controls/comun/RelojFalso.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -334,7 +337,7 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     prueba::Respondedor r(0);
     r.alVerVentana = [&c](QWidget* w) {
       auto* o = static_cast<OpcionExportar2*>(w);
-      o->Opciones[c.tipo - 1]->setChecked(true);
+      o->Opciones[c.tipo - 1]->SetValue(true);
       o->Aceptar();
     };
     v.ExportarReporte();
@@ -382,7 +385,7 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     prueba::Respondedor r(1);
     r.alVerVentana = [](QWidget* w) {
       auto* o = static_cast<OpcionExportar2*>(w);
-      o->Opciones[3]->setChecked(true);
+      o->Opciones[3]->SetValue(true);
       o->Aceptar();
     };
     v.ExportarReporte();
@@ -516,12 +519,15 @@ TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
 }
 
 // The format dialog keeps its designed size, and a double click on a format chooses it at once.
-TEST(OpcionExportar2, UnDobleClicEnUnFormatoLoElige) {
+TEST(OpcionExportar2, SusControlesSonLosDelProgramaYUnDobleClicEligeElFormato) {
   for (int i = 0; i < 5; ++i) {
     OpcionExportar2 d;
     d.show();
     EXPECT_EQ(d.size(), QSize(329, 315));  // 4935 x 4725 twips
-    EXPECT_TRUE(d.Opciones[0]->isChecked()) << "the spreadsheet is offered first";
+    // The program's own option and button controls.
+    EXPECT_TRUE(d.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(d.findChildren<VyrButton*>().size(), 2);
+    EXPECT_TRUE(d.Opciones[0]->Value()) << "the spreadsheet is offered first";
     TipoSalidaReporte = 0;
     QTest::mouseDClick(d.Opciones[i], Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted) << i;

@@ -27,7 +27,9 @@
 #include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -860,43 +862,40 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   auto* c = new QVBoxLayout(marco);
   const char* textos[5] = {"Microsoft Excel (XLS)", "HTML con Borde", "HTML  sin Borde", "Archivo de Texto", "Archivo XML"};
   for (int i = 0; i < 5; ++i) {
-    Opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), marco);
+    Opciones[i] = new VyrOption(marco);
     Opciones[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    Opciones[i]->SetCaption(QString::fromUtf8(textos[i]));
     Opciones[i]->setFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
-    Opciones[i]->installEventFilter(this);  // a double click chooses the format at once
+    // A double click chooses the format at once.
+    connect(Opciones[i], &VyrOption::DblClick, this, [this, i] {
+      Opciones[i]->SetValue(true);
+      Aceptar();
+    });
     c->addWidget(Opciones[i]);
   }
-  Opciones[0]->setChecked(true);
+  Opciones[0]->SetValue(true);
   auto* botones = new QHBoxLayout;
-  auto* aceptar = Boton(QString(), "QzButton8", QStringLiteral(" Aceptar "), QString(), marco);
-  aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  auto* cancelar = Boton(QString(), "QzButton6", QStringLiteral(" Cancelar "), QString(), marco);
-  cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  botones->addWidget(aceptar);
-  botones->addWidget(cancelar);
+  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
+    auto* b = new VyrButton(marco);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->SetPicture(style()->standardIcon(imagen).pixmap(24, 24));
+    b->setToolTip(QString::fromLatin1(tip));
+    botones->addWidget(b);
+    return b;
+  };
+  VyrButton* aceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ");
+  VyrButton* cancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ");
   c->addLayout(botones);
   (new QVBoxLayout(this))->addWidget(marco);
-  connect(aceptar, &QPushButton::clicked, this, &OpcionExportar2::Aceptar);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(aceptar, &VyrButton::Click, this, &OpcionExportar2::Aceptar);
+  connect(cancelar, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
   setFixedSize(PixelesDeTwips(4935), PixelesDeTwips(4725));
 }
 
-bool OpcionExportar2::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::MouseButtonDblClick) {
-    for (QRadioButton* o : Opciones) {
-      if (objeto != o) continue;
-      o->setChecked(true);
-      Aceptar();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objeto, evento);
-}
-
 void OpcionExportar2::Aceptar() {
   for (int i = 0; i < 5; ++i)
-    if (Opciones[i]->isChecked()) TipoSalidaReporte = uint8_t(i + 1);
+    if (Opciones[i]->Value()) TipoSalidaReporte = uint8_t(i + 1);
   accept();
 }
 

@@ -28,6 +28,7 @@ namespace cimbra {
 
 class Grid;
 class VyrFrame;
+class VyrOption;
 class VyrToolTip;
 
 inline QPointer<Grid> SpreadVistaPrevia;
@@ -167,12 +168,11 @@ class OpcionExportar2 : public QDialog {
  public:
   explicit OpcionExportar2(QWidget* padre = nullptr);
   void Aceptar();  // TipoSalidaReporte = 1..5, then accepted
-  QRadioButton* Opciones[5];
+  VyrOption* Opciones[5];
   VyrFrame* QzFrame1;  // its caption picture plays four frames, 400 ms each
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   VyrToolTip* tip_;
