@@ -172,6 +172,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   prueba::Respondedor r;
   int paginas = 0;
   QString etiqueta;
+  QStringList botonesMarco;
   bool barraCubre = false;
   r.alVerVentana = [&](QWidget* w) {
     auto* v = static_cast<VerReportes*>(w);
@@ -179,6 +180,10 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     v->IrPagina(99);  // clamped to the last page
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
+    // The "Reportes" frame holds the program's panel and its three buttons.
+    auto* panel = w->findChild<VyrPanel*>(QStringLiteral("VyrPanel1"));
+    if (panel && w->findChild<QWidget*>(QStringLiteral("Frame3"))->isAncestorOf(panel))
+      for (const VyrButton* b : panel->findChildren<VyrButton*>()) botonesMarco << b->Caption();
     // The page bar and the "Reportes" frame have their own strips: neither covers the pages nor
     // the scroll bars, and both stay inside the window.
     for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
@@ -195,6 +200,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   EXPECT_EQ(paginas, 3);
   EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
   EXPECT_FALSE(barraCubre);
+  EXPECT_EQ(botonesMarco, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Directorio"), QStringLiteral("Retorno")}));
   EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
 
   GraficosZapatas = 1;
