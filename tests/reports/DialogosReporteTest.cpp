@@ -343,11 +343,19 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
   for (const Caso& c : casos) {
     ExportarGrafico e;
     EXPECT_EQ(CarpetaGraficos, RutaDatos(QStringLiteral("ReportesExportados")));
-    (c.bmp ? e.Bmp : e.Jpg)->setChecked(true);
-    e.Efecto(c.efecto);
+    // The program's option and button controls, clicked as the user clicks them.
+    EXPECT_TRUE(e.findChildren<QAbstractButton*>().isEmpty());
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    clic(c.bmp ? e.Bmp : e.Jpg);
+    clic(e.findChild<VyrOption*>(QStringLiteral("QzOption1_%1").arg(c.efecto)));
+    EXPECT_EQ(e.Colores[c.efecto == 0 ? 0 : c.efecto == 1 ? 1 : 2]->Value(), true);
     archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.nombre);
     prueba::Respondedor r;
-    EXPECT_TRUE(e.ExportarPantalla());
+    auto* exportar = e.findChild<VyrButton*>(QStringLiteral("QzButton8"));
+    ASSERT_TRUE(exportar);
+    QTest::mouseClick(exportar, Qt::LeftButton, {}, exportar->rect().center());
     ASSERT_EQ(r.mensajes.size(), 1);
     EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("El Reporte se Exportó con Exito!"));
     const QString guardado = salida_ + QLatin1Char('/') + QLatin1String(c.guardado);
