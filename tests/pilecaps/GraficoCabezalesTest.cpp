@@ -528,10 +528,9 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
-  // The plan gives the corner piles' distance from the centre twice: 0.8839 shares with its twin
-  // what the edges, 0.40 as the report prints B, leave of L1 (2.57).
+  // The plan gives the corner piles' distance from the centre twice, as the sheet prints g (0.8839).
   EXPECT_EQ(Formato(c.B, "0.00"), "0.40");
-  EXPECT_EQ(textos.count("0.885"), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("0.88"), 2) << textos.join(" | ").toStdString();
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -819,7 +818,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
+  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view, as the sheet prints it";
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_EQ(textos.count("0.50"), 1) << "the piles' diameter once, in the plan";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
@@ -883,8 +882,9 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  // B as the report prints it; F twice, sharing what the edges leave of L2 (2.97).
-  EXPECT_EQ(textos.count("1.085"), 2) << textos.join(" | ").toStdString();
+  // B as the report prints it; F twice, as the sheet prints it.
+  EXPECT_EQ(textos.count(Formato(DatosCabezal.F, "0.00")), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("1.085"), 0) << "F is the design's, not a share of the printed L2";
   EXPECT_EQ(textos.count("0.405"), 0) << "B reads 0.40, as in the report";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);

@@ -80,23 +80,42 @@ class Dialogos : public ::testing::Test {
 
 TEST_F(Dialogos, ReportDialogExportsEachKindAndAsksToOpenTheFile) {
   struct Caso {
+    int opcion;
     int tipo;
     const char* archivo;
     const char* titulo;
     const char* filtro;
   } casos[] = {
-      {1, "R.pdf", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf|*.pdf"},
-      {3, "R.xlsx", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx|*.xlsx"},
-      {4, "R.rtf", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf|*.rtf"},
-      {2, "R.htm", "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
+      {2, 1, "R.pdf", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf|*.pdf"},
+      {3, 3, "R.xlsx", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx|*.xlsx"},
+      {4, 4, "R.rtf", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf|*.rtf"},
+      {5, 2, "R.htm", "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
   };
+  // Both dialogs are built of the program's controls: five options, three buttons.
+  for (const ImpreReport::Clase clase : {ImpreReport::Clase::Resultados, ImpreReport::Clase::Graficos}) {
+    ImpreReport d(clase);
+    EXPECT_TRUE(d.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(d.findChildren<VyrOption*>().size(), 5);
+    QStringList botones;
+    for (const char* n : {"QzButton2", "QzButton3", "QzButton4"})
+      if (auto* b = d.findChild<VyrButton*>(QLatin1String(n))) botones << b->Caption();
+    EXPECT_EQ(botones, (QStringList{QStringLiteral("Directorio"), QStringLiteral("Exportar"), QStringLiteral("Cancelar")}));
+  }
   for (const Caso& c : casos) {
     ImpreReport d;
     d.setObjectName(QStringLiteral("probado"));
-    d.Seleccionar(c.tipo);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // The option and "Exportar" clicked as the user clicks them.
+    auto* opcion = d.findChild<VyrOption*>(QStringLiteral("Option%1").arg(c.opcion));
+    ASSERT_TRUE(opcion);
+    QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
+    EXPECT_EQ(d.TipoSeleccionado(), c.tipo);
     archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.archivo);
     prueba::Respondedor r(1);
-    EXPECT_TRUE(d.Exportar());
+    auto* exportar = d.findChild<VyrButton*>(QStringLiteral("QzButton3"));
+    ASSERT_TRUE(exportar);
+    QTest::mouseClick(exportar, Qt::LeftButton, {}, exportar->rect().center());
     EXPECT_TRUE(QFileInfo(archivo_).size() > 0) << c.archivo;
     EXPECT_EQ(titulos_.last(), QString::fromUtf8(c.titulo));
     EXPECT_EQ(filtros_.last(), QString::fromLatin1(c.filtro));
@@ -153,6 +172,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   prueba::Respondedor r;
   int paginas = 0;
   QString etiqueta;
+  QStringList botonesMarco;
   bool barraCubre = false;
   r.alVerVentana = [&](QWidget* w) {
     auto* v = static_cast<VerReportes*>(w);
@@ -160,6 +180,10 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     v->IrPagina(99);  // clamped to the last page
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
+    // The "Reportes" frame holds the program's panel and its three buttons.
+    auto* panel = w->findChild<VyrPanel*>(QStringLiteral("VyrPanel1"));
+    if (panel && w->findChild<QWidget*>(QStringLiteral("Frame3"))->isAncestorOf(panel))
+      for (const VyrButton* b : panel->findChildren<VyrButton*>()) botonesMarco << b->Caption();
     // The page bar and the "Reportes" frame have their own strips: neither covers the pages nor
     // the scroll bars, and both stay inside the window.
     for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
@@ -176,6 +200,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   EXPECT_EQ(paginas, 3);
   EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
   EXPECT_FALSE(barraCubre);
+  EXPECT_EQ(botonesMarco, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Directorio"), QStringLiteral("Retorno")}));
   EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
 
   GraficosZapatas = 1;
@@ -318,11 +343,19 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
   for (const Caso& c : casos) {
     ExportarGrafico e;
     EXPECT_EQ(CarpetaGraficos, RutaDatos(QStringLiteral("ReportesExportados")));
-    (c.bmp ? e.Bmp : e.Jpg)->setChecked(true);
-    e.Efecto(c.efecto);
+    // The program's option and button controls, clicked as the user clicks them.
+    EXPECT_TRUE(e.findChildren<QAbstractButton*>().isEmpty());
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    clic(c.bmp ? e.Bmp : e.Jpg);
+    clic(e.findChild<VyrOption*>(QStringLiteral("QzOption1_%1").arg(c.efecto)));
+    EXPECT_EQ(e.Colores[c.efecto == 0 ? 0 : c.efecto == 1 ? 1 : 2]->Value(), true);
     archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.nombre);
     prueba::Respondedor r;
-    EXPECT_TRUE(e.ExportarPantalla());
+    auto* exportar = e.findChild<VyrButton*>(QStringLiteral("QzButton8"));
+    ASSERT_TRUE(exportar);
+    QTest::mouseClick(exportar, Qt::LeftButton, {}, exportar->rect().center());
     ASSERT_EQ(r.mensajes.size(), 1);
     EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("El Reporte se Exportó con Exito!"));
     const QString guardado = salida_ + QLatin1Char('/') + QLatin1String(c.guardado);

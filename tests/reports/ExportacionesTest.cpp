@@ -640,7 +640,7 @@ InstantaneaGrid GridDePrueba() {
   return g;
 }
 
-TEST(ExportacionGrid, XmlNamesElementsFromTheHeadingsAndWritesDataRowsOnly) {
+TEST(ExportacionGrid, XmlNamesElementsFromTheHeadingsAndStartsWithTheHeaderRows) {
   const InstantaneaGrid g = GridDePrueba();
   // The spanning heading is shared, so the row below names each of its columns; the units row
   // never does where the heading alone is unique.
@@ -653,22 +653,28 @@ TEST(ExportacionGrid, XmlNamesElementsFromTheHeadingsAndWritesDataRowsOnly) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QXmlStreamReader x(&f);
   int registros = 0;
-  QStringList nombres, primeros;
+  QList<QStringList> textos;  // of each record
   while (!x.atEnd()) {
     x.readNext();
     if (!x.isStartElement()) continue;
     if (x.name() == u"collection_element") {
       ++registros;
+      textos.append(QStringList());
     } else if (x.name() != u"root_element") {
-      if (registros == 1) nombres << x.name().toString();
-      const QString t = x.readElementText();
-      if (registros == 1) primeros << t;
+      if (registros == 1) {
+        EXPECT_EQ(x.name().toString(), NombresElementosXml(g).value(int(textos.last().size())));
+      }
+      textos.last() << x.readElementText();
     }
   }
   ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
-  EXPECT_EQ(registros, 3) << "no header copies among the records";
-  EXPECT_EQ(nombres, NombresElementosXml(g));
-  EXPECT_EQ(primeros.first(), QStringLiteral("Z1"));
+  // The two header rows in order, a spanning heading at its first column, then the three rows.
+  ASSERT_EQ(registros, 5);
+  EXPECT_EQ(textos[0], (QStringList{QStringLiteral("Elemento"), QStringLiteral("Momentos"), QString(),
+                                    QStringLiteral("3 Cargas"), QStringLiteral("xml Nota")}));
+  EXPECT_EQ(textos[1], (QStringList{QString(), QStringLiteral("tf·m"), QStringLiteral("tf·m"), QString(), QString()}));
+  EXPECT_EQ(textos[2].first(), QStringLiteral("Z1"));
+  EXPECT_EQ(textos[4].first(), QStringLiteral("Z3"));
 }
 
 TEST(ExportacionGrid, WorkbookMergesHeadingsAndHtmlKeepsColoursFontAndTitle) {

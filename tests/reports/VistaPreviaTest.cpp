@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QUrl>
@@ -15,6 +19,8 @@
 #include "Modales.h"
 #include "../controls/comun/RelojFalso.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -226,6 +232,63 @@ TEST_F(Preview, ZoomStepsMovesAndFittingStayWithTheGrid) {
   EXPECT_FALSE(otra.Command7->isEnabled());
 }
 
+// A click on the page magnifies it and a second click puts it back, in every view but
+// "Porcentaje", where the percentage list alone sets the size; other buttons do nothing.
+TEST_F(Preview, AClickOnThePageZoomsExceptInThePercentageView) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  struct Caso {
+    int vista;
+    bool amplia;
+  } casos[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {1, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(v.Combo1->itemText(caso.vista).toStdString());
+    v.Combo1->setCurrentIndex(caso.vista);
+    emit v.Combo1->activated(caso.vista);
+    QLabel* hoja = v.Preview1->Hoja();
+    const double base = v.Preview1->PuntosPorPulgada();
+    const int ancho = hoja->pixmap().width();
+    EXPECT_FALSE(v.Preview1->Ampliada());
+    QTest::mouseClick(hoja, Qt::RightButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), base);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), caso.amplia ? 2 * base : base);
+    EXPECT_EQ(hoja->pixmap().width() > 1.9 * ancho, caso.amplia);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());
+    EXPECT_DOUBLE_EQ(v.Preview1->PuntosPorPulgada(), base);
+    if (caso.amplia) QTest::mouseClick(hoja, Qt::LeftButton, {}, hoja->rect().center());  // left magnified: the next view starts unmagnified
+  }
+}
+
+// Shown maximised; the first size in the normal state puts the window in the middle of the
+// screen, later sizes leave it where the user put it.
+TEST_F(Preview, TheFirstNormalSizeCentresTheWindowOnce) {
+  auto g = GridResultados(10);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  EXPECT_TRUE(v.isMaximized());
+  // Narrower than the test screen, which is narrower than the window's bars: a window wider than
+  // its screen is kept partly on it by the platform.
+  v.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  v.setMinimumSize(0, 0);
+  v.setWindowState(Qt::WindowNoState);
+  v.resize(600, 400);
+  QApplication::processEvents();
+  const QRect pantalla = v.screen()->geometry();
+  const QRect ventana = v.frameGeometry();
+  EXPECT_EQ(ventana.topLeft(), QPoint(pantalla.x() + (pantalla.width() - ventana.width()) / 2,
+                                      pantalla.y() + (pantalla.height() - ventana.height()) / 2));
+  v.move(10, 20);
+  v.resize(v.size() + QSize(20, 20));
+  QApplication::processEvents();
+  EXPECT_EQ(v.pos(), QPoint(10, 20));
+}
+
 TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   auto g = GridResultados(150);
   SpreadVistaPrevia = g.get();
@@ -317,7 +380,7 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     prueba::Respondedor r(0);
     r.alVerVentana = [&c](QWidget* w) {
       auto* o = static_cast<OpcionExportar2*>(w);
-      o->Opciones[c.tipo - 1]->setChecked(true);
+      o->Opciones[c.tipo - 1]->SetValue(true);
       o->Aceptar();
     };
     v.ExportarReporte();
@@ -347,8 +410,10 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
   EXPECT_TRUE(leer("G2.htm").contains(QStringLiteral("border=\"0\"")));
   const QString xml = leer("G.xml");
   EXPECT_TRUE(xml.contains(QStringLiteral("<root_element>")));
-  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 40);  // the data rows, no header copies
-  EXPECT_TRUE(xml.contains(QStringLiteral("<Cargas_C1>Z1</Cargas_C1>")));
+  EXPECT_EQ(xml.count(QStringLiteral("<collection_element>")), 42);  // the two header rows, then the 40 rows
+  const qsizetype cargas = xml.indexOf(QStringLiteral("<Cargas_C1>Cargas</Cargas_C1>")),
+                  c1 = xml.indexOf(QStringLiteral("<Cargas_C1>C1</Cargas_C1>")), z1 = xml.indexOf(QStringLiteral("<Cargas_C1>Z1</Cargas_C1>"));
+  EXPECT_TRUE(cargas >= 0 && cargas < c1 && c1 < z1) << "header rows first, in order";
 
   // A cancelled save dialog changes nothing; a failed export says so and asks nothing.
   archivo_.clear();
@@ -363,7 +428,7 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     prueba::Respondedor r(1);
     r.alVerVentana = [](QWidget* w) {
       auto* o = static_cast<OpcionExportar2*>(w);
-      o->Opciones[3]->setChecked(true);
+      o->Opciones[3]->SetValue(true);
       o->Aceptar();
     };
     v.ExportarReporte();
@@ -497,12 +562,15 @@ TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
 }
 
 // The format dialog keeps its designed size, and a double click on a format chooses it at once.
-TEST(OpcionExportar2, UnDobleClicEnUnFormatoLoElige) {
+TEST(OpcionExportar2, SusControlesSonLosDelProgramaYUnDobleClicEligeElFormato) {
   for (int i = 0; i < 5; ++i) {
     OpcionExportar2 d;
     d.show();
     EXPECT_EQ(d.size(), QSize(329, 315));  // 4935 x 4725 twips
-    EXPECT_TRUE(d.Opciones[0]->isChecked()) << "the spreadsheet is offered first";
+    // The program's own option and button controls.
+    EXPECT_TRUE(d.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(d.findChildren<VyrButton*>().size(), 2);
+    EXPECT_TRUE(d.Opciones[0]->Value()) << "the spreadsheet is offered first";
     TipoSalidaReporte = 0;
     QTest::mouseDClick(d.Opciones[i], Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted) << i;

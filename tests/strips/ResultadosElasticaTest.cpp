@@ -14,7 +14,10 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
+#include "controls/base/Twips.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrTab.h"
 #include "core/engine/Estado.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
@@ -72,16 +75,31 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     ASSERT_EQ(j->filas(), nm + 1);
     EXPECT_EQ(std::pair(m->columnaActiva(), m->filaActiva()), std::pair(3, 1)) << "where the keys start";
     // Each button's tooltip: its title line (the tag) over its text.
+    // The four buttons side by side at their widths in the panel centred at the bottom.
+    const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
+    EXPECT_NE(panel, nullptr);
+    if (panel) {
+      EXPECT_EQ(panel->width(), PixelesDeTwips(7725));
+      EXPECT_LE(std::abs(panel->geometry().center().x() - r->rect().center().x()), 1) << "centred";
+      EXPECT_LE(r->height() - panel->geometry().bottom(), 16) << "at the bottom";
+      EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
+    }
     const struct {
       VyrButton* boton;
       const char *tag, *tip;
-    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar los resultados de los cálculos a Excel. "},
-                   {r->QzButton2, "Imprimir Pantalla", "Imprimir la pantalla actual. "},
-                   {r->QzButton10, "Exportar Resultados", "Exportar los resultados del cálculo. "},
-                   {r->QzButton8, "", " Retorno "}};
-    for (const auto& b : botones)
-      EXPECT_EQ(prueba::TipDe(b.boton), (std::pair{QString::fromUtf8(b.tip), QString::fromUtf8(b.tag)}))
-          << b.boton->Caption().toStdString();
+      double izquierda, ancho;
+    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar los resultados de los cálculos a Excel. ", 30, 2295},
+                   {r->QzButton2, "Imprimir Pantalla", "Imprimir la pantalla actual. ", 2310, 1905},
+                   {r->QzButton10, "Exportar Resultados", "Exportar los resultados del cálculo. ", 4200, 1905},
+                   {r->QzButton8, "", " Retorno ", 6090, 1605}};
+    for (const auto& b : botones) {
+      SCOPED_TRACE(b.boton->Caption().toStdString());
+      EXPECT_EQ(prueba::TipDe(b.boton), (std::pair{QString::fromUtf8(b.tip), QString::fromUtf8(b.tag)}));
+      EXPECT_EQ(b.boton->parentWidget(), panel);
+      EXPECT_EQ(b.boton->x(), PixelesDeTwips(b.izquierda));
+      EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho));
+      EXPECT_TRUE(panel && panel->rect().contains(b.boton->geometry()));
+    }
     EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");
     EXPECT_FALSE(m->isColumnHidden(13 - 1));
     const double asMin = 0.002 * f.D * 10000.0;

@@ -1187,6 +1187,16 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   g.Paso("FranjaEDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Long2->Value(), "2400");
+    // 15255 x 10995 twips (wider only where the layout needs it), fixed; the grids take the height.
+    EXPECT_GE(f->width(), PixelesDeTwips(15255));
+    EXPECT_LE(f->width(), std::max(PixelesDeTwips(15255), f->minimumSizeHint().width()));
+    EXPECT_EQ(f->height(), PixelesDeTwips(10995));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "a fixed border";
+    const auto* marco = f->findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
+    ASSERT_NE(marco, nullptr);
+    const int fondoGrid = f->Spread3->mapTo(marco, QPoint(0, f->Spread3->height())).y();
+    EXPECT_LE(marco->height() - fondoGrid, 16) << "no empty band under the columns grid";
+    EXPECT_GT(f->Spread1->height(), 150);
     // The load factor's frame holds the factor alone.
     const auto* mayoracion = f->findChild<VyrFrame*>(QStringLiteral("QzFrame6"));
     ASSERT_NE(mayoracion, nullptr);

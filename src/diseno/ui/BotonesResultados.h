@@ -2,6 +2,7 @@
 // The button row under the sheets of a results dialog: export to Excel, print the screen, export
 // the reports, and return (closes the dialog).
 #include <QString>
+#include <array>
 #include <functional>
 
 class QBoxLayout;
@@ -28,10 +29,15 @@ struct TextosBotonesResultados {
   QString tagExcel, tagPantalla, tagReportes;
 };
 
-// Adds the row to raiz (at its right, or centred) and connects each button to its action.
+// The buttons' widths in twips (Excel, Pantalla, Reportes, Retorno); all 0: each its own width.
+using AnchosBotonesResultados = std::array<double, 4>;
+
+// Adds the row to raiz (at its right, or centred) and connects each button to its action. Given
+// widths, the row is the panel `Panel1` centred under the sheets, each button at its width.
 BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, const TextosBotonesResultados& textos,
                                         const std::function<void()>& excel, const std::function<void()>& pantalla,
-                                        const std::function<void()>& reportes, bool centrada = false);
+                                        const std::function<void()>& reportes, bool centrada = false,
+                                        const AnchosBotonesResultados& anchos = {});
 
 // Why the element of the design window `ventana` that opens a results dialog has no results (its
 // refusal, else why it had nothing to design, which sets `sinDiseno`); empty when it was designed

@@ -10,14 +10,9 @@ constexpr uint32_t RgbCabezal(uint32_t r, uint32_t g, uint32_t b) { return r | (
 
 }  // namespace
 
-QString TextoF(const DatosCabezalT& c) {
-  if (c.NP != 5 && c.NP != 7 && c.NP != 10) return Formato(c.F, QStringLiteral("0.00"));
-  return Formato(PiezaInteriorDeCadena(c.L2, c.B, 2), QLatin1String(PatronCadena));
-}
+QString TextoF(const DatosCabezalT& c) { return Formato(c.F, QStringLiteral("0.00")); }
 
-QString TextoG(const DatosCabezalT& c) {
-  return Formato(PiezaInteriorDeCadena(c.L1, c.B, 2), QLatin1String(PatronCadena));
-}
+QString TextoG(const DatosCabezalT& c) { return Formato(c.g, QStringLiteral("0.00")); }
 
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre) {
   HojaResultados h;

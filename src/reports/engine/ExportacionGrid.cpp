@@ -281,7 +281,7 @@ void ExportarGridXml(const InstantaneaGrid& g, const QString& archivo, const QSt
     x.setAutoFormatting(true);
     x.writeStartDocument();
     x.writeStartElement(raiz);
-    for (int f = t.filasEncabezado; f < t.filas.size(); ++f) {  // the data rows, not the header copies
+    for (int f = 0; f < t.filas.size(); ++f) {  // the header copies first, as in the sheet and the text
       x.writeStartElement(coleccion);
       for (int c = 0; c < t.filas[f].size(); ++c) x.writeTextElement(nombres[c], t.filas[f][c].texto);
       x.writeEndElement();

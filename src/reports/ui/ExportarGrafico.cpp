@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,8 +12,10 @@
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -61,20 +61,24 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   const char* textos[3] = {"Exportar en Colores", "Escala de Grises", "En Blanco y Negro"};
   const int efectos[3] = {0, 1, 3};
   for (int i = 0; i < 3; ++i) {
-    Colores[i] = new QRadioButton(QString::fromUtf8(textos[i]), rendicion);
+    Colores[i] = new VyrOption(rendicion);
     Colores[i]->setObjectName(QStringLiteral("QzOption1_%1").arg(efectos[i]));
+    Colores[i]->SetCaption(QString::fromUtf8(textos[i]));
     fr->addWidget(Colores[i]);
-    connect(Colores[i], &QRadioButton::clicked, this, [this, e = efectos[i]] { Efecto(e); });
   }
-  Colores[0]->setChecked(true);
+  Colores[0]->SetValue(true);
+  // Connected after the design choice: only the user's choice redraws the picture.
+  for (int i = 0; i < 3; ++i) connect(Colores[i], &VyrOption::Click, this, [this, e = efectos[i]] { Efecto(e); });
   auto* tipo = new VyrFrame(QStringLiteral("Salvar el Gráfico Como"), marco);
   tipo->setObjectName(QStringLiteral("QzFrame3"));
   auto* ft = new QHBoxLayout(tipo);
-  Bmp = new QRadioButton(QStringLiteral("Mapa de Bits (BMP)"), tipo);
+  Bmp = new VyrOption(tipo);
   Bmp->setObjectName(QStringLiteral("Option1"));
-  Jpg = new QRadioButton(QStringLiteral("Imagen (JPG)"), tipo);
+  Bmp->SetCaption(QStringLiteral("Mapa de Bits (BMP)"));
+  Jpg = new VyrOption(tipo);
   Jpg->setObjectName(QStringLiteral("Option2"));
-  Bmp->setChecked(true);
+  Jpg->SetCaption(QStringLiteral("Imagen (JPG)"));
+  Bmp->SetValue(true);
   ft->addWidget(Bmp);
   ft->addWidget(Jpg);
   panel->addWidget(rendicion, 7215);
@@ -82,30 +86,32 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   columna->addLayout(panel);
 
   auto* botones = new QHBoxLayout;
-  auto* directorio = new QPushButton(QStringLiteral("Directorio"), marco);
-  directorio->setObjectName(QStringLiteral("QzButton1"));
-  directorio->setToolTip(QStringLiteral("Visualizar el directorio de los gráficos. "));
-  directorio->setProperty("Tag", QStringLiteral("Directorio Gráficos"));
-  auto* exportar = new QPushButton(QStringLiteral("Exportar el Gráfico"), marco);
-  exportar->setObjectName(QStringLiteral("QzButton8"));
-  exportar->setToolTip(QStringLiteral("Exportar el gráfico seleccdionado. "));
-  exportar->setProperty("Tag", QStringLiteral("Exportar Gráfico"));
-  auto* retorno = new QPushButton(QStringLiteral("Retorno"), marco);
-  retorno->setObjectName(QStringLiteral("QzButton6"));
-  retorno->setToolTip(QStringLiteral(" Cancelar "));
+  const auto boton = [marco](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
+    auto* b = new VyrButton(marco);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->SetCaption(texto);
+    b->setToolTip(tip);
+    if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+    return b;
+  };
+  VyrButton* directorio = boton(QStringLiteral("Directorio"), "QzButton1", QStringLiteral("Visualizar el directorio de los gráficos. "),
+                                QStringLiteral("Directorio Gráficos"));
+  VyrButton* exportar = boton(QStringLiteral("Exportar el Gráfico"), "QzButton8", QStringLiteral("Exportar el gráfico seleccdionado. "),
+                              QStringLiteral("Exportar Gráfico"));
+  VyrButton* retorno = boton(QStringLiteral("Retorno"), "QzButton6", QStringLiteral(" Cancelar "), QString());
   botones->addStretch(1);
-  for (QPushButton* b : {directorio, exportar, retorno}) botones->addWidget(b);
+  for (VyrButton* b : {directorio, exportar, retorno}) botones->addWidget(b);
   botones->addStretch(1);
   columna->addLayout(botones);
   (new QVBoxLayout(this))->addWidget(marco);
 
-  connect(directorio, &QPushButton::clicked, this, [] {
+  connect(directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AbrirConEscritorio(CarpetaGraficos.trimmed().isEmpty() ? CarpetaReportesExportados() : CarpetaGraficos);
     QApplication::restoreOverrideCursor();
   });
-  connect(exportar, &QPushButton::clicked, this, [this] { ExportarPantalla(); });
-  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
+  connect(exportar, &VyrButton::Click, this, [this] { ExportarPantalla(); });
+  connect(retorno, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, tip_);
   if (CarpetaGraficos.trimmed().isEmpty()) CarpetaGraficos = CarpetaReportesExportados();
@@ -136,7 +142,7 @@ void ExportarGrafico::Efecto(int indice) {
 }
 
 bool ExportarGrafico::ExportarPantalla() {
-  const bool bmp = Bmp->isChecked();
+  const bool bmp = Bmp->Value();
   const QString archivo = ElegirArchivoGuardar(this, QStringLiteral("Salvar el Gráfico Seleccionado"), CarpetaGraficos,
                                                bmp ? QStringLiteral("Image (*.bmp)|*.bmp") : QStringLiteral("Image (*.jpg)|*.jpg"));
   if (archivo.isEmpty()) return false;

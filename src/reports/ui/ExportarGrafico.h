@@ -6,11 +6,11 @@
 #include <QImage>
 
 class QLabel;
-class QRadioButton;
 class QScrollArea;
 
 namespace cimbra {
 
+class VyrOption;
 class VyrToolTip;
 
 class ExportarGrafico : public QDialog {
@@ -22,9 +22,9 @@ class ExportarGrafico : public QDialog {
   bool ExportarPantalla();    // save dialog, then the file; true when a file was written
   const QImage& ImagenMostrada() const { return mostrada_; }
 
-  QRadioButton* Colores[3];  // QzOption1 (0), (1), (3)
-  QRadioButton* Bmp;          // Option1
-  QRadioButton* Jpg;          // Option2
+  VyrOption* Colores[3];  // QzOption1 (0), (1), (3)
+  VyrOption* Bmp;         // Option1
+  VyrOption* Jpg;         // Option2
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -41,9 +41,10 @@ const Opcion Opciones[5] = {
     {"HTML 4.0 (Para la Web)...", 2, "Exportar el Reporte a formato: HTLM 4.0", "*.htm|*.htm"},
 };
 
-QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
-  auto* b = new QPushButton(texto, padre);
+VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+  auto* b = new VyrButton(padre);
   b->setObjectName(QString::fromLatin1(nombre));
+  b->SetCaption(texto);
   b->setToolTip(tip);
   if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
   return b;
@@ -68,17 +69,18 @@ ImpreReport::ImpreReport(Clase clase, QWidget* padre) : QDialog(padre), clase_(c
   auto* columna = new QVBoxLayout(marco);
   QFont fo(QStringLiteral("Arial"));
   fo.setPointSize(9);
+  setFont(fo);  // the options' and buttons' type
   for (int i = 0; i < 5; ++i) {
     // The drawing dialog's HTML option reads without the ellipsis.
     QString texto = QString::fromUtf8(Opciones[i].texto);
     if (graficos && Opciones[i].tipo == 2) texto = QStringLiteral("HTML 4.0 (Para la Web)");
-    opciones_[i] = new QRadioButton(texto, marco);
+    opciones_[i] = new VyrOption(marco);
     opciones_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-    opciones_[i]->setFont(fo);
+    opciones_[i]->SetCaption(texto);
     columna->addWidget(opciones_[i]);
     columna->addStretch(1);  // the options share the frame's height instead of leaving a gap
   }
-  opciones_[0]->setChecked(true);
+  opciones_[0]->SetValue(true);
   auto* botones = new QHBoxLayout;
   auto* directorio = Boton(QStringLiteral("Directorio"), "QzButton2",
                            graficos ? QStringLiteral("Visualizar el directorio de reportes exportados. ")
@@ -87,33 +89,30 @@ ImpreReport::ImpreReport(Clase clase, QWidget* padre) : QDialog(padre), clase_(c
   auto* exportar = Boton(QStringLiteral("Exportar"), "QzButton3", QStringLiteral("Exportar los reportes de los resultados. "),
                          graficos ? QStringLiteral("Exportar Resultados") : QStringLiteral("Exportar Reportes"), marco);
   auto* cancelar = Boton(QStringLiteral("Cancelar"), "QzButton4", QStringLiteral(" Cancelar "), QString(), marco);
-  for (QPushButton* b : {directorio, exportar, cancelar}) {
-    b->setFont(fo);
-    botones->addWidget(b);
-  }
+  for (VyrButton* b : {directorio, exportar, cancelar}) botones->addWidget(b);
   columna->addLayout(botones);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(marco);
 
-  connect(directorio, &QPushButton::clicked, this, [] {
+  connect(directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AbrirConEscritorio(CarpetaReportesExportados());
     QApplication::restoreOverrideCursor();
   });
-  connect(exportar, &QPushButton::clicked, this, [this] { Exportar(); });
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(exportar, &VyrButton::Click, this, [this] { Exportar(); });
+  connect(cancelar, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
 }
 
 int ImpreReport::TipoSeleccionado() const {
   for (int i = 0; i < 5; ++i)
-    if (opciones_[i]->isChecked()) return Opciones[i].tipo;
+    if (opciones_[i]->Value()) return Opciones[i].tipo;
   return 0;
 }
 
 void ImpreReport::Seleccionar(int tipo) {
   for (int i = 0; i < 5; ++i)
-    if (Opciones[i].tipo == tipo) opciones_[i]->setChecked(true);
+    if (Opciones[i].tipo == tipo) opciones_[i]->SetValue(true);
 }
 
 bool ImpreReport::Exportar() {

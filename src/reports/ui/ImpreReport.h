@@ -5,10 +5,9 @@
 // working report database before it opens the dialog; the dialog stays open after each run.
 #include <QDialog>
 
-class QRadioButton;
-
 namespace cimbra {
 
+class VyrOption;
 class VyrToolTip;
 
 class ImpreReport : public QDialog {
@@ -29,7 +28,7 @@ class ImpreReport : public QDialog {
 
  private:
   Clase clase_;
-  QRadioButton* opciones_[5];  // in the dialog's order: preview, PDF, XLS, RTF, HTML
+  VyrOption* opciones_[5];  // in the dialog's order: preview, PDF, XLS, RTF, HTML
   VyrToolTip* tip_;
 };
 

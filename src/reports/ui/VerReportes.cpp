@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/AyudasVentana.h"
 #include "reports/engine/PlantillaReporte.h"
 #include "reports/ui/ArchivosExportados.h"
@@ -121,27 +123,38 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
 
   marco_ = new MarcoMovil(QStringLiteral("Reportes"), this);
   marco_->setObjectName(QStringLiteral("Frame3"));
-  auto* columna = new QVBoxLayout(marco_->Cuerpo());
-  columna->setContentsMargins(0, 0, 0, 0);
-  auto* imprimir = Boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),
-                         QStringLiteral("Imprimir"), marco_->Cuerpo());
-  auto* directorio = Boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString(), marco_->Cuerpo());
-  auto* retorno = Boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString(), marco_->Cuerpo());
-  for (QPushButton* b : {imprimir, directorio, retorno}) {
+  auto* cuerpo = new QVBoxLayout(marco_->Cuerpo());
+  cuerpo->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new VyrPanel(marco_->Cuerpo());
+  panel->setObjectName(QStringLiteral("VyrPanel1"));
+  cuerpo->addWidget(panel);
+  auto* columna = new QVBoxLayout(panel);
+  columna->setContentsMargins(4, 4, 4, 4);
+  const auto boton = [panel](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
+    auto* b = new VyrButton(panel);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->SetCaption(texto);
+    b->setToolTip(tip);
+    if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
     b->setMinimumWidth(121);  // 1815 twips
-    columna->addWidget(b);
-  }
+    return b;
+  };
+  VyrButton* imprimir = boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),
+                              QStringLiteral("Imprimir"));
+  VyrButton* directorio = boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString());
+  VyrButton* retorno = boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString());
+  for (VyrButton* b : {imprimir, directorio, retorno}) columna->addWidget(b);
   marco_->resize(marco_->sizeHint());
-  connect(imprimir, &QPushButton::clicked, this, [this] {
+  connect(imprimir, &VyrButton::Click, this, [this] {
     Imprimir();
     visor_->setFocus();
   });
-  connect(directorio, &QPushButton::clicked, this, [] {
+  connect(directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AbrirConEscritorio(CarpetaReportesExportados());
     QApplication::restoreOverrideCursor();
   });
-  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
+  connect(retorno, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, tip_);
   Mostrar();

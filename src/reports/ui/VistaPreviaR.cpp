@@ -10,13 +10,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -24,7 +27,9 @@
 #include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/option/VyrOption.h"
 #include "controls/tooltip/VyrToolTip.h"
+#include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -95,6 +100,7 @@ VistaPaginasGrid::VistaPaginasGrid(QWidget* padre) : QWidget(padre) {
   area_->setAlignment(Qt::AlignCenter);
   area_->setBackgroundRole(QPalette::Dark);
   hoja_ = new QLabel;
+  hoja_->installEventFilter(this);
   area_->setWidget(hoja_);
   (new QVBoxLayout(this))->addWidget(area_);
   layout()->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +130,8 @@ void VistaPaginasGrid::Mostrar() {
     default: break;
   }
   dpi = std::max(dpi, 8.0);
+  if (ampliada_) dpi *= 2;
+  dpi_ = dpi;
   if (tipoVista != 5) {
     hoja_->setPixmap(QPixmap::fromImage(ImagenPaginaGrid(*impresion_, paginaActual, dpi)));
   } else {
@@ -142,6 +150,30 @@ void VistaPaginasGrid::Mostrar() {
     hoja_->setPixmap(QPixmap::fromImage(todo));
   }
   hoja_->adjustSize();
+}
+
+void VistaPaginasGrid::FijarVista(int tipo) {
+  tipoVista = tipo;
+  ampliada_ = false;
+  Mostrar();
+}
+
+bool VistaPaginasGrid::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == hoja_ && evento->type() == QEvent::MouseButtonRelease && zoomUsuario && impresion_) {
+    auto* raton = static_cast<QMouseEvent*>(evento);
+    if (raton->button() != Qt::LeftButton) return false;
+    // The point clicked stays under the pointer as the page doubles or halves.
+    const QPointF punto = raton->position();
+    const QPoint enVista = hoja_->mapTo(area_->viewport(), punto.toPoint());
+    const double antes = dpi_;
+    ampliada_ = !ampliada_;
+    Mostrar();
+    const QPointF nuevo = punto * (dpi_ / antes);
+    area_->horizontalScrollBar()->setValue(int(nuevo.x()) - enVista.x());
+    area_->verticalScrollBar()->setValue(int(nuevo.y()) - enVista.y());
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void VistaPaginasGrid::resizeEvent(QResizeEvent* e) {
@@ -345,12 +377,11 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
     Reconstruir();
   });
   connect(Combo1, &QComboBox::activated, this, [this](int i) {
-    Preview1->tipoVista = i;
     Preview1->zoomUsuario = i != 2;
     Combo2->setVisible(i == 2);
     Combo3->setVisible(i == 5);
     Combo4->setVisible(i == 5);
-    Preview1->Mostrar();
+    Preview1->FijarVista(i);
   });
   connect(Combo2, &QComboBox::activated, this, [this] {
     Preview1->porcentaje = Combo2->currentText().toInt();
@@ -662,6 +693,17 @@ void VistaPreviaR::showEvent(QShowEvent* e) {
   Reconstruir();
 }
 
+void VistaPreviaR::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (centrada_ || windowState() != Qt::WindowNoState || !isVisible()) return;
+  centrada_ = true;
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect area = pantalla->geometry();
+  const QSize ventana = frameGeometry().size();  // the window with its frame, as move() places it
+  move(area.x() + (area.width() - ventana.width()) / 2, area.y() + (area.height() - ventana.height()) / 2);
+}
+
 // ---------------------------------------------------------------- print dialog
 
 ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionImpresionGrid& c, QWidget* padre)
@@ -827,43 +869,40 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   auto* c = new QVBoxLayout(marco);
   const char* textos[5] = {"Microsoft Excel (XLS)", "HTML con Borde", "HTML  sin Borde", "Archivo de Texto", "Archivo XML"};
   for (int i = 0; i < 5; ++i) {
-    Opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), marco);
+    Opciones[i] = new VyrOption(marco);
     Opciones[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    Opciones[i]->SetCaption(QString::fromUtf8(textos[i]));
     Opciones[i]->setFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
-    Opciones[i]->installEventFilter(this);  // a double click chooses the format at once
+    // A double click chooses the format at once.
+    connect(Opciones[i], &VyrOption::DblClick, this, [this, i] {
+      Opciones[i]->SetValue(true);
+      Aceptar();
+    });
     c->addWidget(Opciones[i]);
   }
-  Opciones[0]->setChecked(true);
+  Opciones[0]->SetValue(true);
   auto* botones = new QHBoxLayout;
-  auto* aceptar = Boton(QString(), "QzButton8", QStringLiteral(" Aceptar "), QString(), marco);
-  aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  auto* cancelar = Boton(QString(), "QzButton6", QStringLiteral(" Cancelar "), QString(), marco);
-  cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  botones->addWidget(aceptar);
-  botones->addWidget(cancelar);
+  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
+    auto* b = new VyrButton(marco);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->SetPicture(style()->standardIcon(imagen).pixmap(24, 24));
+    b->setToolTip(QString::fromLatin1(tip));
+    botones->addWidget(b);
+    return b;
+  };
+  VyrButton* aceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ");
+  VyrButton* cancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ");
   c->addLayout(botones);
   (new QVBoxLayout(this))->addWidget(marco);
-  connect(aceptar, &QPushButton::clicked, this, &OpcionExportar2::Aceptar);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(aceptar, &VyrButton::Click, this, &OpcionExportar2::Aceptar);
+  connect(cancelar, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
   setFixedSize(PixelesDeTwips(4935), PixelesDeTwips(4725));
 }
 
-bool OpcionExportar2::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::MouseButtonDblClick) {
-    for (QRadioButton* o : Opciones) {
-      if (objeto != o) continue;
-      o->setChecked(true);
-      Aceptar();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objeto, evento);
-}
-
 void OpcionExportar2::Aceptar() {
   for (int i = 0; i < 5; ++i)
-    if (Opciones[i]->isChecked()) TipoSalidaReporte = uint8_t(i + 1);
+    if (Opciones[i]->Value()) TipoSalidaReporte = uint8_t(i + 1);
   accept();
 }
 

@@ -29,6 +29,7 @@ namespace cimbra {
 
 class Grid;
 class VyrFrame;
+class VyrOption;
 class VyrToolTip;
 
 inline QPointer<Grid> SpreadVistaPrevia;
@@ -44,16 +45,23 @@ class VistaPaginasGrid : public QWidget {
   int tipoVista = 1;       // 0 whole page, 1 normal size, 2 percentage, 3 page width, 4 page height, 5 several
   int porcentaje = 100;
   int paginasAncho = 2, paginasAlto = 2;
-  bool zoomUsuario = true;
+  bool zoomUsuario = true;  // a click on the page magnifies it, a second click puts it back
   int paginaActual = 1;
   int PaginasVisibles() const { return tipoVista == 5 ? paginasAncho * paginasAlto : 1; }
   void Mostrar();  // redisplays the current page
+  void FijarVista(int tipo);  // a new view type shows its pages unmagnified
+  bool Ampliada() const { return ampliada_; }
+  double PuntosPorPulgada() const { return dpi_; }  // the scale the pages were last drawn at
+  QLabel* Hoja() const { return hoja_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   const ImpresionGrid* impresion_ = nullptr;
+  bool ampliada_ = false;
+  double dpi_ = 96;
   QScrollArea* area_;
   QLabel* hoja_;
 };
@@ -105,6 +113,7 @@ class VistaPreviaR : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Reconstruir();    // page count and pages from the settings (binding the preview)
@@ -123,6 +132,7 @@ class VistaPreviaR : public QDialog {
   int margenes_[4] = {800, 800, 1000, 1500};  // top, left, right, bottom
   bool primeraVez_ = true;
   bool guardaTitulo_ = true;
+  bool centrada_ = false;  // the first size change in the normal state centres the window
   int codigoRepeticion_ = 0;
   QTimer timer1_, timer2_;
   VyrToolTip* tip_;
@@ -160,12 +170,11 @@ class OpcionExportar2 : public QDialog {
  public:
   explicit OpcionExportar2(QWidget* padre = nullptr);
   void Aceptar();  // TipoSalidaReporte = 1..5, then accepted
-  QRadioButton* Opciones[5];
+  VyrOption* Opciones[5];
   VyrFrame* QzFrame1;  // its caption picture plays four frames, 400 ms each
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   VyrToolTip* tip_;

@@ -197,6 +197,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   FilaBotones(raiz, {QzButton2, QzButton1});
+  if (elastica) FijarTamanoTwips(this, 15255, 10995);
 
   // Load: the strip as DatosFranja holds it, with the defaults of a new strip.
   ConfigurarToolTips(this, Tip1);

@@ -118,7 +118,7 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
        QStringLiteral("Pantalla"), QStringLiteral("Reportes"),
        QStringLiteral("Exportar los resultados del cálculo. "), QStringLiteral("Exportar a Excel"),
        QStringLiteral("Imprimir Pantalla"), QStringLiteral("Exportar Resultados")},
-      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); });
+      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); }, true, {2295, 1905, 1905, 1605});
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;
   QzButton10 = botones.Reportes;
