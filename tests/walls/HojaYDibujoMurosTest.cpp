@@ -708,14 +708,16 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   struct Caso {
     const char* que;
     int16_t tipo;
-    bool dentellon, sismo;
+    bool sinPuntera, sinTalon, dentellon, sismo;
     double q, talud;
   };
   const Caso casos[] = {
-      {"toe and heel, surcharge", 1, false, false, 1, 0},
-      {"key and earthquake", 1, true, true, 0, 0},
-      {"no toe, sloping backfill", 2, false, true, 0, 10},
-      {"no heel", 3, false, false, 1, 0},
+      {"toe and heel, surcharge", 1, false, false, false, false, 1, 0},
+      {"key and earthquake", 1, false, false, true, true, 0, 0},
+      {"no toe, sloping backfill", 2, true, false, false, true, 0, 10},
+      {"no heel", 3, false, true, false, false, 1, 0},
+      {"type 1 without toe, sloping backfill", 1, true, false, false, true, 0, 10},
+      {"type 1 without heel", 1, false, true, false, false, 1, 0},
   };
   void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
       DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
@@ -723,8 +725,8 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     DatosMuroCantileverT m = MuroHoja();
     m.Tipo = c.tipo;
-    if (c.tipo == 2) m.A = 0;
-    if (c.tipo == 3) {
+    if (c.sinPuntera) m.A = 0;
+    if (c.sinTalon) {
       m.C = 0;
       m.A = 2.2;
     }
@@ -746,6 +748,20 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
         vistas[v](s, DatosGeneralesDiseno);
         EXPECT_FALSE(s.Etiquetas().empty());
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+        // A type 1 wall without toe or heel has its bars where the type 2 or 3 wall it looks like
+        // has them, the analysis designing both alike.
+        if (v == 4 && c.tipo == 1 && (c.sinPuntera || c.sinTalon)) {
+          DatosMuroCantileverT gemelo = m;
+          gemelo.Tipo = c.sinPuntera ? 2 : 3;
+          ResultadosMuroT propio = ResultadosMuro;
+          ASSERT_TRUE(CalcularMuroCantilever(gemelo, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+          DatosMuroCantilever = gemelo;
+          Superficie t(s.ScaleWidth(), s.ScaleHeight());
+          vistas[v](t, DatosGeneralesDiseno);
+          EXPECT_TRUE(t.Imagen() == s.Imagen()) << "drawn unlike the type " << gemelo.Tipo << " wall";
+          ResultadosMuro = propio;
+          DatosMuroCantilever = m;
+        }
         // As whole words: "Diseño Inferior en la Puntera" is a caption, not an infinity.
         static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);

@@ -93,6 +93,9 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   sup.FijarFontUnderline(false);
   sup.FijarForeColor(ColorRGB(kTextoBotonMuro));
   m.tipo = d.Tipo >= 1 && d.Tipo <= 3 ? d.Tipo : 1;
+  // A type 1 wall without heel has its bars where a type 3 wall has them, one without toe where a
+  // type 2 wall has them: the analysis designs it so.
+  if (refuerzo && m.tipo == 1) m.tipo = !(d.C > 0.0) ? 3 : !(d.A > 0.0) ? 2 : 1;
   m.H = d.H;
   m.A = m.tipo == 2 ? 0.0 : d.A;
   m.B = d.B;
