@@ -187,26 +187,40 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     EXPECT_GT(FilasElemento(t, "VA-1"), 0) << t;
   }
 
-  // After a cell's edit the first Esc only clears the edit mark; the second closes the dialog.
-  g.Paso("FranjaVigaDatos", [&](QWidget* d) {
-    auto* f = static_cast<FranjaVigaDatos*>(d);
-    EXPECT_FALSE(f->EdicionCelda());
-    f->Spread2->fijarCeldaActiva(1, 1);
-    f->Spread2->setFocus();
-    QTest::keyClicks(f->Spread2, QStringLiteral("6"));
-    QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the queued commit
-    EXPECT_TRUE(f->EdicionCelda());
-    QTest::keyClick(f->Spread2, Qt::Key_Escape);
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->EdicionCelda());
-    QTest::keyClick(f->Spread2, Qt::Key_Escape);
-    EXPECT_FALSE(f->isVisible());
-  });
-  Pulsar(w.QzButton5);
-  EXPECT_TRUE(g.PasosCumplidos());
+  // After a cell's editor opened, whether its text changed, stayed or was dropped in the editor,
+  // the first Esc only clears the edit mark; the second closes the dialog.
+  const struct {
+    const char* que;
+    const char* teclas;  // typed on the cell; empty: F2
+    Qt::Key cierre;      // in the editor
+  } ediciones[] = {
+      {"typed and entered", "6", Qt::Key_Return},
+      {"F2 and Enter, unchanged", "", Qt::Key_Return},
+      {"typed and dropped by Esc in the editor", "6", Qt::Key_Escape},
+  };
+  for (const auto& e : ediciones) {
+    SCOPED_TRACE(e.que);
+    g.Paso("FranjaVigaDatos", [&](QWidget* d) {
+      auto* f = static_cast<FranjaVigaDatos*>(d);
+      EXPECT_FALSE(f->EdicionCelda());
+      f->Spread2->fijarCeldaActiva(1, 1);
+      f->Spread2->setFocus();
+      if (*e.teclas) QTest::keyClicks(f->Spread2, QString::fromLatin1(e.teclas));
+      else QTest::keyClick(f->Spread2, Qt::Key_F2);
+      QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
+      ASSERT_NE(editor, nullptr);
+      QTest::keyClick(editor, e.cierre);
+      QApplication::processEvents();  // the queued commit
+      EXPECT_TRUE(f->EdicionCelda());
+      QTest::keyClick(f->Spread2, Qt::Key_Escape);
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_FALSE(f->EdicionCelda());
+      QTest::keyClick(f->Spread2, Qt::Key_Escape);
+      EXPECT_FALSE(f->isVisible());
+    });
+    Pulsar(w.QzButton5);
+    EXPECT_TRUE(g.PasosCumplidos());
+  }
 
   g.Paso("FranjaVigaG", [&](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), "DATOS GENERALES");

@@ -708,14 +708,16 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   struct Caso {
     const char* que;
     int16_t tipo;
-    bool dentellon, sismo;
+    bool sinPuntera, sinTalon, dentellon, sismo;
     double q, talud;
   };
   const Caso casos[] = {
-      {"toe and heel, surcharge", 1, false, false, 1, 0},
-      {"key and earthquake", 1, true, true, 0, 0},
-      {"no toe, sloping backfill", 2, false, true, 0, 10},
-      {"no heel", 3, false, false, 1, 0},
+      {"toe and heel, surcharge", 1, false, false, false, false, 1, 0},
+      {"key and earthquake", 1, false, false, true, true, 0, 0},
+      {"no toe, sloping backfill", 2, true, false, false, true, 0, 10},
+      {"no heel", 3, false, true, false, false, 1, 0},
+      {"type 1 without toe, sloping backfill", 1, true, false, false, true, 0, 10},
+      {"type 1 without heel", 1, false, true, false, false, 1, 0},
   };
   void (*vistas[])(Superficie&, const DatosGeneralesDisenoT&) = {
       DibujarGeometriaMuroC, DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC,
@@ -723,8 +725,8 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
   for (const Caso& c : casos) {
     DatosMuroCantileverT m = MuroHoja();
     m.Tipo = c.tipo;
-    if (c.tipo == 2) m.A = 0;
-    if (c.tipo == 3) {
+    if (c.sinPuntera) m.A = 0;
+    if (c.sinTalon) {
       m.C = 0;
       m.A = 2.2;
     }
@@ -746,6 +748,20 @@ TEST(DibujoMuro, CadaVistaSinEtiquetasEncimadas) {
         vistas[v](s, DatosGeneralesDiseno);
         EXPECT_FALSE(s.Etiquetas().empty());
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+        // A type 1 wall without toe or heel has its bars where the type 2 or 3 wall it looks like
+        // has them, the analysis designing both alike.
+        if (v == 4 && c.tipo == 1 && (c.sinPuntera || c.sinTalon)) {
+          DatosMuroCantileverT gemelo = m;
+          gemelo.Tipo = c.sinPuntera ? 2 : 3;
+          ResultadosMuroT propio = ResultadosMuro;
+          ASSERT_TRUE(CalcularMuroCantilever(gemelo, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+          DatosMuroCantilever = gemelo;
+          Superficie t(s.ScaleWidth(), s.ScaleHeight());
+          vistas[v](t, DatosGeneralesDiseno);
+          EXPECT_TRUE(t.Imagen() == s.Imagen()) << "drawn unlike the type " << gemelo.Tipo << " wall";
+          ResultadosMuro = propio;
+          DatosMuroCantilever = m;
+        }
         // As whole words: "Diseño Inferior en la Puntera" is a caption, not an infinity.
         static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -1000,7 +1016,7 @@ QRect CajaColor(const QImage& img, const QColor& color) {
   return caja;
 }
 
-const QColor kPresionBase(244, 187, 187), kPunto1(254, 0, 0), kPunto2(230, 0, 230);
+const QColor kPresionBase(244, 187, 187), kPunto1(254, 0, 0), kPunto2(230, 0, 230), kBurbuja(255, 244, 214);
 
 // The base-pressure diagram's upper side, on the baseline 15 px under the base: the run of its
 // outline's pixels right above the fill, from the first column to the last (the fill itself
@@ -1294,7 +1310,8 @@ TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
 // they are written, whatever moves them, and every label stays on the picture: in the drawing
 // report's and the workbook's pictures of walls the program designed (a small, fitted wall: the
 // lines moved one by one used to end ragged against the stem, above the title or out of order),
-// and with a sloping backfill, whose wedge's arrow used to lift the title off its subtitle.
+// and with a sloping backfill, whose wedge's arrow used to lift the title off its subtitle. The
+// numbers of points 1 and 2 stay in their bubbles where a thin base moves them.
 TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
   GeneralesMuros();
   DatosMuroCantileverT m2;  // the window test's wall M-2: type 1, H 4.5, toe 0.9, heel 2, q 1, earthquake
@@ -1369,7 +1386,17 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
       for (const EtiquetaColocada& e : s.Etiquetas())
         EXPECT_TRUE(QRect(0, 0, c.ancho, c.alto).contains(e.caja)) << e.texto.toStdString() << " leaves the picture";
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-      s.Imagen().save(QStringLiteral("/tmp/m67r/bloque_%1_%2.png").arg(&c - casos).arg(sismico));
+      // The numbers of points 1 and 2 inside their bubbles: bubble colour just outside each side.
+      const QImage img = s.Imagen();
+      for (const QString& numero : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const EtiquetaColocada* e = Etiqueta(s, numero);
+        ASSERT_NE(e, nullptr) << numero.toStdString();
+        const QRect b = e->caja;
+        const QPoint medio = b.center();
+        for (const QPoint& p : {QPoint(b.left() - 1, medio.y()), QPoint(b.right() + 1, medio.y()), QPoint(medio.x(), b.top() - 1),
+                                QPoint(medio.x(), b.bottom() + 1)})
+          EXPECT_EQ(img.pixelColor(p), kBurbuja) << numero.toStdString() << " outside its bubble at " << p.x() << ", " << p.y();
+      }
     }
   }
   EstadoDibujo();

@@ -205,6 +205,25 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
   return d;
 }
 
+QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y, const QPointF& centro, double radio,
+                      uint32_t relleno) {
+  if (superficie.Vacia() || texto.isEmpty()) return {};
+  const int r = static_cast<int>(std::ceil(radio));
+  const QRect disco(RedondearPixel(centro.x()) - r, RedondearPixel(centro.y()) - r, 2 * r + 1, 2 * r + 1);
+  QPoint d;
+  bool despejada = true;
+  if (!CajaLibre(superficie, disco)) {
+    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, disco, disco, 0);
+    despejada = libre.has_value();
+    d = libre.value_or(QPoint());
+  }
+  CirculoLleno(superficie, centro.x() + d.x(), centro.y() + d.y(), radio, relleno);
+  TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
+  superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, CajaTexto(superficie, texto, x + d.x(), y + d.y(), 0),
+                              despejada});
+  return d;
+}
+
 void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
   const QRectF n = r.normalized();
   if (n.isEmpty()) return;

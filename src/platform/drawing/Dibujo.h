@@ -77,6 +77,14 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
 
+// A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
+// outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed
+// as one piece: where asked when the disc's square is free, otherwise together at the nearest free
+// place in ColocarEtiqueta's order, so that the number never leaves its bubble. The text's box is
+// the label in the surface's list and the disc's outline an obstacle. Returns the shift.
+QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y, const QPointF& centro, double radio,
+                      uint32_t relleno);
+
 // True when no placed label overlaps the box or comes nearer it along its line than its air (a
 // quarter of its letters' height, at least 2 pixels) and no registered obstacle crosses it: the
 // test ColocarEtiqueta makes, for a drawing that places something larger than a text (a boxed value).

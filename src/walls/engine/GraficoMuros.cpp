@@ -93,6 +93,9 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   sup.FijarFontUnderline(false);
   sup.FijarForeColor(ColorRGB(kTextoBotonMuro));
   m.tipo = d.Tipo >= 1 && d.Tipo <= 3 ? d.Tipo : 1;
+  // A type 1 wall without heel has its bars where a type 3 wall has them, one without toe where a
+  // type 2 wall has them: the analysis designs it so.
+  if (refuerzo && m.tipo == 1) m.tipo = !(d.C > 0.0) ? 3 : !(d.A > 0.0) ? 2 : 1;
   m.H = d.H;
   m.A = m.tipo == 2 ? 0.0 : d.A;
   m.B = d.B;
@@ -666,23 +669,27 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const double u2 = -W / 2 + hasta;
   const int x2 = pxm(m.ox + u2 * s);
   const uint32_t texto = sup.ForeColor();
-  const auto punto = [&](int x, int y, const QString& n, double xc, uint32_t bola, uint32_t borde, uint32_t brillo,
-                         bool primero) {
+  // Each point's ball, bubble and number are drawn once every line is, the bubble and its number
+  // placed as one piece, so that a base too thin for the bubble moves both and not the number alone.
+  const auto punto = [&, texto](int x, int y, const QString& n, double xc, uint32_t bola, uint32_t borde, uint32_t brillo,
+                                bool primero) {
+    const MedidaMuro md = MedirTexto(sup, n, 8, m.e1);
+    const double yc = pxm(m.oy + (H / 2) * s - md.w - 8 * e2);
+    sup.FijarForeColor(RGB(0, 0, 0));
+    ColocarBurbuja(sup, n, pxm(primero ? x + 8 * e2 : x - md.w - 8 * e2), pxm(y - md.h - 8 * e2),
+                   QPointF(pxm(primero ? xc + md.w / 2.0 + 8 * e2 : xc - md.w / 2.0 - 8 * e2), yc), 4 * e2 + md.w,
+                   RGB(255, 244, 214));
     const double radio = 0.07 * s;
     sup.FijarForeColor(borde);
     CirculoLleno(sup, x, y, radio, bola);
     sup.FijarForeColor(brillo);
     CirculoLleno(sup, x - e2, y - e2, radio / 4, brillo);
-    const MedidaMuro md = MedirTexto(sup, n, 8, m.e1);
-    sup.FijarForeColor(RGB(0, 0, 0));
-    const double yc = pxm(m.oy + (H / 2) * s - md.w - 8 * e2);
-    CirculoLleno(sup, pxm(primero ? xc + md.w / 2.0 + 8 * e2 : xc - md.w / 2.0 - 8 * e2), yc, 4 * e2 + md.w,
-                 RGB(255, 244, 214));
     sup.FijarForeColor(texto);
-    Pendiente(m, n, pxm(primero ? x + 8 * e2 : x - md.w - 8 * e2), pxm(y - md.h - 8 * e2));
   };
-  punto(xL, yS, QStringLiteral("1"), m.ox - (W / 2) * s, RGB(254, 0, 0), RGB(74, 0, 0), RGB(254, 208, 208), true);
-  punto(x2, yS, QStringLiteral("2"), m.ox + u2 * s, RGB(230, 0, 230), RGB(89, 0, 89), RGB(254, 208, 254), false);
+  const auto marcarPuntos = [&, x2, u2] {
+    punto(xL, yS, QStringLiteral("1"), m.ox - (W / 2) * s, RGB(254, 0, 0), RGB(74, 0, 0), RGB(254, 208, 208), true);
+    punto(x2, yS, QStringLiteral("2"), m.ox + u2 * s, RGB(230, 0, 230), RGB(89, 0, 89), RGB(254, 208, 254), false);
+  };
 
   // Base pressure over the contact stretch, ordinates downwards from 15 units under the base (or
   // the key); a partial contact is the triangle from its loaded edge, with its length.
@@ -766,6 +773,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
           true);
   for (LineaBloque& l : bloque) l.punto.setX(xt);
   ColocarBloque(sup, bloque);
+  marcarPuntos();
   ColocarPendientes(sup, m);
 }
 
