@@ -189,28 +189,12 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
 
   // After a cell's editor opened, whether its text changed, stayed or was dropped in the editor,
   // the first Esc only clears the edit mark; the second closes the dialog.
-  const struct {
-    const char* que;
-    const char* teclas;  // typed on the cell; empty: F2
-    Qt::Key cierre;      // in the editor
-  } ediciones[] = {
-      {"typed and entered", "6", Qt::Key_Return},
-      {"F2 and Enter, unchanged", "", Qt::Key_Return},
-      {"typed and dropped by Esc in the editor", "6", Qt::Key_Escape},
-  };
-  for (const auto& e : ediciones) {
+  for (const EdicionDeCelda& e : EdicionesDeCelda) {
     SCOPED_TRACE(e.que);
     g.Paso("FranjaVigaDatos", [&](QWidget* d) {
       auto* f = static_cast<FranjaVigaDatos*>(d);
       EXPECT_FALSE(f->EdicionCelda());
-      f->Spread2->fijarCeldaActiva(1, 1);
-      f->Spread2->setFocus();
-      if (*e.teclas) QTest::keyClicks(f->Spread2, QString::fromLatin1(e.teclas));
-      else QTest::keyClick(f->Spread2, Qt::Key_F2);
-      QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
-      ASSERT_NE(editor, nullptr);
-      QTest::keyClick(editor, e.cierre);
-      QApplication::processEvents();  // the queued commit
+      EditarCelda(f->Spread2, e);
       EXPECT_TRUE(f->EdicionCelda());
       QTest::keyClick(f->Spread2, Qt::Key_Escape);
       EXPECT_TRUE(f->isVisible());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -452,6 +453,32 @@ inline void RevisarReporteTresVistas(Guion& g, VentanaDiseno& w, const QString& 
     ASSERT_EQ(base.Filas("Generales").size(), 1);
     EXPECT_EQ(base.Filas("Generales")[0].value("Titulo").toString(), titulo);
   }
+}
+
+// A cell's editor opened and closed three ways in a data dialog: text typed and entered, F2 and
+// Enter with nothing changed, text typed and dropped by Esc in the editor (`cambia`: the cell's
+// text changed).
+struct EdicionDeCelda {
+  const char* que;
+  const char* teclas;  // typed on the cell; empty: F2
+  Qt::Key cierre;      // in the editor
+  bool cambia;
+};
+inline constexpr EdicionDeCelda EdicionesDeCelda[] = {
+    {"typed and entered", "6", Qt::Key_Return, true},
+    {"F2 and Enter, unchanged", "", Qt::Key_Return, false},
+    {"typed and dropped by Esc in the editor", "6", Qt::Key_Escape, false},
+};
+// The edit `e` on the active cell (1, 1) of `grid`, its queued commit run.
+inline void EditarCelda(Grid* grid, const EdicionDeCelda& e) {
+  grid->fijarCeldaActiva(1, 1);
+  grid->setFocus();
+  if (*e.teclas) QTest::keyClicks(grid, QString::fromLatin1(e.teclas));
+  else QTest::keyClick(grid, Qt::Key_F2);
+  QLineEdit* editor = grid->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, e.cierre);
+  QApplication::processEvents();
 }
 
 }  // namespace cimbra::prueba

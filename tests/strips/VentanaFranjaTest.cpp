@@ -877,40 +877,23 @@ TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
 
   // The editor opened and closed spends the Esc too, whether its text changed, stayed or was
   // dropped in the editor; only a changed text is asked about when the dialog closes.
-  const struct {
-    const char* que;
-    const char* teclas;  // typed on the cell; empty: F2
-    Qt::Key cierre;      // in the editor
-    bool pregunta;
-  } ediciones[] = {
-      {"typed and entered", "6", Qt::Key_Return, true},
-      {"F2 and Enter, unchanged", "", Qt::Key_Return, false},
-      {"typed and dropped by Esc in the editor", "6", Qt::Key_Escape, false},
-  };
-  for (const auto& e : ediciones) {
+  for (const prueba::EdicionDeCelda& e : prueba::EdicionesDeCelda) {
     SCOPED_TRACE(e.que);
     g.Paso("FranjaDatos", [&](QWidget* d) {
       auto* f = static_cast<FranjaDatos*>(d);
-      f->Spread2->fijarCeldaActiva(1, 1);
-      f->Spread2->setFocus();
-      if (*e.teclas) QTest::keyClicks(f->Spread2, QString::fromLatin1(e.teclas));
-      else QTest::keyClick(f->Spread2, Qt::Key_F2);
-      QLineEdit* editor = f->Spread2->findChild<QLineEdit*>();
-      ASSERT_NE(editor, nullptr);
-      QTest::keyClick(editor, e.cierre);
-      QApplication::processEvents();  // the queued commit
+      prueba::EditarCelda(f->Spread2, e);
       EXPECT_TRUE(f->EdicionCelda());
       QTest::keyClick(f->Spread2, Qt::Key_Escape);
       EXPECT_TRUE(f->isVisible());
       EXPECT_FALSE(f->EdicionCelda());
-      if (e.pregunta) g.Responder({0});
+      if (e.cambia) g.Responder({0});
       QTest::keyClick(f->Spread2, Qt::Key_Escape);
       EXPECT_FALSE(f->isVisible()) << "the second Esc closes without saving";
     });
     const qsizetype mensajes = g.mensajes.size();
     Clic(w.QzButton5);
     ASSERT_TRUE(g.PasosCumplidos());
-    EXPECT_EQ(g.mensajes.size(), mensajes + (e.pregunta ? 1 : 0));
+    EXPECT_EQ(g.mensajes.size(), mensajes + (e.cambia ? 1 : 0));
   }
 }
 
