@@ -432,6 +432,19 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     const int ySec = RedondearPixel(yb + (c.H + 3.2 + c.H / 2) * s);
     EXPECT_NE(ValorRGB(img.pixelColor(X(c.BX / 2 - c.BX2 / 4), ySec)), RGB(255, 255, 255));
     EXPECT_EQ(ValorRGB(img.pixelColor(X(-c.BX / 2 + c.BX1 / 2), ySec)), RGB(255, 255, 255));
+    // The dash-dot guide lines at the footing's left end and column 1's axis run from 1.2 to 4.0 m
+    // under the footing, past the top of the base section's column stub (H + 2.6).
+    auto trazos = [&](int x, double desde, double hasta) {
+      int n = 0;
+      for (int y = RedondearPixel(yb + desde * s); y <= RedondearPixel(yb + hasta * s); ++y)
+        n += ValorRGB(img.pixelColor(x, y)) == RGB(0, 0, 0);
+      return n;
+    };
+    ASSERT_LT(c.H + 2.6, 3.8);
+    for (double u : {-c.BX / 2, -c.BX / 2 + c.L1 + c.AX1 / 2}) {
+      EXPECT_GT(trazos(X(u), c.H + 2.6 + 0.05, 4.0), 0) << "guide line at " << u << " reaches 4.0 m";
+      EXPECT_EQ(trazos(X(u), 4.0 + 0.05, 4.0 + 0.3), 0) << "guide line at " << u << " ends at 4.0 m";
+    }
     // The stirrups' label stands past the footing's end and its dash-dot guide line, not on it.
     const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@%1 2R").arg(c.SeparacionEstribos));
     ASSERT_NE(estribos, nullptr);

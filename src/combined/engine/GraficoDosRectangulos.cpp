@@ -549,9 +549,9 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
     punta(X(a2) + 1, U(H + 0.5), true, false, false, false);
     texto(Dos(c.L2), [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.L2 / 2.0) - m.w / 2.0), U(H + 0.52) - m.h); });
   }
-  // Guide lines down through the bar schedule, stopping above the base section and its column stub:
-  // drawn further, column 2's axis line would run through the stub and the section's top bar.
-  for (double u : {xl, m1, j, m2, xr}) ln(X(u), D(1.2), X(u), D(std::min(4.0, ys - 0.6)), Guia);
+  // Guide lines down through the bar schedule and past the base section, whose stub and bars are
+  // drawn over them.
+  for (double u : {xl, m1, j, m2, xr}) ln(X(u), D(1.2), X(u), D(4.0), Guia);
 
   // View B: the bars laid out one under another with their steel.
   const QString porMetro = QStringLiteral(" cm2/metro"), total = QStringLiteral(" cm2 (total)");
