@@ -16,7 +16,9 @@
 #include <QMap>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -43,6 +45,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
 #include "diseno/engine/BaseReporte.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "diseno/ui/SuperficieVentana.h"
@@ -204,6 +207,72 @@ TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
   EXPECT_DOUBLE_EQ(rs.numero("PU2"), 90);
   EXPECT_DOUBLE_EQ(rs.numero("BY1"), anchoAntes) << "the widths of the design before it";
   EXPECT_EQ(HojaForma(w).value(19), " PU2 = 90.000 tf") << "designed again after the dialog";
+}
+
+// F1 opens the help in the desktop browser, whichever control has the focus: at the trapezoidal
+// footings' chapter in their window, at the data of each shape in the two-column data dialog, and
+// at the help's start where a window or dialog has no topic.
+TEST_F(VentanasFormas, F1AbreLaAyudaEnElCapituloDeLaVentana) {
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath(QStringLiteral("Cimbra24.html"));
+  QFile html(archivo);
+  ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+  html.close();
+  RegistrarAyuda(archivo);
+  struct SinAyuda {
+    ~SinAyuda() {
+      FijarAbridorUrl({});
+      ArchivoAyuda.clear();
+    }
+  } sinAyuda;
+  std::vector<QUrl> pedidas;
+  FijarAbridorUrl([&](const QUrl& u) {
+    pedidas.push_back(u);
+    return true;
+  });
+  // The chapter F1 in `w` asks for ("" the start), or why it asked for none or for another file.
+  auto f1 = [&](QWidget* w) -> std::string {
+    pedidas.clear();
+    QTest::keyClick(w, Qt::Key_F1);
+    if (pedidas.size() != 1) return "pedidas: " + std::to_string(pedidas.size());
+    if (pedidas[0].toLocalFile() != archivo) return "otro archivo: " + pedidas[0].toString().toStdString();
+    return pedidas[0].fragment().toStdString();
+  };
+
+  Filas({kTrapecios[0]});
+  {
+    CombinadaTrapezoidal w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f1(w.Picture1), "trapezoidales");
+    EXPECT_EQ(f1(w.Spread3), "trapezoidales");
+    Guion g;
+    g.Paso("CombinadaDatos", [&](QWidget* d) {
+      auto* c = static_cast<CombinadaDatos*>(d);
+      EXPECT_EQ(f1(c->Double14), "trapezoidales-datos");
+      EXPECT_EQ(f1(c), "trapezoidales-datos");
+      ClicForma(c->QzButton1);
+    });
+    ClicForma(w.QzButton5);
+    ASSERT_TRUE(g.PasosCumplidos());
+  }
+  struct Caso {
+    uint8_t modo;
+    const char* capitulo;
+  };
+  for (const Caso& k : {Caso{0, "combinadas-datos"}, Caso{2, ""}}) {
+    ModoCombinadaDatos = k.modo;
+    CombinadaDatos d;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f1(d.Double1), k.capitulo) << "mode " << int(k.modo);
+  }
+  {
+    CombinadaRectangular w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f1(w.Picture1), "") << "a window without a topic";
+  }
 }
 
 TEST_F(VentanasFormas, DosRectangulosConSuAnchoBm) {

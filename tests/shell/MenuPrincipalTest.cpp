@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
+#include "core/ui/AyudasVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/Contestador.h"
 #include "shell/EntornoShell.h"
@@ -344,6 +346,32 @@ TEST_F(Principal, ManualQueFaltaNombraLaRutaIntentada) {
   EXPECT_EQ(c.Mensajes()[0].texto,
             QStringLiteral("No se puede abrir el archivo:\n") + e.programa() + QStringLiteral("/Manual/Cimbra24.pdf"));
   EXPECT_EQ(c.Mensajes()[0].encabezado, QStringLiteral("Vyrtek..."));
+}
+
+// The help beside the program opens at its start, from the help command and from F1 in the main
+// window, which has no topic; without the file neither opens anything.
+TEST_F(Principal, AyudaDesdeElComandoYConF1) {
+  ArchivoAyuda.clear();
+  std::vector<std::string> pedidas;
+  FijarAbridorUrl([&](const QUrl& u) {
+    pedidas.push_back(u.toString().toStdString());
+    return true;
+  });
+  ventana->EjecutarHerramienta(QStringLiteral("ID_Temas"));
+  QTest::keyClick(ventana.get(), Qt::Key_F1);
+  EXPECT_TRUE(pedidas.empty()) << "no help file beside the program";
+
+  QDir().mkpath(e.programa() + QStringLiteral("/Ayuda"));
+  e.Enviar(QStringLiteral("Ayuda/Cimbra24.html"), "<h1 id=\"primeros-pasos\">Primeros pasos</h1>");
+  ventana = std::make_unique<MenuPrincipal>();
+  ventana->show();
+  ventana->EjecutarHerramienta(QStringLiteral("ID_Temas"));
+  QTest::keyClick(ventana.get(), Qt::Key_F1);
+  const std::string inicio =
+      QUrl::fromLocalFile(e.programa() + QStringLiteral("/Ayuda/Cimbra24.html")).toString().toStdString();
+  EXPECT_EQ(pedidas, (std::vector<std::string>{inicio, inicio}));
+  FijarAbridorUrl({});
+  ArchivoAyuda.clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "core/engine/Caminos.h"
+#include "core/ui/AyudasVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "shell/engine/ProyectoArchivo.h"
 
@@ -84,6 +85,9 @@ TEST(Muestras, AyudaConSusImagenesYManualConIndice) {
     const QString destino = it.next().captured(1);
     EXPECT_TRUE(ids.contains(destino)) << destino.toStdString();
   }
+  // F1 opens a window's topic at its chapter's anchor.
+  for (const auto& [tema, capitulo] : CapitulosAyuda())
+    EXPECT_TRUE(ids.contains(capitulo)) << tema << " " << capitulo.toStdString();
 
   const QString manual = RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf"));
   QFile pdf(manual);

@@ -16,6 +16,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "core/ui/AyudasVentana.h"
 #include "core/ui/BosquejoDialogo.h"
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
@@ -243,6 +244,10 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
       &CombinadaDatos::Double9,  &CombinadaDatos::Double10, &CombinadaDatos::Double11, &CombinadaDatos::Double12,
       &CombinadaDatos::Double13, &CombinadaDatos::Double14, &CombinadaDatos::Double15, &CombinadaDatos::Double16};
   for (int k = 0; k < kCampos; ++k) this->*publicas[QByteArray(nombres[k]).mid(6).toInt() - 1] = cajas_[k];
+
+  // The help topics of the rectangular and the trapezoidal footing's data; the two-rectangle
+  // footing's dialog has none.
+  if (!dosRectangulos) FijarTemaAyuda(this, ModoCombinadaDatos == 0 ? 1420 : 1100);
 
   // Load: the footing as DatosCombinada holds it.
   Terminar();

@@ -26,6 +26,7 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasT"), QStringLiteral("Zapata Trapezoidal"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 2;
+  c.temaAyuda = 1090;
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.vistas[0].titulo = QStringLiteral("Geometría");

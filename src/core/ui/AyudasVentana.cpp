@@ -1,8 +1,10 @@
 #include "core/engine/Texto.h"
 #include "core/ui/AyudasVentana.h"
 
+#include <QApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -86,6 +88,68 @@ void FijarAbridorUrl(AbridorUrl abridor) { Abridor() = std::move(abridor); }
 bool AbrirUrl(const QUrl& url) {
   if (Abridor()) return Abridor()(url);
   return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+const char* const kTemaAyuda = "TemaAyuda";
+
+// F1 for the whole program: the key goes to the help, whichever control of a window has the focus.
+class TeclaAyuda : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !objeto->isWidgetType() || ArchivoAyuda.isEmpty()) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_F1 || k->modifiers() != Qt::NoModifier) return false;
+    if (!k->isAutoRepeat()) AbrirAyuda(TemaAyuda(static_cast<QWidget*>(objeto)));
+    return true;
+  }
+};
+
+}  // namespace
+
+void FijarTemaAyuda(QWidget* ventana, int tema) { ventana->setProperty(kTemaAyuda, tema); }
+
+int TemaAyuda(const QWidget* control) {
+  for (const QWidget* w = control; w; w = w->parentWidget()) {
+    if (const int tema = w->property(kTemaAyuda).toInt(); tema != 0) return tema;
+    if (w->isWindow()) break;  // a dialog without a topic does not take its opener's
+  }
+  return 0;
+}
+
+const std::vector<std::pair<int, QString>>& CapitulosAyuda() {
+  static const std::vector<std::pair<int, QString>> capitulos = {
+      {1090, QStringLiteral("trapezoidales")},       // the trapezoidal combined-footing window
+      {1100, QStringLiteral("trapezoidales-datos")},  // the two-column data dialog on a trapezoidal footing
+      {1420, QStringLiteral("combinadas-datos")},     // the same dialog on a rectangular footing
+  };
+  return capitulos;
+}
+
+QUrl UrlAyuda(int tema) {
+  if (ArchivoAyuda.isEmpty()) return {};
+  QUrl url = QUrl::fromLocalFile(ArchivoAyuda);
+  for (const auto& [numero, capitulo] : CapitulosAyuda())
+    if (numero == tema) url.setFragment(capitulo);
+  return url;
+}
+
+bool AbrirAyuda(int tema) {
+  if (ArchivoAyuda.isEmpty() || !QFileInfo(ArchivoAyuda).isFile()) return false;
+  return AbrirUrl(UrlAyuda(tema));
+}
+
+void RegistrarAyuda(const QString& archivo) {
+  ArchivoAyuda = archivo;
+  static TeclaAyuda* tecla = nullptr;
+  if (!tecla && qApp) {
+    tecla = new TeclaAyuda(qApp);
+    qApp->installEventFilter(tecla);
+  }
 }
 
 bool AbrirCorreo(const QString& Direccion, const QString& Asunto, const QString& Cuerpo) {

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -37,5 +39,20 @@ bool AbrirCorreo(const QString& Direccion, const QString& Asunto, const QString&
 using AbridorUrl = std::function<bool(const QUrl&)>;
 void FijarAbridorUrl(AbridorUrl abridor);
 bool AbrirUrl(const QUrl& url);
+
+// The help. A window or dialog may carry a topic number; F1 pressed anywhere in it opens the help
+// at the chapter that describes it, and in one without a topic at the help's start.
+void FijarTemaAyuda(QWidget* ventana, int tema);
+// The topic of the window or dialog that holds `control` (0: none).
+int TemaAyuda(const QWidget* control);
+// Each topic with the anchor of its chapter in the help file.
+const std::vector<std::pair<int, QString>>& CapitulosAyuda();
+// The help file at the chapter of `tema`, or at its start for 0 and for a topic without a chapter;
+// empty without a help file (ArchivoAyuda).
+QUrl UrlAyuda(int tema);
+// Opens UrlAyuda(tema) in the desktop browser; false when there is no help file or it did not open.
+bool AbrirAyuda(int tema);
+// Makes `archivo` the program's help file (ArchivoAyuda) and F1 open it in every window.
+void RegistrarAyuda(const QString& archivo);
 
 }  // namespace cimbra

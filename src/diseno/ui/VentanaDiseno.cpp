@@ -100,6 +100,7 @@ VentanaDiseno::VentanaDiseno(ConfiguracionMarco configuracion, QWidget* padre)
   setModal(true);
   setWindowTitle(QStringLiteral("VUZODUZURER DIRECTAS (ZAPATAS)"));
   resize(Px(17655), Px(9285));
+  FijarTemaAyuda(this, config_.temaAyuda);
   CrearControles();
   // Esc closes the window whichever control has the focus.
   if (config_.escCierraVentana) {

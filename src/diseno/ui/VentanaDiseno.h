@@ -152,6 +152,8 @@ struct ConfiguracionMarco {
   bool releerTrasReporteGraficos = false;
   // The drawing tools' tips start with their word instead of a blank ("Zoom In ").
   bool tipsHerramientasSinBlanco = false;
+  // The window's help topic: F1 opens the help at its chapter (0: at the help's start).
+  int temaAyuda = 0;
 };
 
 // How the views draw a workbook's pictures: `modoExportacion` -1 takes their off-screen variant

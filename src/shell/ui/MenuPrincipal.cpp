@@ -196,7 +196,7 @@ void MenuPrincipal::ConfigurarMenu() {
 
 void MenuPrincipal::AyudaPrograma() {
   const QString ayuda = RutaPrograma(QStringLiteral("Ayuda/Cimbra24.html"));
-  if (ArchivoPresente(ayuda)) ArchivoAyuda = ayuda;
+  if (ArchivoPresente(ayuda)) RegistrarAyuda(ayuda);
 }
 
 void MenuPrincipal::ColoqueTapiz() {
@@ -540,10 +540,7 @@ void MenuPrincipal::ConfigurarTapiz() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-void MenuPrincipal::TemasAyuda() {
-  if (ArchivoAyuda.isEmpty() || !ArchivoPresente(ArchivoAyuda)) return;
-  AbrirUrl(QUrl::fromLocalFile(ArchivoAyuda));
-}
+void MenuPrincipal::TemasAyuda() { AbrirAyuda(0); }
 
 void MenuPrincipal::ManualVuzoduzurer() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
