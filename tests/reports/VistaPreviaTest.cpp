@@ -385,6 +385,16 @@ TEST_F(Preview, ThePreviewAndItsPrintDialogAreTheProgramsControls) {
   EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/cRESULTADOS DE ZAPATAS 2/fb0"))) << c.encabezado.toStdString();
   QTest::mouseClick(v.findChild<QWidget*>(QStringLiteral("QzButton8_2")), Qt::LeftButton);
   EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/rRESULTADOS DE ZAPATAS 2/fb0"))) << c.encabezado.toStdString();
+  // The view list steps with the arrow keys; Esc in the title box still closes the window.
+  v.Combo1->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(v.Preview1->tipoVista, 2);
+  EXPECT_TRUE(v.Combo2->isVisible());
+  titulo->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(v.isVisible());
 
   // The print dialog: options, boxes, labels and buttons of the program, and the range frame's
   // picture panel clear of its options and boxes.
@@ -435,6 +445,15 @@ TEST_F(Preview, ThePreviewAndItsPrintDialogAreTheProgramsControls) {
   }
   EXPECT_EQ(impresos, (QList<QPair<int, int>>{{1, paginas}}));
   EXPECT_FALSE(d.isVisible());
+  ImpreVistaPrevia otro(g->instantanea(), PreferenciasImpresion(g.get()));
+  otro.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otro));
+  QApplication::setActiveWindow(&otro);
+  otro.Desde->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(otro.isVisible()) << "Esc in a page box closes the dialog";
+  EXPECT_EQ(impresos.size(), 1);
 }
 
 TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
