@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,9 +20,14 @@
 #include "LectorXlsx.h"
 #include "Modales.h"
 #include "../controls/comun/RelojFalso.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
@@ -115,24 +122,24 @@ TEST_F(Preview, LargeGridPagesHeaderAndNavigation) {
                                          "PROYECTO: Los Álamos/n/fz\"16\"/fb1/n/cRESULTADOS DE ZAPATAS/fb0"));
   EXPECT_EQ(c.orientacion, 1);
   EXPECT_TRUE(c.centrarHorizontal);  // centred although "Centrar Horizontal" shows unticked
-  EXPECT_FALSE(v.Check3->isChecked());
+  EXPECT_FALSE(v.Check3->Value());
   const int paginas = ImpresionGrid(g->instantanea(), c).Paginas();
   ASSERT_GT(paginas, 2);
   EXPECT_EQ(v.PaginasTotales(), paginas);
-  EXPECT_EQ(v.Label1->text(), QStringLiteral("1  de  %1").arg(paginas));
+  EXPECT_EQ(v.Label1->Caption(), QStringLiteral("1  de  %1").arg(paginas));
   EXPECT_FALSE(v.Command3->isEnabled());
   EXPECT_FALSE(v.Command5->isEnabled());
   EXPECT_TRUE(v.Command6->isEnabled());
   EXPECT_TRUE(v.Command7->isEnabled());
   v.Siguiente();
-  EXPECT_EQ(v.Label1->text(), QStringLiteral("2  de  %1").arg(paginas));
+  EXPECT_EQ(v.Label1->Caption(), QStringLiteral("2  de  %1").arg(paginas));
   EXPECT_TRUE(v.Command3->isEnabled());
   v.Ultima();
   EXPECT_FALSE(v.Command6->isEnabled());
-  EXPECT_EQ(v.Label1->text(), QStringLiteral("%1  de  %1").arg(paginas));
+  EXPECT_EQ(v.Label1->Caption(), QStringLiteral("%1  de  %1").arg(paginas));
 
   // Page numbers switch the header to the refresh form: user 16 points, project 10.
-  v.Check1->setChecked(true);
+  v.Check1->PerformClick();
   EXPECT_EQ(c.encabezado, QStringLiteral("/fn\"Tahoma\"/fz\"10\"/fb0/rPágina: /p/n/fz\"16\"/fb1INGENIERÍA DEL SUR/n/n/fz\"10\"/fb1"
                                          "PROYECTO: Los Álamos/fz\"16\"/fb1/n/n/cRESULTADOS DE ZAPATAS/fb0"));
   const QList<LineaEncabezado> lineas = LineasEncabezado(c.encabezado, 7);
@@ -158,7 +165,7 @@ TEST_F(Preview, ASecondTitleLineStandsUnderTheTitle) {
     EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/cRESULTADOS DE ZAPATAS/fb0/n/c/fz\"12\"LR-1")))
         << c.encabezado.toStdString();
     for (const bool refrescado : {false, true}) {
-      if (refrescado) v.Check1->setChecked(true);
+      if (refrescado) v.Check1->PerformClick();
       const QList<LineaEncabezado> lineas = LineasEncabezado(c.encabezado, 1);
       ASSERT_GE(lineas.size(), 2);
       EXPECT_EQ(lineas[lineas.size() - 2].last().texto, QStringLiteral("RESULTADOS DE ZAPATAS")) << refrescado;
@@ -223,7 +230,7 @@ TEST_F(Preview, ZoomStepsMovesAndFittingStayWithTheGrid) {
     EXPECT_EQ(v.Configuracion().margenInferior, 1500);
     v.Ajustar();
     EXPECT_EQ(v.PaginasTotales(), 1);
-    EXPECT_EQ(v.Label1->text(), QStringLiteral("1  de  1"));
+    EXPECT_EQ(v.Label1->Caption(), QStringLiteral("1  de  1"));
   }
   SpreadVistaPrevia = g.get();
   VistaPreviaR otra;  // a grid last shown "Ajustar" opens fitted to one page
@@ -245,9 +252,8 @@ TEST_F(Preview, AClickOnThePageZoomsExceptInThePercentageView) {
     bool amplia;
   } casos[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {1, true}};
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(v.Combo1->itemText(caso.vista).toStdString());
-    v.Combo1->setCurrentIndex(caso.vista);
-    emit v.Combo1->activated(caso.vista);
+    SCOPED_TRACE(v.Combo1->List(caso.vista).value_or(QString()).toStdString());
+    v.Combo1->SetListIndex(caso.vista);
     QLabel* hoja = v.Preview1->Hoja();
     const double base = v.Preview1->PuntosPorPulgada();
     const int ancho = hoja->pixmap().width();
@@ -289,6 +295,167 @@ TEST_F(Preview, TheFirstNormalSizeCentresTheWindowOnce) {
   EXPECT_EQ(v.pos(), QPoint(10, 20));
 }
 
+// Qt's own buttons, lists, boxes and labels in a window, leaving out the editors inside the
+// program's controls and the sheet of the page view.
+QStringList ControlesDeQt(QWidget* ventana) {
+  QStringList deQt;
+  for (QWidget* w : ventana->findChildren<QWidget*>()) {
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w) &&
+        !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QLabel*>(w))
+      continue;
+    bool interior = false;
+    for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+      interior = interior || qobject_cast<ControlVyr*>(p) || dynamic_cast<VistaPaginasGrid*>(p);
+    if (!interior) deQt << w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+  }
+  return deQt;
+}
+
+// The preview and its print dialog are built of the program's controls under the layout's names,
+// and the controls do their work when the mouse and the keys drive them.
+TEST_F(Preview, ThePreviewAndItsPrintDialogAreTheProgramsControls) {
+  auto g = GridResultados(150);
+  SpreadVistaPrevia = g.get();
+  VistaPreviaR v;
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  QApplication::setActiveWindow(&v);
+  struct Control {
+    const char* nombre;
+    const char* clase;
+  };
+  const Control controles[] = {
+      {"Check1", "VyrCheck"},      {"Check3", "VyrCheck"},      {"Check4", "VyrCheck"},
+      {"Command3", "VyrButton"},   {"Command5", "VyrButton"},   {"Command6", "VyrButton"},
+      {"Command7", "VyrButton"},   {"Command4", "VyrButton"},   {"Command1", "VyrButton"},
+      {"Label1", "VyrLabel"},      {"Label2", "VyrLabel"},      {"Text1", "VyrText"},
+      {"QzButton8_0", "VyrButton"}, {"QzButton8_1", "VyrButton"}, {"QzButton8_2", "VyrButton"},
+      {"Combo1", "VyrCombo"},      {"Combo2", "VyrCombo"},      {"Combo3", "VyrCombo"},
+      {"Combo4", "VyrCombo"},      {"QzButton7", "VyrButton"},  {"QzButton13", "VyrButton"},
+      {"QzButton10", "VyrButton"}, {"QzButton9", "VyrButton"},  {"QzButton6", "VyrButton"},
+      {"QzButton5", "VyrButton"},  {"QzButton4", "VyrButton"},  {"QzButton3", "VyrButton"},
+      {"QzButton2", "VyrButton"},  {"QzButton1", "VyrButton"},
+  };
+  const auto control = [](QWidget* ventana, const Control& c) -> QWidget* {
+    QWidget* w = ventana->findChild<QWidget*>(QLatin1String(c.nombre));
+    EXPECT_NE(w, nullptr) << c.nombre;
+    if (w) {
+      EXPECT_STREQ(w->metaObject()->className(), (std::string("cimbra::") + c.clase).c_str()) << c.nombre;
+    }
+    return w;
+  };
+  for (const Control& c : controles) control(&v, c);
+  EXPECT_EQ(ControlesDeQt(&v), QStringList());
+
+  const ConfiguracionImpresionGrid& c = v.Configuracion();
+  const int paginas = v.PaginasTotales();
+  QWidget* siguiente = v.findChild<QWidget*>(QStringLiteral("Command6"));
+  ASSERT_TRUE(siguiente);
+  QTest::mouseClick(siguiente, Qt::LeftButton);
+  EXPECT_EQ(v.TextoPagina(), QStringLiteral("2  de  %1").arg(paginas));
+  QTest::mouseClick(v.findChild<QWidget*>(QStringLiteral("Command3")), Qt::LeftButton);
+  EXPECT_EQ(v.TextoPagina(), QStringLiteral("1  de  %1").arg(paginas));
+  QTest::mouseClick(v.findChild<QWidget*>(QStringLiteral("Check1")), Qt::LeftButton);
+  EXPECT_TRUE(c.encabezado.contains(QStringLiteral("/rPágina: /p/n"))) << c.encabezado.toStdString();
+  // Only the left button moves and zooms; the press makes one step, the release puts the stored
+  // margins back.
+  QWidget* abajo = v.findChild<QWidget*>(QStringLiteral("QzButton5"));
+  QWidget* ampliar = v.findChild<QWidget*>(QStringLiteral("QzButton10"));
+  QTest::mousePress(abajo, Qt::RightButton);
+  EXPECT_EQ(c.margenSuperior, 800);
+  QTest::mouseRelease(abajo, Qt::RightButton);
+  QTest::mousePress(abajo, Qt::LeftButton);
+  EXPECT_EQ(c.margenSuperior, 900);
+  QTest::mouseRelease(abajo, Qt::LeftButton);
+  EXPECT_EQ(c.margenSuperior, 900) << "one step for one click";
+  QWidget* izquierda = v.findChild<QWidget*>(QStringLiteral("QzButton3"));
+  izquierda->setFocus();
+  QTest::keyClick(izquierda, Qt::Key_Space);
+  EXPECT_EQ(c.margenIzquierdo, 700) << "Space makes one step";
+  QTest::mouseClick(ampliar, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(c.zoom, 1.05);
+  EXPECT_EQ(c.escalado, 2);
+  EXPECT_EQ(c.margenSuperior, 800);
+  // The title typed at the end of the box, and aligned to the right by its button.
+  QWidget* titulo = v.findChild<QWidget*>(QStringLiteral("Text1"));
+  titulo->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+  EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/cRESULTADOS DE ZAPATAS 2/fb0"))) << c.encabezado.toStdString();
+  QTest::mouseClick(v.findChild<QWidget*>(QStringLiteral("QzButton8_2")), Qt::LeftButton);
+  EXPECT_TRUE(c.encabezado.endsWith(QStringLiteral("/rRESULTADOS DE ZAPATAS 2/fb0"))) << c.encabezado.toStdString();
+  // The view list steps with the arrow keys; Esc in the title box still closes the window.
+  v.Combo1->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(v.Preview1->tipoVista, 2);
+  EXPECT_TRUE(v.Combo2->isVisible());
+  titulo->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(v.isVisible());
+
+  // The print dialog: options, boxes, labels and buttons of the program, and the range frame's
+  // picture panel clear of its options and boxes.
+  ImpreVistaPrevia d(g->instantanea(), PreferenciasImpresion(g.get()));
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QApplication::setActiveWindow(&d);
+  const Control deImpresion[] = {
+      {"Check1_0", "VyrCheck"},   {"Check1_1", "VyrCheck"},  {"Check1_2", "VyrCheck"},   {"Check1_3", "VyrCheck"},
+      {"Check1_4", "VyrCheck"},   {"Check1_5", "VyrCheck"},  {"Check1_6", "VyrCheck"},   {"Option1_0", "VyrOption"},
+      {"Option1_3", "VyrOption"}, {"Desde", "VyrLong"},      {"Hasta", "VyrLong"},       {"Label1", "VyrLabel"},
+      {"LabelP1", "VyrLabel"},    {"QzButton4", "VyrButton"}, {"QzButton6", "VyrButton"}, {"Button2", "VyrButton"},
+      {"QzPanel1", "VyrPanel"},
+  };
+  for (const Control& k : deImpresion) control(&d, k);
+  EXPECT_EQ(ControlesDeQt(&d), QStringList());
+  QWidget* rango = d.findChild<QWidget*>(QStringLiteral("QzFrame1"));
+  ASSERT_TRUE(rango);
+  auto* panel = rango->findChild<VyrPanel*>(QStringLiteral("QzPanel1"));
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->Picture().isNull());
+  EXPECT_TRUE(panel->isVisible());
+  for (const char* nombre : {"Option1_0", "Option1_3", "Desde", "Label1", "Hasta"}) {
+    QWidget* w = rango->findChild<QWidget*>(QLatin1String(nombre));
+    ASSERT_TRUE(w) << nombre;
+    EXPECT_FALSE(panel->geometry().intersects(w->geometry())) << nombre;
+  }
+  QWidget* desde = d.findChild<QWidget*>(QStringLiteral("Desde"));
+  QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("Option1_0")), Qt::LeftButton);
+  EXPECT_FALSE(desde->isEnabled());
+  QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("Option1_3")), Qt::LeftButton);
+  EXPECT_TRUE(desde->isEnabled());
+  QList<QPair<int, int>> impresos;
+  FijarImpresoraGrid([&](const ImpresionGrid&, int primera, int ultima) {
+    impresos.append({primera, ultima});
+    return true;
+  });
+  {
+    prueba::Respondedor no(0);
+    QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("QzButton6")), Qt::LeftButton);
+    ASSERT_EQ(no.mensajes.size(), 1);
+    EXPECT_EQ(no.mensajes[0].texto, QStringLiteral("¿Imprimir el Reporte?"));
+  }
+  EXPECT_TRUE(d.isVisible()) << "\"No\" leaves the dialog open";
+  {
+    prueba::Respondedor si(1);
+    QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("QzButton6")), Qt::LeftButton);
+  }
+  EXPECT_EQ(impresos, (QList<QPair<int, int>>{{1, paginas}}));
+  EXPECT_FALSE(d.isVisible());
+  ImpreVistaPrevia otro(g->instantanea(), PreferenciasImpresion(g.get()));
+  otro.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otro));
+  QApplication::setActiveWindow(&otro);
+  otro.Desde->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(otro.isVisible()) << "Esc in a page box closes the dialog";
+  EXPECT_EQ(impresos.size(), 1);
+}
+
 TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   auto g = GridResultados(150);
   SpreadVistaPrevia = g.get();
@@ -303,7 +470,7 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   ConfiguracionImpresionGrid& c = PreferenciasImpresion(g.get());
   {
     ImpreVistaPrevia d(g->instantanea(), c);
-    EXPECT_EQ(d.Hasta->value(), paginas);
+    EXPECT_EQ(d.Hasta->Value(), QString::number(paginas));
     prueba::Respondedor r(0);
     EXPECT_FALSE(d.Aceptar());  // "No": nothing printed
     ASSERT_EQ(r.mensajes.size(), 1);
@@ -313,8 +480,8 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   {
     ImpreVistaPrevia d(g->instantanea(), c);
     prueba::Respondedor r(1);
-    d.Opciones[4]->setChecked(true);
-    d.Opciones[3]->setChecked(false);
+    d.Opciones[4]->PerformClick();
+    d.Opciones[3]->PerformClick();
     EXPECT_TRUE(d.Aceptar());  // the design choices print every page as a range
     EXPECT_EQ(impresos.last(), qMakePair(1, paginas));
     EXPECT_EQ(c.tipo, 3);
@@ -323,24 +490,24 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   }
   {
     ImpreVistaPrevia d(g->instantanea(), c);
-    d.Todas->setChecked(true);
+    d.Todas->SetValue(true);
     EXPECT_FALSE(d.Desde->isEnabled());
-    d.Rango->setChecked(true);
-    d.Desde->setValue(3);
+    d.Rango->SetValue(true);
+    d.Desde->SetValue(QStringLiteral("3"));
     prueba::Respondedor r(1);
     d.Aceptar();
     EXPECT_EQ(impresos.last(), qMakePair(3, paginas));
   }
   v.Primera();  // after a range print from page 3 the first-page command goes to page 3
-  EXPECT_EQ(v.Label1->text(), QStringLiteral("3  de  %1").arg(paginas));
+  EXPECT_EQ(v.Label1->Caption(), QStringLiteral("3  de  %1").arg(paginas));
   // The same through the preview's own print command, which sets the print type back to 0 after
   // the dialog: the range's first page is still where "first" goes.
   {
     prueba::Respondedor r(1);
     r.alVerVentana = [](QWidget* w) {
       auto* d = static_cast<ImpreVistaPrevia*>(w);
-      d->Rango->setChecked(true);
-      d->Desde->setValue(2);
+      d->Rango->SetValue(true);
+      d->Desde->SetValue(QStringLiteral("2"));
       prueba::Respondedor si(1);  // the question the dialog asks, from within this answer
       d->Aceptar();
     };
@@ -351,7 +518,7 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   EXPECT_EQ(c.tipo, 0);
   v.Ultima();
   v.Primera();
-  EXPECT_EQ(v.Label1->text(), QStringLiteral("2  de  %1").arg(paginas));
+  EXPECT_EQ(v.Label1->Caption(), QStringLiteral("2  de  %1").arg(paginas));
 }
 
 bool MismoContenido(const InstantaneaGrid& a, const InstantaneaGrid& b) {

@@ -1,35 +1,36 @@
 #include "reports/ui/VistaPreviaR.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
+#include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
+#include "controls/long/VyrLong.h"
 #include "controls/option/VyrOption.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/textbox/VyrText.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "controls/vyrbasic/VyrCheck.h"
+#include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
@@ -74,12 +75,78 @@ bool ImprimirEnImpresora(const ImpresionGrid& impresion, int desde, int hasta) {
   return painter.end();
 }
 
-QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
-  auto* b = new QPushButton(texto, padre);
+VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+  auto* b = new VyrButton(padre);
   b->setObjectName(QString::fromLatin1(nombre));
+  b->SetCaption(texto);
   if (!tip.isEmpty()) b->setToolTip(tip);
   if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
   return b;
+}
+
+VyrButton* BotonImagen(QStyle::StandardPixmap imagen, int lado, const char* nombre, const QString& tip, const QString& titulo,
+                       QWidget* padre) {
+  VyrButton* b = Boton(QString(), nombre, tip, titulo, padre);
+  b->SetPicture(padre->style()->standardIcon(imagen).pixmap(lado, lado));
+  return b;
+}
+
+VyrCheck* Casilla(const QString& texto, const QString& nombre, bool marcada, QWidget* padre) {
+  auto* c = new VyrCheck(padre);
+  c->setObjectName(nombre);
+  c->SetCaption(texto);
+  c->SetValue(marcada);
+  return c;
+}
+
+VyrLabel* Rotulo(const QString& texto, const char* nombre, QWidget* padre) {
+  auto* l = new VyrLabel(padre);
+  l->setObjectName(QString::fromLatin1(nombre));
+  l->SetCaption(texto);
+  return l;
+}
+
+VyrCombo* Lista(const char* nombre, const QStringList& elementos, int elegido, QWidget* padre) {
+  auto* c = new VyrCombo(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  for (const QString& e : elementos) c->AddItem(e);
+  c->SetListIndex(elegido);
+  return c;
+}
+
+VyrLong* CajaPagina(const char* nombre, int pagina, QWidget* padre) {
+  auto* l = new VyrLong(padre);
+  l->setObjectName(QString::fromLatin1(nombre));
+  l->SetMinValue(1);
+  l->SetMaxValue(99999);
+  l->SetValue(QString::number(pagina));
+  return l;
+}
+
+// A page of a range box: any whole number from 1.
+int PaginaDe(const VyrLong* caja) { return std::max(1, int(std::lround(caja->Numero().value_or(1)))); }
+
+// The range frame's picture: a printer with a sheet coming out of it.
+QPixmap ImagenImpresora() {
+  QImage imagen(32, 32, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(96, 96, 96));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9.5, 2.5, 13, 10));  // the paper waiting at the back
+  p.setBrush(QColor(150, 156, 166));
+  p.drawRoundedRect(QRectF(2.5, 11.5, 27, 12), 2, 2);
+  p.setBrush(QColor(96, 102, 112));
+  p.drawRect(QRectF(6.5, 19.5, 19, 3));
+  p.setBrush(QColor(0, 160, 60));
+  p.drawEllipse(QPointF(25.5, 15.5), 1.5, 1.5);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(8.5, 21.5, 15, 9));  // the printed sheet
+  p.setPen(QColor(0, 70, 213));
+  for (int fila = 0; fila < 2; ++fila) p.drawLine(QPointF(11, 25 + 3 * fila), QPointF(21, 25 + 3 * fila));
+  p.end();
+  return QPixmap::fromImage(imagen);
 }
 
 }  // namespace
@@ -201,20 +268,16 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
   barra->setObjectName(QStringLiteral("SSPanel1"));
   barra->setFrameShape(QFrame::StyledPanel);
   auto* fb = new QHBoxLayout(barra);
-  Check1 = new QCheckBox(QStringLiteral("Imprimir No. de Páginas"), barra);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check3 = new QCheckBox(QStringLiteral("Centrar Horizontal"), barra);
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Check4 = new QCheckBox(QStringLiteral("Centrar Vertical"), barra);
-  Check4->setObjectName(QStringLiteral("Check4"));
+  Check1 = Casilla(QStringLiteral("Imprimir No. de Páginas"), QStringLiteral("Check1"), false, barra);
+  Check3 = Casilla(QStringLiteral("Centrar Horizontal"), QStringLiteral("Check3"), false, barra);
+  Check4 = Casilla(QStringLiteral("Centrar Vertical"), QStringLiteral("Check4"), false, barra);
   Command3 = Boton(QStringLiteral("|<"), "Command3", QStringLiteral("Ir a la página inicial. "), QStringLiteral("Primera Inicial"), barra);
   Command5 = Boton(QStringLiteral("<"), "Command5", QStringLiteral("ir a la página anterior. "), QStringLiteral("Página Anterior"), barra);
   Command6 = Boton(QStringLiteral(">"), "Command6", QStringLiteral("Ir a la siguiente página. "), QStringLiteral("Siguiente Página"), barra);
   Command7 = Boton(QStringLiteral(">|"), "Command7", QStringLiteral("Ir a la página final.  "), QStringLiteral("Página Final"), barra);
-  Label1 = new QLabel(QStringLiteral("1 de 1"), barra);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = Rotulo(QStringLiteral("1 de 1"), "Label1", barra);
   Label1->setMinimumWidth(80);
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1->SetAlignment(2);
   auto* exportar = Boton(QStringLiteral("Exportar"), "Exportar", QStringLiteral("Exportar la vista previa a un archivo. "),
                          QStringLiteral("Exportar"), barra);
   auto* imprimir = Boton(QStringLiteral("Imprimir"), "Command4", QStringLiteral("Imprimir las páginas del reporte. "),
@@ -236,8 +299,8 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
   titulo->setObjectName(QStringLiteral("QzPanel1"));
   titulo->setFrameShape(QFrame::StyledPanel);
   auto* ft = new QHBoxLayout(titulo);
-  ft->addWidget(new QLabel(QStringLiteral("Título:"), titulo));
-  Text1 = new QLineEdit(titulo);
+  ft->addWidget(Rotulo(QStringLiteral("Título:"), "Label2", titulo));
+  Text1 = new VyrText(titulo);
   Text1->setObjectName(QStringLiteral("Text1"));
   ft->addWidget(Text1, 1);
   const char* tipsAlineacion[3][2] = {{"Justifica a la Izquierda", "Justificar el título a la izquierda. "},
@@ -245,30 +308,24 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
                                       {"Justifica a la Derecha", "Justifica el título a la derecha. "}};
   const QStyle::StandardPixmap iconos[3] = {QStyle::SP_ArrowLeft, QStyle::SP_ArrowUp, QStyle::SP_ArrowRight};
   for (int i = 0; i < 3; ++i) {
-    auto* b = Boton(QString(), "QzButton8", QString::fromUtf8(tipsAlineacion[i][1]), QString::fromUtf8(tipsAlineacion[i][0]), titulo);
+    VyrButton* b = BotonImagen(iconos[i], 16, "QzButton8", QString::fromUtf8(tipsAlineacion[i][1]),
+                               QString::fromUtf8(tipsAlineacion[i][0]), titulo);
     b->setObjectName(QStringLiteral("QzButton8_%1").arg(i));
-    b->setIcon(style()->standardIcon(iconos[i]));
     ft->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, i] { Alinear(i); });
+    connect(b, &VyrButton::Click, this, [this, i] { Alinear(i); });
   }
-  Combo1 = new QComboBox(titulo);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->addItems({QStringLiteral("Página Entera"), QStringLiteral("Tamaño Normal"), QStringLiteral("Porcentaje"),
-                    QStringLiteral("Porcentaje Ancho"), QStringLiteral("Porcentaje Alto"), QStringLiteral("Múltiples Páginas")});
-  Combo2 = new QComboBox(titulo);
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  Combo2->addItems({QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
-                    QStringLiteral("100"), QStringLiteral("75"), QStringLiteral("50"), QStringLiteral("25")});
-  Combo3 = new QComboBox(titulo);
-  Combo3->setObjectName(QStringLiteral("Combo3"));
-  Combo4 = new QComboBox(titulo);
-  Combo4->setObjectName(QStringLiteral("Combo4"));
-  for (QComboBox* c : {Combo3, Combo4})
-    for (int k = 1; k <= 6; ++k) c->addItem(QString::number(k));
-  Combo1->setCurrentIndex(1);
-  Combo2->setCurrentIndex(4);
-  Combo3->setCurrentIndex(1);
-  Combo4->setCurrentIndex(1);
+  Combo1 = Lista("Combo1",
+                 {QStringLiteral("Página Entera"), QStringLiteral("Tamaño Normal"), QStringLiteral("Porcentaje"),
+                  QStringLiteral("Porcentaje Ancho"), QStringLiteral("Porcentaje Alto"), QStringLiteral("Múltiples Páginas")},
+                 1, titulo);
+  Combo2 = Lista("Combo2",
+                 {QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
+                  QStringLiteral("100"), QStringLiteral("75"), QStringLiteral("50"), QStringLiteral("25")},
+                 4, titulo);
+  const QStringList cuentas = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+  Combo3 = Lista("Combo3", cuentas, 1, titulo);
+  Combo4 = Lista("Combo4", cuentas, 1, titulo);
   Combo2->hide();
   Combo3->hide();
   Combo4->hide();
@@ -302,7 +359,7 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
       {"QzButton2", "H", "Orientación Horizontal", "Orientación horizontal de las páginas. "},
       {"QzButton1", "V", "Orientación Vertical", "Orientación vertical de las páginas.  "},
   };
-  QPushButton* herr[8];
+  VyrButton* herr[8];
   for (int i = 0; i < 8; ++i) {
     herr[i] = Boton(QString::fromUtf8(bs[i].texto), bs[i].nombre, QString::fromUtf8(bs[i].tip), QString::fromUtf8(bs[i].titulo),
                     herramientas);
@@ -334,66 +391,62 @@ VistaPreviaR::VistaPreviaR(QWidget* padre) : QDialog(padre) {
     Reconstruir();
     timer2_.setInterval(1);
   });
-  connect(herr[0], &QPushButton::pressed, this, [this] { PresionarZoom(true); });
-  connect(herr[1], &QPushButton::pressed, this, [this] { PresionarZoom(false); });
-  connect(herr[0], &QPushButton::released, this, &VistaPreviaR::SoltarZoom);
-  connect(herr[1], &QPushButton::released, this, &VistaPreviaR::SoltarZoom);
+  Repetidor(herr[0], [this] { PresionarZoom(true); }, [this] { SoltarZoom(); });
+  Repetidor(herr[1], [this] { PresionarZoom(false); }, [this] { SoltarZoom(); });
   const int codigos[4] = {4, 3, 2, 1};  // up, down, right, left
-  for (int i = 0; i < 4; ++i) {
-    connect(herr[2 + i], &QPushButton::pressed, this, [this, k = codigos[i]] { PresionarMover(k); });
-    connect(herr[2 + i], &QPushButton::released, this, &VistaPreviaR::SoltarMover);
-  }
-  connect(herr[6], &QPushButton::clicked, this, [this] { Orientacion(2); });
-  connect(herr[7], &QPushButton::clicked, this, [this] { Orientacion(1); });
-  connect(Command3, &QPushButton::clicked, this, &VistaPreviaR::Primera);
-  connect(Command5, &QPushButton::clicked, this, &VistaPreviaR::Anterior);
-  connect(Command6, &QPushButton::clicked, this, &VistaPreviaR::Siguiente);
-  connect(Command7, &QPushButton::clicked, this, &VistaPreviaR::Ultima);
-  connect(imprimir, &QPushButton::clicked, this, &VistaPreviaR::Imprimir);
-  connect(exportar, &QPushButton::clicked, this, &VistaPreviaR::ExportarReporte);
-  connect(retorno, &QPushButton::clicked, this, &QDialog::reject);
-  connect(normal, &QPushButton::clicked, this, &VistaPreviaR::Normal);
-  connect(ajustar, &QPushButton::clicked, this, &VistaPreviaR::Ajustar);
-  connect(Check1, &QCheckBox::toggled, this, [this] {
+  for (int i = 0; i < 4; ++i) Repetidor(herr[2 + i], [this, k = codigos[i]] { PresionarMover(k); }, [this] { SoltarMover(); });
+  connect(herr[6], &VyrButton::Click, this, [this] { Orientacion(2); });
+  connect(herr[7], &VyrButton::Click, this, [this] { Orientacion(1); });
+  connect(Command3, &VyrButton::Click, this, &VistaPreviaR::Primera);
+  connect(Command5, &VyrButton::Click, this, &VistaPreviaR::Anterior);
+  connect(Command6, &VyrButton::Click, this, &VistaPreviaR::Siguiente);
+  connect(Command7, &VyrButton::Click, this, &VistaPreviaR::Ultima);
+  connect(imprimir, &VyrButton::Click, this, &VistaPreviaR::Imprimir);
+  connect(exportar, &VyrButton::Click, this, &VistaPreviaR::ExportarReporte);
+  connect(retorno, &VyrButton::Click, this, &QDialog::reject);
+  connect(normal, &VyrButton::Click, this, &VistaPreviaR::Normal);
+  connect(ajustar, &VyrButton::Click, this, &VistaPreviaR::Ajustar);
+  connect(Check1, &VyrCheck::Click, this, [this] {
     ColoquePreview();
     Reconstruir();
     Preview1->setFocus();
   });
-  connect(Check3, &QCheckBox::toggled, this, [this](bool si) {
-    c_->centrarHorizontal = si;
-    if (si) Alinear(1);
+  connect(Check3, &VyrCheck::Click, this, [this] {
+    c_->centrarHorizontal = Check3->Value();
+    if (Check3->Value()) Alinear(1);
     Reconstruir();
     Preview1->setFocus();
   });
-  connect(Check4, &QCheckBox::toggled, this, [this](bool si) {
-    c_->centrarVertical = si;
+  connect(Check4, &VyrCheck::Click, this, [this] {
+    c_->centrarVertical = Check4->Value();
     Reconstruir();
     Preview1->setFocus();
   });
-  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
+  connect(Text1, &VyrText::Change, this, [this] {
     if (guardaTitulo_ || primeraVez_) return;
-    tituloEditado_ = t;
+    tituloEditado_ = Text1->Text();
     ColoquePreview();
     Reconstruir();
   });
-  connect(Combo1, &QComboBox::activated, this, [this](int i) {
+  connect(Combo1, &VyrCombo::Click, this, [this] {
+    const int i = Combo1->ListIndex();
     Preview1->zoomUsuario = i != 2;
     Combo2->setVisible(i == 2);
     Combo3->setVisible(i == 5);
     Combo4->setVisible(i == 5);
     Preview1->FijarVista(i);
   });
-  connect(Combo2, &QComboBox::activated, this, [this] {
-    Preview1->porcentaje = Combo2->currentText().toInt();
+  connect(Combo2, &VyrCombo::Click, this, [this] {
+    Preview1->porcentaje = Combo2->Text().toInt();
     Preview1->Mostrar();
     Etiqueta();
   });
-  connect(Combo3, &QComboBox::activated, this, [this] {
-    Preview1->paginasAncho = Combo3->currentText().toInt();
+  connect(Combo3, &VyrCombo::Click, this, [this] {
+    Preview1->paginasAncho = Combo3->Text().toInt();
     Preview1->Mostrar();
   });
-  connect(Combo4, &QComboBox::activated, this, [this] {
-    Preview1->paginasAlto = Combo4->currentText().toInt();
+  connect(Combo4, &VyrCombo::Click, this, [this] {
+    Preview1->paginasAlto = Combo4->Text().toInt();
     Preview1->Mostrar();
   });
 
@@ -424,7 +477,7 @@ VistaPreviaR::~VistaPreviaR() {
 }
 
 void VistaPreviaR::ColoquePreview() {
-  const QString paginas = Check1->isChecked() ? QStringLiteral("/rPágina: /p/n") : QStringLiteral("/n");
+  const QString paginas = Check1->Value() ? QStringLiteral("/rPágina: /p/n") : QStringLiteral("/n");
   const QString usuario = UsuarioPrograma, proyecto = DatosGeneralesProyecto.Proyecto;
   // The second title line, under the title and aligned as it is.
   const auto subtitulo = [this] {
@@ -439,7 +492,7 @@ void VistaPreviaR::ColoquePreview() {
                      QStringLiteral("/n/n/fz\"12\"/fb1PROYECTO: ") + proyecto + QStringLiteral("/n/fz\"16\"/fb1/n") + alineacion_ +
                      TituloVistaPrevia + QStringLiteral("/fb0") + subtitulo();
     tituloEditado_ = TituloVistaPrevia;
-    Text1->setText(TituloVistaPrevia);
+    Text1->SetText(TituloVistaPrevia);
     margenes_[0] = 800;
     margenes_[1] = 800;
     margenes_[2] = 1000;
@@ -474,13 +527,37 @@ QString VistaPreviaR::TextoPagina() const {
   return QString::number(Preview1->paginaActual) + QStringLiteral("  de  ") + QString::number(paginas_);
 }
 
-void VistaPreviaR::Etiqueta() { Label1->setText(TextoPagina()); }
+void VistaPreviaR::Etiqueta() { Label1->SetCaption(TextoPagina()); }
+
+void VistaPreviaR::Repetidor(VyrButton* boton, const std::function<void()>& presionar, const std::function<void()>& soltar) {
+  // Set from the left press until its release has been handled, so that the click the release
+  // raises makes no second step.
+  const auto conRaton = std::make_shared<bool>(false);
+  connect(boton, &ControlVyr::MouseDown, this, [conRaton, presionar](int16_t b, int16_t, float, float) {
+    if (b != 1) return;
+    *conRaton = true;
+    presionar();
+  });
+  connect(boton, &ControlVyr::MouseUp, this, [boton, conRaton, soltar](int16_t b, int16_t, float, float) {
+    if (b != 1 || !*conRaton) return;
+    soltar();
+    QTimer::singleShot(0, boton, [conRaton] { *conRaton = false; });
+  });
+  connect(boton, &VyrButton::Click, this, [conRaton, presionar, soltar] {
+    if (*conRaton) {
+      *conRaton = false;
+      return;
+    }
+    presionar();
+    soltar();
+  });
+}
 
 void VistaPreviaR::Alinear(int indice) {
   const QString codigos[3] = {QStringLiteral("/l"), QStringLiteral("/c"), QStringLiteral("/r")};
   alineacion_ = codigos[indice];
-  const Qt::Alignment al[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-  Text1->setAlignment(al[indice]);
+  const int al[3] = {VyrText::LeftJustify, VyrText::Center, VyrText::RightJustify};
+  Text1->SetAlignment(al[indice]);
   ColoquePreview();
   Reconstruir();
   Preview1->setFocus();
@@ -722,64 +799,63 @@ ImpreVistaPrevia::ImpreVistaPrevia(const InstantaneaGrid& copia, ConfiguracionIm
   const char* textos[7] = {"Imprimir Columna Encabezado", "Imprimir Fila Encabezado", "Imprimir las Lineas del Grid",
                            "Imprimir el Borde", "Imprimir Solo Datos Celdas", "Imprimir en Formato a Color", "Imprimir la Sombra"};
   for (int i = 0; i < 7; ++i) {
-    Opciones[i] = new QCheckBox(QString::fromUtf8(textos[i]), opciones);
-    Opciones[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-    Opciones[i]->setChecked(i != 4);
+    Opciones[i] = Casilla(QString::fromUtf8(textos[i]), QStringLiteral("Check1_%1").arg(i), i != 4, opciones);
     co->addWidget(Opciones[i]);
   }
   cm->addWidget(opciones);
   auto* rango = new VyrFrame(QStringLiteral("Rango de la Página"), marco);
   rango->setObjectName(QStringLiteral("QzFrame1"));
   auto* cr = new QGridLayout(rango);
-  Todas = new QRadioButton(QStringLiteral("Todas la Páginas"), rango);
+  // The two options are the frame's own children: one group.
+  Todas = new VyrOption(rango);
   Todas->setObjectName(QStringLiteral("Option1_0"));
-  Rango = new QRadioButton(QStringLiteral("De la Página:"), rango);
+  Todas->SetCaption(QStringLiteral("Todas la Páginas"));
+  Rango = new VyrOption(rango);
   Rango->setObjectName(QStringLiteral("Option1_3"));
-  Rango->setChecked(true);
-  Desde = new QSpinBox(rango);
-  Hasta = new QSpinBox(rango);
-  for (QSpinBox* s : {Desde, Hasta}) {
-    s->setRange(1, 99999);
-    s->setValue(1);
-  }
-  Hasta->setValue(std::max(1, ImpresionGrid(copia_, c_).Paginas()));
+  Rango->SetCaption(QStringLiteral("De la Página:"));
+  Rango->SetValue(true);
+  Desde = CajaPagina("Desde", 1, rango);
+  Hasta = CajaPagina("Hasta", std::max(1, ImpresionGrid(copia_, c_).Paginas()), rango);
+  QzPanel1 = new VyrPanel(rango);
+  QzPanel1->setObjectName(QStringLiteral("QzPanel1"));
+  QzPanel1->SetCaption(QString());
+  QzPanel1->SetPicture(ImagenImpresora());
+  QzPanel1->FijarPropiedad(QStringLiteral("PictureAlignment"), int(VyrPanel::CenterMiddle));
+  QzPanel1->setFixedSize(44, 44);
   cr->addWidget(Todas, 0, 0, 1, 4);
   cr->addWidget(Rango, 1, 0);
   cr->addWidget(Desde, 1, 1);
-  cr->addWidget(new QLabel(QStringLiteral("a"), rango), 1, 2);
+  cr->addWidget(Rotulo(QStringLiteral("a"), "Label1", rango), 1, 2);
   cr->addWidget(Hasta, 1, 3);
+  cr->addWidget(QzPanel1, 0, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+  cr->setColumnStretch(4, 1);
   cm->addWidget(rango);
   const QString nombre = ImpresoraActual().printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : ImpresoraActual().printerName();
-  Impresora = new QLabel(QStringLiteral("Actual: ") + nombre, marco);
-  Impresora->setObjectName(QStringLiteral("LabelP1"));
+  Impresora = Rotulo(QStringLiteral("Actual: ") + nombre, "LabelP1", marco);
   cm->addWidget(Impresora);
   auto* botones = new QHBoxLayout;
-  auto* configurar = Boton(QString(), "QzButton4", QStringLiteral(" Configurar la Impresora "), QString(), marco);
-  configurar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  auto* aceptar = Boton(QString(), "QzButton6", QStringLiteral(" Aceptar "), QString(), marco);
-  aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  auto* cancelar = Boton(QString(), "Button2", QStringLiteral(" Cancelar "), QString(), marco);
-  cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  for (QPushButton* b : {configurar, aceptar, cancelar}) {
-    b->setMinimumSize(56, 40);
-    botones->addWidget(b);
-  }
+  VyrButton* configurar = BotonImagen(QStyle::SP_FileDialogDetailedView, 24, "QzButton4", QStringLiteral(" Configurar la Impresora "),
+                                      QString(), marco);
+  VyrButton* aceptar = BotonImagen(QStyle::SP_DialogApplyButton, 24, "QzButton6", QStringLiteral(" Aceptar "), QString(), marco);
+  VyrButton* cancelar = BotonImagen(QStyle::SP_DialogCancelButton, 24, "Button2", QStringLiteral(" Cancelar "), QString(), marco);
+  for (VyrButton* b : {configurar, aceptar, cancelar}) botones->addWidget(b);
   cm->addLayout(botones);
   capa->addWidget(marco);
   auto rangoActivo = [this] {
-    Desde->setEnabled(Rango->isChecked());
-    Hasta->setEnabled(Rango->isChecked());
+    Desde->setEnabled(Rango->Value());
+    Hasta->setEnabled(Rango->Value());
   };
-  connect(Todas, &QRadioButton::toggled, this, rangoActivo);
-  connect(configurar, &QPushButton::clicked, this, [this] {
+  connect(Todas, &VyrOption::Click, this, rangoActivo);
+  connect(Rango, &VyrOption::Click, this, rangoActivo);
+  connect(configurar, &VyrButton::Click, this, [this] {
     // The printer set-up: the choice stays in force for the next prints; the label keeps its name.
     QPrintDialog d(&ImpresoraActual(), this);
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.exec();
     repaint();
   });
-  connect(aceptar, &QPushButton::clicked, this, &ImpreVistaPrevia::Aceptar);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(aceptar, &VyrButton::Click, this, &ImpreVistaPrevia::Aceptar);
+  connect(cancelar, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);
 }
 
@@ -788,18 +864,18 @@ bool ImpreVistaPrevia::Aceptar() {
                                  QStringLiteral("Cimbra 2024"), Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
   if (RespuestaCaja != 1) return false;
   repaint();
-  c_.encabezadosColumna = Opciones[0]->isChecked();
-  c_.encabezadosFila = Opciones[1]->isChecked();
-  c_.borde = Opciones[3]->isChecked();
-  c_.color = Opciones[5]->isChecked();
-  c_.lineas = Opciones[2]->isChecked();
-  c_.sombra = Opciones[6]->isChecked();
-  c_.soloDatos = Opciones[4]->isChecked();
-  if (Todas->isChecked()) {
+  c_.encabezadosColumna = Opciones[0]->Value();
+  c_.encabezadosFila = Opciones[1]->Value();
+  c_.borde = Opciones[3]->Value();
+  c_.color = Opciones[5]->Value();
+  c_.lineas = Opciones[2]->Value();
+  c_.sombra = Opciones[6]->Value();
+  c_.soloDatos = Opciones[4]->Value();
+  if (Todas->Value()) {
     c_.tipo = 0;
   } else {
-    c_.paginaInicial = Desde->value();
-    c_.paginaFinal = Hasta->value();
+    c_.paginaInicial = PaginaDe(Desde);
+    c_.paginaFinal = PaginaDe(Hasta);
     c_.tipo = 3;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

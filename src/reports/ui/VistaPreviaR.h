@@ -16,20 +16,21 @@
 
 #include "reports/engine/ImpresionGrid.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QScrollArea;
-class QSpinBox;
 
 namespace cimbra {
 
 class Grid;
+class VyrButton;
+class VyrCheck;
+class VyrCombo;
 class VyrFrame;
+class VyrLabel;
+class VyrLong;
 class VyrOption;
+class VyrPanel;
+class VyrText;
 class VyrToolTip;
 
 inline QPointer<Grid> SpreadVistaPrevia;
@@ -95,19 +96,19 @@ class VistaPreviaR : public QDialog {
   const ConfiguracionImpresionGrid& Configuracion() const { return *c_; }
   QString TextoPagina() const;
 
-  QCheckBox* Check1;
-  QCheckBox* Check3;
-  QCheckBox* Check4;
-  QPushButton* Command3;
-  QPushButton* Command5;
-  QPushButton* Command6;
-  QPushButton* Command7;
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QComboBox* Combo1;
-  QComboBox* Combo2;
-  QComboBox* Combo3;
-  QComboBox* Combo4;
+  VyrCheck* Check1;
+  VyrCheck* Check3;
+  VyrCheck* Check4;
+  VyrButton* Command3;
+  VyrButton* Command5;
+  VyrButton* Command6;
+  VyrButton* Command7;
+  VyrLabel* Label1;
+  VyrText* Text1;
+  VyrCombo* Combo1;
+  VyrCombo* Combo2;
+  VyrCombo* Combo3;
+  VyrCombo* Combo4;
   VistaPaginasGrid* Preview1;
 
  protected:
@@ -120,6 +121,9 @@ class VistaPreviaR : public QDialog {
   void Reaplicar();      // the stored margins back, page count, label, page commands
   void Etiqueta();
   void Alinear(int indice);
+  // A move or zoom button: the left button's press steps and starts the repeat, its release
+  // stops it; Space (a click without the mouse) makes one step.
+  void Repetidor(VyrButton* boton, const std::function<void()>& presionar, const std::function<void()>& soltar);
 
   std::unique_ptr<InstantaneaGrid> copia_;
   std::unique_ptr<ImpresionGrid> impresion_;
@@ -145,12 +149,13 @@ class ImpreVistaPrevia : public QDialog {
   // "Aceptar": asks "¿Imprimir el Reporte?" and prints on "Sí"; true when printed.
   bool Aceptar();
 
-  QCheckBox* Opciones[7];
-  QRadioButton* Todas;   // Option1(0)
-  QRadioButton* Rango;   // Option1(3)
-  QSpinBox* Desde;
-  QSpinBox* Hasta;
-  QLabel* Impresora;     // LabelP1
+  VyrCheck* Opciones[7];
+  VyrOption* Todas;   // Option1(0)
+  VyrOption* Rango;   // Option1(3)
+  VyrLong* Desde;
+  VyrLong* Hasta;
+  VyrLabel* Impresora;  // LabelP1
+  VyrPanel* QzPanel1;   // the picture in the range frame
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
