@@ -1311,7 +1311,10 @@ TEST(DibujoMuroGravedad, InerciaDelMuroApartadaDeSuPeso) {
 // report's and the workbook's pictures of walls the program designed (a small, fitted wall: the
 // lines moved one by one used to end ragged against the stem, above the title or out of order),
 // and with a sloping backfill, whose wedge's arrow used to lift the title off its subtitle. The
-// numbers of points 1 and 2 stay in their bubbles where a thin base moves them.
+// numbers of points 1 and 2 stay in their bubbles where a thin base moves them. In a workbook's
+// narrow picture every value also stays at its arrow: the wall shrunk about the middle to bring a
+// title 4 m left of the toe onto the picture left its values piled on the arrows and on one another,
+// each moved tens of pixels off, and a long title still ran off the right edge.
 TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
   GeneralesMuros();
   DatosMuroCantileverT m2;  // the window test's wall M-2: type 1, H 4.5, toe 0.9, heel 2, q 1, earthquake
@@ -1339,20 +1342,38 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
   DatosMuroCantileverT talud = prueba::MuroMC1();
   talud.SobreCargaT = 0;
   talud.AnguloIT = 10;
+  DatosMuroCantileverT talud20 = talud;
+  talud20.AnguloIT = 20;
+  DatosMuroCantileverT taludCargado = prueba::MuroMC1();  // the sample's surcharge with the slope
+  taludCargado.AnguloIT = 10;
+  DatosMuroCantileverT sinPuntera = prueba::MuroMC1();  // type 2, heel 2.6, backfill at 15°, passive
+  sinPuntera.Tipo = 2;
+  sinPuntera.A = 0;
+  sinPuntera.C = 2.6;
+  sinPuntera.AnguloIT = 15;
+  sinPuntera.OpcionPasivo = true;
+  sinPuntera.OpcionDentellon = false;
   enum Imagen { kReporte, kLibro, kExportada, kPantalla };
   struct Caso {
     const char* que;
     const DatosMuroCantileverT& muro;
     Imagen imagen;
     int ancho, alto;
+    // A base thinner at the picture's scale than the friction value over its arrow's head: the
+    // value stands clear above it.
+    bool roceFueraDeLaBase = false;
   };
   const Caso casos[] = {
+      {"type 1, workbook picture", m2, kLibro, 570, 680},
+      {"type 2, workbook picture", sinPuntera, kLibro, 570, 680, true},
+      {"sloping backfill, workbook picture", talud, kLibro, 570, 680},
+      {"backfill at 20 degrees, workbook picture", talud20, kLibro, 570, 680},
+      {"sloping backfill with surcharge, workbook picture", taludCargado, kLibro, 570, 680},
       {"type 3, report picture", ml1, kReporte, 720, 810},
       {"type 3, workbook picture", ml1, kLibro, 570, 680},
       {"type 3 without surcharge, report picture", ml1SinCarga, kReporte, 720, 810},
       {"type 3 without surcharge, workbook picture", ml1SinCarga, kLibro, 570, 680},
       {"type 1, report picture", m2, kReporte, 720, 810},
-      {"type 1, workbook picture", m2, kLibro, 570, 680},
       {"type 1, exported", m2, kExportada, 1000, 733},
       {"sloping backfill on screen", talud, kPantalla, 1000, 640},
       {"sloping backfill, the window's drawing at 1280 x 800", talud, kPantalla, 704, 680},
@@ -1367,9 +1388,11 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
       SCOPED_TRACE(std::string(c.que) + (sismico ? ", seismic view" : ", static view"));
       EstadoDibujo(c.imagen == kPantalla ? 0 : -1);
       ModoReporteGrafico = c.imagen == kReporte ? 1 : 0;
+      DibujoParaExcel = c.imagen == kLibro ? 1 : 0;  // as the window's workbook draws them
       Superficie s(c.ancho, c.alto);
       (sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
       ModoReporteGrafico = 0;
+      DibujoParaExcel = 0;
       std::vector<const EtiquetaColocada*> bloque{Etiqueta(s, titulo)};
       ASSERT_NE(bloque[0], nullptr);
       for (const EtiquetaColocada& e : s.Etiquetas())
@@ -1397,6 +1420,26 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
                                 QPoint(medio.x(), b.bottom() + 1)})
           EXPECT_EQ(img.pixelColor(p), kBurbuja) << numero.toStdString() << " outside its bubble at " << p.x() << ", " << p.y();
       }
+      if (c.imagen != kLibro) continue;
+      // Each value where its arrow or its diagram puts it; the friction value may step up off its
+      // arrow's head by 9 px, as on screen. (The surcharge band's value, which names a band and not
+      // an arrow, steps aside along it where a sloping backfill's wedge puts its arrow's tip.)
+      const QString roce = Formato(sismico ? ResultadosMuro.FzaRoceS : ResultadosMuro.FzaRoce, QStringLiteral("0.000")) +
+                           QStringLiteral(" tf");
+      const QString banda = Formato(muro.SobreCargaT, QStringLiteral("0.000")) + QStringLiteral(" tf/m2");
+      int valores = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if ((!e.texto.endsWith(QStringLiteral(" tf")) && !e.texto.endsWith(QStringLiteral(" tf/m2")) &&
+             !e.texto.startsWith(QStringLiteral("Lc = "))) ||
+            e.texto == banda)
+          continue;
+        ++valores;
+        if (c.roceFueraDeLaBase && e.texto == roce) continue;
+        const QPoint d = e.colocado - e.pedido;
+        EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 9)
+            << e.texto.toStdString() << " moved " << d.x() << ", " << d.y() << " off its arrow";
+      }
+      EXPECT_GE(valores, 5);
     }
   }
   EstadoDibujo();

@@ -444,6 +444,24 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
     }
     EXPECT_EQ(sismo, 1);
     EXPECT_EQ(QImage(CaminoTemporales() + "/Imagen1.bmp").size(), QSize(570, 680)) << "8550 x 10200 twips";
+    // The pressure pictures (the second and third) put their caption block in the upper left
+    // corner, where the title's letters start a margin in and down, and the wall under it.
+    for (const char* media : {"xl/media/image2.png", "xl/media/image3.png"}) {
+      const QImage imagen = QImage::fromData(x.Parte(QString::fromLatin1(media)));
+      ASSERT_FALSE(imagen.isNull()) << media;
+      const double k = imagen.width() / 570.0;
+      int letras = 0;
+      for (int y = 0; y < 24 * k; ++y)
+        for (int x0 = 0; x0 < 120 * k; ++x0) {
+          const QColor c = imagen.pixelColor(x0, y);
+          if (qGray(c.rgb()) < 100) {
+            ++letras;
+            EXPECT_GE(x0, 7 * k) << media << ": a letter in the margin";
+            EXPECT_GE(y, 7 * k) << media << ": a letter in the margin";
+          }
+        }
+      EXPECT_GT(letras, 50) << media << ": the title's letters";
+    }
     // Printed, the sheet's text and every view's text read at 8 points or more.
     std::vector<double> puntos;
     for (int vista = 0; vista < 5; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(570, 680)));

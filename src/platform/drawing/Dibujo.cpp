@@ -210,10 +210,13 @@ QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y
   if (superficie.Vacia() || texto.isEmpty()) return {};
   const int r = static_cast<int>(std::ceil(radio));
   const QRect disco(RedondearPixel(centro.x()) - r, RedondearPixel(centro.y()) - r, 2 * r + 1, 2 * r + 1);
+  // The disc's outline keeps labels off as a line does, half its pen and a pixel beyond it: the
+  // labels already placed must stand that much clear of the disc.
+  const QRect aire = disco.adjusted(-2, -2, 2, 2);
   QPoint d;
   bool despejada = true;
-  if (!CajaLibre(superficie, disco)) {
-    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, disco, disco, 0);
+  if (!superficie.Indice().Libre(disco, aire)) {
+    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, disco, aire, 0);
     despejada = libre.has_value();
     d = libre.value_or(QPoint());
   }

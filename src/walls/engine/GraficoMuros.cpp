@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +33,9 @@ constexpr uint32_t kTextoBotonMuro = 0x80000012u;  // the system's button-text c
 constexpr double kPiMuro = 3.141592654;
 
 int pxm(double v) { return RedondearPixel(v); }
+
+// Pixels a workbook's pressure picture keeps free at its edges.
+constexpr int kMargenLibroMuro = 8;
 
 // The frame every view shares: scale, origin and the wall's dimensions as drawn (a wall of type 2
 // has no toe and one of type 3 no heel, whatever the record holds for their widths).
@@ -66,8 +71,17 @@ struct MarcoMuro : VistaDibujo {
 // outside DibujarMuroAjustado.
 double ajusteEscalaMuro = 1.0;
 // Pixels an off-screen picture is moved sideways so that its labels are centred on it before it is
-// shrunk; 0 outside DibujarMuroCAjustado.
+// shrunk, and down in a workbook's pressure picture; 0 outside DibujarMuroCAjustado.
 double corrimientoMuro = 0.0;
+double corrimientoVerticalMuro = 0.0;
+// The box of a pressure view's caption block as drawn, and how many labels came before it; what
+// the workbook's fit leaves out of the wall's room.
+QRect bloqueMuro;
+size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
+
+// A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
+// views put their caption block in the upper left corner and fit the wall under it.
+bool LibroMuro() { return ModoExportacion != 0 && ModoReporteGrafico == 0 && DibujoParaExcel != 0; }
 
 // The wall's mid-height stands at this fraction of the surface's height: its middle on screen and
 // in the drawing report's pictures, higher up in an exported picture or a workbook's.
@@ -120,7 +134,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
-  m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY);
+  m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY + corrimientoVerticalMuro);
   return true;
 }
 
@@ -726,11 +740,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   // Title, subtitle and the checks, one column; a failed check adds its red line. They are placed
   // as one block before the view's values, which step aside from them: a title pushed aside would
   // hit the edge, a line pushed on its own would leave the column or the order.
+  const bool libro = LibroMuro();
   const double x0 = pxm(m.ox - (W / 2 + 0.15) * s);
-  const int yt = pxm(m.oy - (H / 2 + 0.3) * s);
+  const int yt = libro ? kMargenLibroMuro : pxm(m.oy - (H / 2 + 0.3) * s);
   int xt;
   if (m.exportado) xt = pxm(x0 - (m.tipo == 1 ? 4 : m.tipo == 2 ? 5 : 3) * s);
   else xt = m.tipo == 3 ? pxm(x0) : pxm(x0 - (m.tipo == 1 ? 2.4 : 3.3) * s);
+  if (libro) xt = kMargenLibroMuro;
   std::vector<LineaBloque> bloque;
   const auto agregar = [&](const QString& t, int y, double puntos, uint32_t color = 0) {
     MedirTexto(sup, t, puntos, m.e1);
@@ -742,7 +758,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   // A long title on the row of the wall's top would run into the surcharge band and its load's
   // arrow: the block starts further left, as far as the picture allows.
   const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
-  if (!sismico && d.SobreCargaT > 0.0) xt = std::min(xt, std::max(8, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w)));
+  if (!sismico && d.SobreCargaT > 0.0 && !libro) xt = std::min(xt, std::max(8, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w)));
   agregar(titulo, yt, 10);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
@@ -772,16 +788,107 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
               QStringLiteral(") > ") + F2(generales.Qadm),
           true);
   for (LineaBloque& l : bloque) l.punto.setX(xt);
+  etiquetasAntesDelBloque = sup.Etiquetas().size();
   ColocarBloque(sup, bloque);
+  bloqueMuro = QRect();
+  etiquetasDelBloque = sup.Etiquetas().size() - etiquetasAntesDelBloque;
+  for (size_t i = etiquetasAntesDelBloque; i < sup.Etiquetas().size(); ++i) bloqueMuro |= sup.Etiquetas()[i].caja;
+  // A workbook's wall stands as large as its picture holds it, no larger: its values keep to their
+  // arrows and the bubbles, which move whole with their numbers, step aside for them.
+  if (libro) ColocarPendientes(sup, m);
   marcarPuntos();
   ColocarPendientes(sup, m);
+}
+
+// The boxes a drawing asked for, its labels' and its lines' (as far as they keep labels off), in
+// the order they were drawn; the caption block left out.
+std::vector<QRectF> CajasPedidasMuro(const Superficie& sup) {
+  std::vector<QRectF> cajas;
+  const std::vector<EtiquetaColocada>& etiquetas = sup.Etiquetas();
+  for (size_t i = 0; i < etiquetas.size(); ++i) {
+    if (i >= etiquetasAntesDelBloque && i < etiquetasAntesDelBloque + etiquetasDelBloque) continue;
+    const EtiquetaColocada& e = etiquetas[i];
+    cajas.emplace_back(e.caja.translated(e.pedido - e.colocado));
+  }
+  for (const ObstaculoEtiqueta& o : sup.Obstaculos()) {
+    const double a = o.ancho / 2;
+    cajas.push_back(QRectF(o.linea.p1(), o.linea.p2()).normalized().adjusted(-a, -a, a, a));
+  }
+  return cajas;
+}
+
+// A scale (a share f <= 1 of the fitted one) and a shift of the origin at which every box lies
+// inside `zona`: the drawings at the shares fa and fb give each edge's place as a line in f, for a
+// label keeps its offset in pixels from a point of the wall. The largest such f, shifted no further
+// than needed; none under a quarter of the fitted scale.
+struct AjusteLibro {
+  double f = 1, dx = 0, dy = 0;
+};
+std::optional<AjusteLibro> AjusteDeCajas(const std::vector<QRectF>& a, double fa, const std::vector<QRectF>& b, double fb,
+                                         const QRectF& zona, double hasta) {
+  if (a.empty() || a.size() != b.size() || fa == fb) return std::nullopt;
+  for (int k = static_cast<int>(std::floor(hasta * 100 + 1e-9)); k >= 25; --k) {
+    const double f = k / 100.0, t = (f - fb) / (fa - fb);
+    const auto en = [t](double va, double vb) { return vb + (va - vb) * t; };
+    double izq = -1e9, der = 1e9, arr = -1e9, aba = 1e9;
+    for (size_t i = 0; i < a.size(); ++i) {
+      izq = std::max(izq, zona.left() - en(a[i].left(), b[i].left()));
+      der = std::min(der, zona.right() - en(a[i].right(), b[i].right()));
+      arr = std::max(arr, zona.top() - en(a[i].top(), b[i].top()));
+      aba = std::min(aba, zona.bottom() - en(a[i].bottom(), b[i].bottom()));
+    }
+    if (izq <= der && arr <= aba) return AjusteLibro{f, std::clamp(0.0, izq, der), std::clamp(0.0, arr, aba)};
+  }
+  return std::nullopt;
+}
+
+// A workbook's pressure picture: the caption block stands in its upper left corner and the wall,
+// its diagrams and their values are drawn under it as large as the picture holds them, each value
+// where its arrow puts it. False when the view has no block or no such fit exists.
+bool DibujarLibroMuro(Superficie& sup, const std::function<void()>& dibujar) {
+  bloqueMuro = QRect();
+  etiquetasAntesDelBloque = etiquetasDelBloque = 0;
+  ajusteEscalaMuro = 1.0;
+  dibujar();
+  if (bloqueMuro.isNull()) return false;
+  const std::vector<QRectF> entera = CajasPedidasMuro(sup);
+  constexpr double kMitad = 0.5;
+  ajusteEscalaMuro = kMitad;
+  dibujar();
+  const std::vector<QRectF> mitad = CajasPedidasMuro(sup);
+  const QRectF zona(kMargenLibroMuro, bloqueMuro.bottom() + 1 + 2 * kMargenLibroMuro,
+                    sup.ScaleWidth() - 2 * kMargenLibroMuro,
+                    sup.ScaleHeight() - kMargenLibroMuro - (bloqueMuro.bottom() + 1 + 2 * kMargenLibroMuro));
+  // A rounding or a value that steps aside by the scale can leave a box a pixel out: a little smaller.
+  double hasta = 1.0;
+  for (int intento = 0; intento < 6; ++intento) {
+    const std::optional<AjusteLibro> ajuste = AjusteDeCajas(entera, 1.0, mitad, kMitad, zona, hasta);
+    if (!ajuste) break;
+    ajusteEscalaMuro = ajuste->f;
+    corrimientoMuro = std::nearbyint(ajuste->dx);
+    corrimientoVerticalMuro = std::nearbyint(ajuste->dy);
+    dibujar();
+    bool dentro = true;
+    for (const QRectF& c : CajasPedidasMuro(sup)) dentro = dentro && zona.adjusted(-1, -1, 1, 1).contains(c);
+    if (dentro) {
+      ajusteEscalaMuro = 1.0;
+      corrimientoMuro = corrimientoVerticalMuro = 0.0;
+      return true;
+    }
+    hasta = ajuste->f - 0.02;
+  }
+  ajusteEscalaMuro = 1.0;
+  corrimientoMuro = corrimientoVerticalMuro = 0.0;
+  return false;
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
                           void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
   const auto dibujar = [&] { vista(sup, generales); };
-  corrimientoMuro = 0.0;
+  corrimientoMuro = corrimientoVerticalMuro = 0.0;
+  if (LibroMuro() && FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0 && DibujarLibroMuro(sup, dibujar))
+    return;
   // A picture that cannot be panned (a report's, a workbook's, an export) and whose labels leave it
   // is first moved sideways to centre them: shrunk about its middle it would lose more scale than
   // its labels need, and a small wall cannot hold its values beside their arrows.

@@ -147,7 +147,7 @@ void MurosCantilever::ExportarPantallaExcel(const QString& camino) {
   vistas.push_back({3, QPoint(32, 4)});
   vistas.push_back({4, QPoint(32, 10)});
   ExportarLibroResultados(camino, std::move(d), vistas, QSize(PixelesDeTwips(8550), PixelesDeTwips(10200)),
-                          {.modoExportacion = -1, .unaImagenTemporal = true});
+                          {.modoExportacion = -1, .paraExcel = 1, .unaImagenTemporal = true});
 }
 
 void RegistrarMurosCantilever() {
