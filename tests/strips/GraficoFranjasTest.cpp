@@ -835,17 +835,48 @@ TEST_F(GraficoFranja, EncuadreDeLaFranjaElastica) {
   }
 }
 
-// The columns' other size in the elastic strip's plan, in the window and on a large page: asked
-// for just right of the column, centred on the plan's centre line; where that place is taken (the
-// last column's by the width dimension) the value stays in the plan beside its own column, never
-// past the width dimension. The beam's section: its whole height's extension lines left of the slab.
+namespace {
+
+// The columns' other size in a strip's plan (`sc` pixels a metre, the base `B` wide): asked for
+// just right of each column, centred on the plan's centre line; where that place is taken (the last
+// column's by the width dimension, whose line stands `cota` pixels right of the plan) the value
+// stays in the plan beside its own column, never over it nor past the width dimension.
+void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
+  const DatosFranjaT& f = DatosFranja;
+  std::vector<EtiquetaColocada> ay;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.angulo == 90 && e.texto == Formato(f.Columnas[1].AY, "0.00")) ay.push_back(e);
+  ASSERT_EQ(ay.size(), 4u);
+  std::sort(ay.begin(), ay.end(), [](const auto& a, const auto& b) { return a.pedido.x() < b.pedido.x(); });
+  const int xCota = static_cast<int>(std::nearbyint(ay[3].pedido.x() + cota));
+  for (size_t j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(testing::Message() << "column " << j);
+    const EtiquetaColocada& e = ay[j - 1];
+    const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
+    const int h = e.caja.width();
+    EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
+    EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
+    EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
+    EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
+    EXPECT_LT(e.caja.right(), xCota);
+    EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
+  }
+}
+
+}  // namespace
+
+// The columns' other size in the elastic strip's plan, in the window and on pages, beside its
+// column (the width's line 0.3 m right of the plan); on the beam strip across the beam band's
+// outline, which in the window is shallower than the value is long. The beam's section: its whole
+// height's extension lines left of the slab.
 TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
   struct Caso {
     bool viga;
     int W, H;
     int16_t modo;
   };
-  for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 1400, 1400, -1}}) {
+  for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 713, 684, 0},
+                        Caso{true, 1000, 1200, -1}, Caso{true, 1400, 1400, -1}}) {
     SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.W << " x " << c.H);
     FranjaElasticaDeMuestra(c.viga, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
     const DatosFranjaT& f = DatosFranja;
@@ -854,24 +885,7 @@ TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
     DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     const double sc = 1 / EscalaDibujo.EscalaBase;
-    std::vector<EtiquetaColocada> ay;
-    for (const EtiquetaColocada& e : s.Etiquetas())
-      if (e.angulo == 90 && e.texto == Formato(f.Columnas[1].AY, "0.00")) ay.push_back(e);
-    ASSERT_EQ(ay.size(), 4u);
-    std::sort(ay.begin(), ay.end(), [](const auto& a, const auto& b) { return a.pedido.x() < b.pedido.x(); });
-    const int xCota = static_cast<int>(std::nearbyint(ay[3].pedido.x() + 0.3 * sc));  // the width's line
-    for (size_t j = 1; j <= 4; ++j) {
-      SCOPED_TRACE(testing::Message() << "column " << j);
-      const EtiquetaColocada& e = ay[j - 1];
-      const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
-      const int h = e.caja.width();
-      EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
-      EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
-      EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
-      EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
-      EXPECT_LT(e.caja.right(), xCota);
-      EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
-    }
+    AnchosJuntoASusColumnas(s, sc, 0.3 * sc);
     if (!c.viga) continue;
     // The section's whole height: both extension lines 10 to 30 units left of the slab's edge, none
     // from the beam's face at its top.
@@ -1045,6 +1059,24 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
       for (const EtiquetaColocada& e : sup.Etiquetas())
         largo = largo || (e.texto == Formato(Lt, "0.00") && e.pedido.y() == fondoPlan + 20 + 1);
       EXPECT_TRUE(largo) << "the drawn length under its line";
+    }
+  }
+}
+
+// The rigid strip's columns' other size in its plan, in the window and on a page, beside its column
+// (the width's line 20 units right of the plan); with a beam across the beam band's outline, which
+// in the window is shallower than the value is long.
+TEST_F(GraficoFranja, AnchosDeColumnasEnLaPlantaRigida) {
+  for (const bool viga : {false, true}) {
+    for (const QSize tam : {QSize(713, 684), QSize(1000, 1400)}) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam " : "slab ") << tam.width() << " x " << tam.height());
+      FranjaDeMuestra(viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40});
+      ModoExportacion = tam.width() == 713 ? 0 : -1;
+      Superficie s(tam.width(), tam.height());
+      DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      AnchosJuntoASusColumnas(s, 1 / EscalaDibujo.EscalaBase, 20);
     }
   }
 }

@@ -409,8 +409,9 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
 }
 
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
-                   const QRect& zona) {
-  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona});
+                   const QRect& zona, const std::vector<QLineF>& cruzables) {
+  m.rotulos.push_back(
+      {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
@@ -418,7 +419,7 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
     sup.FijarFontBold(r.negrita);
-    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona);
+    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona, r.cruzables);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
@@ -815,10 +816,15 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
                       true, true, true},
                 s, false);
-  if (viga)
+  // The beam band's outline, which the columns' other sizes standing on it may cross.
+  std::vector<QLineF> banda;
+  if (viga) {
+    const size_t antes = sup.Obstaculos().size();
     DibujarCuerpo(sup, {m.XReal(0), Q + (f.B / 2 - f.BV / 2) * s, m.XReal(m.Lt), Q + (f.B / 2 + f.BV / 2) * s,
                         double(m.x0), Q + f.B / 2 * s, m.Lt, f.BV, true, true, true, true},
                   s, false);
+    for (size_t k = antes; k < sup.Obstaculos().size(); ++k) banda.push_back(sup.Obstaculos()[k].linea);
+  }
   for (int i = 1; i <= m.Ejes(); ++i) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
@@ -838,7 +844,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
                      QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
     RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
-                  elastica ? plan : QRect());
+                  elastica ? plan : QRect(), banda);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
