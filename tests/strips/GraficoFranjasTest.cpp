@@ -1153,45 +1153,66 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
 
 // The slab strip's bottom-layer bars by a cantilever (no column on an end axis): the bar over the
 // next column reaches out over the cantilever to the end axis less the cover, one pixel wide, and
-// turns up there, at 1000 x 1400 where s = 800 / 11 and Lt = 9.4.
+// turns up there, at 1000 x 1400 where s = 800 / 11 and Lt = 9.4 at the extents. The bottom layer's
+// steel stands a unit under the bars' row, the last axis's a pixel under it at every zoom.
 TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
   const double s = 800.0 / 11.0, Lt = 9.4, d8 = 0.05;
-  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
   struct Caso {
     const char* que;
     size_t sinColumna;
     double barra, gancho;  // m from the left end
   };
   for (const Caso& c : {Caso{"cantilever at the left", 1, 1.5, 0.2 + d8}, Caso{"cantilever at the right", 3, 8.0, 9.2 - d8}}) {
-    SCOPED_TRACE(c.que);
-    FranjaDeMuestra(false);
-    ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.D8, d8);
-    DatosFranja.Columnas[c.sinColumna].Opcion = false;
-    DatosFranja.Columnas[c.sinColumna].P = 0;
-    const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno);
-    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-    Superficie sup(1000, 1400);
-    DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
-    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
-    int fila = -1;
-    for (const EtiquetaColocada& e : sup.Etiquetas())
-      if (e.texto == QStringLiteral("REFUERZO en X")) fila = RedondearPixel(e.pedido.y() + e.caja.height() / 2.0) + 40;
-    ASSERT_GT(fila, 0);
-    auto negro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0); };
-    // Four pixels in a row: a bar, not the dotted base line under it.
-    const int x = X(c.barra);
-    EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
-    EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
-    EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
-    // The bottom layer's steel asked for a unit under its row.
-    int rotulos = 0;
-    for (const EtiquetaColocada& e : sup.Etiquetas())
-      if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4) {
-        ++rotulos;
-        EXPECT_EQ(e.pedido.y(), fila + 1) << e.texto.toStdString();
+    for (const double zoom : {1.0, 2.0}) {
+      SCOPED_TRACE(testing::Message() << c.que << ", zoom " << zoom);
+      FranjaDeMuestra(false);
+      ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.D8, d8);
+      DatosFranja.Columnas[c.sinColumna].Opcion = false;
+      DatosFranja.Columnas[c.sinColumna].P = 0;
+      const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno);
+      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      Superficie sup(1000, 1400);
+      FactorZoom = 1.0;
+      DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
+      ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+      if (zoom != 1.0) {
+        FactorZoom = zoom;
+        DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
       }
-    EXPECT_GT(rotulos, 0);
-    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+      const double E = EscalaDibujo.FactorSimbolo;
+      ASSERT_DOUBLE_EQ(E, zoom);
+      auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s * zoom); };
+      int fila = -1;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto == QStringLiteral("REFUERZO en X"))
+          fila = RedondearPixel(e.pedido.y() + e.caja.height() / 2.0) + RedondearPixel(40 * E);
+      ASSERT_GT(fila, 0);
+      ASSERT_LT(fila, sup.ScaleHeight() - 1);
+      auto negro = [&](int x, int y) {
+        return x >= 0 && x < sup.ScaleWidth() && QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0);
+      };
+      // Four pixels in a row: a bar, not the dotted base line under it.
+      const int x = X(c.barra);
+      EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
+      EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
+      if (zoom == 1.0) {
+        EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
+      }
+      // The bottom layer's steel asked for under its row: the last axis's, when it has a column, a
+      // pixel under it, the others a unit.
+      std::vector<const EtiquetaColocada*> rotulos;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4 * E)
+          rotulos.push_back(&e);
+      ASSERT_GE(rotulos.size(), 2u);
+      std::sort(rotulos.begin(), rotulos.end(), [](auto a, auto b) { return a->pedido.x() < b->pedido.x(); });
+      for (const EtiquetaColocada* e : rotulos) {
+        const bool ultimo = e == rotulos.back() && c.sinColumna != 3;
+        EXPECT_EQ(e->pedido.y(), ultimo ? fila + 1 : RedondearPixel(fila + E))
+            << e->texto.toStdString() << (ultimo ? " on the last axis" : "");
+      }
+      EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+    }
   }
 }
 
