@@ -835,17 +835,48 @@ TEST_F(GraficoFranja, EncuadreDeLaFranjaElastica) {
   }
 }
 
-// The columns' other size in the elastic strip's plan, in the window and on a large page: asked
-// for just right of the column, centred on the plan's centre line; where that place is taken (the
-// last column's by the width dimension) the value stays in the plan beside its own column, never
-// past the width dimension. The beam's section: its whole height's extension lines left of the slab.
+namespace {
+
+// The columns' other size in a strip's plan (`sc` pixels a metre, the base `B` wide): asked for
+// just right of each column, centred on the plan's centre line; where that place is taken (the last
+// column's by the width dimension, whose line stands `cota` pixels right of the plan) the value
+// stays in the plan beside its own column, never over it nor past the width dimension.
+void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
+  const DatosFranjaT& f = DatosFranja;
+  std::vector<EtiquetaColocada> ay;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.angulo == 90 && e.texto == Formato(f.Columnas[1].AY, "0.00")) ay.push_back(e);
+  ASSERT_EQ(ay.size(), 4u);
+  std::sort(ay.begin(), ay.end(), [](const auto& a, const auto& b) { return a.pedido.x() < b.pedido.x(); });
+  const int xCota = static_cast<int>(std::nearbyint(ay[3].pedido.x() + cota));
+  for (size_t j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(testing::Message() << "column " << j);
+    const EtiquetaColocada& e = ay[j - 1];
+    const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
+    const int h = e.caja.width();
+    EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
+    EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
+    EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
+    EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
+    EXPECT_LT(e.caja.right(), xCota);
+    EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
+  }
+}
+
+}  // namespace
+
+// The columns' other size in the elastic strip's plan, in the window and on pages, beside its
+// column (the width's line 0.3 m right of the plan); on the beam strip across the beam band's
+// outline, which in the window is shallower than the value is long. The beam's section: its whole
+// height's extension lines left of the slab.
 TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
   struct Caso {
     bool viga;
     int W, H;
     int16_t modo;
   };
-  for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 1400, 1400, -1}}) {
+  for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 713, 684, 0},
+                        Caso{true, 1000, 1200, -1}, Caso{true, 1400, 1400, -1}}) {
     SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.W << " x " << c.H);
     FranjaElasticaDeMuestra(c.viga, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
     const DatosFranjaT& f = DatosFranja;
@@ -854,24 +885,7 @@ TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
     DibujarVistaFranjaElastica(s, 0, DatosGeneralesDiseno);
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     const double sc = 1 / EscalaDibujo.EscalaBase;
-    std::vector<EtiquetaColocada> ay;
-    for (const EtiquetaColocada& e : s.Etiquetas())
-      if (e.angulo == 90 && e.texto == Formato(f.Columnas[1].AY, "0.00")) ay.push_back(e);
-    ASSERT_EQ(ay.size(), 4u);
-    std::sort(ay.begin(), ay.end(), [](const auto& a, const auto& b) { return a.pedido.x() < b.pedido.x(); });
-    const int xCota = static_cast<int>(std::nearbyint(ay[3].pedido.x() + 0.3 * sc));  // the width's line
-    for (size_t j = 1; j <= 4; ++j) {
-      SCOPED_TRACE(testing::Message() << "column " << j);
-      const EtiquetaColocada& e = ay[j - 1];
-      const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
-      const int h = e.caja.width();
-      EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
-      EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
-      EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
-      EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
-      EXPECT_LT(e.caja.right(), xCota);
-      EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
-    }
+    AnchosJuntoASusColumnas(s, sc, 0.3 * sc);
     if (!c.viga) continue;
     // The section's whole height: both extension lines 10 to 30 units left of the slab's edge, none
     // from the beam's face at its top.
@@ -1049,6 +1063,24 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
   }
 }
 
+// The rigid strip's columns' other size in its plan, in the window and on a page, beside its column
+// (the width's line 20 units right of the plan); with a beam across the beam band's outline, which
+// in the window is shallower than the value is long.
+TEST_F(GraficoFranja, AnchosDeColumnasEnLaPlantaRigida) {
+  for (const bool viga : {false, true}) {
+    for (const QSize tam : {QSize(713, 684), QSize(1000, 1400)}) {
+      SCOPED_TRACE(testing::Message() << (viga ? "beam " : "slab ") << tam.width() << " x " << tam.height());
+      FranjaDeMuestra(viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40});
+      ModoExportacion = tam.width() == 713 ? 0 : -1;
+      Superficie s(tam.width(), tam.height());
+      DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+      AnchosJuntoASusColumnas(s, 1 / EscalaDibujo.EscalaBase, 20);
+    }
+  }
+}
+
 // The diagrams write each span's end shears as the analysis stores them, the positive ones, upwards
 // beside their axes: the start's left of axis i under the shear's line, the end's right of axis i+1
 // over it; the title's first line 270 units under the shear's line, its second 20 under that.
@@ -1121,45 +1153,66 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
 
 // The slab strip's bottom-layer bars by a cantilever (no column on an end axis): the bar over the
 // next column reaches out over the cantilever to the end axis less the cover, one pixel wide, and
-// turns up there, at 1000 x 1400 where s = 800 / 11 and Lt = 9.4.
+// turns up there, at 1000 x 1400 where s = 800 / 11 and Lt = 9.4 at the extents. The bottom layer's
+// steel stands a unit under the bars' row, the last axis's a pixel under it at every zoom.
 TEST_F(GraficoFranja, BarrasInferioresDeLaLosaConVoladizo) {
   const double s = 800.0 / 11.0, Lt = 9.4, d8 = 0.05;
-  auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
   struct Caso {
     const char* que;
     size_t sinColumna;
     double barra, gancho;  // m from the left end
   };
   for (const Caso& c : {Caso{"cantilever at the left", 1, 1.5, 0.2 + d8}, Caso{"cantilever at the right", 3, 8.0, 9.2 - d8}}) {
-    SCOPED_TRACE(c.que);
-    FranjaDeMuestra(false);
-    ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.D8, d8);
-    DatosFranja.Columnas[c.sinColumna].Opcion = false;
-    DatosFranja.Columnas[c.sinColumna].P = 0;
-    const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno);
-    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
-    Superficie sup(1000, 1400);
-    DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
-    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
-    int fila = -1;
-    for (const EtiquetaColocada& e : sup.Etiquetas())
-      if (e.texto == QStringLiteral("REFUERZO en X")) fila = RedondearPixel(e.pedido.y() + e.caja.height() / 2.0) + 40;
-    ASSERT_GT(fila, 0);
-    auto negro = [&](int x, int y) { return QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0); };
-    // Four pixels in a row: a bar, not the dotted base line under it.
-    const int x = X(c.barra);
-    EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
-    EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
-    EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
-    // The bottom layer's steel asked for a unit under its row.
-    int rotulos = 0;
-    for (const EtiquetaColocada& e : sup.Etiquetas())
-      if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4) {
-        ++rotulos;
-        EXPECT_EQ(e.pedido.y(), fila + 1) << e.texto.toStdString();
+    for (const double zoom : {1.0, 2.0}) {
+      SCOPED_TRACE(testing::Message() << c.que << ", zoom " << zoom);
+      FranjaDeMuestra(false);
+      ASSERT_DOUBLE_EQ(DatosGeneralesDiseno.D8, d8);
+      DatosFranja.Columnas[c.sinColumna].Opcion = false;
+      DatosFranja.Columnas[c.sinColumna].P = 0;
+      const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno);
+      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      Superficie sup(1000, 1400);
+      FactorZoom = 1.0;
+      DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
+      ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+      if (zoom != 1.0) {
+        FactorZoom = zoom;
+        DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
       }
-    EXPECT_GT(rotulos, 0);
-    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+      const double E = EscalaDibujo.FactorSimbolo;
+      ASSERT_DOUBLE_EQ(E, zoom);
+      auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s * zoom); };
+      int fila = -1;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto == QStringLiteral("REFUERZO en X"))
+          fila = RedondearPixel(e.pedido.y() + e.caja.height() / 2.0) + RedondearPixel(40 * E);
+      ASSERT_GT(fila, 0);
+      ASSERT_LT(fila, sup.ScaleHeight() - 1);
+      auto negro = [&](int x, int y) {
+        return x >= 0 && x < sup.ScaleWidth() && QColor(sup.Imagen().pixel(x, y)) == QColor(0, 0, 0);
+      };
+      // Four pixels in a row: a bar, not the dotted base line under it.
+      const int x = X(c.barra);
+      EXPECT_TRUE(negro(x, fila) && negro(x + 1, fila) && negro(x + 2, fila) && negro(x + 3, fila)) << "the bar over the cantilever";
+      EXPECT_FALSE(negro(x, fila + 1) || negro(x, fila - 1)) << "one pixel wide";
+      if (zoom == 1.0) {
+        EXPECT_TRUE(negro(X(c.gancho), fila - 7)) << "its hook turned up at the cover";
+      }
+      // The bottom layer's steel asked for under its row: the last axis's, when it has a column, a
+      // pixel under it, the others a unit.
+      std::vector<const EtiquetaColocada*> rotulos;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.endsWith(QStringLiteral(" cm2/m")) && e.pedido.y() > fila && e.pedido.y() <= fila + 4 * E)
+          rotulos.push_back(&e);
+      ASSERT_GE(rotulos.size(), 2u);
+      std::sort(rotulos.begin(), rotulos.end(), [](auto a, auto b) { return a->pedido.x() < b->pedido.x(); });
+      for (const EtiquetaColocada* e : rotulos) {
+        const bool ultimo = e == rotulos.back() && c.sinColumna != 3;
+        EXPECT_EQ(e->pedido.y(), ultimo ? fila + 1 : RedondearPixel(fila + E))
+            << e->texto.toStdString() << (ultimo ? " on the last axis" : "");
+      }
+      EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+    }
   }
 }
 

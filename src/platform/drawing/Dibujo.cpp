@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -66,7 +67,8 @@ namespace {
 // The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
 // of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
 std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
-                                          double Angulo, const QRect& zona = QRect()) {
+                                          double Angulo, const QRect& zona = QRect(),
+                                          const std::vector<QLineF>& cruzables = {}) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -83,7 +85,7 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   const int paso = std::max(1, altoLetra / 12);
   IndiceEtiquetas::Busqueda busqueda(superficie.Indice(), pedida, conAire,
                                      int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
-                                     dentro ? lienzo : QRect());
+                                     dentro ? lienzo : QRect(), cruzables);
   std::optional<QPoint> libre;
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
@@ -117,14 +119,19 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 }
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona) {
+  return ColocarEtiqueta(superficie, texto, x, y, Angulo, zona, {});
+}
+
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                       const std::vector<QLineF>& cruzables) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
-  EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true};
+  EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   const QRect conAire = CajaConAire(e);
-  if (!superficie.Indice().Libre(pedida, conAire)) {
+  if (!superficie.Indice().Libre(pedida, conAire, cruzables)) {
     std::optional<QPoint> d;
-    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona);
-    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo);
+    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables);
+    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
     e.despejada = d.has_value();
     if (d) {
       e.colocado += *d;
@@ -247,8 +254,9 @@ QStringList RevisarEtiquetas(const Superficie& superficie) {
     for (size_t j = i + 1; j < etiquetas.size(); ++j)
       if (CajaConAire(etiquetas[i]).intersects(etiquetas[j].caja) || etiquetas[i].caja.intersects(CajaConAire(etiquetas[j])))
         faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
+    const auto& cruzables = etiquetas[i].cruzables;
     for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
-      if (CruzaCaja(o, etiquetas[i].caja))
+      if (CruzaCaja(o, etiquetas[i].caja) && std::find(cruzables.begin(), cruzables.end(), o.linea) == cruzables.end())
         faltas << QStringLiteral("una barra o línea cruza \"%1\"").arg(etiquetas[i].texto);
   }
   return faltas;

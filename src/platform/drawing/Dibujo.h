@@ -46,6 +46,11 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // The same, for a label that names what lies in `zona` (drawing pixels): where asked is taken, the
 // nearest free place whose box stays inside it; only where it has none, the nearest free place.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona);
+// The same, for a label that may cross the registered obstacles on the lines `cruzables` (the
+// outline of what it names, where it stands on it): they neither move it nor fail it in the
+// label check.
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                       const std::vector<QLineF>& cruzables);
 
 // A stack of level lines, each `interlinea` pixels below the one before, placed as one block:
 // where asked when the whole block is free, otherwise all of it at the nearest free place in
@@ -95,8 +100,8 @@ bool CajaLibre(const Superficie& superficie, const QRect& caja);
 void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
 
 // The label check of a drawing: every pair of placed labels whose boxes overlap or come closer
-// than either label's air along its line, and every label that a registered obstacle crosses,
-// in words; empty when the drawing is clean.
+// than either label's air along its line, and every label that a registered obstacle crosses
+// (but one it may cross), in words; empty when the drawing is clean.
 QStringList RevisarEtiquetas(const Superficie& superficie);
 
 // The pale background grid when OpcionCuadricula is on: vertical lines at x = 0, Espaciado, ...

@@ -113,7 +113,7 @@ void IndiceEtiquetas::Actualizar() {
   }
 }
 
-bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire) {
+bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables) {
   Actualizar();
   if (++consulta_ == 0) {
     std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
@@ -122,8 +122,12 @@ bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire) {
   }
   const auto& obstaculos = superficie_.Obstaculos();
   const auto& etiquetas = superficie_.Etiquetas();
+  const auto bloquea = [&](uint32_t i) {
+    return CruzaCaja(obstaculos[i], caja) &&
+           std::find(cruzables.begin(), cruzables.end(), obstaculos[i].linea) == cruzables.end();
+  };
   for (uint32_t i : raros_)
-    if (CruzaCaja(obstaculos[i], caja)) return false;
+    if (bloquea(i)) return false;
   // Every label whose box meets the box's air has its own air, which holds its box, listed in the
   // cells the air reaches.
   const QRect alcance = caja | conAire;
@@ -142,7 +146,7 @@ bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire) {
       for (uint32_t i : celdasObstaculos_[static_cast<size_t>(f) * columnas_ + c]) {
         if (vistoObstaculo_[i] == consulta_) continue;
         vistoObstaculo_[i] = consulta_;
-        if (CruzaCaja(obstaculos[i], caja)) return false;
+        if (bloquea(i)) return false;
       }
   return true;
 }
@@ -303,8 +307,9 @@ void IndiceEtiquetas::CajasLibres(const std::vector<uint64_t>& mapa, const QRect
 }
 
 IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
-                                    const QRect& limite)
-    : indice_(indice), pedida_(pedida), conAire_(conAire | pedida), limite_(limite), alcance_(alcance) {}
+                                    const QRect& limite, const std::vector<QLineF>& cruzables)
+    : indice_(indice), pedida_(pedida), conAire_(conAire | pedida), limite_(limite), cruzables_(cruzables),
+      alcance_(alcance) {}
 
 void IndiceEtiquetas::Busqueda::Mapear() {
   mapeada_ = true;
@@ -366,7 +371,7 @@ void IndiceEtiquetas::Busqueda::Mapear() {
 }
 
 bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
-  if (++pruebas_ > kExactasPrimero && !mapeada_) Mapear();
+  if (++pruebas_ > kExactasPrimero && !mapeada_ && cruzables_.empty()) Mapear();
   if (Agotada()) return false;
   const QRect caja = pedida_.translated(desplazamiento);
   if (palabras_ > 0 && caja.left() >= ventana_.left() && caja.right() <= ventana_.right() &&
@@ -376,7 +381,7 @@ bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
     if (Bit(sinPosibles_, x, y)) return true;
   }
   ++exactas_;
-  return indice_.Libre(caja, conAire_.translated(desplazamiento));
+  return indice_.Libre(caja, conAire_.translated(desplazamiento), cruzables_);
 }
 
 }  // namespace cimbra

@@ -30,8 +30,8 @@ class IndiceEtiquetas {
 
   bool Vigente(const Superficie& superficie) const;  // made for the surface's size
   // No placed label's air overlaps the box, no placed label's box meets `conAire` (the box with
-  // its own air) and no obstacle crosses the box.
-  bool Libre(const QRect& caja, const QRect& conAire);
+  // its own air) and no obstacle crosses the box but those on the line list `cruzables`.
+  bool Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables = {});
   // The placed labels (their places in the surface's list, in order) among which are all those
   // whose air reaches the box.
   std::vector<uint32_t> EtiquetasCerca(const QRect& caja);
@@ -40,11 +40,13 @@ class IndiceEtiquetas {
   // displacements of at most `alcance` pixels each way, inside `limite` when it is given. The first tries are the exact test; a longer
   // search reads the map of the pixels the labels and obstacles cover, and falls back to the exact
   // test only where the map cannot tell (a box beside a line, or beyond the map). A search whose
-  // map shows no place clear, or that has spent its exact tests, is over and finds nothing.
+  // map shows no place clear, or that has spent its exact tests, is over and finds nothing. A
+  // label that may cross some obstacles (`cruzables`) is searched by the exact test alone, which
+  // the map, holding every obstacle, cannot stand for.
   class Busqueda {
    public:
     Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
-             const QRect& limite = QRect());
+             const QRect& limite = QRect(), const std::vector<QLineF>& cruzables = {});
     bool Libre(QPoint desplazamiento);
     bool Agotada() const { return agotada_ || exactas_ >= kExactasMaximas; }
     // Once the map is read: the displacements (the larger of their two components) between
@@ -61,6 +63,7 @@ class IndiceEtiquetas {
     }
     IndiceEtiquetas& indice_;
     QRect pedida_, conAire_, limite_;
+    std::vector<QLineF> cruzables_;
     int alcance_;
     int pruebas_ = 0, exactas_ = 0;
     bool mapeada_ = false, agotada_ = false;

@@ -47,6 +47,8 @@ struct EtiquetaColocada {
   double angulo = 0;
   QRect caja;
   bool despejada = true;  // false when no nearby place was clear and it stayed where asked
+  // Obstacles this label may cross: the outline of what it names where it stands on it.
+  std::vector<QLineF> cruzables{};
 };
 
 // A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.

@@ -163,15 +163,22 @@ void Terminar(Superficie& sup, const MarcoFranja& m) {
   sup.FijarFontUnderline(false);
 }
 
-// The support steel on row y, a label per supported axis at its column x: when two neighbours
-// would touch on one row, every second one goes a line lower, so each keeps to its own axis.
-void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<std::pair<QString, int>>& rotulos, int y) {
+// The support steel of one axis: its text and where it is asked for.
+struct RotuloApoyo {
+  QString texto;
+  int x, y;
+};
+
+// The support steel, a label per supported axis at its column x on its row: when two neighbours
+// would touch, every second one goes a line lower, so each keeps to its own axis.
+void RotularApoyos(Superficie& sup, const MarcoFranja& m, const std::vector<RotuloApoyo>& rotulos) {
   bool escalonar = false;
   for (size_t k = 0; k + 1 < rotulos.size(); ++k)
-    if (rotulos[k].second + MedirTexto(sup, rotulos[k].first, 8, m.F).w + 4 > rotulos[k + 1].second) escalonar = true;
+    if (rotulos[k].x + MedirTexto(sup, rotulos[k].texto, 8, m.F).w + 4 > rotulos[k + 1].x) escalonar = true;
   for (size_t k = 0; k < rotulos.size(); ++k) {
-    const Medida md = MedirTexto(sup, rotulos[k].first, 8, m.F);
-    RotularFranja(sup, m, rotulos[k].first, rotulos[k].second, escalonar && k % 2 == 1 ? y + md.h + 1 : y, 0);
+    const RotuloApoyo& r = rotulos[k];
+    const Medida md = MedirTexto(sup, r.texto, 8, m.F);
+    RotularFranja(sup, m, r.texto, r.x, escalonar && k % 2 == 1 ? r.y + md.h + 1 : r.y, 0);
   }
 }
 
@@ -313,16 +320,17 @@ void ApoyosElastica(Superficie& sup, const MarcoFranja& m, double d8, int y, int
   const DatosFranjaT& f = DatosFranja;
   const int nt = m.Ejes() - 1;
   LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
-  std::vector<std::pair<QString, int>> rotulos;
+  std::vector<RotuloApoyo> rotulos;
+  const int yRotulos = px(y + 2 * m.E);
   for (const BarraApoyo& b : BarrasApoyoElastica(m, d8)) {
     Barra(sup, m.X(b.desde), y, m.X(b.hasta), y, ancho);
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(std::min(b.eje, nt))];
     const QString r = acero(b.eje <= nt ? t.AsI : t.AsJ);
     const Medida md = MedirTexto(sup, r, 8, m.F);
-    rotulos.push_back({r, px(m.X(b.rotulo) - md.w / 2.0)});
+    rotulos.push_back({r, px(m.X(b.rotulo) - md.w / 2.0), yRotulos});
   }
   for (const double x : {d8, m.Lt - d8}) Barra(sup, m.X(x), y, m.X(x), px(y - 0.2 * m.s), ancho);
-  RotularApoyos(sup, m, rotulos, px(y + 2 * m.E));
+  RotularApoyos(sup, m, rotulos);
 }
 
 // Steel of a slab label, per metre of width.
@@ -409,8 +417,9 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
 }
 
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
-                   const QRect& zona) {
-  m.rotulos.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona});
+                   const QRect& zona, const std::vector<QLineF>& cruzables) {
+  m.rotulos.push_back(
+      {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
@@ -418,7 +427,7 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
     sup.FijarFontBold(r.negrita);
-    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona);
+    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona, r.cruzables);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
@@ -815,10 +824,15 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
                       true, true, true},
                 s, false);
-  if (viga)
+  // The beam band's outline, which the columns' other sizes standing on it may cross.
+  std::vector<QLineF> banda;
+  if (viga) {
+    const size_t antes = sup.Obstaculos().size();
     DibujarCuerpo(sup, {m.XReal(0), Q + (f.B / 2 - f.BV / 2) * s, m.XReal(m.Lt), Q + (f.B / 2 + f.BV / 2) * s,
                         double(m.x0), Q + f.B / 2 * s, m.Lt, f.BV, true, true, true, true},
                   s, false);
+    for (size_t k = antes; k < sup.Obstaculos().size(); ++k) banda.push_back(sup.Obstaculos()[k].linea);
+  }
   for (int i = 1; i <= m.Ejes(); ++i) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
@@ -838,7 +852,7 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
                      QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
     RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
-                  elastica ? plan : QRect());
+                  elastica ? plan : QRect(), banda);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
@@ -1199,9 +1213,9 @@ enum class ReglaApoyo { Primero, SegundoTrasColumna, SegundoTrasVoladizo, Interi
 // the last axis less the cover, and over each axis with a column a bar a quarter of the spans either
 // side; at the strip's ends, and towards an end axis without a column, out to the cover with a hook
 // turned up 0.20 m. `ancho` gives each rule's bar width; `rotulo` the steel of axis i, written once
-// per axis on row yRotulos: left-aligned after the first axis, right-aligned on the last bar's end,
-// centred on the others.
-void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, double d8,
+// per axis on row yRotulos (the last axis's on yUltimo): left-aligned after the first axis,
+// right-aligned on the last bar's end, centred on the others.
+void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, int yUltimo, double d8,
                   const std::function<int(ReglaApoyo)>& ancho, const std::function<QString(int)>& rotulo) {
   const DatosFranjaT& f = DatosFranja;
   const int n = m.Ejes(), nt = n - 1;
@@ -1211,7 +1225,7 @@ void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, do
   auto luz = [&](int i) { return f.LT[static_cast<size_t>(i)]; };
   auto eje = [&](int i) { return m.a[static_cast<size_t>(i)]; };
   const int gancho = px(y - 0.2 * m.s);
-  std::vector<std::pair<QString, int>> rotulos;
+  std::vector<RotuloApoyo> rotulos;
   for (int i = 1; i <= n; ++i) {
     if (!columna(i)) continue;
     struct Apoyo {
@@ -1244,9 +1258,9 @@ void BarrasApoyos(Superficie& sup, const MarcoFranja& m, int y, int yRotulos, do
     const QString t = rotulo(i);
     const Medida md = MedirTexto(sup, t, 8, m.F);
     const int xt = i == 1 ? px(m.XEje(1) + m.E) : i == n ? px(m.X(m.Lt - d8) - md.w + m.E) : px(m.XEje(i) - md.w / 2.0);
-    rotulos.push_back({t, xt});
+    rotulos.push_back({t, xt, i == n ? yUltimo : yRotulos});
   }
-  RotularApoyos(sup, m, rotulos, yRotulos);
+  RotularApoyos(sup, m, rotulos);
 }
 
 // The strip with beam's reinforcement: the beam's elevation with its bars and stirrups, the
@@ -1319,7 +1333,7 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     ApoyosElastica(sup, m, d8, filaApoyos, w2, acero);
   } else {
     // The interior bars and the last axis's stay 2 pixels wide at any zoom.
-    BarrasApoyos(sup, m, filaApoyos, px(filaApoyos + m.E), d8,
+    BarrasApoyos(sup, m, filaApoyos, px(filaApoyos + m.E), px(filaApoyos + m.E), d8,
                  [&](ReglaApoyo r) { return r == ReglaApoyo::Interior || r == ReglaApoyo::Ultimo ? 2 : w2; },
                  [&](int i) { return acero(i <= nt ? tramo[i].AsI : tramo[nt].AsJ); });
   }
@@ -1483,8 +1497,9 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   if (elastica) {
     ApoyosElastica(sup, m, d8, yb, e2, acero);
   } else {
-    // Towards an end axis without a column the bar is 1 pixel wide.
-    BarrasApoyos(sup, m, yb, px(yb + m.E), d8,
+    // Towards an end axis without a column the bar is 1 pixel wide; the last axis's steel a pixel
+    // under its row at every zoom, the others a unit.
+    BarrasApoyos(sup, m, yb, px(yb + m.E), yb + 1, d8,
                  [&](ReglaApoyo r) { return r == ReglaApoyo::SegundoTrasVoladizo || r == ReglaApoyo::PenultimoAntesDeVoladizo ? 1 : e2; },
                  [&](int g) {
                    return acero(g < n ? f.Miembros[static_cast<size_t>(g)].AsI : f.Miembros[static_cast<size_t>(n - 1)].AsJ);

@@ -41,6 +41,7 @@ struct RotuloFranja {
   bool subrayado = false;
   bool negrita = false;
   QRect zona;              // where it is kept, when it names what lies there
+  std::vector<QLineF> cruzables;  // outlines it may cross (ColocarEtiqueta's)
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
@@ -109,7 +110,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo);
 // The same for a label that names what lies in `zona`, kept inside it where it can (ColocarEtiqueta's).
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
-                   const QRect& zona);
+                   const QRect& zona, const std::vector<QLineF>& cruzables = {});
 // Every label asked for, through ColocarEtiqueta in the order asked; the view's last step.
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m);
 

@@ -470,6 +470,7 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
     QPoint esperado;
     double anguloPrimera = 0;
     QPoint primera{40, 40};
+    bool cruzable = false;  // the second label may cross the bar (the outline of what it names)
   };
   // The first label "MMMM" is placed at (40, 40), or upright at (40, 150); the second, "ABCD",
   // asks to overlap it.
@@ -496,13 +497,21 @@ TEST_F(Dibujo, UnaEtiquetaQueChocaSeApartaAlLugarLibreMasCercano) {
       {"level, 3 px into an upright first: moves along its own axis until its air clears the first", QLineF(),
        QPoint(recta.right() + 1 - 3, recta.top() + 10), 0, QPoint(recta.right() + 1 + aire, recta.top() + 10), 90,
        QPoint(40, 150)},
+      {"clear but for a bar through it that it may cross: stays where asked",
+       QLineF(40 + w + 5 + w2 / 2, 0, 40 + w + 5 + w2 / 2, 199), QPoint(40 + w + 5, 40), 0, QPoint(40 + w + 5, 40), 0,
+       QPoint(40, 40), true},
+      {"3 px over the first, a bar it may cross through it: moves along its own axis to the first's air",
+       QLineF(x + 3 + aire + w2 / 2, 0, x + 3 + aire + w2 / 2, 199), QPoint(x, 40), 0, QPoint(40 + w + aire, 40), 0,
+       QPoint(40, 40), true},
   };
   for (const Caso& c : casos) {
     Superficie s(300, 200);
     s.FijarFontSize(8);
     ColocarEtiqueta(s, QStringLiteral("MMMM"), c.primera.x(), c.primera.y(), c.anguloPrimera);
     if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
-    const QPoint puesto = ColocarEtiqueta(s, QStringLiteral("ABCD"), c.segunda.x(), c.segunda.y(), c.angulo);
+    const QPoint puesto = c.cruzable ? ColocarEtiqueta(s, QStringLiteral("ABCD"), c.segunda.x(), c.segunda.y(), c.angulo,
+                                                       QRect(), {c.barra})
+                                     : ColocarEtiqueta(s, QStringLiteral("ABCD"), c.segunda.x(), c.segunda.y(), c.angulo);
     EXPECT_EQ(puesto, c.esperado) << c.que;
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
     ASSERT_EQ(s.Etiquetas().size(), 2u);
