@@ -1218,8 +1218,10 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     EXPECT_EQ(f->QzPanel1->findChildren<QLabel*>().size(), 2) << "two pictures";
     EXPECT_LE(f->QzPanel1->geometry().right(), f->width()) << "inside the dialog";
     // The table of moduli writes the study's value straight into the box; cancelling leaves it.
+    OrigenBalasto = 9;
     g.Paso("Balasto", [&](QWidget* b) {
       auto* t = static_cast<Balasto*>(b);
+      EXPECT_EQ(OrigenBalasto, 0) << "opened from the strip's data";
       EXPECT_EQ(t->size(), QSize(PixelesDeTwips(8850), PixelesDeTwips(10005)));
       EXPECT_EQ(t->minimumSize(), t->maximumSize()) << "a fixed border";
       EXPECT_EQ(t->Long1->Value(), "2400");

@@ -160,7 +160,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
     FilaCajaFranja(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
     FilaCajaFranja(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
     gk->setRowStretch(3, 1);
-    ConectarBotonesBalasto(VyrButton1, QzButton6, Long2);
+    ConectarBotonesBalasto(VyrButton1, QzButton6, Long2, BalastoDeFranjaEDatos);
     opciones->addWidget(balasto);
     opciones->addWidget(general);
   }
