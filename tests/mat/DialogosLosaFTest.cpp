@@ -251,9 +251,17 @@ TEST_F(DialogosLosaF, CargasEnColumnasPantallaTituloYAspecto) {
   d.HerramientaClip(QStringLiteral("ID_Pegar"));
   EXPECT_EQ(d.CopiaCargas[1].CP_MX, 100);
 
-  TituloVistaPrevia.clear();
+  // The preview: the table's title, the mat's name on the second title line.
+  QString titulo, subtitulo;
+  guion.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* v) {
+    titulo = TituloVistaPrevia;
+    subtitulo = SubtituloVistaPrevia;
+    static_cast<QDialog*>(v)->reject();
+  });
   d.VistaPrevia();
-  EXPECT_EQ(TituloVistaPrevia, QStringLiteral("CARGAS EN LAS COLUMNAS - L1"));
+  EXPECT_TRUE(guion.PasosCumplidos());
+  EXPECT_EQ(titulo, QStringLiteral("CARGAS EN LAS COLUMNAS"));
+  EXPECT_EQ(subtitulo, QStringLiteral("L1"));
 
   EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
   const QColor separacion(132, 163, 193);
