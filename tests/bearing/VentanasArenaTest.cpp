@@ -328,18 +328,20 @@ TEST_F(Arena, PantallaMuestraLaVistaPreviaDeLaRejilla) {
   Mostrar(&d);
   Clic(d.QzButton3);  // an empty grid: the beep only, no window (the click returns)
   Intervalos(d, QStringLiteral("2"));
-  QString titulo;
+  QString titulo, subtitulo;
   int horizontal = 0;
   Grid* grid = nullptr;
   AlAbrirse([&](QWidget* w) {
     EXPECT_NE(dynamic_cast<VistaPreviaR*>(w), nullptr);
     titulo = TituloVistaPrevia;
+    subtitulo = SubtituloVistaPrevia;
     horizontal = HorizontalVistaPrevia;
     grid = SpreadVistaPrevia;
     static_cast<QDialog*>(w)->reject();
   });
   Clic(d.QzButton3);
   EXPECT_EQ(titulo, QStringLiteral("NUMERO DE GOLPES"));
+  EXPECT_EQ(subtitulo, QStringLiteral("Standar Penetration Text (STP)")) << "the second title line";
   EXPECT_EQ(horizontal, 1);
   EXPECT_EQ(grid, d.Spread1);
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0); });  // closing with changes: No

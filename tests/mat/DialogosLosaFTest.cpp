@@ -251,9 +251,17 @@ TEST_F(DialogosLosaF, CargasEnColumnasPantallaTituloYAspecto) {
   d.HerramientaClip(QStringLiteral("ID_Pegar"));
   EXPECT_EQ(d.CopiaCargas[1].CP_MX, 100);
 
-  TituloVistaPrevia.clear();
+  // The preview: the table's title, the mat's name on the second title line.
+  QString titulo, subtitulo;
+  guion.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* v) {
+    titulo = TituloVistaPrevia;
+    subtitulo = SubtituloVistaPrevia;
+    static_cast<QDialog*>(v)->reject();
+  });
   d.VistaPrevia();
-  EXPECT_EQ(TituloVistaPrevia, QStringLiteral("CARGAS EN LAS COLUMNAS - L1"));
+  EXPECT_TRUE(guion.PasosCumplidos());
+  EXPECT_EQ(titulo, QStringLiteral("CARGAS EN LAS COLUMNAS"));
+  EXPECT_EQ(subtitulo, QStringLiteral("L1"));
 
   EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
   const QColor separacion(132, 163, 193);
@@ -375,8 +383,9 @@ TEST_F(DialogosLosaF, TamanosDeLosDialogosDeLosaNueva) {
 }
 
 // The modulus helpers of the general data and of the grid generator: the Winkler calculator
-// starts from the stored Qadm and its captured modulus lands in the Ks box; the table of moduli
-// writes its value there; cancelling either leaves the box as it was.
+// starts from the stored Qadm and its captured modulus lands in the Ks box; the table of moduli,
+// told its opener through OrigenBalasto, starts from that box and writes its value there alone;
+// cancelling either leaves the box as it was.
 TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
   ASSERT_TRUE(LeerDatosGeneralesLosaF(ConexionProyecto));
   DatosGeneralesDiseno.Qadm = 2;
@@ -386,10 +395,12 @@ TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
   const struct {
     const char* que;
     VyrButton *winkler, *tabla;
-    VyrLong* caja;
-  } casos[] = {{"LosaFD1", datos.VyrButton1, datos.QzButton6, datos.Long3},
-               {"NuevaLosaF", generador.VyrButton2, generador.VyrButton1, generador.Long3}};
+    VyrLong *caja, *otra;
+    uint8_t origen;
+  } casos[] = {{"LosaFD1", datos.VyrButton1, datos.QzButton6, datos.Long3, generador.Long3, 1},
+               {"NuevaLosaF", generador.VyrButton2, generador.VyrButton1, generador.Long3, datos.Long3, 2}};
   for (const auto& c : casos) {
+    c.otra->SetValue(QStringLiteral("1500"));
     EXPECT_EQ(c.winkler->Caption(), QStringLiteral("1.-Módulo Winkler")) << c.que;
     EXPECT_EQ(c.tabla->Caption(), QStringLiteral("2.-Módulo Balasto")) << c.que;
     c.caja->SetValue(QStringLiteral("2000"));
@@ -405,13 +416,38 @@ TEST_F(DialogosLosaF, BotonesDelModuloDeBalasto) {
     });
     c.winkler->PerformClick();
     EXPECT_EQ(c.caja->Value(), winkler) << c.que;
-    g.Paso(QStringLiteral("Balasto"), [](QWidget* d) {
+    OrigenBalasto = 9;
+    g.Paso(QStringLiteral("Balasto"), [&](QWidget* d) {
       auto* t = static_cast<Balasto*>(d);
+      EXPECT_EQ(OrigenBalasto, c.origen) << c.que;
+      EXPECT_EQ(t->Long1->Value(), winkler) << c.que << ": starts from its opener's box";
       t->Long1->SetValue(QStringLiteral("8000"));
       t->Aceptar();
     });
     c.tabla->PerformClick();
     EXPECT_TRUE(g.PasosCumplidos()) << c.que;
     EXPECT_EQ(c.caja->Value(), QStringLiteral("8000")) << c.que;
+    EXPECT_EQ(c.otra->Value(), QStringLiteral("1500")) << c.que << ": the other dialog's box untouched";
   }
+
+  // The table goes by OrigenBalasto, not by whoever owns it; a code of no opener reads and
+  // writes no box, and the code stays until an opener sets it again.
+  const struct {
+    uint8_t origen;
+    const char *inicial, *enLosaFD1, *enNuevaLosaF;
+  } porCodigo[] = {{1, "3000", "8500", "4000"}, {2, "4000", "3000", "8500"}, {3, "0", "3000", "4000"}};
+  for (const auto& c : porCodigo) {
+    datos.Long3->SetValue(QStringLiteral("3000"));
+    generador.Long3->SetValue(QStringLiteral("4000"));
+    OrigenBalasto = c.origen;
+    Balasto t(&datos);
+    EXPECT_EQ(t.Long1->Value(), QLatin1String(c.inicial)) << int(c.origen);
+    t.Long1->SetValue(QStringLiteral("8500"));
+    t.Aceptar();
+    EXPECT_EQ(t.result(), QDialog::Accepted) << int(c.origen);
+    EXPECT_EQ(datos.Long3->Value(), QLatin1String(c.enLosaFD1)) << int(c.origen);
+    EXPECT_EQ(generador.Long3->Value(), QLatin1String(c.enNuevaLosaF)) << int(c.origen);
+    EXPECT_EQ(OrigenBalasto, c.origen);
+  }
+  OrigenBalasto = 0;
 }

@@ -540,18 +540,34 @@ TEST_F(EdicionLosaF, TablaDeResortes) {
     EXPECT_NEAR(m.Area[1], 3, 1e-9);
     EXPECT_TRUE(t.Cambiado());
   }
-  {
-    // The preview of the listed springs, titled with the mat.
-    LosaFResortes t;
-    QString titulo;
-    g.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* d) {
-      titulo = TituloVistaPrevia;
-      static_cast<QDialog*>(d)->reject();
-    });
-    t.QzButton6->PerformClick();
-    EXPECT_EQ(titulo, QStringLiteral("RIGIDEZ DE LOS RESORTES - ") + m.Nombre);
-  }
   m.SoloSeleccion = 0;
+  {
+    // The previews of the joints, springs and members tables: the table's title, the mat's name
+    // on the second title line.
+    ASSERT_FALSE(m.Nombre.isEmpty());
+    LosaFJuntas juntas;
+    LosaFResortes resortes;
+    LosaFMiembros miembros;
+    const struct {
+      TablaLosaF* tabla;
+      VyrButton* pantalla;
+      const char* titulo;
+    } casos[] = {{&juntas, juntas.QzButton6, "COORDENADAS DE LAS JUNTAS"},
+                 {&resortes, resortes.QzButton6, "RIGIDEZ DE LOS RESORTES"},
+                 {&miembros, miembros.QzButton1, "DATOS GENERALES DE LOS MIEMBROS"}};
+    for (const auto& c : casos) {
+      ASSERT_GT(c.tabla->Spread1->filas(), 0) << c.titulo;
+      QString titulo, subtitulo;
+      g.Paso(QStringLiteral("VistaPreviaR"), [&](QWidget* d) {
+        titulo = TituloVistaPrevia;
+        subtitulo = SubtituloVistaPrevia;
+        static_cast<QDialog*>(d)->reject();
+      });
+      c.pantalla->PerformClick();
+      EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+      EXPECT_EQ(subtitulo, m.Nombre) << c.titulo;
+    }
+  }
   EXPECT_TRUE(g.PasosCumplidos());
 }
 

@@ -940,23 +940,32 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
   Guion g;
   g.Paso("LosaRReporte", [&](QWidget* d) {
     auto* r = static_cast<LosaRReporte*>(d);
-    // The buttons: caption, the tag that titles the tooltip, and the colour of each.
+    // The buttons: caption, the tag that titles the tooltip, the colour of each, and its place
+    // and width (twips) side by side in the panel under the sheets.
+    QApplication::processEvents();
+    const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), PixelesDeTwips(8715));
+    EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
     const struct {
       VyrButton* boton;
       const char* caption;
       const char* tag;
       ColorOle fondo;
-    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar a Excel", RGBVyr(235, 240, 226)},
-                   {r->QzButton2, "Exportar Pantalla", "Imprimir Pantalla", RGBVyr(251, 226, 226)},
-                   {r->QzButton10, "Exportar Exportar", "Reportes", RGBVyr(253, 233, 218)},
-                   {r->QzButton8, "Retorno", "", RGBVyr(255, 255, 255)}};
+      double izquierda, ancho;
+    } botones[] = {{r->VyrButton1, "Exportar a Excel", "Exportar a Excel", RGBVyr(235, 240, 226), 30, 2295},
+                   {r->QzButton2, "Exportar Pantalla", "Imprimir Pantalla", RGBVyr(251, 226, 226), 2310, 2355},
+                   {r->QzButton10, "Exportar Exportar", "Reportes", RGBVyr(253, 233, 218), 4650, 2445},
+                   {r->QzButton8, "Retorno", "", RGBVyr(255, 255, 255), 7080, 1605}};
     for (const auto& b : botones) {
       EXPECT_EQ(b.boton->Caption(), QString::fromUtf8(b.caption));
       EXPECT_EQ(TagDe(b.boton), QString::fromUtf8(b.tag)) << b.caption;
       EXPECT_EQ(b.boton->BackColor(), b.fondo) << b.caption;
+      EXPECT_EQ(b.boton->parentWidget(), panel) << b.caption;
+      EXPECT_EQ(b.boton->x(), PixelesDeTwips(b.izquierda)) << b.caption;
+      EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho)) << b.caption;
     }
     // The button row centred in the window.
-    QApplication::processEvents();
     const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();
     const int derecha = r->QzButton8->mapTo(r, QPoint(r->QzButton8->width(), 0)).x();
     EXPECT_LE(std::abs(izquierda + derecha - r->width()), 2) << izquierda << " to " << derecha << " in " << r->width();

@@ -1188,13 +1188,19 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   g.Paso("FranjaEDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaDatos*>(d);
     EXPECT_EQ(f->Long2->Value(), "2400");
-    // 15255 x 10995 twips (wider only where the layout needs it), fixed; the grids take the height.
-    EXPECT_GE(f->width(), PixelesDeTwips(15255));
-    EXPECT_LE(f->width(), std::max(PixelesDeTwips(15255), f->minimumSizeHint().width()));
-    EXPECT_EQ(f->height(), PixelesDeTwips(10995));
+    // 15255 x 10995 twips, fixed, its frames whole inside it; the grids take the height.
+    EXPECT_EQ(f->size(), QSize(PixelesDeTwips(15255), PixelesDeTwips(10995)));
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "a fixed border";
+    EXPECT_LE(f->minimumSizeHint().width(), PixelesDeTwips(15255)) << "nothing squeezed to fit";
     const auto* marco = f->findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
     ASSERT_NE(marco, nullptr);
+    EXPECT_TRUE(f->rect().contains(marco->geometry()));
+    for (const char* nombre : {"QzFrame3", "QzFrame4", "QzFrame5", "QzFrame6"}) {
+      const auto* fila = f->findChild<VyrFrame*>(QLatin1String(nombre));
+      ASSERT_NE(fila, nullptr) << nombre;
+      EXPECT_TRUE(marco->rect().contains(fila->geometry())) << nombre;
+      EXPECT_GE(fila->width(), fila->minimumSizeHint().width()) << nombre;
+    }
     const int fondoGrid = f->Spread3->mapTo(marco, QPoint(0, f->Spread3->height())).y();
     EXPECT_LE(marco->height() - fondoGrid, 16) << "no empty band under the columns grid";
     EXPECT_GT(f->Spread1->height(), 150);
@@ -1218,8 +1224,10 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
     EXPECT_EQ(f->QzPanel1->findChildren<QLabel*>().size(), 2) << "two pictures";
     EXPECT_LE(f->QzPanel1->geometry().right(), f->width()) << "inside the dialog";
     // The table of moduli writes the study's value straight into the box; cancelling leaves it.
+    OrigenBalasto = 9;
     g.Paso("Balasto", [&](QWidget* b) {
       auto* t = static_cast<Balasto*>(b);
+      EXPECT_EQ(OrigenBalasto, 0) << "opened from the strip's data";
       EXPECT_EQ(t->size(), QSize(PixelesDeTwips(8850), PixelesDeTwips(10005)));
       EXPECT_EQ(t->minimumSize(), t->maximumSize()) << "a fixed border";
       EXPECT_EQ(t->Long1->Value(), "2400");

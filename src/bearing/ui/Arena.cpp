@@ -66,6 +66,7 @@ void Vista(Grid* grid, const QString& titulo, QWidget* padre) {
     CursorEspera espera;
     SpreadVistaPrevia = grid;
     TituloVistaPrevia = titulo;
+    SubtituloVistaPrevia = QStringLiteral("Standar Penetration Text (STP)");
     HorizontalVistaPrevia = 1;
     CentrarVistaPrevia = 1;
     VistaPreviaR vista(padre);

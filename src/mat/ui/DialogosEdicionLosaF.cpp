@@ -470,8 +470,8 @@ void TablaLosaF::VistaPrevia(const QString& titulo) {
   SpreadVistaPrevia = Spread1;
   Spread1->fijarRedibujar(false);
   CentrarVistaPrevia = 1;
-  // The preview has one title line: the mat's name goes after it.
-  TituloVistaPrevia = titulo + QStringLiteral(" - ") + ModeloLosaF.Nombre;
+  TituloVistaPrevia = titulo;
+  SubtituloVistaPrevia = ModeloLosaF.Nombre;
   HorizontalVistaPrevia = 0;
   QApplication::restoreOverrideCursor();
   {

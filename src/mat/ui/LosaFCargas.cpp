@@ -304,8 +304,8 @@ void LosaFCargas::VistaPrevia() {
   }
   SpreadVistaPrevia = Spread1;
   CentrarVistaPrevia = 1;
-  // The preview has one title line: the mat's name goes after it.
-  TituloVistaPrevia = QStringLiteral("CARGAS EN LAS COLUMNAS - ") + ModeloLosaF.Nombre;
+  TituloVistaPrevia = QStringLiteral("CARGAS EN LAS COLUMNAS");
+  SubtituloVistaPrevia = ModeloLosaF.Nombre;
   HorizontalVistaPrevia = 0;
   VistaPreviaR vista(this);
   vista.exec();

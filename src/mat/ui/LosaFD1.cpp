@@ -104,7 +104,7 @@ LosaFD1::LosaFD1(QWidget* padre) : QDialog(padre) {
     hb->addWidget(b);
   }
   hb->addSpacing(12);
-  ConectarBotonesBalasto(VyrButton1, QzButton6, Long3);
+  ConectarBotonesBalasto(VyrButton1, QzButton6, Long3, BalastoDeLosaFD1);
   auto* etiquetaKs = new QLabel(QStringLiteral("Ks (tf/m3) ="), balasto);
   etiquetaKs->setObjectName(QStringLiteral("QzLabel3"));
   hb->addWidget(etiquetaKs);

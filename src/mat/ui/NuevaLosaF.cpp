@@ -167,7 +167,7 @@ NuevaLosaF::NuevaLosaF(QWidget* padre) : QDialog(padre) {
     b->setProperty("Tag", QStringLiteral("Módulo de Balasto"));
     gs->addWidget(b);
   }
-  ConectarBotonesBalasto(VyrButton2, VyrButton1, Long3);
+  ConectarBotonesBalasto(VyrButton2, VyrButton1, Long3, BalastoDeNuevaLosaF);
   gs->addSpacing(12);
   gs->addWidget(new QLabel(QStringLiteral("Ks ( tf/m3 ) ="), suelo));
   gs->addWidget(Long3);

@@ -164,7 +164,7 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
       {QStringLiteral("Exportar los resultados a Excel. "),
        QStringLiteral("Exportar Pantalla"), QStringLiteral("Exportar Exportar"),
        QStringLiteral("Exportar los reportes de los resultados. "), {}, {}, {}},
-      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); }, true);
+      [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); }, true, {2295, 2355, 2445, 1605});
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;
   QzButton10 = botones.Reportes;

@@ -51,7 +51,25 @@ constexpr SueloBalasto kSuelos[] = {
 
 }  // namespace
 
-Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
+VyrLong* Balasto::CajaOrigen() const {
+  static const struct {
+    const char* dialogo;
+    const char* caja;
+  } kOrigenes[] = {{"FranjaEDatos", "Long2"}, {"LosaFD1", "Long3"}, {"NuevaLosaF", "Long3"}};
+  if (OrigenBalasto >= std::size(kOrigenes)) return nullptr;
+  const QString dialogo = QLatin1String(kOrigenes[OrigenBalasto].dialogo);
+  const QString caja = QLatin1String(kOrigenes[OrigenBalasto].caja);
+  // The opener is normally this dialog's owner; else the open dialog of that name.
+  QWidgetList candidatos;
+  if (parentWidget()) candidatos << parentWidget()->window();
+  candidatos << QApplication::topLevelWidgets();
+  for (QWidget* w : candidatos)
+    if (w && w != this && w->objectName() == dialogo)
+      if (auto* c = w->findChild<VyrLong*>(caja)) return c;
+  return nullptr;
+}
+
+Balasto::Balasto(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("Balasto"), QStringLiteral("COEFICIENTE DE BALASTO"));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
@@ -97,7 +115,7 @@ Balasto::Balasto(VyrLong* caja, QWidget* padre) : QDialog(padre), caja_(caja) {
   connect(QzButton2, &VyrButton::Click, this, &Balasto::Aceptar);
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
-  if (caja_) Long1->SetValue(QString::number(std::lround(caja_->Value().toDouble())));
+  if (VyrLong* caja = CajaOrigen()) Long1->SetValue(QString::number(std::lround(caja->Value().toDouble())));
   // The dialog's own height goes to the soils' rows, so every soil shows with no empty band under
   // the last one.
   const auto ajustarTabla = [this] {
@@ -123,7 +141,7 @@ void Balasto::Aceptar() {
     Long1->setFocus();
     return;
   }
-  if (caja_) caja_->SetValue(QString::number(valor));
+  if (VyrLong* caja = CajaOrigen()) caja->SetValue(QString::number(valor));
   accept();
 }
 
@@ -197,15 +215,16 @@ void FranjaEWinkler::Aceptar() {
   accept();
 }
 
-void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja) {
+void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja, uint8_t origen) {
   QObject::connect(winkler, &VyrButton::Click, caja, [caja] {
     FranjaEWinkler dialogo(caja->window());
     if (dialogo.exec() == QDialog::Accepted) caja->SetValue(QString::number(ModuloWinkler));
     caja->setFocus();
   });
-  QObject::connect(tabla, &VyrButton::Click, caja, [caja] {
+  QObject::connect(tabla, &VyrButton::Click, caja, [caja, origen] {
+    OrigenBalasto = origen;
     {
-      Balasto dialogo(caja, caja->window());
+      Balasto dialogo(caja->window());
       dialogo.exec();
     }
     caja->setFocus();

@@ -19,17 +19,23 @@ class VyrToolTip;
 
 inline int16_t ModuloWinkler = 0;  // tf/m³, the modulus captured in FranjaEWinkler
 
+// Who opens Balasto, set by the opener before it shows it; Balasto reads and writes that
+// dialog's modulus box. Any other value: Balasto neither reads nor writes a box.
+enum : uint8_t { BalastoDeFranjaEDatos = 0, BalastoDeLosaFD1 = 1, BalastoDeNuevaLosaF = 2 };
+inline uint8_t OrigenBalasto = BalastoDeFranjaEDatos;
+
 // The two helper buttons of a dialog's modulus box `caja`: `winkler` opens FranjaEWinkler and
-// writes the modulus captured there into `caja`; `tabla` opens Balasto on `caja`. The focus
-// goes to `caja` afterwards, whatever the helper answered.
-void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja);
+// writes the modulus captured there into `caja`; `tabla` sets OrigenBalasto to `origen` (the
+// dialog that holds `caja`) and opens Balasto. The focus goes to `caja` afterwards, whatever the
+// helper answered.
+void ConectarBotonesBalasto(VyrButton* winkler, VyrButton* tabla, VyrLong* caja, uint8_t origen);
 
 class Balasto : public QDialog {
   Q_OBJECT
 
  public:
-  // `caja`: the opener's modulus box, read at load and written on accept.
-  Balasto(VyrLong* caja, QWidget* padre = nullptr);
+  // The modulus box of the dialog OrigenBalasto names is read at load and written on accept.
+  explicit Balasto(QWidget* padre = nullptr);
 
   void Aceptar();  // QzButton2
 
@@ -40,7 +46,7 @@ class Balasto : public QDialog {
   VyrToolTip* Tip1 = nullptr;
 
  private:
-  VyrLong* caja_;
+  VyrLong* CajaOrigen() const;
 };
 
 class FranjaEWinkler : public QDialog {

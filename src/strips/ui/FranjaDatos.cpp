@@ -96,8 +96,11 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
                                 marco);
   analisis->setObjectName(QStringLiteral("QzFrame3"));
   auto* ga = new QGridLayout(analisis);
-  Option1 = OpcionDialogo(analisis, QStringLiteral("Option1"), QStringLiteral("Columnas Sobre Losa"), 200);
-  Option2 = OpcionDialogo(analisis, QStringLiteral("Option2"), QStringLiteral("Columnas Sobre Viga:"), 200);
+  // The elastic dialog's four frames stand in one row within its 15255 twips: its options take
+  // their own width.
+  const int anchoOpcion = elastica ? 0 : 200;
+  Option1 = OpcionDialogo(analisis, QStringLiteral("Option1"), QStringLiteral("Columnas Sobre Losa"), anchoOpcion);
+  Option2 = OpcionDialogo(analisis, QStringLiteral("Option2"), QStringLiteral("Columnas Sobre Viga:"), anchoOpcion);
   Double1 = CajaRealFranja(analisis, "Double1", 2);
   Double2 = CajaRealFranja(analisis, "Double2", 2);
   ga->addWidget(Option1, 0, 0, 1, 2);
@@ -160,7 +163,7 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
     FilaCajaFranja(gk, 1, 0, QStringLiteral("Ks ( tf/m3 ) ="), Long2);
     FilaCajaFranja(gk, 2, 0, QStringLiteral("Intervalo entre Resortes (m) ="), DoubleIntervalo);
     gk->setRowStretch(3, 1);
-    ConectarBotonesBalasto(VyrButton1, QzButton6, Long2);
+    ConectarBotonesBalasto(VyrButton1, QzButton6, Long2, BalastoDeFranjaEDatos);
     opciones->addWidget(balasto);
     opciones->addWidget(general);
   }
@@ -197,7 +200,15 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   FilaBotones(raiz, {QzButton2, QzButton1});
-  if (elastica) FijarTamanoTwips(this, 15255, 10995);
+  if (elastica) {
+    // Narrower side margins than the layouts' own, so that the dialog's frames stand whole
+    // within its 15255 twips.
+    for (QLayout* l : {static_cast<QLayout*>(raiz), static_cast<QLayout*>(capa)}) {
+      const QMargins m = l->contentsMargins();
+      l->setContentsMargins(6, m.top(), 6, m.bottom());
+    }
+    FijarTamanoTwips(this, 15255, 10995);
+  }
 
   // Load: the strip as DatosFranja holds it, with the defaults of a new strip.
   ConfigurarToolTips(this, Tip1);

@@ -79,7 +79,7 @@ const bool franjasRegistradas = [] {
   });
   RegistrarVentanaRevision(QStringLiteral("FranjaEResultados"), RevisionResultadosElastica);
   RegistrarVentanaRevision(QStringLiteral("VerReportes Elastica"), RevisionReporteElastica);
-  RegistrarVentanaRevision(QStringLiteral("Balasto"), [](QWidget* dueno) -> QWidget* { return new Balasto(nullptr, dueno); });
+  RegistrarVentanaRevision(QStringLiteral("Balasto"), [](QWidget* dueno) -> QWidget* { return new Balasto(dueno); });
   RegistrarVentanaRevision(QStringLiteral("FranjaEWinkler"),
                            [](QWidget* dueno) -> QWidget* { return new FranjaEWinkler(dueno); });
   return true;
