@@ -23,6 +23,7 @@
 #include "Modales.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/base/Fuentes.h"
+#include "controls/base/Twips.h"
 #include "controls/picture/EfectosImagen.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
@@ -173,7 +174,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   int paginas = 0;
   QString etiqueta;
   QStringList botonesMarco;
-  bool barraCubre = false;
+  QStringList colocacion;  // what stands off its place, at each window size
   r.alVerVentana = [&](QWidget* w) {
     auto* v = static_cast<VerReportes*>(w);
     paginas = v->Paginas();
@@ -181,25 +182,64 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
     // The "Reportes" frame holds the program's panel and its three buttons.
+    auto* marco = w->findChild<QWidget*>(QStringLiteral("Frame3"));
     auto* panel = w->findChild<VyrPanel*>(QStringLiteral("VyrPanel1"));
-    if (panel && w->findChild<QWidget*>(QStringLiteral("Frame3"))->isAncestorOf(panel))
+    if (panel && marco->isAncestorOf(panel))
       for (const VyrButton* b : panel->findChildren<VyrButton*>()) botonesMarco << b->Caption();
-    // The page bar and the "Reportes" frame have their own strips: neither covers the pages nor
-    // the scroll bars, and both stay inside the window.
+    const auto mal = [&](const QString& que, const QSize& tamano) {
+      colocacion << QStringLiteral("%1 at %2x%3").arg(que).arg(tamano.width()).arg(tamano.height());
+    };
+    auto* visor = w->findChild<QWidget*>(QStringLiteral("CRViewer1"));
+    auto* qzPanel1 = w->findChild<VyrPanel*>(QStringLiteral("QzPanel1"));
+    ASSERT_TRUE(visor && qzPanel1 && marco);
+    // QzPanel1 holds only its hidden, disabled close button, with its tip.
+    const QList<QWidget*> enPanel = qzPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto* cerrar = qzPanel1->findChild<VyrButton*>(QStringLiteral("QzButton5"));
+    QString tipCerrar;
+    const VyrToolTip* tip = w->findChild<VyrToolTip*>();
+    for (int i = 0; tip && i < tip->Cantidad(); ++i)
+      if (tip->RegistroEn(i).control == cerrar) tipCerrar = tip->RegistroEn(i).texto;
+    if (enPanel.size() != 1 || !cerrar || !cerrar->isHidden() || cerrar->isEnabled() ||
+        tipCerrar != QStringLiteral(" Cerrar la Vista Actual "))
+      mal(QStringLiteral("QzPanel1's content"), w->size());
     for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
-      v->resize(tamano);  // a shown window lays itself out at once
-      const QRect visor = w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry();
-      for (const char* otro : {"QzPanel1", "Frame3"}) {
-        const QRect g = w->findChild<QWidget*>(QLatin1String(otro))->geometry();
-        barraCubre = barraCubre || g.intersects(visor) || !w->rect().contains(g);
+      marco->move(10, 300);  // dragged away: every size change puts it back
+      v->resize(tamano);     // a shown window lays itself out at once
+      const int W = w->width(), H = w->height();
+      if (visor->geometry() != QRect(0, 0, W, H - 1)) mal(QStringLiteral("CRViewer1"), tamano);
+      // In twips: the panel 100 in from the right and 50 down; the frame 500 inside the viewer's
+      // right edge and 600 below its top, floating over it.
+      if (qzPanel1->geometry() != RectTwips(15 * W - 4875 - 100, 50, 4875, 435)) mal(QStringLiteral("QzPanel1"), tamano);
+      if (marco->geometry() != RectTwips(15 * W - 2235 - 500, 600, 2235, 2775)) mal(QStringLiteral("Frame3"), tamano);
+      // The viewer's own page commands stay clear of both and inside the viewer.
+      for (const char* nombre : {"Primera", "Anterior", "EtiquetaPagina", "Siguiente", "Ultima", "Zoom"}) {
+        auto* c = w->findChild<QWidget*>(QLatin1String(nombre));
+        const QRect g(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!c->isVisible() || !visor->isAncestorOf(c) || !visor->geometry().contains(g) ||
+            g.intersects(qzPanel1->geometry()) || g.intersects(marco->geometry()))
+          mal(QLatin1String(nombre), tamano);
       }
+      const QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
+      if (!hojas || QRect(hojas->mapTo(w, QPoint(0, 0)), hojas->size()).intersects(qzPanel1->geometry()))
+        mal(QStringLiteral("QzPanel1 over the pages"), tamano);
+    }
+    // The frame's buttons, 1815 twips wide, one under the other at the 645-twip pitch of their
+    // places (their height is the program's button height).
+    std::vector<QRect> botones;
+    for (const char* nombre : {"Button1", "Button3", "btoRetorno"})
+      botones.push_back(QRect(panel->findChild<VyrButton*>(QLatin1String(nombre))->mapTo(marco, QPoint(0, 0)),
+                              panel->findChild<VyrButton*>(QLatin1String(nombre))->size()));
+    for (size_t i = 0; i < botones.size(); ++i) {
+      if (botones[i].width() != 121 || !marco->rect().contains(botones[i])) mal(QStringLiteral("button %1").arg(i), {});
+      if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != 43))
+        mal(QStringLiteral("button %1's place").arg(i), {});
     }
   };
   EXPECT_TRUE(d.Exportar());
   EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("VerReportes")});
   EXPECT_EQ(paginas, 3);
   EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
-  EXPECT_FALSE(barraCubre);
+  EXPECT_TRUE(colocacion.isEmpty()) << colocacion.join(QStringLiteral(", ")).toStdString();
   EXPECT_EQ(botonesMarco, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Directorio"), QStringLiteral("Retorno")}));
   EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
 
