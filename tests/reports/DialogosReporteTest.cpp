@@ -205,10 +205,14 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     if (enPanel.size() != 1 || !cerrar || !cerrar->isHidden() || cerrar->isEnabled() ||
         tipCerrar != QStringLiteral(" Cerrar la Vista Actual "))
       mal(QStringLiteral("QzPanel1's content"), w->size());
-    for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
+    // Sizes the test screen holds, so that the platform keeps them.
+    const QRect pantalla = w->screen()->availableGeometry();
+    for (const QSize tamano : {QSize(pantalla.width() - 4, pantalla.height() - 4), QSize(720, 500)}) {
       marco->move(10, 300);  // dragged away: every size change puts it back
-      v->resize(tamano);     // a shown window lays itself out at once
+      v->resize(tamano);
+      QApplication::processEvents();
       const int W = w->width(), H = w->height();
+      if (w->size() != tamano) mal(QStringLiteral("the window's size"), tamano);
       if (visor->geometry() != QRect(0, 0, W, H - 1)) mal(QStringLiteral("CRViewer1"), tamano);
       // In twips: the panel 100 in from the right and 50 down; the frame 500 inside the viewer's
       // right edge and 600 below its top, floating over it.

@@ -73,11 +73,13 @@ void MarcoMovil::mouseMoveEvent(QMouseEvent* e) {
 }
 
 namespace {
-QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+// The page buttons' arrows want no full-width button: the bar stays clear of QzPanel1 on a
+// narrow window.
+QPushButton* BotonPagina(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
   auto* b = new QPushButton(texto, padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(tip);
-  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 24);
   return b;
 }
 }  // namespace
@@ -110,14 +112,14 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   paginas_->setWidget(hoja_);
   capasVisor->addWidget(paginas_, 1);
 
-  primera_ = Boton(QStringLiteral("|<"), "Primera", QStringLiteral("Primera página "), QString(), barra_);
-  anterior_ = Boton(QStringLiteral("<"), "Anterior", QStringLiteral("Página anterior "), QString(), barra_);
+  primera_ = BotonPagina(QStringLiteral("|<"), "Primera", QStringLiteral("Primera página "), barra_);
+  anterior_ = BotonPagina(QStringLiteral("<"), "Anterior", QStringLiteral("Página anterior "), barra_);
   etiquetaPagina_ = new QLabel(barra_);
   etiquetaPagina_->setObjectName(QStringLiteral("EtiquetaPagina"));
   etiquetaPagina_->setMinimumWidth(90);
   etiquetaPagina_->setAlignment(Qt::AlignCenter);
-  siguiente_ = Boton(QStringLiteral(">"), "Siguiente", QStringLiteral("Página siguiente "), QString(), barra_);
-  ultima_ = Boton(QStringLiteral(">|"), "Ultima", QStringLiteral("Última página "), QString(), barra_);
+  siguiente_ = BotonPagina(QStringLiteral(">"), "Siguiente", QStringLiteral("Página siguiente "), barra_);
+  ultima_ = BotonPagina(QStringLiteral(">|"), "Ultima", QStringLiteral("Última página "), barra_);
   zoomLista_ = new QComboBox(barra_);
   zoomLista_->setObjectName(QStringLiteral("Zoom"));
   for (int z : {25, 50, 75, 100, 125, 150, 200, 300}) zoomLista_->addItem(QString::number(z) + QLatin1Char('%'), z);
