@@ -23,7 +23,9 @@
 #include "Modales.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/base/Fuentes.h"
+#include "controls/base/Twips.h"
 #include "controls/picture/EfectosImagen.h"
+#include "controls/picture/VyrPicture.h"
 #include "controls/option/VyrOption.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -33,8 +35,10 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/workbook/LibroExcel.h"
 #include "reports/engine/DibujoExportacion.h"
+#include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/engine/FuenteDatos.h"
 #include "reports/engine/LibroExportacion.h"
@@ -173,7 +177,7 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
   int paginas = 0;
   QString etiqueta;
   QStringList botonesMarco;
-  bool barraCubre = false;
+  QStringList colocacion;  // what stands off its place, at each window size
   r.alVerVentana = [&](QWidget* w) {
     auto* v = static_cast<VerReportes*>(w);
     paginas = v->Paginas();
@@ -181,25 +185,68 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     etiqueta = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"))->text();
     v->FijarZoom(150);
     // The "Reportes" frame holds the program's panel and its three buttons.
+    auto* marco = w->findChild<QWidget*>(QStringLiteral("Frame3"));
     auto* panel = w->findChild<VyrPanel*>(QStringLiteral("VyrPanel1"));
-    if (panel && w->findChild<QWidget*>(QStringLiteral("Frame3"))->isAncestorOf(panel))
+    if (panel && marco->isAncestorOf(panel))
       for (const VyrButton* b : panel->findChildren<VyrButton*>()) botonesMarco << b->Caption();
-    // The page bar and the "Reportes" frame have their own strips: neither covers the pages nor
-    // the scroll bars, and both stay inside the window.
-    for (const QSize tamano : {QSize(1276, 796), QSize(900, 600)}) {
-      v->resize(tamano);  // a shown window lays itself out at once
-      const QRect visor = w->findChild<QWidget*>(QStringLiteral("CRViewer1"))->geometry();
-      for (const char* otro : {"QzPanel1", "Frame3"}) {
-        const QRect g = w->findChild<QWidget*>(QLatin1String(otro))->geometry();
-        barraCubre = barraCubre || g.intersects(visor) || !w->rect().contains(g);
+    const auto mal = [&](const QString& que, const QSize& tamano) {
+      colocacion << QStringLiteral("%1 at %2x%3").arg(que).arg(tamano.width()).arg(tamano.height());
+    };
+    auto* visor = w->findChild<QWidget*>(QStringLiteral("CRViewer1"));
+    auto* qzPanel1 = w->findChild<VyrPanel*>(QStringLiteral("QzPanel1"));
+    ASSERT_TRUE(visor && qzPanel1 && marco);
+    // QzPanel1 holds only its hidden, disabled close button, with its tip.
+    const QList<QWidget*> enPanel = qzPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto* cerrar = qzPanel1->findChild<VyrButton*>(QStringLiteral("QzButton5"));
+    QString tipCerrar;
+    const VyrToolTip* tip = w->findChild<VyrToolTip*>();
+    for (int i = 0; tip && i < tip->Cantidad(); ++i)
+      if (tip->RegistroEn(i).control == cerrar) tipCerrar = tip->RegistroEn(i).texto;
+    if (enPanel.size() != 1 || !cerrar || !cerrar->isHidden() || cerrar->isEnabled() ||
+        tipCerrar != QStringLiteral(" Cerrar la Vista Actual "))
+      mal(QStringLiteral("QzPanel1's content"), w->size());
+    // Sizes the test screen holds, so that the platform keeps them.
+    const QRect pantalla = w->screen()->availableGeometry();
+    for (const QSize tamano : {QSize(pantalla.width() - 4, pantalla.height() - 4), QSize(720, 500)}) {
+      marco->move(10, 300);  // dragged away: every size change puts it back
+      v->resize(tamano);
+      QApplication::processEvents();
+      const int W = w->width(), H = w->height();
+      if (w->size() != tamano) mal(QStringLiteral("the window's size"), tamano);
+      if (visor->geometry() != QRect(0, 0, W, H - 1)) mal(QStringLiteral("CRViewer1"), tamano);
+      // In twips: the panel 100 in from the right and 50 down; the frame 500 inside the viewer's
+      // right edge and 600 below its top, floating over it.
+      if (qzPanel1->geometry() != RectTwips(15 * W - 4875 - 100, 50, 4875, 435)) mal(QStringLiteral("QzPanel1"), tamano);
+      if (marco->geometry() != RectTwips(15 * W - 2235 - 500, 600, 2235, 2775)) mal(QStringLiteral("Frame3"), tamano);
+      // The viewer's own page commands stay clear of both and inside the viewer.
+      for (const char* nombre : {"Primera", "Anterior", "EtiquetaPagina", "Siguiente", "Ultima", "Zoom"}) {
+        auto* c = w->findChild<QWidget*>(QLatin1String(nombre));
+        const QRect g(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!c->isVisible() || !visor->isAncestorOf(c) || !visor->geometry().contains(g) ||
+            g.intersects(qzPanel1->geometry()) || g.intersects(marco->geometry()))
+          mal(QLatin1String(nombre), tamano);
       }
+      const QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
+      if (!hojas || QRect(hojas->mapTo(w, QPoint(0, 0)), hojas->size()).intersects(qzPanel1->geometry()))
+        mal(QStringLiteral("QzPanel1 over the pages"), tamano);
+    }
+    // The frame's buttons, 1815 twips wide, one under the other at the 645-twip pitch of their
+    // places (their height is the program's button height).
+    std::vector<QRect> botones;
+    for (const char* nombre : {"Button1", "Button3", "btoRetorno"})
+      botones.push_back(QRect(panel->findChild<VyrButton*>(QLatin1String(nombre))->mapTo(marco, QPoint(0, 0)),
+                              panel->findChild<VyrButton*>(QLatin1String(nombre))->size()));
+    for (size_t i = 0; i < botones.size(); ++i) {
+      if (botones[i].width() != 121 || !marco->rect().contains(botones[i])) mal(QStringLiteral("button %1").arg(i), {});
+      if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != 43))
+        mal(QStringLiteral("button %1's place").arg(i), {});
     }
   };
   EXPECT_TRUE(d.Exportar());
   EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("VerReportes")});
   EXPECT_EQ(paginas, 3);
   EXPECT_EQ(etiqueta, QStringLiteral("3 de 3"));
-  EXPECT_FALSE(barraCubre);
+  EXPECT_TRUE(colocacion.isEmpty()) << colocacion.join(QStringLiteral(", ")).toStdString();
   EXPECT_EQ(botonesMarco, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Directorio"), QStringLiteral("Retorno")}));
   EXPECT_TRUE(titulos_.isEmpty());  // "Impresión Normal" never shows the save dialog
 
@@ -321,8 +368,10 @@ TEST_F(Dialogos, HiddenEmphasisedOptionAnswersOneAndSharpensThePictures) {
 }
 
 TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
+  // A one-pixel red line on white: a JPEG that halves the colour resolution greys it.
   QImage dibujo(TamanoDibujoExportacion(1), QImage::Format_RGB32);
-  dibujo.fill(QColor(255, 0, 0));
+  dibujo.fill(Qt::white);
+  for (int x = 100; x < 800; ++x) dibujo.setPixel(x, 300, qRgb(255, 0, 0));
   EXPECT_EQ(dibujo.size(), QSize(933, 633));
   EXPECT_EQ(TamanoDibujoExportacion(0), QSize(700, 800));
   EXPECT_EQ(TamanoDibujoExportacion(14, true), QSize(1000, 733));
@@ -337,6 +386,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
   } casos[] = {
       {"Planta", true, 0, "Planta.bmp"},
       {"Planta.BMP", true, 0, "Planta.BMP"},
+      {"Alzado", false, 0, "Alzado.jpg"},
       {"Planta.png", false, 1, "Planta.png.jpg"},
       {"Corte.jpg", false, 3, "Corte.jpg"},
   };
@@ -351,6 +401,11 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     clic(c.bmp ? e.Bmp : e.Jpg);
     clic(e.findChild<VyrOption*>(QStringLiteral("QzOption1_%1").arg(c.efecto)));
     EXPECT_EQ(e.Colores[c.efecto == 0 ? 0 : c.efecto == 1 ? 1 : 2]->Value(), true);
+    // The viewer is the picture control: the choice is its effect, and it saves what it shows.
+    auto* visor = e.findChild<VyrPicture*>(QStringLiteral("Picture2"));
+    ASSERT_NE(visor, nullptr);
+    EXPECT_EQ(visor->EffectPicture(), c.efecto) << c.guardado;
+    EXPECT_EQ(visor->size(), QSize(933, 633));
     archivo_ = salida_ + QLatin1Char('/') + QLatin1String(c.nombre);
     prueba::Respondedor r;
     auto* exportar = e.findChild<VyrButton*>(QStringLiteral("QzButton8"));
@@ -363,26 +418,108 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     EXPECT_EQ(lector.format(), c.bmp ? QByteArray("bmp") : QByteArray("jpeg")) << c.guardado;
     const QImage leida = lector.read();
     EXPECT_EQ(leida.size(), QSize(933, 633));
-    const QColor centro = leida.pixelColor(400, 300);
+    if (c.bmp) {
+      EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB32), visor->Image()) << c.guardado;
+    }
+    const QColor linea = leida.pixelColor(400, 300);
     if (c.efecto == 0) {
-      EXPECT_GT(centro.red(), 200) << c.guardado;
+      EXPECT_GT(linea.red(), 235) << c.guardado;
+      EXPECT_LT(linea.green(), 40) << c.guardado;
+      EXPECT_LT(linea.blue(), 40) << c.guardado;
     } else {
-      EXPECT_NEAR(centro.red(), centro.green(), 8) << c.guardado;  // no colour left
+      EXPECT_NEAR(linea.red(), linea.green(), 8) << c.guardado;  // no colour left
     }
   }
   {
-    ExportarGrafico e;  // a failed save is reported as failed, not as exported
-    archivo_ = salida_ + QStringLiteral("/falta/Planta");
-    prueba::Respondedor r;
-    EXPECT_FALSE(e.ExportarPantalla());
-    ASSERT_EQ(r.mensajes.size(), 1);
-    EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 76")));
+    // A failed save is reported as failed, not as exported, in the export's own words; a file it
+    // was to replace keeps its bytes and no temporary copy stays.
+    const QString lleno = salida_ + QStringLiteral("/Lleno.bmp");
+    {
+      QFile f(lleno);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(300, 'x'));
+    }
+    const QByteArray antes = prueba::Md5Archivo(lleno);
+    const QStringList archivosAntes = QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    struct Fallo {
+      const char* que;
+      QString archivo;
+      bool discoLleno;
+      QString texto;
+    } fallos[] = {
+        {"a folder that is gone", salida_ + QStringLiteral("/falta/Planta"), false, QString()},
+        {"a full disk", lleno, true,
+         TextoErrorReporte(ErrorReporte(NumeroError::ErrorEscritura,
+                                        QStringLiteral("No se pudo escribir el archivo %1. ").arg(QDir::toNativeSeparators(lleno)) +
+                                            MensajeDiscoLleno(lleno)))},
+    };
+    for (const Fallo& f : fallos) {
+      SCOPED_TRACE(f.que);
+      ExportarGrafico e;
+      archivo_ = f.archivo;
+      prueba::Respondedor r;
+      bool exportado = true;
+      if (f.discoLleno) {
+        const prueba::DiscoCasiLleno casi(64);
+        exportado = e.ExportarPantalla();
+      } else {
+        exportado = e.ExportarPantalla();
+      }
+      EXPECT_FALSE(exportado);
+      ASSERT_EQ(r.mensajes.size(), 1);
+      if (f.texto.isEmpty())
+        EXPECT_TRUE(r.mensajes[0].texto.startsWith(QStringLiteral("Error Número: 76")));
+      else
+        EXPECT_EQ(r.mensajes[0].texto, f.texto);
+    }
+    EXPECT_EQ(prueba::Md5Archivo(lleno), antes);
+    EXPECT_EQ(QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), archivosAntes);
   }
   {
     // As wide as designed and nine tenths of the screen high, however small the drawing.
     ExportarGrafico e;
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(e.size(), QSize(879, int(pantalla.height() * 0.9)));
+    // Every control at its place in twips; the frame, the panel and the viewport follow the
+    // window's height. The buttons keep the program's height within their row.
+    const auto g = [&e](const char* nombre) {
+      const QWidget* w = e.findChild<QWidget*>(QLatin1String(nombre));
+      return w ? w->geometry() : QRect();
+    };
+    const double altoMarco = TwipsDePixeles(g("QzFrame1").height());
+    const double arribaPanel = altoMarco - 2115 - 90;
+    struct Lugar {
+      const char* nombre;
+      const char* dentro;
+      QRect lugar;
+    } lugares[] = {
+        {"QzFrame1", "ExportarGrafico", RectTwips(210, 30, 12735, TwipsDePixeles(e.height()) - 30 - 240)},
+        {"QzPanel1", "QzFrame1", RectTwips(180, arribaPanel, 12375, 2115)},
+        {"Picture3", "QzFrame1", RectTwips(270, 570, 12195, arribaPanel - 570 - 90)},
+        {"QzFrame2", "QzPanel1", RectTwips(30, 0, 7215, 1185)},
+        {"QzOption1_0", "QzFrame2", RectTwips(300, 510, 2235, 465)},
+        {"QzOption1_1", "QzFrame2", RectTwips(2640, 510, 1995, 465)},
+        {"QzOption1_3", "QzFrame2", RectTwips(4770, 510, 2085, 465)},
+        {"QzFrame3", "QzPanel1", RectTwips(7230, 0, 5085, 1185)},
+        {"Option1", "QzFrame3", RectTwips(420, 510, 2205, 465)},
+        {"Option2", "QzFrame3", RectTwips(2880, 510, 1695, 465)},
+        {"QzButton1", "QzPanel1", RectTwips(3210, 1320, 1755, 705)},
+        {"QzButton8", "QzPanel1", RectTwips(4950, 1320, 2445, 705)},
+        {"QzButton6", "QzPanel1", RectTwips(7380, 1320, 1755, 705)},
+    };
+    for (const Lugar& l : lugares) {
+      const QWidget* w = e.findChild<QWidget*>(QLatin1String(l.nombre));
+      ASSERT_NE(w, nullptr) << l.nombre;
+      EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(l.dentro)) << l.nombre;
+      if (QLatin1String(l.nombre).startsWith(QLatin1String("QzButton"))) {
+        EXPECT_EQ(w->x(), l.lugar.x()) << l.nombre;
+        EXPECT_EQ(w->width(), l.lugar.width()) << l.nombre;
+        EXPECT_TRUE(l.lugar.contains(w->geometry())) << l.nombre;
+      } else {
+        EXPECT_EQ(w->geometry(), l.lugar) << l.nombre;
+      }
+    }
+    EXPECT_NE(dynamic_cast<const VyrPanel*>(e.findChild<QWidget*>(QStringLiteral("QzPanel1"))), nullptr);
     // A drawing larger than the viewport opens scrolled 100 pixels down, centred across.
     QImage grande(2000, 1500, QImage::Format_RGB32);
     grande.fill(Qt::white);

@@ -873,7 +873,9 @@ bool VyrPicture::Save(QString& PathName, int SaveAsJpegBmpGifTiff, int JPGQualit
     return false;
   }
   const QImage imagen = Image().copy(dentro);
-  return CodificarImagen(imagen, PathName, SaveAsJpegBmpGifTiff, std::clamp(JPGQuality, 1, 100), &errorGuardar_);
+  const int calidad = std::clamp(JPGQuality, 1, 100);
+  if (escritor_) return escritor_(imagen, PathName, SaveAsJpegBmpGifTiff, calidad, &errorGuardar_);
+  return CodificarImagen(imagen, PathName, SaveAsJpegBmpGifTiff, calidad, &errorGuardar_);
 }
 
 }  // namespace cimbra

@@ -128,6 +128,12 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   // was written (a format outside 0..3 is announced; a bad folder or a full disk is reported by
   // UltimoErrorGuardar and the old file stays).
   bool Save(QString& PathName, int SaveAsJpegBmpGifTiff, int JPGQuality);
+  // How Save writes what it renders: a host that keeps its own safe save and failure messages
+  // hands its writer here; without one, the control's encoder (CodificarImagen). The writer returns
+  // false, with the reason in `error`, when nothing was written.
+  using EscritorImagen =
+      std::function<bool(const QImage& imagen, const QString& ruta, int formato, int calidad, QString* error)>;
+  void FijarEscritorGuardar(EscritorImagen escritor) { escritor_ = std::move(escritor); }
   QString UltimoErrorGuardar() const { return errorGuardar_; }
   // How the format message is shown (tests replace it; null: a warning box).
   static void FijarAvisoGuardar(std::function<void(const QString& titulo, const QString& texto)> aviso);
@@ -186,6 +192,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   std::vector<std::vector<Tesela>> teselas_;
   std::unique_ptr<RelojVyr> relojAnimacion_;
   QString errorGuardar_;
+  EscritorImagen escritor_;
   // The picture converted for painting and its last scaled copy, kept while picture and size stay.
   qint64 claveNatural_ = 0;
   QImage natural_, escalada_;

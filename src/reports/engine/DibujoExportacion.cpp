@@ -98,13 +98,7 @@ void FijarDibujoExportacion(int ventana, const QImage& imagen) {
 
 QImage DibujoExportacion(int ventana) { return Dibujos().value(ventana); }
 
-QString NombreDibujoExportado(const QString& archivo, bool bmp) {
-  const QString extension = bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-  if (archivo.right(4).toUpper() == extension.toUpper()) return archivo;
-  return archivo + extension;
-}
-
-void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool bmp) {
+void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool bmp, int calidad) {
   if (imagen.isNull())
     throw ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No hay gráfico para exportar."));
   // The encoders' own texts are English; a write the disk cuts short is named by the safe save.
@@ -124,7 +118,7 @@ void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool b
         throw noCodificado(QStringLiteral("BMP"));
     } else {
       QString error;
-      datos = JpegSinSubmuestreo(imagen, 100, &error);
+      datos = JpegSinSubmuestreo(imagen, calidad, &error);
       if (datos.isEmpty()) throw noCodificado(QStringLiteral("JPEG"));
     }
     if (d.write(datos) != datos.size())

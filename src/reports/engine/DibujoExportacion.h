@@ -23,10 +23,9 @@ void FijarDibujoExportacion(int ventana, const QImage& imagen);
 // The picture of that window; empty for an index outside 0..15 or a window that set none.
 QImage DibujoExportacion(int ventana);
 
-// The picture control's naming: ".bmp" (bmp) or ".jpg" is added unless the name's last four
-// characters already are that extension in any case.
-QString NombreDibujoExportado(const QString& archivo, bool bmp);
-// Writes BMP, or JPEG of quality 100, through a temporary file. Throws ErrorReporte.
-void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool bmp);
+// Writes BMP, or full-colour JPEG of `calidad`, through a temporary file that replaces `archivo`
+// only when written whole. Throws ErrorReporte. The export window's picture control names the
+// file and hands its rendering here.
+void GuardarDibujoExportado(const QImage& imagen, const QString& archivo, bool bmp, int calidad = 100);
 
 }  // namespace cimbra

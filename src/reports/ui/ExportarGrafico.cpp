@@ -2,25 +2,22 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/option/VyrOption.h"
-#include "controls/picture/EfectosImagen.h"
+#include "controls/panel/VyrPanel.h"
+#include "controls/picture/VyrPicture.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/MensajeBox.h"
 #include "reports/engine/DibujoExportacion.h"
-#include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ArchivosExportados.h"
 
@@ -35,16 +32,30 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   arial.setPointSize(9);
   setFont(arial);
 
-  auto* marco = new VyrFrame(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
-  marco->setObjectName(QStringLiteral("QzFrame1"));
-  auto* columna = new QVBoxLayout(marco);
-  visor_ = new QScrollArea(marco);
+  // Places in twips, as the window's layout gives them; ConfigurarPantalla sets the heights.
+  marco_ = new VyrFrame(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
+  marco_->setObjectName(QStringLiteral("QzFrame1"));
+  visor_ = new QScrollArea(marco_);
   visor_->setObjectName(QStringLiteral("Picture3"));
   visor_->setFrameShape(QFrame::Box);
   visor_->setAlignment(Qt::AlignCenter);
-  dibujo_ = new QLabel;
+  dibujo_ = new VyrPicture;
   dibujo_->setObjectName(QStringLiteral("Picture2"));
-  dibujo_->setStyleSheet(QStringLiteral("background: white"));
+  dibujo_->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
+  dibujo_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
+  dibujo_->SetPictureAutoSize(VyrPicture::ProportionalAutoSize);
+  // The viewer saves through the export's own writer: a temporary file that replaces the old one
+  // only when whole, the program's full-disk message, and JPEG in full colour.
+  dibujo_->FijarEscritorGuardar([this](const QImage& imagen, const QString& ruta, int formato, int calidad, QString* error) {
+    try {
+      GuardarDibujoExportado(imagen, ruta, formato == SaveToBMP, calidad);
+    } catch (const ErrorReporte& e) {
+      fallo_ = e;
+      if (error) *error = e.Descripcion();
+      return false;
+    }
+    return true;
+  });
   visor_->setWidget(dibujo_);
   // Whenever the window is laid out anew, a drawing wider than the viewport stands centred across
   // it and 100 pixels down.
@@ -52,58 +63,55 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
           [this](int minimo, int maximo) { visor_->horizontalScrollBar()->setValue((minimo + maximo) / 2); });
   connect(visor_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           [this] { visor_->verticalScrollBar()->setValue(100); });
-  columna->addWidget(visor_, 1);
 
-  auto* panel = new QHBoxLayout;
-  auto* rendicion = new VyrFrame(QStringLiteral("Opcion de Exportar"), marco);
+  panel_ = new VyrPanel(marco_);
+  panel_->setObjectName(QStringLiteral("QzPanel1"));
+  auto* rendicion = new VyrFrame(QStringLiteral("Opcion de Exportar"), panel_);
   rendicion->setObjectName(QStringLiteral("QzFrame2"));
-  auto* fr = new QHBoxLayout(rendicion);
+  rendicion->setGeometry(RectTwips(30, 0, 7215, 1185));
   const char* textos[3] = {"Exportar en Colores", "Escala de Grises", "En Blanco y Negro"};
   const int efectos[3] = {0, 1, 3};
+  const QRect lugares[3] = {RectTwips(300, 510, 2235, 465), RectTwips(2640, 510, 1995, 465), RectTwips(4770, 510, 2085, 465)};
   for (int i = 0; i < 3; ++i) {
     Colores[i] = new VyrOption(rendicion);
     Colores[i]->setObjectName(QStringLiteral("QzOption1_%1").arg(efectos[i]));
     Colores[i]->SetCaption(QString::fromUtf8(textos[i]));
-    fr->addWidget(Colores[i]);
+    Colores[i]->setGeometry(lugares[i]);
   }
   Colores[0]->SetValue(true);
   // Connected after the design choice: only the user's choice redraws the picture.
   for (int i = 0; i < 3; ++i) connect(Colores[i], &VyrOption::Click, this, [this, e = efectos[i]] { Efecto(e); });
-  auto* tipo = new VyrFrame(QStringLiteral("Salvar el Gráfico Como"), marco);
+  auto* tipo = new VyrFrame(QStringLiteral("Salvar el Gráfico Como"), panel_);
   tipo->setObjectName(QStringLiteral("QzFrame3"));
-  auto* ft = new QHBoxLayout(tipo);
+  tipo->setGeometry(RectTwips(7230, 0, 5085, 1185));
   Bmp = new VyrOption(tipo);
   Bmp->setObjectName(QStringLiteral("Option1"));
   Bmp->SetCaption(QStringLiteral("Mapa de Bits (BMP)"));
+  Bmp->setGeometry(RectTwips(420, 510, 2205, 465));
   Jpg = new VyrOption(tipo);
   Jpg->setObjectName(QStringLiteral("Option2"));
   Jpg->SetCaption(QStringLiteral("Imagen (JPG)"));
+  Jpg->setGeometry(RectTwips(2880, 510, 1695, 465));
   Bmp->SetValue(true);
-  ft->addWidget(Bmp);
-  ft->addWidget(Jpg);
-  panel->addWidget(rendicion, 7215);
-  panel->addWidget(tipo, 5085);
-  columna->addLayout(panel);
 
-  auto* botones = new QHBoxLayout;
-  const auto boton = [marco](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
-    auto* b = new VyrButton(marco);
+  // The buttons keep the program's height, centred on the row of their places.
+  const auto boton = [this](const QString& texto, const char* nombre, const QString& tip, const QString& titulo,
+                            double izquierda, double ancho) {
+    auto* b = new VyrButton(panel_);
     b->setObjectName(QString::fromLatin1(nombre));
     b->SetCaption(texto);
     b->setToolTip(tip);
     if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+    const QRect fila = RectTwips(izquierda, 1320, ancho, 705);
+    const int alto = b->sizeHint().height();
+    b->setGeometry(fila.x(), fila.y() + (fila.height() - alto) / 2, fila.width(), alto);
     return b;
   };
   VyrButton* directorio = boton(QStringLiteral("Directorio"), "QzButton1", QStringLiteral("Visualizar el directorio de los gráficos. "),
-                                QStringLiteral("Directorio Gráficos"));
+                                QStringLiteral("Directorio Gráficos"), 3210, 1755);
   VyrButton* exportar = boton(QStringLiteral("Exportar el Gráfico"), "QzButton8", QStringLiteral("Exportar el gráfico seleccdionado. "),
-                              QStringLiteral("Exportar Gráfico"));
-  VyrButton* retorno = boton(QStringLiteral("Retorno"), "QzButton6", QStringLiteral(" Cancelar "), QString());
-  botones->addStretch(1);
-  for (VyrButton* b : {directorio, exportar, retorno}) botones->addWidget(b);
-  botones->addStretch(1);
-  columna->addLayout(botones);
-  (new QVBoxLayout(this))->addWidget(marco);
+                              QStringLiteral("Exportar Gráfico"), 4950, 2445);
+  VyrButton* retorno = boton(QStringLiteral("Retorno"), "QzButton6", QStringLiteral(" Cancelar "), QString(), 7380, 1755);
 
   connect(directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -120,24 +128,35 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const int alto = pantalla ? int(pantalla->availableGeometry().height() * 0.9) : PixelesDeTwips(8385);
   setFixedSize(PixelesDeTwips(13185), alto);
+  ConfigurarPantalla();
 }
 
 void ExportarGrafico::ColoquePantalla() {
-  original_ = (VentanaActiva >= 0 && VentanaActiva < CantidadVentanasDibujo) ? DibujoExportacion(VentanaActiva) : QImage();
-  mostrada_ = original_;
-  dibujo_->setPixmap(QPixmap::fromImage(mostrada_));
-  dibujo_->adjustSize();
+  const QImage dibujo =
+      (VentanaActiva >= 0 && VentanaActiva < CantidadVentanasDibujo) ? DibujoExportacion(VentanaActiva) : QImage();
+  dibujo_->SetPicture(QPixmap::fromImage(dibujo));
+  // The viewer exactly as large as the drawing.
+  dibujo_->resize(dibujo.isNull() ? QSize(1, 1) : dibujo.size());
   // Arrow and page steps: a tenth of the picture.
-  visor_->verticalScrollBar()->setSingleStep(std::max(1, mostrada_.height() / 10));
-  visor_->verticalScrollBar()->setPageStep(std::max(1, mostrada_.height() / 10));
-  visor_->horizontalScrollBar()->setSingleStep(std::max(1, mostrada_.width() / 10));
-  visor_->horizontalScrollBar()->setPageStep(std::max(1, mostrada_.width() / 10));
+  visor_->verticalScrollBar()->setSingleStep(std::max(1, dibujo_->height() / 10));
+  visor_->verticalScrollBar()->setPageStep(std::max(1, dibujo_->height() / 10));
+  visor_->horizontalScrollBar()->setSingleStep(std::max(1, dibujo_->width() / 10));
+  visor_->horizontalScrollBar()->setPageStep(std::max(1, dibujo_->width() / 10));
 }
+
+void ExportarGrafico::ConfigurarPantalla() {
+  const double alto = TwipsDePixeles(height());
+  marco_->setGeometry(RectTwips(210, 30, 12735, alto - 30 - 240));
+  const double arribaPanel = TwipsDePixeles(marco_->height()) - 2115 - 90;
+  panel_->setGeometry(RectTwips(180, arribaPanel, 12375, 2115));
+  visor_->setGeometry(RectTwips(270, 570, 12195, std::max(0.0, arribaPanel - 570 - 90)));
+}
+
+QImage ExportarGrafico::ImagenMostrada() const { return dibujo_->Picture().isNull() ? QImage() : dibujo_->Image(); }
 
 void ExportarGrafico::Efecto(int indice) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  mostrada_ = original_.isNull() ? original_ : AplicarEfecto(original_, indice);
-  dibujo_->setPixmap(QPixmap::fromImage(mostrada_));
+  dibujo_->SetEffectPicture(indice);
   QApplication::restoreOverrideCursor();
 }
 
@@ -148,19 +167,25 @@ bool ExportarGrafico::ExportarPantalla() {
   if (archivo.isEmpty()) return false;
   if (QFileInfo(archivo).fileName().trimmed().isEmpty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    GuardarDibujoExportado(mostrada_, NombreDibujoExportado(archivo, bmp), bmp);
-  } catch (const ErrorReporte& e) {
-    QApplication::restoreOverrideCursor();
+  fallo_.reset();
+  QString nombre = archivo;
+  const bool escrito = dibujo_->Save(nombre, bmp ? SaveToBMP : SaveToJPEG, 100);
+  QApplication::restoreOverrideCursor();
+  if (!escrito) {
     // A failed save is reported as failed, never as exported.
+    const ErrorReporte e = fallo_.value_or(ErrorReporte(NumeroError::ErrorEscritura, dibujo_->UltimoErrorGuardar()));
     MostrarMensaje(TextoErrorReporte(e), QStringLiteral("Exportar Gráficos..."), QStringLiteral("Cimbra 2024"),
                    Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
     return false;
   }
-  QApplication::restoreOverrideCursor();
   MostrarMensaje(QStringLiteral("El Reporte se Exportó con Exito!"), QStringLiteral("Exportar Gráficos..."),
                  QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Informacion);
   return true;
+}
+
+void ExportarGrafico::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  ConfigurarPantalla();
 }
 
 void ExportarGrafico::keyPressEvent(QKeyEvent* e) {

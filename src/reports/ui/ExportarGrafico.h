@@ -4,13 +4,18 @@
 // at its full size in the folder CarpetaGraficos.
 #include <QDialog>
 #include <QImage>
+#include <optional>
 
-class QLabel;
+#include "reports/engine/ErrorReporte.h"
+
 class QScrollArea;
 
 namespace cimbra {
 
+class VyrFrame;
 class VyrOption;
+class VyrPanel;
+class VyrPicture;
 class VyrToolTip;
 
 class ExportarGrafico : public QDialog {
@@ -18,9 +23,11 @@ class ExportarGrafico : public QDialog {
   explicit ExportarGrafico(QWidget* padre = nullptr);
 
   void ColoquePantalla();
+  void ConfigurarPantalla();  // the frame, the panel and the viewport for the window's height
   void Efecto(int indice);    // 0 colours, 1 grey scale, 3 black and white
   bool ExportarPantalla();    // save dialog, then the file; true when a file was written
-  const QImage& ImagenMostrada() const { return mostrada_; }
+  // The picture as the viewer shows it, rendering included; null when it shows none.
+  QImage ImagenMostrada() const;
 
   VyrOption* Colores[3];  // QzOption1 (0), (1), (3)
   VyrOption* Bmp;         // Option1
@@ -28,13 +35,15 @@ class ExportarGrafico : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  QImage original_;
-  QImage mostrada_;
-  QScrollArea* visor_;
-  QLabel* dibujo_;
+  VyrFrame* marco_;       // QzFrame1
+  QScrollArea* visor_;    // Picture3, the viewport
+  VyrPicture* dibujo_;    // Picture2, the viewer
+  VyrPanel* panel_;       // QzPanel1: the choices and the buttons
   VyrToolTip* tip_;
+  std::optional<ErrorReporte> fallo_;  // why the viewer's last save wrote nothing
 };
 
 }  // namespace cimbra

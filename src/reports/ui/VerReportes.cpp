@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -72,11 +73,13 @@ void MarcoMovil::mouseMoveEvent(QMouseEvent* e) {
 }
 
 namespace {
-QPushButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
+// The page buttons' arrows want no full-width button: the bar stays clear of QzPanel1 on a
+// narrow window.
+QPushButton* BotonPagina(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
   auto* b = new QPushButton(texto, padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(tip);
-  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 24);
   return b;
 }
 }  // namespace
@@ -87,34 +90,52 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   tip_ = new VyrToolTip(this);
   setWindowTitle(QStringLiteral("Vyr-Visualizador de Reportes").toUpper());
 
-  visor_ = new QScrollArea(this);
+  // The viewer brings its own page commands, in a bar across its top.
+  visor_ = new QWidget(this);
   visor_->setObjectName(QStringLiteral("CRViewer1"));
-  visor_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  visor_->setBackgroundRole(QPalette::Dark);
+  auto* capasVisor = new QVBoxLayout(visor_);
+  capasVisor->setContentsMargins(0, 0, 0, 0);
+  capasVisor->setSpacing(0);
+  barra_ = new QWidget(visor_);
+  barra_->setObjectName(QStringLiteral("BarraVisor"));
+  auto* fila = new QHBoxLayout(barra_);
+  fila->setContentsMargins(4, 4, 4, 4);
+  // Deep enough that QzPanel1, 50 twips down, lies on the bar and not on the pages.
+  barra_->setMinimumHeight(PixelesDeTwips(50 + 435) + 2);
+  capasVisor->addWidget(barra_);
+  paginas_ = new QScrollArea(visor_);
+  paginas_->setObjectName(QStringLiteral("Paginas"));
+  paginas_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  paginas_->setBackgroundRole(QPalette::Dark);
   hoja_ = new QLabel;
   hoja_->setObjectName(QStringLiteral("Hoja"));
-  visor_->setWidget(hoja_);
+  paginas_->setWidget(hoja_);
+  capasVisor->addWidget(paginas_, 1);
 
-  panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("QzPanel1"));
-  panel_->setFrameShape(QFrame::StyledPanel);
-  panel_->setAutoFillBackground(true);
-  auto* fila = new QHBoxLayout(panel_);
-  fila->setContentsMargins(4, 2, 4, 2);
-  primera_ = Boton(QStringLiteral("|<"), "Primera", QStringLiteral("Primera página "), QString(), panel_);
-  anterior_ = Boton(QStringLiteral("<"), "Anterior", QStringLiteral("Página anterior "), QString(), panel_);
-  etiquetaPagina_ = new QLabel(panel_);
+  primera_ = BotonPagina(QStringLiteral("|<"), "Primera", QStringLiteral("Primera página "), barra_);
+  anterior_ = BotonPagina(QStringLiteral("<"), "Anterior", QStringLiteral("Página anterior "), barra_);
+  etiquetaPagina_ = new QLabel(barra_);
   etiquetaPagina_->setObjectName(QStringLiteral("EtiquetaPagina"));
   etiquetaPagina_->setMinimumWidth(90);
   etiquetaPagina_->setAlignment(Qt::AlignCenter);
-  siguiente_ = Boton(QStringLiteral(">"), "Siguiente", QStringLiteral("Página siguiente "), QString(), panel_);
-  ultima_ = Boton(QStringLiteral(">|"), "Ultima", QStringLiteral("Última página "), QString(), panel_);
-  zoomLista_ = new QComboBox(panel_);
+  siguiente_ = BotonPagina(QStringLiteral(">"), "Siguiente", QStringLiteral("Página siguiente "), barra_);
+  ultima_ = BotonPagina(QStringLiteral(">|"), "Ultima", QStringLiteral("Última página "), barra_);
+  zoomLista_ = new QComboBox(barra_);
   zoomLista_->setObjectName(QStringLiteral("Zoom"));
   for (int z : {25, 50, 75, 100, 125, 150, 200, 300}) zoomLista_->addItem(QString::number(z) + QLatin1Char('%'), z);
   for (QWidget* w : {static_cast<QWidget*>(primera_), static_cast<QWidget*>(anterior_), static_cast<QWidget*>(etiquetaPagina_),
                      static_cast<QWidget*>(siguiente_), static_cast<QWidget*>(ultima_), static_cast<QWidget*>(zoomLista_)})
     fila->addWidget(w);
+  fila->addStretch(1);
+
+  panel_ = new VyrPanel(this);
+  panel_->setObjectName(QStringLiteral("QzPanel1"));
+  panel_->resize(PixelesDeTwips(4875), PixelesDeTwips(435));
+  auto* cerrarVista = new VyrButton(panel_);
+  cerrarVista->setObjectName(QStringLiteral("QzButton5"));
+  cerrarVista->setToolTip(QStringLiteral(" Cerrar la Vista Actual "));
+  cerrarVista->setEnabled(false);
+  cerrarVista->hide();
   connect(primera_, &QPushButton::clicked, this, [this] { IrPagina(0); });
   connect(anterior_, &QPushButton::clicked, this, [this] { IrPagina(pagina_ - 1); });
   connect(siguiente_, &QPushButton::clicked, this, [this] { IrPagina(pagina_ + 1); });
@@ -129,25 +150,31 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   panel->setObjectName(QStringLiteral("VyrPanel1"));
   cuerpo->addWidget(panel);
   auto* columna = new QVBoxLayout(panel);
-  columna->setContentsMargins(4, 4, 4, 4);
+  columna->setContentsMargins(0, 0, 0, 0);
   const auto boton = [panel](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
     auto* b = new VyrButton(panel);
     b->setObjectName(QString::fromLatin1(nombre));
     b->SetCaption(texto);
     b->setToolTip(tip);
     if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
-    b->setMinimumWidth(121);  // 1815 twips
+    b->setFixedWidth(PixelesDeTwips(1815));
     return b;
   };
   VyrButton* imprimir = boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),
                               QStringLiteral("Imprimir"));
   VyrButton* directorio = boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString());
   VyrButton* retorno = boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString());
-  for (VyrButton* b : {imprimir, directorio, retorno}) columna->addWidget(b);
-  marco_->resize(marco_->sizeHint());
+  // The buttons keep the program's height and stand at the pitch of their 645-twip places.
+  columna->setSpacing(std::max(0, PixelesDeTwips(645) - imprimir->sizeHint().height()));
+  columna->addStretch(1);
+  for (VyrButton* b : {imprimir, directorio, retorno}) columna->addWidget(b, 0, Qt::AlignHCenter);
+  columna->addStretch(1);
+  marco_->setFixedSize(PixelesDeTwips(2235), PixelesDeTwips(2775));
+  // Narrower, the right end of the viewer's bar would run under QzPanel1.
+  setMinimumWidth(barra_->sizeHint().width() + panel_->width() + PixelesDeTwips(100));
   connect(imprimir, &VyrButton::Click, this, [this] {
     Imprimir();
-    visor_->setFocus();
+    paginas_->setFocus();
   });
   connect(directorio, &VyrButton::Click, this, [] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -200,15 +227,14 @@ void VerReportes::Imprimir() {
 
 void VerReportes::Colocar() {
   if (cargando_) return;
-  // The page bar has a strip of its own at the top, so it covers neither the page nor the
-  // viewer's scroll bars.
-  panel_->adjustSize();
-  panel_->move(width() - panel_->width() - 7, 3);
-  const int arriba = panel_->y() + panel_->height() + 3;
-  // The "Reportes" frame keeps a column of its own at the right, so no page lies under it.
-  const int columna = marco_->width() + 12;
-  visor_->setGeometry(0, arriba, std::max(0, width() - columna), std::max(0, height() - arriba - 1));
-  marco_->move(visor_->x() + visor_->width() + 6, arriba);
+  visor_->setGeometry(0, 0, width(), std::max(0, height() - PixelesDeTwips(15)));
+  // In twips, as the window's layout gives them: the panel 100 in from the right and 50 down, the
+  // frame 500 inside the viewer's right edge and 600 below its top, wherever it was dragged.
+  const double ancho = TwipsDePixeles(width());
+  panel_->move(PixelesDeTwips(ancho - TwipsDePixeles(panel_->width()) - 100), PixelesDeTwips(50));
+  const QRect v = visor_->geometry();
+  marco_->move(PixelesDeTwips(TwipsDePixeles(v.x() + v.width() - marco_->width()) - 500),
+               PixelesDeTwips(TwipsDePixeles(v.y()) + 600));
   marco_->raise();
   panel_->raise();
 }

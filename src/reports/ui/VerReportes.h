@@ -1,6 +1,7 @@
 #pragma once
-// The report viewer: the pages of a report with zoom and page navigation, printed through
-// Qt's print dialog; a floating "Reportes" frame holds print, folder and return.
+// The report viewer: the pages of a report under the viewer's own bar of page commands and zoom,
+// printed through Qt's print dialog; a "Reportes" frame floating over the viewer holds print,
+// folder and return.
 #include <QDialog>
 #include <QFrame>
 
@@ -14,6 +15,7 @@ class QScrollArea;
 
 namespace cimbra {
 
+class VyrPanel;
 class VyrToolTip;
 
 // Paints the pages of the printer's range (all when none) at the printer's resolution.
@@ -59,9 +61,11 @@ class VerReportes : public QDialog {
   int pagina_ = 0;
   int zoom_ = 100;
   bool cargando_ = true;
-  QScrollArea* visor_;
+  QWidget* visor_;  // CRViewer1: its bar, then the pages
+  QWidget* barra_;
+  QScrollArea* paginas_;
   QLabel* hoja_;
-  QFrame* panel_;  // QzPanel1: page commands and zoom
+  VyrPanel* panel_;  // QzPanel1, over the right end of the viewer's bar
   QPushButton* primera_;
   QPushButton* anterior_;
   QPushButton* siguiente_;
