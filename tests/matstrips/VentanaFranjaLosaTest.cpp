@@ -212,6 +212,30 @@ TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT H FROM FLosaDatos WHERE Nombre = 'FL-1'");
   EXPECT_DOUBLE_EQ(rs.numero("H"), 0.5) << "No discards";
+
+  // Esc after a cell's editor opened and closed closes, asking only about a changed text.
+  struct Rejilla {
+    const char* que;
+    Grid* FranjaLosaDatos::*grid;
+  };
+  const Rejilla rejillas[] = {{"supports", &FranjaLosaDatos::Spread3}};
+  for (const Rejilla& r : rejillas) {
+    for (const EdicionDeCelda& e : EdicionesDeCelda) {
+      SCOPED_TRACE(std::string(r.que) + " grid, " + e.que);
+      g.Paso("FranjaLosaDatos", [&](QWidget* d) {
+        auto* f = static_cast<FranjaLosaDatos*>(d);
+        Grid* grid = f->*r.grid;
+        EditarCelda(grid, e);
+        if (e.cambia) g.Responder({0});
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+      });
+      const qsizetype mensajes = g.mensajes.size();
+      Pulsar(w.QzButton5);
+      ASSERT_TRUE(g.PasosCumplidos());
+      EXPECT_EQ(g.mensajes.size(), mensajes + (e.cambia ? 1 : 0));
+    }
+  }
 }
 
 // The general data go to FLosaG only; the beams' CorridasG2 keeps its own.

@@ -135,6 +135,7 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     marcar();
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
+  connect(Spread3, &Grid::celdaCambiada, this, marcar);
   connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int eje) {
     if (columna != 2) return;
     MarcarApoyo(eje, Spread3->texto(2, eje) == QLatin1String("1"));
