@@ -190,7 +190,8 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
   EXPECT_EQ(DatosFranjaLosa.Nombre, "FL-1") << "the first remaining strip is read and designed";
 }
 
-// Closing the data dialog with changes asks; "Cancelar" keeps it open, "No" discards.
+// Closing the data dialog with changes asks; "Cancelar" keeps it open, "No" discards. Esc after a
+// cell edit only clears the edit mark.
 TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
   Filas(FilasFranjaLosa("FL-1", 2));
   prueba::Abierta<FranjaLosa> w;
@@ -212,6 +213,42 @@ TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT H FROM FLosaDatos WHERE Nombre = 'FL-1'");
   EXPECT_DOUBLE_EQ(rs.numero("H"), 0.5) << "No discards";
+
+  // An axes or spans cell's editor opened and closed, whether its text changed, stayed or was
+  // dropped in the editor, spends the next Esc; the one after it closes, asking only about a
+  // changed text. An edit in the supports grid spends none: its Esc closes at once.
+  struct Rejilla {
+    const char* que;
+    Grid* FranjaLosaDatos::*grid;
+    bool gastaEsc;
+  };
+  const Rejilla rejillas[] = {{"axes", &FranjaLosaDatos::Spread1, true},
+                              {"spans", &FranjaLosaDatos::Spread2, true},
+                              {"supports", &FranjaLosaDatos::Spread3, false}};
+  for (const Rejilla& r : rejillas) {
+    for (const EdicionDeCelda& e : EdicionesDeCelda) {
+      SCOPED_TRACE(std::string(r.que) + " grid, " + e.que);
+      g.Paso("FranjaLosaDatos", [&](QWidget* d) {
+        auto* f = static_cast<FranjaLosaDatos*>(d);
+        Grid* grid = f->*r.grid;
+        EXPECT_FALSE(f->EdicionCelda());
+        EditarCelda(grid, e);
+        EXPECT_EQ(f->EdicionCelda(), r.gastaEsc);
+        if (r.gastaEsc) {
+          QTest::keyClick(grid, Qt::Key_Escape);
+          EXPECT_TRUE(f->isVisible()) << "the first Esc only clears the mark";
+          EXPECT_FALSE(f->EdicionCelda());
+        }
+        if (e.cambia) g.Responder({0});
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+      });
+      const qsizetype mensajes = g.mensajes.size();
+      Pulsar(w.QzButton5);
+      ASSERT_TRUE(g.PasosCumplidos());
+      EXPECT_EQ(g.mensajes.size(), mensajes + (e.cambia ? 1 : 0));
+    }
+  }
 }
 
 // The general data go to FLosaG only; the beams' CorridasG2 keeps its own.

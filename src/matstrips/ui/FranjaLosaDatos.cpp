@@ -135,6 +135,9 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     marcar();
   });
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
+  connect(Spread3, &Grid::celdaCambiada, this, marcar);
+  // Only the axes and spans grids' edits spend an Esc; after a supports-grid edit Esc closes.
+  edicionCelda_.Vigilar(this, {Spread1, Spread2});
   connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int eje) {
     if (columna != 2) return;
     MarcarApoyo(eje, Spread3->texto(2, eje) == QLatin1String("1"));
@@ -142,6 +145,11 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaLosaDatos::reject);
+}
+
+void FranjaLosaDatos::keyPressEvent(QKeyEvent* e) {
+  if (edicionCelda_.TomarEsc(e)) return;
+  DialogoDatosElemento::keyPressEvent(e);
 }
 
 void FranjaLosaDatos::ConfigurarSpread() {

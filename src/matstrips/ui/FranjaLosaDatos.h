@@ -4,6 +4,7 @@
 // support grids. "Salvar" checks, takes the entries into the record and writes the strip's
 // tables, and the dialog stays open; closing with unsaved changes asks whether to save them.
 #include "diseno/ui/DialogoDatosElemento.h"
+#include "platform/grid/MarcaEdicionCeldas.h"
 
 namespace cimbra {
 
@@ -27,6 +28,7 @@ class FranjaLosaDatos : public DialogoDatosElemento {
   void AlternarApoyo(int fila);
   void MarcarApoyo(int fila, bool marcada);
   bool Modificado() const { return modificado_; }
+  bool EdicionCelda() const { return edicionCelda_.Marcada(); }
 
   VyrText* Text1 = nullptr;      // title
   VyrLabel* LabelB = nullptr;    // B, always 1.00
@@ -40,6 +42,9 @@ class FranjaLosaDatos : public DialogoDatosElemento {
   VyrButton* QzButton1 = nullptr;  // Retorno
   VyrToolTip* Tip1 = nullptr;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void ConfigurarSpread();
   void ColoquePantalla();
@@ -48,6 +53,7 @@ class FranjaLosaDatos : public DialogoDatosElemento {
 
   bool modificado_ = false;
   bool tramosCambiados_ = false;
+  MarcaEdicionCeldas edicionCelda_;  // an axis or span cell was edited: the next Esc is the grid's, not the dialog's
   bool colocando_ = false;
 };
 
