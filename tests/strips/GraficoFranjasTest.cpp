@@ -842,7 +842,8 @@ namespace {
 // just right of each column, centred on the plan's centre line; where that place is taken (the last
 // column's by the width dimension, whose line stands `cota` pixels right of the plan) the value
 // stays in the plan beside its own column, never over it nor past the width dimension. A plan
-// shallower than the value is long keeps it centred on its centre line, across the plan's outline.
+// shallower than the value is long keeps it across its centre line and the plan's outline, moved at
+// most its own length up its column's axis (where the size along the strip takes the lower part).
 // Each column's size along the strip stays under its column, inside the plan's rows where they hold it.
 void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
   const DatosFranjaT& f = DatosFranja;
@@ -858,7 +859,7 @@ void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
     const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
     const int h = e.caja.width();
     const double medioAlto = std::max(f.B * sc, double(e.caja.height())) / 2;
-    EXPECT_GE(e.caja.top(), centro - medioAlto - 1);
+    EXPECT_GE(e.caja.top(), centro - std::max(f.B * sc / 2, double(e.caja.height())) - 1);
     EXPECT_LE(e.caja.bottom(), centro + medioAlto + 1);
     EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
     EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
@@ -872,7 +873,15 @@ void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
              a.pedido.y() < centro + medioAlto;
     });
     ASSERT_NE(ax, s.Etiquetas().end()) << "its size along the strip";
-    EXPECT_LE(std::abs(ax->caja.center().x() - eje), 2) << "the size along the strip under its column";
+    // At an end column of a shallow plan the length dimension's tick at the base's end takes the
+    // value's place: it steps clear, still under its column.
+    const bool tick = (j == 1 || j == 4) && ax->pedido.y() + ax->caja.height() >= centro + f.B * sc / 2 + 10;
+    if (tick) {
+      EXPECT_TRUE(ax->caja.left() <= eje + ancho / 2 && ax->caja.right() >= eje - ancho / 2)
+          << "the size along the strip under its column";
+    } else {
+      EXPECT_LE(std::abs(ax->caja.center().x() - eje), 2) << "the size along the strip under its column";
+    }
     EXPECT_GE(ax->caja.top(), ax->pedido.y()) << "not over the column";
     EXPECT_LE(ax->caja.top(), std::max(ax->pedido.y() + 1, int(centro + f.B * sc / 2) - ax->caja.height() + 2))
         << "inside the plan where it holds the value";
@@ -1083,16 +1092,19 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
   }
 }
 
-// The rigid strip's columns' sizes in its plan, at 713 x 684 and on a page, at their columns (the
-// width's line 20 units right of the plan); with a beam across the beam band's outline.
+// The rigid strip's columns' sizes in its plan, in the window (229 x 680 at every screen, where the
+// plan is shallower than the other size is long), at 713 x 684 and on a page, at their columns (the
+// width's line 20 units right of the plan); with a beam across the beam band's outline, also where
+// the beam is wider than its columns.
 TEST_F(GraficoFranja, AnchosDeColumnasEnLaPlantaRigida) {
   struct Caso {
     bool viga;
     QSize tam;
     double BV = 0.4, columna = 0.4;
   };
-  for (const Caso& c : {Caso{false, {713, 684}}, Caso{false, {1000, 1400}}, Caso{true, {713, 684}},
-                        Caso{true, {1000, 1400}}}) {
+  for (const Caso& c : {Caso{false, {229, 680}}, Caso{false, {713, 684}}, Caso{false, {1000, 1400}},
+                        Caso{true, {229, 680}}, Caso{true, {713, 684}}, Caso{true, {1000, 1400}},
+                        Caso{true, {229, 680}, 0.6, 0.3}, Caso{true, {713, 684}, 0.6, 0.3}}) {
     SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.tam.width() << " x " << c.tam.height()
                                     << ", beam " << c.BV << " on columns " << c.columna);
     FranjaDeMuestra(c.viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40}, c.BV, c.columna);

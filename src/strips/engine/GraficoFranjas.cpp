@@ -848,13 +848,15 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0, QRect(),
                   planta);
     md = MedirTexto(sup, ty, 8, m.F);
-    // On elastic soil a value pushed off its place stays on the plan's rows, on either side of its
-    // column, short of the width's line.
+    // A value pushed off its place stays on the plan's rows, on either side of its column, short of
+    // the width's line; on a plan shallower than the value it may move up its column's axis as far
+    // as keeps it across the plan's centre line.
     const int lado = md.h + 4;
-    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
-                     QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
-    RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
-                  elastica ? plan : QRect(), planta);
+    const int centro = px(Q + f.B / 2 * s);
+    const int lineaAncho = elastica ? px(m.x0 + m.Lt / 2 * s + 0.3 * s) : px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), std::min(Q, centro - md.w)),
+                     QPoint(std::min(px(xb) + lado, lineaAncho - 1), std::max(px(Q + f.B * s), centro + md.w / 2)));
+    RotularFranja(sup, m, ty, px(xb), px(centro + md.w / 2.0), 90, plan, planta);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.
