@@ -443,18 +443,23 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     const QStringList archivosAntes = QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     struct Fallo {
       const char* que;
+      int ventana;
       QString archivo;
       bool discoLleno;
       QString texto;
     } fallos[] = {
-        {"a folder that is gone", salida_ + QStringLiteral("/falta/Planta"), false, QString()},
-        {"a full disk", lleno, true,
+        {"a folder that is gone", 1, salida_ + QStringLiteral("/falta/Planta"), false, QString()},
+        {"a full disk", 1, lleno, true,
          TextoErrorReporte(ErrorReporte(NumeroError::ErrorEscritura,
                                         QStringLiteral("No se pudo escribir el archivo %1. ").arg(QDir::toNativeSeparators(lleno)) +
                                             MensajeDiscoLleno(lleno)))},
+        // No design window of that number: the viewer stays empty and there is nothing to save.
+        {"an empty viewer", 40, salida_ + QStringLiteral("/Vacio"), false,
+         TextoErrorReporte(ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No hay gráfico para exportar.")))},
     };
     for (const Fallo& f : fallos) {
       SCOPED_TRACE(f.que);
+      VentanaActiva = f.ventana;
       ExportarGrafico e;
       archivo_ = f.archivo;
       prueba::Respondedor r;
@@ -474,6 +479,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     }
     EXPECT_EQ(prueba::Md5Archivo(lleno), antes);
     EXPECT_EQ(QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), archivosAntes);
+    VentanaActiva = 1;
   }
   {
     // As wide as designed and nine tenths of the screen high, however small the drawing.

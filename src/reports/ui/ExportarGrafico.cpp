@@ -48,7 +48,8 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   // only when whole, the program's full-disk message, and JPEG in full colour.
   dibujo_->FijarEscritorGuardar([this](const QImage& imagen, const QString& ruta, int formato, int calidad, QString* error) {
     try {
-      GuardarDibujoExportado(imagen, ruta, formato == SaveToBMP, calidad);
+      // An empty viewer still renders its one pixel: it has no drawing to save.
+      GuardarDibujoExportado(dibujo_->Picture().isNull() ? QImage() : imagen, ruta, formato == SaveToBMP, calidad);
     } catch (const ErrorReporte& e) {
       fallo_ = e;
       if (error) *error = e.Descripcion();
