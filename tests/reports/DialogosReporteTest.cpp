@@ -205,12 +205,18 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     if (enPanel.size() != 1 || !cerrar || !cerrar->isHidden() || cerrar->isEnabled() ||
         tipCerrar != QStringLiteral(" Cerrar la Vista Actual "))
       mal(QStringLiteral("QzPanel1's content"), w->size());
+    // The first size change after loading gives the focus to the frame, as every later one does;
+    // the window, not yet active, hands it over when it is.
+    if (w->focusWidget() != marco) mal(QStringLiteral("the focus at opening"), w->size());
+    QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
     // Sizes the test screen holds, so that the platform keeps them.
     const QRect pantalla = w->screen()->availableGeometry();
     for (const QSize tamano : {QSize(pantalla.width() - 4, pantalla.height() - 4), QSize(720, 500)}) {
       marco->move(10, 300);  // dragged away: every size change puts it back
+      if (hojas) hojas->setFocus();  // and the focus elsewhere: it goes back to the frame
       v->resize(tamano);
       QApplication::processEvents();
+      if (QApplication::focusWidget() != marco) mal(QStringLiteral("the focus"), tamano);
       const int W = w->width(), H = w->height();
       if (w->size() != tamano) mal(QStringLiteral("the window's size"), tamano);
       if (visor->geometry() != QRect(0, 0, W, H - 1)) mal(QStringLiteral("CRViewer1"), tamano);
@@ -226,7 +232,6 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
             g.intersects(qzPanel1->geometry()) || g.intersects(marco->geometry()))
           mal(QLatin1String(nombre), tamano);
       }
-      const QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
       if (!hojas || QRect(hojas->mapTo(w, QPoint(0, 0)), hojas->size()).intersects(qzPanel1->geometry()))
         mal(QStringLiteral("QzPanel1 over the pages"), tamano);
     }
