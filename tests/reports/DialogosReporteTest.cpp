@@ -531,19 +531,30 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
       }
     }
     EXPECT_NE(dynamic_cast<const VyrPanel*>(e.findChild<QWidget*>(QStringLiteral("QzPanel1"))), nullptr);
-    // A drawing larger than the viewport opens scrolled 100 pixels down, centred across.
-    QImage grande(2000, 1500, QImage::Format_RGB32);
-    grande.fill(Qt::white);
-    FijarDibujoExportacion(1, grande);
-    e.ColoquePantalla();
-    e.show();
-    QApplication::processEvents();
     auto* visor = e.findChild<QScrollArea*>(QStringLiteral("Picture3"));
     ASSERT_NE(visor, nullptr);
-    ASSERT_GT(visor->verticalScrollBar()->maximum(), 100);
-    EXPECT_EQ(visor->verticalScrollBar()->value(), 100);
-    const QScrollBar* h = visor->horizontalScrollBar();
-    EXPECT_EQ(h->value(), (h->maximum() + h->minimum()) / 2);
+    // The viewer stands 60 twips in from the viewport's top left corner; a drawing wider than
+    // the viewport is scrolled across by half its excess width, a taller one 100 pixels down.
+    const QSize drawings[] = {{300, 200}, TamanoDibujoExportacion(0), TamanoDibujoExportacion(1), {2000, 1500}};
+    for (const QSize tamano : drawings) {
+      SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+      QImage blanco(tamano, QImage::Format_RGB32);
+      blanco.fill(Qt::white);
+      FijarDibujoExportacion(1, blanco);
+      e.ColoquePantalla();
+      e.show();
+      QApplication::processEvents();
+      const QScrollBar* h = visor->horizontalScrollBar();
+      const QScrollBar* v = visor->verticalScrollBar();
+      const int exceso = tamano.width() - visor->contentsRect().width();
+      EXPECT_EQ(h->value(), exceso > 0 ? exceso / 2 : 0);
+      EXPECT_EQ(v->value(), std::min(100, v->maximum()));
+      const auto* viewer = e.findChild<VyrPicture*>(QStringLiteral("Picture2"));
+      EXPECT_EQ(viewer->mapTo(visor->viewport(), QPoint(0, 0)), QPoint(4 - h->value(), 4 - v->value()));
+      // Scrolled to the end, the whole drawing can be seen.
+      EXPECT_GE(h->maximum(), tamano.width() + 4 - visor->viewport()->width());
+    }
+    EXPECT_GT(visor->verticalScrollBar()->maximum(), 100);  // the last drawing's
   }
   VentanaActiva = 16;
   ExportarGrafico fuera;

@@ -38,8 +38,11 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   visor_ = new QScrollArea(marco_);
   visor_->setObjectName(QStringLiteral("Picture3"));
   visor_->setFrameShape(QFrame::Box);
-  visor_->setAlignment(Qt::AlignCenter);
-  dibujo_ = new VyrPicture;
+  visor_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The scrolled area holds the viewer 60 twips in from its top left corner.
+  lienzo_ = new QWidget;
+  dibujo_ = new VyrPicture(lienzo_);
+  dibujo_->move(PixelesDeTwips(60), PixelesDeTwips(60));
   dibujo_->setObjectName(QStringLiteral("Picture2"));
   dibujo_->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
   dibujo_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
@@ -57,11 +60,13 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
     }
     return true;
   });
-  visor_->setWidget(dibujo_);
-  // Whenever the window is laid out anew, a drawing wider than the viewport stands centred across
-  // it and 100 pixels down.
-  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
-          [this](int minimo, int maximo) { visor_->horizontalScrollBar()->setValue((minimo + maximo) / 2); });
+  visor_->setWidget(lienzo_);
+  // Whenever the window is laid out anew, a drawing wider than the viewport is scrolled by half
+  // its excess width, and 100 pixels down.
+  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    const int exceso = dibujo_->width() - visor_->contentsRect().width();
+    if (exceso > 0) visor_->horizontalScrollBar()->setValue(exceso / 2);
+  });
   connect(visor_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           [this] { visor_->verticalScrollBar()->setValue(100); });
 
@@ -138,6 +143,7 @@ void ExportarGrafico::ColoquePantalla() {
   dibujo_->SetPicture(QPixmap::fromImage(dibujo));
   // The viewer exactly as large as the drawing.
   dibujo_->resize(dibujo.isNull() ? QSize(1, 1) : dibujo.size());
+  lienzo_->resize(dibujo_->geometry().bottomRight().x() + 1, dibujo_->geometry().bottomRight().y() + 1);
   // Arrow and page steps: a tenth of the picture.
   visor_->verticalScrollBar()->setSingleStep(std::max(1, dibujo_->height() / 10));
   visor_->verticalScrollBar()->setPageStep(std::max(1, dibujo_->height() / 10));

@@ -40,6 +40,7 @@ class ExportarGrafico : public QDialog {
  private:
   VyrFrame* marco_;       // QzFrame1
   QScrollArea* visor_;    // Picture3, the viewport
+  QWidget* lienzo_;       // what the viewport scrolls
   VyrPicture* dibujo_;    // Picture2, the viewer
   VyrPanel* panel_;       // QzPanel1: the choices and the buttons
   VyrToolTip* tip_;
