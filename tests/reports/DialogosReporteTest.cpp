@@ -507,6 +507,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
         {"QzFrame1", "ExportarGrafico", RectTwips(210, 30, 12735, TwipsDePixeles(e.height()) - 30 - 240)},
         {"QzPanel1", "QzFrame1", RectTwips(180, arribaPanel, 12375, 2115)},
         {"Picture3", "QzFrame1", RectTwips(270, 570, 12195, arribaPanel - 570 - 90)},
+        {"Shape2", "QzFrame1", RectTwips(270, 570, 12195, arribaPanel - 570 - 90).adjusted(-1, -1, 1, 1)},
         {"QzFrame2", "QzPanel1", RectTwips(30, 0, 7215, 1185)},
         {"QzOption1_0", "QzFrame2", RectTwips(300, 510, 2235, 465)},
         {"QzOption1_1", "QzFrame2", RectTwips(2640, 510, 1995, 465)},
@@ -531,8 +532,10 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
       }
     }
     EXPECT_NE(dynamic_cast<const VyrPanel*>(e.findChild<QWidget*>(QStringLiteral("QzPanel1"))), nullptr);
+    // The outline is the only frame: the viewport draws none of its own.
     auto* visor = e.findChild<QScrollArea*>(QStringLiteral("Picture3"));
     ASSERT_NE(visor, nullptr);
+    EXPECT_EQ(visor->frameWidth(), 0);
     // The viewer stands 60 twips in from the viewport's top left corner; a drawing wider than
     // the viewport is scrolled across by half its excess width, a taller one 100 pixels down.
     const QSize drawings[] = {{300, 200}, TamanoDibujoExportacion(0), TamanoDibujoExportacion(1), {2000, 1500}};

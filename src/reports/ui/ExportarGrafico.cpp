@@ -35,9 +35,14 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   // Places in twips, as the window's layout gives them; ConfigurarPantalla sets the heights.
   marco_ = new VyrFrame(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
   marco_->setObjectName(QStringLiteral("QzFrame1"));
+  // The viewport's outline is a rectangle of its own, one pixel outside it.
+  contorno_ = new QFrame(marco_);
+  contorno_->setObjectName(QStringLiteral("Shape2"));
+  contorno_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  contorno_->setLineWidth(1);
   visor_ = new QScrollArea(marco_);
   visor_->setObjectName(QStringLiteral("Picture3"));
-  visor_->setFrameShape(QFrame::Box);
+  visor_->setFrameShape(QFrame::NoFrame);
   visor_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The scrolled area holds the viewer 60 twips in from its top left corner.
   lienzo_ = new QWidget;
@@ -157,6 +162,7 @@ void ExportarGrafico::ConfigurarPantalla() {
   const double arribaPanel = TwipsDePixeles(marco_->height()) - 2115 - 90;
   panel_->setGeometry(RectTwips(180, arribaPanel, 12375, 2115));
   visor_->setGeometry(RectTwips(270, 570, 12195, std::max(0.0, arribaPanel - 570 - 90)));
+  contorno_->setGeometry(visor_->geometry().adjusted(-1, -1, 1, 1));
 }
 
 QImage ExportarGrafico::ImagenMostrada() const { return dibujo_->Picture().isNull() ? QImage() : dibujo_->Image(); }
