@@ -858,6 +858,48 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
   }
 }
 
+// Zooming the window scales its texts and symbols by the zoom, as it scales the strip: the fitted
+// view that shrinks a strip beside its wide captions, or to keep its labels inside, is the one the
+// zoom enlarges (before, FR-2's reinforcement at zoom 2 wrote its texts 15.76 times their size).
+// The sample's strips at the window's size, every view, at zoom 2 and after Zoom In twice.
+TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-zoom-ejemplo"))));
+  FranjaRigida w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  QAction* acercar = w.findChild<QAction*>(QStringLiteral("ID_ZoomIN"));
+  ASSERT_NE(acercar, nullptr);
+  ASSERT_GE(Lista(w).size(), 2);
+  for (int fila = 1; fila <= Lista(w).size(); ++fila) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    for (int vista : {0, 1, 2}) {
+      const std::string donde = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      const auto revisar = [&](double zoom, const std::string& como) {
+        Superficie& s = w.Picture1->Dibujo();
+        EXPECT_NEAR(EscalaDibujo.FactorSimbolo, zoom, 1e-9) << donde << como;
+        EXPECT_FALSE(s.Etiquetas().empty()) << donde << como;
+      };
+      FactorZoom = 2.0;
+      w.DibujarVistaActual();
+      revisar(2.0, " at zoom 2");
+      FactorZoom = 1.0;
+      w.DibujarVistaActual();
+      acercar->trigger();
+      acercar->trigger();
+      QApplication::processEvents();
+      revisar(FactorZoom, " after Zoom In twice");
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      w.DibujarVistaActual();
+    }
+  }
+}
+
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.
 TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
   Filas(FilasFranja("FR-1", 2));

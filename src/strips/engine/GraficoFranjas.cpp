@@ -369,17 +369,18 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   double v = 1;
   // The fitted view keeps what stands above and below the strip inside the surface: the strip is
   // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
-  const bool ajustada = ZoomEnExtension();
-  if (ajustada) {
-    if (!a.rotuloIzquierda.isEmpty()) {
-      sup.FijarFontSize(8);
-      const double izquierda = W / 2 - kMargen - sup.TextWidth(a.rotuloIzquierda) - a.pixelesIzquierda;
-      const double metrosIzq = (ax1 / 2 + L + axn / 2) / 2 + a.metrosIzquierda;
-      if (izquierda > 0 && s * metrosIzq > izquierda) s = izquierda / metrosIzq;
-    }
-    const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
-    const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
-    if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
+  // The zoom and the pan enlarge and move that same smaller strip, so that texts and symbols grow
+  // by the zoom as the strip does.
+  if (!a.rotuloIzquierda.isEmpty()) {
+    sup.FijarFontSize(8);
+    const double izquierda = W / 2 - kMargen - sup.TextWidth(a.rotuloIzquierda) - a.pixelesIzquierda;
+    const double metrosIzq = (ax1 / 2 + L + axn / 2) / 2 + a.metrosIzquierda;
+    if (izquierda > 0 && s * metrosIzq > izquierda) s = izquierda / metrosIzq;
+  }
+  const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
+  const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
+  if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
+  if (ZoomEnExtension()) {
     if (metros * s + unidades > libre && unidades > 0) v = std::max((libre - metros * s) / unidades, 0.4);
     const double tope = y0 - a.metrosArriba * s - a.unidadesArriba * v - a.pixelesArriba;
     if (tope < kMargen) y0 += kMargen - tope;
