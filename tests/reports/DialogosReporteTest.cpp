@@ -246,6 +246,15 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
       if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != 43))
         mal(QStringLiteral("button %1's place").arg(i), {});
     }
+    // The window has no Enter key: no page command is the default button, so Enter on the frame or
+    // the pages turns no page.
+    auto* etiquetaPagina = w->findChild<QLabel*>(QStringLiteral("EtiquetaPagina"));
+    for (QWidget* foco : {w->focusWidget(), w->findChild<QWidget*>(QStringLiteral("Paginas"))}) {
+      v->IrPagina(1);
+      foco->setFocus();
+      QTest::keyClick(foco, Qt::Key_Return);
+      if (etiquetaPagina->text() != QStringLiteral("2 de 3")) mal(QStringLiteral("Enter on ") + foco->objectName(), {});
+    }
   };
   EXPECT_TRUE(d.Exportar());
   EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("VerReportes")});

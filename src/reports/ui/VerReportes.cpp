@@ -80,6 +80,7 @@ QPushButton* BotonPagina(const QString& texto, const char* nombre, const QString
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(tip);
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 24);
+  b->setAutoDefault(false);  // the window has no Enter key: Enter must not turn a page
   return b;
 }
 }  // namespace
