@@ -1375,6 +1375,7 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
       {"type 1, exported", m2, kExportada, 1000, 733},
       {"sloping backfill on screen", talud, kPantalla, 1000, 640},
       {"sloping backfill, the window's drawing at 1280 x 800", talud, kPantalla, 704, 680},
+      {"type 2, the window's drawing at 1280 x 800", sinPuntera, kPantalla, 704, 680},
       {"sloping backfill, report picture", talud, kReporte, 720, 810},
   };
   for (const Caso& c : casos) {
@@ -1423,15 +1424,29 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
         EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), 30)
             << numero.toStdString() << " moved " << d.x() << ", " << d.y() << " off its ball";
       }
-      if (c.imagen != kLibro) continue;
-      // Each value where its arrow or its diagram puts it. The friction value stays inside the base,
-      // concrete above and below it, on its arrow's row: it may step up off its arrow's head by 9 px,
-      // as on screen, or along the row past the tip where the base is too thin for it over the head
-      // (type 2: above the heel it read as the heel's). (The surcharge band's value, which names a
-      // band and not an arrow, steps aside along it where a sloping backfill's wedge puts its
-      // arrow's tip.)
+      // The friction value stays inside the base, concrete above and below it, on its arrow's row,
+      // in every picture: it may step up off its arrow's head by 9 px, or along the row past the
+      // tip where the base is too thin for it over the head (type 2: above the heel it read as the
+      // heel's).
       const QString roce = Formato(sismico ? ResultadosMuro.FzaRoceS : ResultadosMuro.FzaRoce, QStringLiteral("0.000")) +
                            QStringLiteral(" tf");
+      const EtiquetaColocada* valorRoce = Etiqueta(s, roce);
+      ASSERT_NE(valorRoce, nullptr) << roce.toStdString();
+      {
+        const EtiquetaColocada& e = *valorRoce;
+        const QPoint d = e.colocado - e.pedido;
+        const int x = e.caja.center().x();
+        EXPECT_EQ(img.pixelColor(x, e.caja.top() - 1), kConcreto) << e.texto.toStdString() << " above the base";
+        EXPECT_EQ(img.pixelColor(x, e.caja.bottom() + 1), kConcreto) << e.texto.toStdString() << " under the base";
+        EXPECT_LE(std::abs(d.y()), 9) << e.texto.toStdString() << " moved " << d.y() << " off its arrow's row";
+        EXPECT_GE(d.x(), -9) << e.texto.toStdString() << " moved " << d.x() << " along its row, off the arrow";
+        EXPECT_LE(d.x(), 13 * EscalaDibujo.FactorSimbolo + e.caja.width() + 15)
+            << e.texto.toStdString() << " moved " << d.x() << " along its row, away from the arrow's tip";
+      }
+      if (c.imagen != kLibro) continue;
+      // Each other value where its arrow or its diagram puts it. (The surcharge band's value, which
+      // names a band and not an arrow, steps aside along it where a sloping backfill's wedge puts
+      // its arrow's tip.)
       const QString banda = Formato(muro.SobreCargaT, QStringLiteral("0.000")) + QStringLiteral(" tf/m2");
       int valores = 0;
       for (const EtiquetaColocada& e : s.Etiquetas()) {
@@ -1440,17 +1455,8 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
             e.texto == banda)
           continue;
         ++valores;
+        if (e.texto == roce) continue;
         const QPoint d = e.colocado - e.pedido;
-        if (e.texto == roce) {
-          const int x = e.caja.center().x();
-          EXPECT_EQ(img.pixelColor(x, e.caja.top() - 1), kConcreto) << e.texto.toStdString() << " above the base";
-          EXPECT_EQ(img.pixelColor(x, e.caja.bottom() + 1), kConcreto) << e.texto.toStdString() << " under the base";
-          EXPECT_LE(std::abs(d.y()), 9) << e.texto.toStdString() << " moved " << d.y() << " off its arrow's row";
-          EXPECT_GE(d.x(), -9) << e.texto.toStdString() << " moved " << d.x() << " along its row, off the arrow";
-          EXPECT_LE(d.x(), 13 * EscalaDibujo.FactorSimbolo + e.caja.width() + 15)
-              << e.texto.toStdString() << " moved " << d.x() << " along its row, away from the arrow's tip";
-          continue;
-        }
         EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 9)
             << e.texto.toStdString() << " moved " << d.x() << ", " << d.y() << " off its arrow";
       }

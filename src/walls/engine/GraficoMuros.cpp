@@ -505,13 +505,11 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     flecha(xa, ya, kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(sismico ? r.FzaRoceS : r.FzaRoce);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    // A workbook's base, too thin for the value over its arrow's head, keeps it inside beside the
-    // arrow: above the base it would read as the heel's or the stem's. The workbook places it before
-    // the balls of points 1 and 2 on the underside (a partial contact's point 2 lies inside the
-    // base), so the zone ends where the box clears them by a half pen and a pixel.
-    const QRect base = LibroMuro() ? QRect(m.P(-W / 2, H / 2 - E),
-                                           QPoint(m.X(W / 2), static_cast<int>(std::floor(ya - 0.07 * s - 2.5))))
-                                   : QRect();
+    // A base too thin for the value over its arrow's head keeps it inside beside the arrow: above
+    // the base it would read as the heel's or the stem's. The workbook places it before the balls of
+    // points 1 and 2 on the underside (a partial contact's point 2 lies inside the base), so the zone
+    // ends where the box clears them by a half pen and a pixel.
+    const QRect base(m.P(-W / 2, H / 2 - E), QPoint(m.X(W / 2), static_cast<int>(std::floor(ya - 0.07 * s - 2.5))));
     Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, 0, base);
   };
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
