@@ -606,6 +606,37 @@ TEST_F(VentanaZapatas, DatosGeneralesRecalculanLosPlanos) {
   EXPECT_DOUBLE_EQ(rs.numero("Qadm"), 2.5);
 }
 
+// The workbook's pictures are drawn at zoom 1 behind a zoomed screen: afterwards the screen's
+// letters and symbols are still the zoom's size, not those of the workbook's last picture.
+TEST_F(VentanaZapatas, UnLibroHechoConZoomDejaElTamanoDeLaPantalla) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 2);
+  QApplication::processEvents();
+  for (size_t vista = 0; vista < w.BotonesVista.size(); ++vista) {
+    SCOPED_TRACE(vista);
+    Pulsar(w.BotonesVista[vista]);
+    w.Herramienta("ID_ZoomExtents")->trigger();
+    w.Herramienta("ID_ZoomIN")->trigger();
+    w.Herramienta("ID_ZoomIN")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(FactorZoom, 1.0);
+    EXPECT_NEAR(EscalaDibujo.FactorTexto, FactorZoom, 1e-9) << "zoomed";
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-con-zoom-%1").arg(vista));
+    prueba::GuardarExportacionesEn(carpeta, QStringLiteral("zapata"));
+    Guion g;
+    prueba::PasosLibro(g);
+    Pulsar(w.QzExcel);
+    FijarSelectorGuardar({});
+    ASSERT_TRUE(QFile::exists(carpeta + "/zapata.xlsx"));
+    w.DibujarVistaActual();
+    EXPECT_NEAR(EscalaDibujo.FactorTexto, FactorZoom, 1e-9) << "after the workbook";
+  }
+}
+
 TEST_F(VentanaZapatas, ReportesYExportacionesDesdeLaVentana) {
   DosZapatas();
   Filas({prueba::FilaZapata("Z-0", 0, 0, 0, 0, 0, 0)});  // no loads: designed as nothing

@@ -33,6 +33,10 @@ struct EscalaDibujoT {
   double EscalaBase = 0.0;     // metres per pixel at zoom 1.0
   double FactorTexto = 0.0;    // font sizes are points x FactorTexto
   double FactorSimbolo = 0.0;  // symbol sizes and pixel offsets x FactorSimbolo
+  // The share of its fitted scale the last drawing at zoom 1 was drawn at: the zoom enlarges that
+  // drawing. Kept here so that a picture drawn for an export, saved and restored with the rest,
+  // leaves the screen's zoom as it was.
+  double ReduccionZoom = 1.0;
 };
 inline EscalaDibujoT EscalaDibujo;
 

@@ -20,9 +20,6 @@ namespace {
 // The share of its fitted scale a view is drawn at while DibujarConEtiquetasDentro makes room for
 // its labels (1 otherwise).
 double reduccionEtiquetas = 1.0;
-// The share the last drawing at zoom 1 was drawn at: the zoom enlarges that drawing, so that
-// texts and symbols grow by the zoom as the model does.
-double reduccionExtension = 1.0;
 
 // Pixels by which the labels' boxes reach past the surface's edges, all added, and the share of
 // the scale that would bring each back inside: the point its drawing asked for moves with the
@@ -112,8 +109,10 @@ double InicioDentro(const Superficie& sup, double x, double ancho) {
 
 bool EscalarDibujo(double ajustada, double& s) {
   const double zoom = ZoomDibujo();
-  if (zoom == 1.0) reduccionExtension = reduccionEtiquetas;
-  const double escala = zoom * ajustada * (zoom == 1.0 ? reduccionEtiquetas : reduccionExtension);
+  // The zoom enlarges the drawing shown at zoom 1, so that texts and symbols grow by the zoom as
+  // the model does.
+  if (zoom == 1.0) EscalaDibujo.ReduccionZoom = reduccionEtiquetas;
+  const double escala = zoom * ajustada * (zoom == 1.0 ? reduccionEtiquetas : EscalaDibujo.ReduccionZoom);
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
   if (zoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / escala;
   else if (!(EscalaDibujo.EscalaBase > 0.0)) EscalaDibujo.EscalaBase = 1.0 / ajustada;
