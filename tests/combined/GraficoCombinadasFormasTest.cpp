@@ -411,11 +411,12 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;
   // The workbook's picture takes the window's variant at 450 x 500, where the schedule's rows
-  // stand closer than its labels are high: there the base's top bar keeps its label.
-  const std::pair<HojaDibujoFormas, bool> hojas[] = {{kHojasDosRectangulos[0], true},
-                                                     {kHojasDosRectangulos[1], true},
-                                                     {{"workbook picture", 0, 450, 500}, false}};
-  for (const auto& [k, todas] : hojas) {
+  // stand closer than two lines of letters (its own labels' rule): there every bar keeps its label
+  // too, and the picture is also drawn again at print resolution.
+  const std::pair<HojaDibujoFormas, bool> hojas[] = {{kHojasDosRectangulos[0], false},
+                                                     {kHojasDosRectangulos[1], false},
+                                                     {{"workbook picture", 0, 450, 500}, true}};
+  for (const auto& [k, libro] : hojas) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
@@ -470,7 +471,6 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
       SCOPED_TRACE(cual);
       int vistas = 0;
       for (const auto& [texto, suBarra] : deLasBarras) {
-        if (!todas && suBarra != 1.5) continue;
         for (const EtiquetaColocada& e : dibujo.Etiquetas()) {
           if (e.texto != texto || e.pedido.y() < fila(suBarra) - e.caja.height() - 1 || e.pedido.y() > fila(suBarra) + 1)
             continue;
@@ -484,10 +484,10 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
           EXPECT_TRUE(QRect(0, 0, k.ancho, k.alto).contains(e.caja)) << texto.toStdString();
         }
       }
-      EXPECT_EQ(vistas, todas ? 4 : 1);
+      EXPECT_EQ(vistas, 4);
     };
     juntoASuBarra(sup, "as shown");
-    if (!todas) {
+    if (libro) {
       Superficie impresion(k.ancho, k.alto);
       impresion.FijarResolucion(ResolucionGraficosReporte);
       DibujarRefuerzoDosRectangulos(impresion, DatosGeneralesDiseno);
