@@ -12,6 +12,7 @@
 #include "combined/engine/GraficoCombinadasFormas.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "diseno/engine/BaseReporte.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -409,7 +410,13 @@ TEST_F(GraficoFormas, DiagramasDosRectangulosEnLasPosicionesDelMarco) {
 TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
   DatosCombinada = DosRectangulosDibujo();
   const DatosCombinadaT& c = DatosCombinada;
-  for (const HojaDibujoFormas& k : kHojasDosRectangulos) {
+  // The workbook's picture takes the window's variant at 450 x 500, where the schedule's rows
+  // stand closer than two lines of letters (its own labels' rule): there every bar keeps its label
+  // too, and the picture is also drawn again at print resolution.
+  const std::pair<HojaDibujoFormas, bool> hojas[] = {{kHojasDosRectangulos[0], false},
+                                                     {kHojasDosRectangulos[1], false},
+                                                     {{"workbook picture", 0, 450, 500}, true}};
+  for (const auto& [k, libro] : hojas) {
     SCOPED_TRACE(k.nombre);
     ModoExportacion = k.exportacion;
     Superficie sup(k.ancho, k.alto);
@@ -449,6 +456,43 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
     const EtiquetaColocada* estribos = Buscar(sup, QStringLiteral("E 3/8\"@%1 2R").arg(c.SeparacionEstribos));
     ASSERT_NE(estribos, nullptr);
     EXPECT_GE(estribos->caja.left() - X(c.BX / 2), 3) << "the guide line on x " << X(c.BX / 2);
+    // The bar schedule's steel stands beside its own bar, across the guide lines: of the
+    // schedule's bar rows its own bar's is the one nearest to it, within a line of letters. The
+    // workbook carries its picture drawn again at print resolution, which must hold it too.
+    const double hb = c.H - 2 * DatosGeneralesDiseno.D8 + 2.0;
+    const QString porMetro = QStringLiteral(" cm2/metro"), total = QStringLiteral(" cm2 (total)");
+    const std::vector<double> filas = {1.5, 2.0, hb, hb + 0.5};
+    const std::pair<QString, double> deLasBarras[] = {{Formato(std::max(c.ASTB1, c.AsMin), "0.00") + porMetro, 1.5},
+                                                      {Formato(std::max(c.ASVTG, c.ASMinVG), "0.00") + total, 2.0},
+                                                      {Formato(c.ASMinVG, "0.00") + total, hb},
+                                                      {Formato(std::max(c.ASXB1, c.AsMin), "0.00") + porMetro, hb + 0.5}};
+    auto fila = [&](double v) { return RedondearPixel(yb + v * s); };
+    auto juntoASuBarra = [&](const Superficie& dibujo, const char* cual) {
+      SCOPED_TRACE(cual);
+      int vistas = 0;
+      for (const auto& [texto, suBarra] : deLasBarras) {
+        for (const EtiquetaColocada& e : dibujo.Etiquetas()) {
+          if (e.texto != texto || e.pedido.y() < fila(suBarra) - e.caja.height() - 1 || e.pedido.y() > fila(suBarra) + 1)
+            continue;
+          ++vistas;
+          const double centro = e.caja.center().y();
+          double cercana = filas[0];
+          for (double v : filas)
+            if (std::fabs(fila(v) - centro) < std::fabs(fila(cercana) - centro)) cercana = v;
+          EXPECT_EQ(cercana, suBarra) << texto.toStdString() << " at " << e.caja.x() << "," << e.caja.y();
+          EXPECT_LE(std::fabs(fila(suBarra) - centro), e.caja.height()) << texto.toStdString();
+          EXPECT_TRUE(QRect(0, 0, k.ancho, k.alto).contains(e.caja)) << texto.toStdString();
+        }
+      }
+      EXPECT_EQ(vistas, 4);
+    };
+    juntoASuBarra(sup, "as shown");
+    if (libro) {
+      Superficie impresion(k.ancho, k.alto);
+      impresion.FijarResolucion(ResolucionGraficosReporte);
+      DibujarRefuerzoDosRectangulos(impresion, DatosGeneralesDiseno);
+      juntoASuBarra(impresion, "at print resolution");
+    }
   }
 }
 

@@ -444,6 +444,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   const double hb = H - 2.0 * cc + 2.0, ys = H + 3.2;
   VistaForma v(sup, s, z, x0 + xl * s, yb);
   enum Trazo { Rojo, Oscuro, Negro, Grueso, Guia };
+  std::vector<QLineF> guias;  // the dash-dot guide lines, which the bar schedule's labels may cross
   auto ln = [&](int x1, int y1, int x2, int y2, Trazo t) {
     switch (t) {
       case Rojo: LineaCota(sup, x1, y1, x2, y2); break;
@@ -452,7 +453,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
       case Grueso: v.Linea(x1, y1, x2, y2, 2, 0, kNegroForma); break;
       case Guia:
         sup.TrazarLinea(LapizGDI(1, 4, kNegroForma), x1, y1, x2, y2);
-        sup.RegistrarObstaculo(QLineF(x1, y1, x2, y2), 1);
+        guias.emplace_back(x1, y1, x2, y2);
+        sup.RegistrarObstaculo(guias.back(), 1);
         break;
     }
   };
@@ -553,28 +555,58 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   // drawn over them.
   for (double u : {xl, m1, j, m2, xr}) ln(X(u), D(1.2), X(u), D(4.0), Guia);
 
-  // View B: the bars laid out one under another with their steel.
+  // View B: the bars laid out one under another with their steel, each label beside its bar:
+  // across the guide lines, kept between the footing's ends above the base section.
+  const QRect zonaB(QPoint(X(xl), D(1.2)), QPoint(X(xr), D(ys - 0.6)));
+  auto deLaVistaB = [&] { v.Cruzables(guias, zonaB); };
   const QString porMetro = QStringLiteral(" cm2/metro"), total = QStringLiteral(" cm2 (total)");
+  // Where the bar rows stand closer than two lines of letters (the workbook's small picture), each
+  // label goes level with its bar past the footing's end the bar reaches: the beam's bars' on the
+  // left, the base's on the right, under and over the stirrups' label.
+  const bool alLado = 0.5 * s < 2.0 * MedirTexto(sup, porMetro, 8, z).h;
+  auto alLadoDe = [&](double d, bool izquierda) {
+    return [&, d, izquierda](MedidaCombinada m) {
+      return QPointF(izquierda ? X(xl) - 4 - m.w : X(xr) + 4, pxc(D(d) - m.h / 2.0));
+    };
+  };
   auto barra = [&](double ua, double ub, double d, double dGancho, Trazo t) {
     ln(X(ua), D(d), X(ub), D(d), t);
     gancho(ua, D(d), D(dGancho), t);
     gancho(ub, D(d), D(dGancho), t);
   };
   barra(r2 + cc, xr - cc, 1.5, 1.65, Grueso);
-  texto(Dos(std::max(c.ASTB1, c.AsMin)) + porMetro,
-        [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.BX2 / 2.0) - m.w / 2.0), D(1.5) - m.h); });
+  if (alLado)
+    texto(Dos(std::max(c.ASTB1, c.AsMin)) + porMetro, alLadoDe(1.5, false));
+  else
+    texto(Dos(std::max(c.ASTB1, c.AsMin)) + porMetro,
+          [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.BX2 / 2.0) - m.w / 2.0), D(1.5) - m.h); });
+  deLaVistaB();
   barra(xl + cc, ev, 2.0, 2.15, Grueso);
-  texto(Dos(std::max(c.ASVTG, c.ASMinVG)) + total,
-        [&](MedidaCombinada m) { return QPointF(pxc(X(-c.L2 / 2.0) - m.w / 2.0), D(2.0) - m.h); });
+  if (alLado)
+    texto(Dos(std::max(c.ASVTG, c.ASMinVG)) + total, alLadoDe(2.0, true));
+  else
+    texto(Dos(std::max(c.ASVTG, c.ASMinVG)) + total,
+          [&](MedidaCombinada m) { return QPointF(pxc(X(-c.L2 / 2.0) - m.w / 2.0), D(2.0) - m.h); });
+  deLaVistaB();
   barra(xl + cc, ev, hb, hb - 0.15, Grueso);
-  centradoEn(Dos(c.ASMinVG) + total, -c.L2 / 2.0, D(hb));
+  if (alLado)
+    texto(Dos(c.ASMinVG) + total, alLadoDe(hb, true));
+  else
+    centradoEn(Dos(c.ASMinVG) + total, -c.L2 / 2.0, D(hb));
+  deLaVistaB();
   estribos([&](double u) { ln(X(u), D(2.0), X(u), D(hb), Negro); });
   const QString textoEstribos = QStringLiteral("E 3/8\"@") + Formato(c.SeparacionEstribos, QStringLiteral("0")) +
                                 QLatin1Char(' ') + Formato(c.RamasEstribos, QStringLiteral("0")) + QStringLiteral("R");
   // Past the footing's end and its dash-dot guide line, beside the stirrups' bars.
   texto(textoEstribos, [&](MedidaCombinada m) { return QPointF(X(xr) + 4, pxc(D(H / 2.0 + 2.0) - m.h / 2.0)); });
   barra(r2 + cc, xr - cc, hb + 0.5, hb + 0.35, Grueso);
-  centradoEn(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, xr - c.BX2 / 2.0, D(hb + 0.5));
+  if (alLado)
+    texto(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, alLadoDe(hb + 0.5, false));
+  else
+    centradoEn(Dos(std::max(c.ASXB1, c.AsMin)) + porMetro, xr - c.BX2 / 2.0, D(hb + 0.5));
+  // Under its bar, beside the section's stub where that stands in the way: above the bar it would
+  // read as the beam's bottom bar's.
+  v.Cruzables(guias, QRect(QPoint(X(xl), D(hb + 0.5)), QPoint(sup.ScaleWidth() - 1, D(ys))));
 
   // View C: section across the base with its transverse bars.
   enmascarado({{X(a2), D(ys)}, {X(b2), D(ys)}, {X(b2), D(ys - 0.6)}, {X(a2), D(ys - 0.6)}}, kNegroForma);

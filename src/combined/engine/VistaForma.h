@@ -4,8 +4,10 @@
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "combined/engine/PiezasGraficoCombinadas.h"
@@ -35,6 +37,8 @@ class VistaForma : public VistaDibujo {
   }
   // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
   void Lider(double x, double y) { etiquetas_.Lider(x, y); }
+  // The label measured last may cross the registered `lineas` and keeps inside `zona` where it can.
+  void Cruzables(std::vector<QLineF> lineas, const QRect& zona) { etiquetas_.Cruzables(std::move(lineas), zona); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
   void Centrado(const QString& t, double xc, double y, bool encima = false) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });

@@ -1,5 +1,7 @@
 #include "platform/drawing/EtiquetasPendientes.h"
 
+#include <utility>
+
 #include "platform/drawing/Dibujo.h"
 
 namespace cimbra {
@@ -12,11 +14,16 @@ void EtiquetasPendientes::Lider(double x, double y) {
   pendientes_.back().lideres.push_back(QPoint(RedondearPixel(x), RedondearPixel(y)));
 }
 
+void EtiquetasPendientes::Cruzables(std::vector<QLineF> lineas, const QRect& zona) {
+  pendientes_.back().cruzables = std::move(lineas);
+  pendientes_.back().zona = zona;
+}
+
 void EtiquetasPendientes::Colocar() {
   for (const Pendiente& p : pendientes_) {
     sup_.FijarFontUnderline(p.subrayado);
     sup_.FijarFontSize(p.puntos * z_);
-    const QPoint puesto = ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo);
+    const QPoint puesto = ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables);
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }
   sup_.FijarFontUnderline(false);

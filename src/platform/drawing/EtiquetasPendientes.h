@@ -3,6 +3,8 @@
 // must keep off has been registered, so that ColocarEtiqueta finds them all.
 #include <QPoint>
 #include <QPointF>
+#include <QLineF>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -29,10 +31,13 @@ class EtiquetasPendientes {
     const MedidaTexto m = MedirTexto(sup_, t, puntos, z_);
     sup_.FijarFontUnderline(false);
     const QPointF p = posicion(m);
-    pendientes_.push_back({t, puntos, RedondearPixel(p.x()), RedondearPixel(p.y()), angulo, subrayado, {}});
+    pendientes_.push_back({t, puntos, RedondearPixel(p.x()), RedondearPixel(p.y()), angulo, subrayado, {}, {}, {}});
   }
   // A leader from the pixel (x, y) to the label kept last, drawn once that label is placed.
   void Lider(double x, double y);
+  // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
+  // it can (ColocarEtiqueta's).
+  void Cruzables(std::vector<QLineF> lineas, const QRect& zona);
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
   // leaves the font at 8 points, not underlined, and the list empty.
   void Colocar();
@@ -45,6 +50,8 @@ class EtiquetasPendientes {
     double angulo;
     bool subrayado;
     std::vector<QPoint> lideres;
+    QRect zona;
+    std::vector<QLineF> cruzables;
   };
   Superficie& sup_;
   double z_;
