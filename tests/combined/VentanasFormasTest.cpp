@@ -202,6 +202,7 @@ TEST_F(VentanasFormas, TrapecioSeEditaConElDialogoDeDosColumnas) {
   });
   ClicForma(w.QzButton5);
   ASSERT_TRUE(g.PasosCumplidos());
+  EXPECT_EQ(ModoCombinadaDatos, 0) << "the edit command sets the dialog's mode back";
   Registros rs;
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasT WHERE Nombre = ?", {"T-1"});
   EXPECT_DOUBLE_EQ(rs.numero("PU2"), 90);

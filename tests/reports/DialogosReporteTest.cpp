@@ -205,12 +205,18 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     if (enPanel.size() != 1 || !cerrar || !cerrar->isHidden() || cerrar->isEnabled() ||
         tipCerrar != QStringLiteral(" Cerrar la Vista Actual "))
       mal(QStringLiteral("QzPanel1's content"), w->size());
+    // The first size change after loading gives the focus to the frame, as every later one does;
+    // the window, not yet active, hands it over when it is.
+    if (w->focusWidget() != marco) mal(QStringLiteral("the focus at opening"), w->size());
+    QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
     // Sizes the test screen holds, so that the platform keeps them.
     const QRect pantalla = w->screen()->availableGeometry();
     for (const QSize tamano : {QSize(pantalla.width() - 4, pantalla.height() - 4), QSize(720, 500)}) {
       marco->move(10, 300);  // dragged away: every size change puts it back
+      if (hojas) hojas->setFocus();  // and the focus elsewhere: it goes back to the frame
       v->resize(tamano);
       QApplication::processEvents();
+      if (QApplication::focusWidget() != marco) mal(QStringLiteral("the focus"), tamano);
       const int W = w->width(), H = w->height();
       if (w->size() != tamano) mal(QStringLiteral("the window's size"), tamano);
       if (visor->geometry() != QRect(0, 0, W, H - 1)) mal(QStringLiteral("CRViewer1"), tamano);
@@ -226,7 +232,6 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
             g.intersects(qzPanel1->geometry()) || g.intersects(marco->geometry()))
           mal(QLatin1String(nombre), tamano);
       }
-      const QWidget* hojas = w->findChild<QWidget*>(QStringLiteral("Paginas"));
       if (!hojas || QRect(hojas->mapTo(w, QPoint(0, 0)), hojas->size()).intersects(qzPanel1->geometry()))
         mal(QStringLiteral("QzPanel1 over the pages"), tamano);
     }
@@ -443,18 +448,23 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     const QStringList archivosAntes = QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     struct Fallo {
       const char* que;
+      int ventana;
       QString archivo;
       bool discoLleno;
       QString texto;
     } fallos[] = {
-        {"a folder that is gone", salida_ + QStringLiteral("/falta/Planta"), false, QString()},
-        {"a full disk", lleno, true,
+        {"a folder that is gone", 1, salida_ + QStringLiteral("/falta/Planta"), false, QString()},
+        {"a full disk", 1, lleno, true,
          TextoErrorReporte(ErrorReporte(NumeroError::ErrorEscritura,
                                         QStringLiteral("No se pudo escribir el archivo %1. ").arg(QDir::toNativeSeparators(lleno)) +
                                             MensajeDiscoLleno(lleno)))},
+        // No design window of that number: the viewer stays empty and there is nothing to save.
+        {"an empty viewer", 40, salida_ + QStringLiteral("/Vacio"), false,
+         TextoErrorReporte(ErrorReporte(NumeroError::ErrorEscritura, QStringLiteral("No hay gráfico para exportar.")))},
     };
     for (const Fallo& f : fallos) {
       SCOPED_TRACE(f.que);
+      VentanaActiva = f.ventana;
       ExportarGrafico e;
       archivo_ = f.archivo;
       prueba::Respondedor r;
@@ -474,6 +484,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
     }
     EXPECT_EQ(prueba::Md5Archivo(lleno), antes);
     EXPECT_EQ(QDir(salida_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), archivosAntes);
+    VentanaActiva = 1;
   }
   {
     // As wide as designed and nine tenths of the screen high, however small the drawing.
@@ -496,6 +507,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
         {"QzFrame1", "ExportarGrafico", RectTwips(210, 30, 12735, TwipsDePixeles(e.height()) - 30 - 240)},
         {"QzPanel1", "QzFrame1", RectTwips(180, arribaPanel, 12375, 2115)},
         {"Picture3", "QzFrame1", RectTwips(270, 570, 12195, arribaPanel - 570 - 90)},
+        {"Shape2", "QzFrame1", RectTwips(270, 570, 12195, arribaPanel - 570 - 90).adjusted(-1, -1, 1, 1)},
         {"QzFrame2", "QzPanel1", RectTwips(30, 0, 7215, 1185)},
         {"QzOption1_0", "QzFrame2", RectTwips(300, 510, 2235, 465)},
         {"QzOption1_1", "QzFrame2", RectTwips(2640, 510, 1995, 465)},
@@ -520,19 +532,32 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
       }
     }
     EXPECT_NE(dynamic_cast<const VyrPanel*>(e.findChild<QWidget*>(QStringLiteral("QzPanel1"))), nullptr);
-    // A drawing larger than the viewport opens scrolled 100 pixels down, centred across.
-    QImage grande(2000, 1500, QImage::Format_RGB32);
-    grande.fill(Qt::white);
-    FijarDibujoExportacion(1, grande);
-    e.ColoquePantalla();
-    e.show();
-    QApplication::processEvents();
+    // The outline is the only frame: the viewport draws none of its own.
     auto* visor = e.findChild<QScrollArea*>(QStringLiteral("Picture3"));
     ASSERT_NE(visor, nullptr);
-    ASSERT_GT(visor->verticalScrollBar()->maximum(), 100);
-    EXPECT_EQ(visor->verticalScrollBar()->value(), 100);
-    const QScrollBar* h = visor->horizontalScrollBar();
-    EXPECT_EQ(h->value(), (h->maximum() + h->minimum()) / 2);
+    EXPECT_EQ(visor->frameWidth(), 0);
+    // The viewer stands 60 twips in from the viewport's top left corner; a drawing wider than
+    // the viewport is scrolled across by half its excess width, a taller one 100 pixels down.
+    const QSize drawings[] = {{300, 200}, TamanoDibujoExportacion(0), TamanoDibujoExportacion(1), {2000, 1500}};
+    for (const QSize tamano : drawings) {
+      SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+      QImage blanco(tamano, QImage::Format_RGB32);
+      blanco.fill(Qt::white);
+      FijarDibujoExportacion(1, blanco);
+      e.ColoquePantalla();
+      e.show();
+      QApplication::processEvents();
+      const QScrollBar* h = visor->horizontalScrollBar();
+      const QScrollBar* v = visor->verticalScrollBar();
+      const int exceso = tamano.width() - visor->contentsRect().width();
+      EXPECT_EQ(h->value(), exceso > 0 ? exceso / 2 : 0);
+      EXPECT_EQ(v->value(), std::min(100, v->maximum()));
+      const auto* viewer = e.findChild<VyrPicture*>(QStringLiteral("Picture2"));
+      EXPECT_EQ(viewer->mapTo(visor->viewport(), QPoint(0, 0)), QPoint(4 - h->value(), 4 - v->value()));
+      // Scrolled to the end, the whole drawing can be seen.
+      EXPECT_GE(h->maximum(), tamano.width() + 4 - visor->viewport()->width());
+    }
+    EXPECT_GT(visor->verticalScrollBar()->maximum(), 100);  // the last drawing's
   }
   VentanaActiva = 16;
   ExportarGrafico fuera;

@@ -519,6 +519,24 @@ TEST_F(Preview, PrintDialogPrintsTheRangeAfterConfirmation) {
   v.Ultima();
   v.Primera();
   EXPECT_EQ(v.Label1->Caption(), QStringLiteral("2  de  %1").arg(paginas));
+
+  // A grid of more pages than five digits hold: the to-page box still shows its page count and
+  // the dialog prints every page (a cell a page at a large print zoom).
+  auto grande = GridResultados(9000);
+  ConfiguracionImpresionGrid muchas;
+  muchas.escalado = 2;
+  muchas.zoom = 50;
+  FijarImpresoraGrid([&](const ImpresionGrid&, int desde, int hasta) {
+    impresos.append({desde, hasta});
+    return true;
+  });
+  ImpreVistaPrevia d(grande->instantanea(), muchas);
+  const int todas = ImpresionGrid(grande->instantanea(), muchas).Paginas();
+  ASSERT_GT(todas, 99999);
+  EXPECT_EQ(d.Hasta->Value(), QString::number(todas));
+  prueba::Respondedor r(1);
+  EXPECT_TRUE(d.Aceptar());
+  EXPECT_EQ(impresos.last(), qMakePair(1, todas));
 }
 
 bool MismoContenido(const InstantaneaGrid& a, const InstantaneaGrid& b) {

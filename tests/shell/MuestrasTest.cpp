@@ -88,6 +88,13 @@ TEST(Muestras, AyudaConSusImagenesYManualConIndice) {
   // F1 opens a window's topic at its chapter's anchor.
   for (const auto& [tema, capitulo] : CapitulosAyuda())
     EXPECT_TRUE(ids.contains(capitulo)) << tema << " " << capitulo.toStdString();
+  // The two-column data dialog computes BX when its box is left or on Enter, not while typing.
+  for (const char* seccion : {"combinadas-datos", "trapezoidales-datos"}) {
+    const qsizetype desde = html.indexOf(QStringLiteral("id=\"%1\"").arg(QLatin1String(seccion)));
+    ASSERT_GE(desde, 0) << seccion;
+    const QString texto = html.mid(desde, html.indexOf(QStringLiteral("<h2"), desde) - desde).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("al salir de la casilla o con Enter"))) << seccion;
+  }
 
   const QString manual = RutaPrograma(QStringLiteral("Manual/Cimbra24.pdf"));
   QFile pdf(manual);

@@ -37,7 +37,7 @@ void DibujoFueraDePantalla() {
 // strip whose width and thickness the design finds, or given B and H. Other spans take the loads
 // given, one a column, without moments.
 void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B = 0.0, double H = 0.0,
-                     std::vector<double> cargas = {60, 90, 50}) {
+                     std::vector<double> cargas = {60, 90, 50}, double BV = 0.4, double columna = 0.4) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   ModoFranjaRigida = 0;
   InicializarDatosFranja();
@@ -49,7 +49,7 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
   f.NT = static_cast<int>(n);
   f.FS = 1.55;
   f.OpcionViga = viga;
-  f.BV = 0.4;
+  f.BV = BV;
   f.HV = 0.9;
   f.LT = {0.0};
   f.LT.insert(f.LT.end(), luces.begin(), luces.end());
@@ -65,7 +65,7 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
     c.Opcion = true;
     c.P = cargas[j - 1];
     c.M = n == 2 && j == 2 ? 3.0 : 0.0;
-    c.AX = c.AY = 0.4;
+    c.AX = c.AY = columna;
   }
   const ResultadoDiseno r =
       viga ? CalcularFranjaRigida1(DatosGeneralesDiseno) : CalcularFranjaRigida(DatosGeneralesDiseno);
@@ -75,8 +75,9 @@ void FranjaDeMuestra(bool viga, std::vector<double> luces = {4.0, 5.0}, double B
 QColor PixelEn(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 
 // A slab or beam strip on springs as its analysis leaves it: spans, loads and section given.
-void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<double> cargas) {
-  FranjaDeMuestra(viga, luces, 0.0, 0.0, cargas);
+void FranjaElasticaDeMuestra(bool viga, std::vector<double> luces, std::vector<double> cargas, double BV = 0.4,
+                             double columna = 0.4) {
+  FranjaDeMuestra(viga, luces, 0.0, 0.0, cargas, BV, columna);
   DatosFranjaT& f = DatosFranja;
   f.B = 1.4;
   f.H = 0.5;
@@ -840,7 +841,10 @@ namespace {
 // The columns' other size in a strip's plan (`sc` pixels a metre, the base `B` wide): asked for
 // just right of each column, centred on the plan's centre line; where that place is taken (the last
 // column's by the width dimension, whose line stands `cota` pixels right of the plan) the value
-// stays in the plan beside its own column, never over it nor past the width dimension.
+// stays in the plan beside its own column, never over it nor past the width dimension. A plan
+// shallower than the value is long keeps it across its centre line and the plan's outline, moved at
+// most its own length up its column's axis (where the size along the strip takes the lower part).
+// Each column's size along the strip stays under its column, inside the plan's rows where they hold it.
 void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
   const DatosFranjaT& f = DatosFranja;
   std::vector<EtiquetaColocada> ay;
@@ -854,31 +858,56 @@ void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
     const EtiquetaColocada& e = ay[j - 1];
     const double ancho = f.Columnas[j].AX * sc, centro = e.pedido.y() - e.caja.height() / 2.0;
     const int h = e.caja.width();
-    EXPECT_GE(e.caja.top(), centro - f.B / 2 * sc - 1);
-    EXPECT_LE(e.caja.bottom(), centro + f.B / 2 * sc + 1);
+    const double medioAlto = std::max(f.B * sc, double(e.caja.height())) / 2;
+    EXPECT_GE(e.caja.top(), centro - std::max(f.B * sc / 2, double(e.caja.height())) - 1);
+    EXPECT_LE(e.caja.bottom(), centro + medioAlto + 1);
     EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
     EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
     EXPECT_LT(e.caja.right(), xCota);
     EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
+    // The size along the strip: asked centred on the column, under its section.
+    const double eje = e.pedido.x() - ancho / 2;
+    const auto ax = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& a) {
+      return a.angulo == 0 && a.texto == Formato(f.Columnas[j].AX, "0.00") &&
+             std::abs(a.pedido.x() + a.caja.width() / 2.0 - eje) <= 1.5 && a.pedido.y() > centro &&
+             a.pedido.y() < centro + medioAlto;
+    });
+    ASSERT_NE(ax, s.Etiquetas().end()) << "its size along the strip";
+    // At an end column of a shallow plan the length dimension's tick at the base's end takes the
+    // value's place: it steps clear, still under its column.
+    const bool tick = (j == 1 || j == 4) && ax->pedido.y() + ax->caja.height() >= centro + f.B * sc / 2 + 10;
+    if (tick) {
+      EXPECT_TRUE(ax->caja.left() <= eje + ancho / 2 && ax->caja.right() >= eje - ancho / 2)
+          << "the size along the strip under its column";
+    } else {
+      EXPECT_LE(std::abs(ax->caja.center().x() - eje), 2) << "the size along the strip under its column";
+    }
+    EXPECT_GE(ax->caja.top(), ax->pedido.y()) << "not over the column";
+    EXPECT_LE(ax->caja.top(), std::max(ax->pedido.y() + 1, int(centro + f.B * sc / 2) - ax->caja.height() + 2))
+        << "inside the plan where it holds the value";
   }
 }
 
 }  // namespace
 
-// The columns' other size in the elastic strip's plan, in the window and on pages, beside its
-// column (the width's line 0.3 m right of the plan); on the beam strip across the beam band's
-// outline, which in the window is shallower than the value is long. The beam's section: its whole
-// height's extension lines left of the slab.
+// The columns' sizes in the elastic strip's plan, in the window and on pages, at their columns
+// (the width's line 0.3 m right of the plan); on the beam strip across the beam band's outline,
+// which in the window is shallower than the other size is long, and which a beam wider than its
+// columns puts under their sizes along the strip. The beam's section: its whole height's extension
+// lines left of the slab.
 TEST_F(GraficoFranja, AnchosDeColumnasYAlturaDeLaSeccionElastica) {
   struct Caso {
     bool viga;
     int W, H;
     int16_t modo;
+    double BV = 0.4, columna = 0.4;
   };
   for (const Caso& c : {Caso{false, 713, 684, 0}, Caso{false, 1400, 1400, -1}, Caso{true, 713, 684, 0},
-                        Caso{true, 1000, 1200, -1}, Caso{true, 1400, 1400, -1}}) {
-    SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.W << " x " << c.H);
-    FranjaElasticaDeMuestra(c.viga, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
+                        Caso{true, 1000, 1200, -1}, Caso{true, 1400, 1400, -1}, Caso{true, 713, 684, 0, 0.6, 0.3},
+                        Caso{true, 1000, 1200, -1, 0.6, 0.3}}) {
+    SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.W << " x " << c.H << ", beam " << c.BV
+                                    << " on columns " << c.columna);
+    FranjaElasticaDeMuestra(c.viga, {4.0, 5.0, 4.0}, {40, 75, 75, 40}, c.BV, c.columna);
     const DatosFranjaT& f = DatosFranja;
     ModoExportacion = c.modo;
     Superficie s(c.W, c.H);
@@ -1063,21 +1092,28 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
   }
 }
 
-// The rigid strip's columns' other size in its plan, in the window and on a page, beside its column
-// (the width's line 20 units right of the plan); with a beam across the beam band's outline, which
-// in the window is shallower than the value is long.
+// The rigid strip's columns' sizes in its plan, in the window (229 x 680 at every screen, where the
+// plan is shallower than the other size is long), at 713 x 684 and on a page, at their columns (the
+// width's line 20 units right of the plan); with a beam across the beam band's outline, also where
+// the beam is wider than its columns.
 TEST_F(GraficoFranja, AnchosDeColumnasEnLaPlantaRigida) {
-  for (const bool viga : {false, true}) {
-    for (const QSize tam : {QSize(713, 684), QSize(1000, 1400)}) {
-      SCOPED_TRACE(testing::Message() << (viga ? "beam " : "slab ") << tam.width() << " x " << tam.height());
-      FranjaDeMuestra(viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40});
-      ModoExportacion = tam.width() == 713 ? 0 : -1;
-      Superficie s(tam.width(), tam.height());
-      DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
-      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-      ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
-      AnchosJuntoASusColumnas(s, 1 / EscalaDibujo.EscalaBase, 20);
-    }
+  struct Caso {
+    bool viga;
+    QSize tam;
+    double BV = 0.4, columna = 0.4;
+  };
+  for (const Caso& c : {Caso{false, {229, 680}}, Caso{false, {713, 684}}, Caso{false, {1000, 1400}},
+                        Caso{true, {229, 680}}, Caso{true, {713, 684}}, Caso{true, {1000, 1400}},
+                        Caso{true, {229, 680}, 0.6, 0.3}, Caso{true, {713, 684}, 0.6, 0.3}}) {
+    SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.tam.width() << " x " << c.tam.height()
+                                    << ", beam " << c.BV << " on columns " << c.columna);
+    FranjaDeMuestra(c.viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40}, c.BV, c.columna);
+    ModoExportacion = c.tam.width() < 1000 ? 0 : -1;
+    Superficie s(c.tam.width(), c.tam.height());
+    DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+    AnchosJuntoASusColumnas(s, 1 / EscalaDibujo.EscalaBase, 20);
   }
 }
 

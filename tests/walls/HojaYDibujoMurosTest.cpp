@@ -1017,6 +1017,7 @@ QRect CajaColor(const QImage& img, const QColor& color) {
 }
 
 const QColor kPresionBase(244, 187, 187), kPunto1(254, 0, 0), kPunto2(230, 0, 230), kBurbuja(255, 244, 214);
+const QColor kConcreto(176, 193, 198);
 
 // The base-pressure diagram's upper side, on the baseline 15 px under the base: the run of its
 // outline's pixels right above the fill, from the first column to the last (the fill itself
@@ -1359,13 +1360,10 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
     const DatosMuroCantileverT& muro;
     Imagen imagen;
     int ancho, alto;
-    // A base thinner at the picture's scale than the friction value over its arrow's head: the
-    // value stands clear above it.
-    bool roceFueraDeLaBase = false;
   };
   const Caso casos[] = {
       {"type 1, workbook picture", m2, kLibro, 570, 680},
-      {"type 2, workbook picture", sinPuntera, kLibro, 570, 680, true},
+      {"type 2, workbook picture", sinPuntera, kLibro, 570, 680},
       {"sloping backfill, workbook picture", talud, kLibro, 570, 680},
       {"backfill at 20 degrees, workbook picture", talud20, kLibro, 570, 680},
       {"sloping backfill with surcharge, workbook picture", taludCargado, kLibro, 570, 680},
@@ -1419,11 +1417,19 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
         for (const QPoint& p : {QPoint(b.left() - 1, medio.y()), QPoint(b.right() + 1, medio.y()), QPoint(medio.x(), b.top() - 1),
                                 QPoint(medio.x(), b.bottom() + 1)})
           EXPECT_EQ(img.pixelColor(p), kBurbuja) << numero.toStdString() << " outside its bubble at " << p.x() << ", " << p.y();
+        // Where the base is too thin for it the bubble steps up beside its ball, not across the
+        // drawing (the friction value taking the base's corner pushed "1" over the stem, 38 px up).
+        const QPoint d = e->colocado - e->pedido;
+        EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), 30)
+            << numero.toStdString() << " moved " << d.x() << ", " << d.y() << " off its ball";
       }
       if (c.imagen != kLibro) continue;
-      // Each value where its arrow or its diagram puts it; the friction value may step up off its
-      // arrow's head by 9 px, as on screen. (The surcharge band's value, which names a band and not
-      // an arrow, steps aside along it where a sloping backfill's wedge puts its arrow's tip.)
+      // Each value where its arrow or its diagram puts it. The friction value stays inside the base,
+      // concrete above and below it, on its arrow's row: it may step up off its arrow's head by 9 px,
+      // as on screen, or along the row past the tip where the base is too thin for it over the head
+      // (type 2: above the heel it read as the heel's). (The surcharge band's value, which names a
+      // band and not an arrow, steps aside along it where a sloping backfill's wedge puts its
+      // arrow's tip.)
       const QString roce = Formato(sismico ? ResultadosMuro.FzaRoceS : ResultadosMuro.FzaRoce, QStringLiteral("0.000")) +
                            QStringLiteral(" tf");
       const QString banda = Formato(muro.SobreCargaT, QStringLiteral("0.000")) + QStringLiteral(" tf/m2");
@@ -1434,8 +1440,17 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
             e.texto == banda)
           continue;
         ++valores;
-        if (c.roceFueraDeLaBase && e.texto == roce) continue;
         const QPoint d = e.colocado - e.pedido;
+        if (e.texto == roce) {
+          const int x = e.caja.center().x();
+          EXPECT_EQ(img.pixelColor(x, e.caja.top() - 1), kConcreto) << e.texto.toStdString() << " above the base";
+          EXPECT_EQ(img.pixelColor(x, e.caja.bottom() + 1), kConcreto) << e.texto.toStdString() << " under the base";
+          EXPECT_LE(std::abs(d.y()), 9) << e.texto.toStdString() << " moved " << d.y() << " off its arrow's row";
+          EXPECT_GE(d.x(), -9) << e.texto.toStdString() << " moved " << d.x() << " along its row, off the arrow";
+          EXPECT_LE(d.x(), 13 * EscalaDibujo.FactorSimbolo + e.caja.width() + 15)
+              << e.texto.toStdString() << " moved " << d.x() << " along its row, away from the arrow's tip";
+          continue;
+        }
         EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 9)
             << e.texto.toStdString() << " moved " << d.x() << ", " << d.y() << " off its arrow";
       }

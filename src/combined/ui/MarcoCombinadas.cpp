@@ -132,13 +132,17 @@ bool MarcoCombinadas::MostrarNuevoElemento() {
     CombinadaNueva dialogo(this);
     recienCreada_ = dialogo.exec() == QDialog::Accepted;
   }
+  datosDeNueva_ = recienCreada_;
   return recienCreada_;
 }
 
 bool MarcoCombinadas::MostrarDatosElemento() {
+  const bool deNueva = std::exchange(datosDeNueva_, false);
   ModoCombinadaDatos = combinada_.modoDatos;
   CombinadaDatos dialogo(this);
   dialogo.exec();
+  // The edit command hands the dialog back in its rectangular mode; a new footing's data leave it as set.
+  if (!deNueva) ModoCombinadaDatos = 0;
   return dialogo.Guardado();
 }
 

@@ -88,6 +88,7 @@ class MarcoCombinadas : public VentanaDiseno {
   ConfiguracionCombinada combinada_;
   ResultadoDisenoCombinada ultimo_;
   bool recienCreada_ = false;
+  bool datosDeNueva_ = false;  // the data dialog comes next for the footing just created
   bool ajustado_ = false;
   double zoomAjuste_ = 1.0;
   float panXAjuste_ = 0, panYAjuste_ = 0;

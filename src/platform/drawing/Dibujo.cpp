@@ -68,7 +68,7 @@ namespace {
 // of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
 std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
                                           double Angulo, const QRect& zona = QRect(),
-                                          const std::vector<QLineF>& cruzables = {}) {
+                                          const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -79,7 +79,10 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   const int altoLetra = QFontMetrics(superficie.Font()).height();
   // As far as the label is long, but no further than the surface is wide: a label longer than
   // that would look for its place off the drawing.
-  const int alcance = std::max(std::min(largo, std::max(lienzo.width(), lienzo.height())), 4 * altoLetra);
+  int alcance = std::max(std::min(largo, std::max(lienzo.width(), lienzo.height())), 4 * altoLetra);
+  // The zone keeps a search across its whole extent small.
+  if (zonaEntera && !zona.isNull())
+    alcance = std::max(alcance, std::min(std::max(zona.width(), zona.height()), std::max(lienzo.width(), lienzo.height())));
   // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
   // that the search costs the same at every zoom.
   const int paso = std::max(1, altoLetra / 12);
@@ -123,14 +126,14 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 }
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables) {
+                       const std::vector<QLineF>& cruzables, bool zonaEntera) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   const QRect conAire = CajaConAire(e);
   if (!superficie.Indice().Libre(pedida, conAire, cruzables)) {
     std::optional<QPoint> d;
-    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables);
+    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
     if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
     e.despejada = d.has_value();
     if (d) {

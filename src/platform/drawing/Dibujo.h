@@ -48,9 +48,10 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona);
 // The same, for a label that may cross the registered obstacles on the lines `cruzables` (the
 // outline of what it names, where it stands on it): they neither move it nor fail it in the
-// label check.
+// label check. With `zonaEntera` the zone is searched across its whole extent, not only as far as
+// the label is long: its free place may lie past an arrow longer than the label.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables);
+                       const std::vector<QLineF>& cruzables, bool zonaEntera = false);
 
 // A stack of level lines, each `interlinea` pixels below the one before, placed as one block:
 // where asked when the whole block is free, otherwise all of it at the nearest free place in

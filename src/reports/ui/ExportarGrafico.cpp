@@ -35,11 +35,19 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   // Places in twips, as the window's layout gives them; ConfigurarPantalla sets the heights.
   marco_ = new VyrFrame(QStringLiteral("Exportar los Gráficos a Formato de Imagen  JPG o BMP"), this);
   marco_->setObjectName(QStringLiteral("QzFrame1"));
+  // The viewport's outline is a rectangle of its own, one pixel outside it.
+  contorno_ = new QFrame(marco_);
+  contorno_->setObjectName(QStringLiteral("Shape2"));
+  contorno_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  contorno_->setLineWidth(1);
   visor_ = new QScrollArea(marco_);
   visor_->setObjectName(QStringLiteral("Picture3"));
-  visor_->setFrameShape(QFrame::Box);
-  visor_->setAlignment(Qt::AlignCenter);
-  dibujo_ = new VyrPicture;
+  visor_->setFrameShape(QFrame::NoFrame);
+  visor_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The scrolled area holds the viewer 60 twips in from its top left corner.
+  lienzo_ = new QWidget;
+  dibujo_ = new VyrPicture(lienzo_);
+  dibujo_->move(PixelesDeTwips(60), PixelesDeTwips(60));
   dibujo_->setObjectName(QStringLiteral("Picture2"));
   dibujo_->FijarPropiedad(QStringLiteral("BackColor"), 0x00FFFFFFu);
   dibujo_->FijarPropiedad(QStringLiteral("BorderStyle"), 0);
@@ -48,7 +56,8 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   // only when whole, the program's full-disk message, and JPEG in full colour.
   dibujo_->FijarEscritorGuardar([this](const QImage& imagen, const QString& ruta, int formato, int calidad, QString* error) {
     try {
-      GuardarDibujoExportado(imagen, ruta, formato == SaveToBMP, calidad);
+      // An empty viewer still renders its one pixel: it has no drawing to save.
+      GuardarDibujoExportado(dibujo_->Picture().isNull() ? QImage() : imagen, ruta, formato == SaveToBMP, calidad);
     } catch (const ErrorReporte& e) {
       fallo_ = e;
       if (error) *error = e.Descripcion();
@@ -56,11 +65,13 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
     }
     return true;
   });
-  visor_->setWidget(dibujo_);
-  // Whenever the window is laid out anew, a drawing wider than the viewport stands centred across
-  // it and 100 pixels down.
-  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
-          [this](int minimo, int maximo) { visor_->horizontalScrollBar()->setValue((minimo + maximo) / 2); });
+  visor_->setWidget(lienzo_);
+  // Whenever the window is laid out anew, a drawing wider than the viewport is scrolled by half
+  // its excess width, and 100 pixels down.
+  connect(visor_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    const int exceso = dibujo_->width() - visor_->contentsRect().width();
+    if (exceso > 0) visor_->horizontalScrollBar()->setValue(exceso / 2);
+  });
   connect(visor_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           [this] { visor_->verticalScrollBar()->setValue(100); });
 
@@ -137,6 +148,7 @@ void ExportarGrafico::ColoquePantalla() {
   dibujo_->SetPicture(QPixmap::fromImage(dibujo));
   // The viewer exactly as large as the drawing.
   dibujo_->resize(dibujo.isNull() ? QSize(1, 1) : dibujo.size());
+  lienzo_->resize(dibujo_->geometry().bottomRight().x() + 1, dibujo_->geometry().bottomRight().y() + 1);
   // Arrow and page steps: a tenth of the picture.
   visor_->verticalScrollBar()->setSingleStep(std::max(1, dibujo_->height() / 10));
   visor_->verticalScrollBar()->setPageStep(std::max(1, dibujo_->height() / 10));
@@ -150,6 +162,7 @@ void ExportarGrafico::ConfigurarPantalla() {
   const double arribaPanel = TwipsDePixeles(marco_->height()) - 2115 - 90;
   panel_->setGeometry(RectTwips(180, arribaPanel, 12375, 2115));
   visor_->setGeometry(RectTwips(270, 570, 12195, std::max(0.0, arribaPanel - 570 - 90)));
+  contorno_->setGeometry(visor_->geometry().adjusted(-1, -1, 1, 1));
 }
 
 QImage ExportarGrafico::ImagenMostrada() const { return dibujo_->Picture().isNull() ? QImage() : dibujo_->Image(); }

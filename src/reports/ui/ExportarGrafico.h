@@ -8,6 +8,7 @@
 
 #include "reports/engine/ErrorReporte.h"
 
+class QFrame;
 class QScrollArea;
 
 namespace cimbra {
@@ -40,6 +41,8 @@ class ExportarGrafico : public QDialog {
  private:
   VyrFrame* marco_;       // QzFrame1
   QScrollArea* visor_;    // Picture3, the viewport
+  QFrame* contorno_;      // Shape2, its outline
+  QWidget* lienzo_;       // what the viewport scrolls
   VyrPicture* dibujo_;    // Picture2, the viewer
   VyrPanel* panel_;       // QzPanel1: the choices and the buttons
   VyrToolTip* tip_;

@@ -184,6 +184,7 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   connect(retorno, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, tip_);
+  panel_->setFocus();
   Mostrar();
   CentrarFormulario(this, 2, 0.9, 0.9, true, true);
   cargando_ = false;
@@ -237,6 +238,7 @@ void VerReportes::Colocar() {
                PixelesDeTwips(TwipsDePixeles(v.y()) + 600));
   marco_->raise();
   panel_->raise();
+  marco_->setFocus();
 }
 
 void VerReportes::resizeEvent(QResizeEvent* e) {

@@ -117,8 +117,7 @@ VyrCombo* Lista(const char* nombre, const QStringList& elementos, int elegido, Q
 VyrLong* CajaPagina(const char* nombre, int pagina, QWidget* padre) {
   auto* l = new VyrLong(padre);
   l->setObjectName(QString::fromLatin1(nombre));
-  l->SetMinValue(1);
-  l->SetMaxValue(99999);
+  l->SetMinValue(1);  // no upper limit but the box's own: a grid's page count can be any whole number
   l->SetValue(QString::number(pagina));
   return l;
 }

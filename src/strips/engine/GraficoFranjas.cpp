@@ -822,18 +822,19 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
   // Plan: on elastic soil the slab's stands one metre of the drawing and 40 units under the underside.
   const bool losaElastica = elastica && !viga;
   const int Q = losaElastica ? px(m.y0 + s + 40 * m.V) : m.Fila(80);
+  // The columns' sizes stand on the plan at their columns: they may cross the outlines of the base
+  // (a plan shallower than a value, a column at the base's end) and of the beam band.
+  std::vector<QLineF> planta;
+  const size_t antesBase = sup.Obstaculos().size();
   DibujarCuerpo(sup, {m.XReal(0), double(Q), m.XReal(m.Lt), Q + f.B * s, double(m.x0), Q + f.B / 2 * s, m.Lt, f.B, true,
                       true, true, true},
                 s, false);
-  // The beam band's outline, which the columns' other sizes standing on it may cross.
-  std::vector<QLineF> banda;
   if (viga) {
-    const size_t antes = sup.Obstaculos().size();
     DibujarCuerpo(sup, {m.XReal(0), Q + (f.B / 2 - f.BV / 2) * s, m.XReal(m.Lt), Q + (f.B / 2 + f.BV / 2) * s,
                         double(m.x0), Q + f.B / 2 * s, m.Lt, f.BV, true, true, true, true},
                   s, false);
-    for (size_t k = antes; k < sup.Obstaculos().size(); ++k) banda.push_back(sup.Obstaculos()[k].linea);
   }
+  for (size_t k = antesBase; k < sup.Obstaculos().size(); ++k) planta.push_back(sup.Obstaculos()[k].linea);
   for (int i = 1; i <= m.Ejes(); ++i) {
     const ColumnaFranja& c = f.Columnas[static_cast<size_t>(i)];
     if (!c.Opcion) continue;
@@ -845,15 +846,18 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     const QString tx = F2(c.AX), ty = F2(c.AY);
     Medida md = MedirTexto(sup, tx, 8, m.F);
     // Under the column, a unit under it (a pixel on the elastic slab); its other size just right of it.
-    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0);
+    RotularFranja(sup, m, tx, px(m.XEje(i) - md.w / 2.0), losaElastica ? px(yb) + 1 : px(px(yb) + m.E), 0, QRect(),
+                  planta);
     md = MedirTexto(sup, ty, 8, m.F);
-    // On elastic soil a value pushed off its place stays on the plan's rows, on either side of its
-    // column, short of the width's line.
+    // A value pushed off its place stays on the plan's rows, on either side of its column, short of
+    // the width's line; on a plan shallower than the value it may move up its column's axis as far
+    // as keeps it across the plan's centre line.
     const int lado = md.h + 4;
-    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), Q),
-                     QPoint(std::min(px(xb) + lado, px(m.x0 + m.Lt / 2 * s + 0.3 * s) - 1), px(Q + f.B * s)));
-    RotularFranja(sup, m, ty, px(xb), px(px(Q + f.B / 2 * s) + md.w / 2.0), 90,
-                  elastica ? plan : QRect(), banda);
+    const int centro = px(Q + f.B / 2 * s);
+    const int lineaAncho = elastica ? px(m.x0 + m.Lt / 2 * s + 0.3 * s) : px(m.x0 + m.Lt / 2 * s + 20 * m.E);
+    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), std::min(Q, centro - md.w)),
+                     QPoint(std::min(px(xb) + lado, lineaAncho - 1), std::max(px(Q + f.B * s), centro + md.w / 2)));
+    RotularFranja(sup, m, ty, px(xb), px(centro + md.w / 2.0), 90, plan, planta);
   }
   // Overall length and width of the plan: on elastic soil the slab's 0.3 m of the drawing under and
   // right of the plan (extension lines from 0.1 to 0.5 m), the beam strip's width 0.3 m right of it.

@@ -45,6 +45,7 @@ struct EtiquetaPendiente {
   int x = 0, y = 0;
   double angulo = 0;
   uint32_t color = 0;  // 0: the surface's text colour
+  QRect zona;  // searched whole first when the label's own place is taken; null: the nearest place anywhere
 };
 
 // s: pixels per metre; z: FactorTexto, which equals FactorSimbolo; (x0, y0): the origin, model v
@@ -171,8 +172,9 @@ void DibujarSueloMuro(Superficie& sup, MarcoMuro& m) {
 
 using MedidaMuro = MedidaTexto;
 
-void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0, uint32_t color = 0) {
-  m.pendientes.push_back({texto, x, y, angulo, color});
+void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0, uint32_t color = 0,
+               const QRect& zona = QRect()) {
+  m.pendientes.push_back({texto, x, y, angulo, color, zona});
 }
 
 void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
@@ -180,7 +182,7 @@ void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
   for (const EtiquetaPendiente& e : m.pendientes) {
     MedirTexto(sup, e.texto, 8, m.e1);
     if (e.color != 0) sup.FijarForeColor(e.color);
-    ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+    ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo, e.zona, {}, true);
     if (e.color != 0) sup.FijarForeColor(texto);
   }
   m.pendientes.clear();
@@ -503,7 +505,14 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     flecha(xa, ya, kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(sismico ? r.FzaRoceS : r.FzaRoce);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2));
+    // A workbook's base, too thin for the value over its arrow's head, keeps it inside beside the
+    // arrow: above the base it would read as the heel's or the stem's. The workbook places it before
+    // the balls of points 1 and 2 on the underside (a partial contact's point 2 lies inside the
+    // base), so the zone ends where the box clears them by a half pen and a pixel.
+    const QRect base = LibroMuro() ? QRect(m.P(-W / 2, H / 2 - E),
+                                           QPoint(m.X(W / 2), static_cast<int>(std::floor(ya - 0.07 * s - 2.5))))
+                                   : QRect();
+    Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, 0, base);
   };
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
     Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);

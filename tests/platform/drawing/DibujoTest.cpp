@@ -555,6 +555,33 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
   }
 }
 
+TEST_F(Dibujo, UnaZonaEnteraHallaSuLugarMasAllaDeUnaFlechaLarga) {
+  // A thin band (a wall's base, 26 px) with an arrow 80 px long along its lower half and the label
+  // asked over it: the band's free place lies past the arrow's tip, further than the label is long.
+  // Searched whole, the band gives it; searched as far as the label is long, the label leaves the
+  // band for the nearest free place outside.
+  const QRect banda(20, 100, 260, 26);
+  for (bool entera : {true, false}) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    LineaAPI(s, banda.left(), banda.top(), banda.right(), banda.top(), 1, 0, RGB(0, 0, 0));
+    s.RegistrarObstaculo(QLineF(banda.left(), banda.top(), banda.right(), banda.top()), 1);
+    s.RegistrarObstaculo(QLineF(banda.left(), banda.bottom(), banda.right(), banda.bottom()), 1);
+    DibujarFlechas(s, 110, banda.bottom(), false, true, false, false, RGB(247, 182, 131), 20, 6, 80);
+    const QRect pedida = CajaTexto(s, QStringLiteral("11.704 tf"), 40, banda.bottom() - 14, 0);
+    ASSERT_LT(pedida.width(), 80);
+    ColocarEtiqueta(s, QStringLiteral("11.704 tf"), pedida.left(), pedida.top(), 0, banda, {}, entera);
+    const EtiquetaColocada& e = s.Etiquetas()[0];
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << (entera ? "whole" : "as far as the label is long");
+    if (entera) {
+      EXPECT_TRUE(banda.contains(e.caja)) << "left the band at " << e.caja.left() << ", " << e.caja.top();
+      EXPECT_GE(e.caja.left(), 110) << "not past the arrow's tip";
+    } else {
+      EXPECT_FALSE(banda.contains(e.caja)) << "the label's reach found a place in the band";
+    }
+  }
+}
+
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
   // An arrow keeps labels off no further along it than it is drawn: a value just past its tail,
   // or just ahead of its tip, stays where it was asked for; one beside its head is moved.
