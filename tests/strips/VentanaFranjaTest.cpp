@@ -4,9 +4,11 @@
 // of a rigid mat kept apart from the footing strips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -861,7 +863,8 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
 // Zooming the window scales its texts and symbols by the zoom, as it scales the strip: the fitted
 // view that shrinks a strip beside its wide captions, or to keep its labels inside, is the one the
 // zoom enlarges (before, FR-2's reinforcement at zoom 2 wrote its texts 15.76 times their size).
-// The sample's strips at the window's size, every view, at zoom 2 and after Zoom In twice.
+// The sample's strips at the window's size, every view, at zoom 2 and after Zoom In twice; at
+// zoom 1 their labels stand clear of one another, and no view is shrunk out of sight.
 TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
   FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-zoom-ejemplo"))));
   FranjaRigida w;
@@ -875,6 +878,7 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
     w.Spread3->fijarCeldaActiva(1, fila);
     QApplication::processEvents();
     ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    std::vector<double> escalas;
     for (int vista : {0, 1, 2}) {
       const std::string donde = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
       Clic(w.BotonesVista[static_cast<size_t>(vista)]);
@@ -884,6 +888,12 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
         EXPECT_NEAR(EscalaDibujo.FactorSimbolo, zoom, 1e-9) << donde << como;
         EXPECT_FALSE(s.Etiquetas().empty()) << donde << como;
       };
+      {
+        Superficie& s = w.Picture1->Dibujo();
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 1\n"
+                                                   << RevisarEtiquetas(s).join('\n').toStdString();
+        escalas.push_back(1.0 / EscalaDibujo.EscalaBase);
+      }
       FactorZoom = 2.0;
       w.DibujarVistaActual();
       revisar(2.0, " at zoom 2");
@@ -897,6 +907,11 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
       DesplazamientoX = DesplazamientoY = 0;
       w.DibujarVistaActual();
     }
+    // A wide caption beside a strip shrinks it to half its fitted scale at most, and keeping its
+    // labels inside to half again: no view falls below a quarter of another (before, FR-2's
+    // reinforcement was drawn at 1.42 px/m, its diagrams at 11.18).
+    const auto [menor, mayor] = std::minmax_element(escalas.begin(), escalas.end());
+    EXPECT_GE(*menor, 0.24 * *mayor) << DatosFranja.Nombre.toStdString();
   }
 }
 

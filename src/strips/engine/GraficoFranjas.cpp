@@ -375,7 +375,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
     sup.FijarFontSize(8);
     const double izquierda = W / 2 - kMargen - sup.TextWidth(a.rotuloIzquierda) - a.pixelesIzquierda;
     const double metrosIzq = (ax1 / 2 + L + axn / 2) / 2 + a.metrosIzquierda;
-    if (izquierda > 0 && s * metrosIzq > izquierda) s = izquierda / metrosIzq;
+    if (izquierda > 0 && s * metrosIzq > izquierda) s = std::max(izquierda / metrosIzq, 0.5 * s);
   }
   const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
   const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
