@@ -862,6 +862,8 @@ void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
     EXPECT_GE(e.caja.top(), centro - std::max(f.B * sc / 2, double(e.caja.height())) - 1);
     EXPECT_LE(e.caja.bottom(), centro + medioAlto + 1);
     EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
+    // Right of its column it stands in the plan's rows a few pixels from its face, never past them.
+    if (e.caja.left() >= e.pedido.x()) EXPECT_LE(e.caja.left(), e.pedido.x() + 5) << "right of its own face";
     EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
     EXPECT_LT(e.caja.right(), xCota);
     EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
@@ -1093,27 +1095,36 @@ TEST_F(GraficoFranja, ColumnasYAlturasDeLaFranjaConViga) {
 }
 
 // The rigid strip's columns' sizes in its plan, in the window (229 x 680 at every screen, where the
-// plan is shallower than the other size is long), at 713 x 684 and on a page, at their columns (the
-// width's line 20 units right of the plan); with a beam across the beam band's outline, also where
-// the beam is wider than its columns.
+// plan is shallower than the other size is long; also zoomed), at 713 x 684 and on a page, at their
+// columns (the width's line 20 units right of the plan); with a beam across the beam band's
+// outline, also where the beam is wider than its columns.
 TEST_F(GraficoFranja, AnchosDeColumnasEnLaPlantaRigida) {
   struct Caso {
     bool viga;
     QSize tam;
-    double BV = 0.4, columna = 0.4;
+    double BV = 0.4, columna = 0.4, zoom = 1.0;
   };
   for (const Caso& c : {Caso{false, {229, 680}}, Caso{false, {713, 684}}, Caso{false, {1000, 1400}},
                         Caso{true, {229, 680}}, Caso{true, {713, 684}}, Caso{true, {1000, 1400}},
-                        Caso{true, {229, 680}, 0.6, 0.3}, Caso{true, {713, 684}, 0.6, 0.3}}) {
+                        Caso{true, {229, 680}, 0.6, 0.3}, Caso{true, {713, 684}, 0.6, 0.3},
+                        Caso{true, {229, 680}, 0.4, 0.4, 1.5}, Caso{true, {229, 680}, 0.4, 0.4, 2.0},
+                        Caso{true, {229, 680}, 0.6, 0.3, 1.5}, Caso{true, {229, 680}, 0.6, 0.3, 2.0},
+                        Caso{false, {229, 680}, 0.4, 0.4, 1.5}, Caso{false, {229, 680}, 0.4, 0.4, 2.0}}) {
     SCOPED_TRACE(testing::Message() << (c.viga ? "beam " : "slab ") << c.tam.width() << " x " << c.tam.height()
-                                    << ", beam " << c.BV << " on columns " << c.columna);
+                                    << ", beam " << c.BV << " on columns " << c.columna << ", zoom " << c.zoom);
     FranjaDeMuestra(c.viga, {4.0, 5.0, 4.0}, 0.0, 0.0, {40, 75, 75, 40}, c.BV, c.columna);
     ModoExportacion = c.tam.width() < 1000 ? 0 : -1;
     Superficie s(c.tam.width(), c.tam.height());
+    // A zoomed drawing enlarges the one at zoom 1, which sets the scale.
+    FactorZoom = 1.0;
     DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
+    if (c.zoom != 1.0) {
+      FactorZoom = c.zoom;
+      DibujarVistaFranjaRigida(s, 0, DatosGeneralesDiseno);
+    }
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
-    AnchosJuntoASusColumnas(s, 1 / EscalaDibujo.EscalaBase, 20);
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, c.zoom);
+    AnchosJuntoASusColumnas(s, c.zoom / EscalaDibujo.EscalaBase, 20 * c.zoom);
   }
 }
 

@@ -851,11 +851,13 @@ void Geometria(Superficie& sup, bool viga, bool elastica = false) {
     md = MedirTexto(sup, ty, 8, m.F);
     // A value pushed off its place stays on the plan's rows, on either side of its column, short of
     // the width's line; on a plan shallower than the value it may move up its column's axis as far
-    // as keeps it across the plan's centre line.
+    // as keeps it across the plan's centre line. A zoomed drawing's placement steps with its letters
+    // (a pixel per 12 of their height): the reach up the axis ends on a whole step.
     const int lado = md.h + 4;
     const int centro = px(Q + f.B / 2 * s);
     const int lineaAncho = elastica ? px(m.x0 + m.Lt / 2 * s + 0.3 * s) : px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), std::min(Q, centro - md.w)),
+    const int paso = std::max(1, md.h / 12);
+    const QRect plan(QPoint(std::max(m.X(0), px(xa) - lado), std::min(Q, centro - md.w - (paso - 1))),
                      QPoint(std::min(px(xb) + lado, lineaAncho - 1), std::max(px(Q + f.B * s), centro + md.w / 2)));
     RotularFranja(sup, m, ty, px(xb), px(centro + md.w / 2.0), 90, plan, planta);
   }
