@@ -863,7 +863,9 @@ void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
     EXPECT_LE(e.caja.bottom(), centro + medioAlto + 1);
     EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
     // Right of its column it stands in the plan's rows a few pixels from its face, never past them.
-    if (e.caja.left() >= e.pedido.x()) EXPECT_LE(e.caja.left(), e.pedido.x() + 5) << "right of its own face";
+    if (e.caja.left() >= e.pedido.x()) {
+      EXPECT_LE(e.caja.left(), e.pedido.x() + 5) << "right of its own face";
+    }
     EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
     EXPECT_LT(e.caja.right(), xCota);
     EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
