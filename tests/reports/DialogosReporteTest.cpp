@@ -242,8 +242,8 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
       botones.push_back(QRect(panel->findChild<VyrButton*>(QLatin1String(nombre))->mapTo(marco, QPoint(0, 0)),
                               panel->findChild<VyrButton*>(QLatin1String(nombre))->size()));
     for (size_t i = 0; i < botones.size(); ++i) {
-      if (botones[i].width() != 121 || !marco->rect().contains(botones[i])) mal(QStringLiteral("button %1").arg(i), {});
-      if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != 43))
+      if (botones[i].width() != PixelesDeTwips(1815) || !marco->rect().contains(botones[i])) mal(QStringLiteral("button %1").arg(i), {});
+      if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != PixelesDeTwips(645)))
         mal(QStringLiteral("button %1's place").arg(i), {});
     }
     // The window has no Enter key: no page command is the default button, so Enter on the frame or

@@ -735,7 +735,6 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
   for (const char* t : {"LosaVerticesP", "LosaVAN", "LosaVerticesN", "LosaColumnas"}) EXPECT_EQ(FilasLosaR(t, "LR-3"), 0) << t;
 }
 
-// A mat whose data the analysis refuses shows why on its sheet and draws nothing but the grid.
 // LR-1's data dialog: 0.8 of the screen high; a tab button moves the focus only where it goes
 // disabled; a grid is edited while it holds the focus (its editor included) and, once it loses
 // it, shows its active row selected, or only reads when it has no row (the outline's grid only
@@ -801,6 +800,7 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
   }
 }
 
+// A mat whose data the analysis refuses shows why on its sheet and draws nothing but the grid.
 TEST_F(VentanaLosaR, LosaRechazadaMuestraElMotivo) {
   Filas({"INSERT INTO LosaDatos (Nombre, Titulo, H, OpcionViga, FS, PPL) VALUES ('X', 'CRUZADA', 0.6, 0, 1.55, -1)",
          "INSERT INTO LosaVerticesP (Nombre, Numero, x, Y) VALUES ('X', 1, 0, 0), ('X', 2, 10, 8), ('X', 3, 10, 0), ('X', 4, 0, 8)"});

@@ -583,7 +583,6 @@ TEST(DibujoMuro, DiagramasEnLasPosicionesDelDibujo) {
       EXPECT_EQ(concreto, 0) << e.texto.toStdString() << " on the concrete";
     }
     EXPECT_TRUE(RevisarEtiquetas(d).isEmpty()) << RevisarEtiquetas(d).join('\n').toStdString();
-    img.save(QStringLiteral("/tmp/m67r/llave_%1.png").arg(muro.Nombre));
   }
 }
 

@@ -168,7 +168,7 @@ void ReaccionesEdificio10::Iniciar() {
     Spread1->fijarTextoEncabezado(2, c + 3, captura_.encabezadosCargas[c]);
   if (const QScreen* pantalla = screen()) {
     const QRect zona = pantalla->availableGeometry();
-    // The cap's list is 0.85 of the whole screen high, as the splash takes the whole screen.
+    // The cap's list is 0.85 of the whole screen's height, not of its free area.
     if (captura_.estiloCabezal)
       setFixedSize(std::min(PixelesDeTwips(9240), zona.width()), static_cast<int>(0.85 * pantalla->geometry().height()));
     else

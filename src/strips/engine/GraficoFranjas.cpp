@@ -257,7 +257,8 @@ void AlturasViga(Superficie& sup, const MarcoFranja& m) {
   const DatosFranjaT& f = DatosFranja;
   const double s = m.s;
   const int xH = px(m.x0 + m.Lt / 2 * s + 20 * m.E);
-  // The base's lower tip a pixel over the underside at every zoom, the others a unit inside.
+  // On the rigid strip the base's lower tip a pixel over the underside at every zoom, the others a
+  // unit inside (on elastic soil the dimension takes its own offsets).
   DibujarCotaAltura(sup, m, xH, px(m.x0 + m.Lt / 2 * s + 10 * m.E), px(m.x0 + m.Lt / 2 * s + 30 * m.E), m.Y(f.H), m.y0,
                     F2(f.H), false, m.E, 1);
   const int xV = px(m.x0 - m.Lt / 2 * s - 20 * m.E);
@@ -367,10 +368,10 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   double s = std::min(W * a.kx / (L + a.c), Hp * a.ky / a.altura);
   double y0 = Hp * a.filaBase;
   double v = 1;
-  // The fitted view keeps what stands above and below the strip inside the surface: the strip is
-  // made smaller (to half its width fit at most) and moved, then the fixed offsets are closed up.
-  // The zoom and the pan enlarge and move that same smaller strip, so that texts and symbols grow
-  // by the zoom as the strip does.
+  // Every view makes the strip smaller beside a wide left caption and where what stands above and
+  // below it would leave the surface (to half its width fit at most), so that the zoom and the pan
+  // enlarge and move that same smaller strip and texts and symbols grow by the zoom as it does.
+  // Only the fitted view also closes up the fixed offsets and moves the strip up or down.
   if (!a.rotuloIzquierda.isEmpty()) {
     sup.FijarFontSize(8);
     const double izquierda = W / 2 - kMargen - sup.TextWidth(a.rotuloIzquierda) - a.pixelesIzquierda;
