@@ -463,6 +463,12 @@ TEST(Aspecto, FallaEnDefectosSembrados) {
          const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
          d.setFixedSize(defecto ? area.width() + 40 : 300, 120);
        }},
+      {"button between the natural and the design command height", "alto-boton",
+       [](QDialog& d, bool defecto) {
+         auto* b = new QPushButton(QStringLiteral("Retorno"), &d);
+         b->setObjectName(QStringLiteral("QzButton8"));
+         b->setGeometry(10, 10, 107, defecto ? 40 : 45);
+       }},
       {"overlapping siblings", "solape",
        [](QDialog& d, bool defecto) {
          auto* a = new QPushButton(QStringLiteral("Aceptar"), &d);

@@ -3,9 +3,12 @@
 // authors size their controls by them.
 namespace cimbra::aspecto {
 
-// A text button is between its sizeHint().height() and that + 6 px, and never taller than 34 px.
+// A text button is between its sizeHint().height() and that + 6 px, and never taller than 34 px,
+// or it has one of the design's two command heights: 495 twips (message boxes and list editors)
+// and 675 twips (command bars, dialog commands).
 inline constexpr int HolguraAltoBoton = 6;
 inline constexpr int AltoMaximoBoton = 34;
+inline constexpr int AltosBotonDiseno[] = {33, 45};
 
 // Text fits: horizontalAdvance(text) <= contents width + this tolerance; font height <= contents height.
 inline constexpr int ToleranciaTexto = 1;
