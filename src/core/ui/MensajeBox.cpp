@@ -34,8 +34,9 @@ constexpr int kText1Left = 600;
 constexpr int kText1Top = 780;
 constexpr int kAnchoMaximo = 10500;
 constexpr int kAnchoBoton = 1275;
-// Room left below the buttons, in pixels.
-constexpr int kMargenInferior = 12;
+constexpr int kAltoBoton = 495;
+// The window reaches this far below the text, title bar and borders included.
+constexpr int kPieVentana = 1400;
 // Measures and window sizes are 16-bit quantities: beyond this the body scrolls.
 constexpr int kLimite16 = 32767;
 
@@ -69,7 +70,7 @@ VyrButton* NuevoBoton(QWidget* padre, const char* nombre, ColorOle fondo) {
   b->SetFont(FuenteVyr(QStringLiteral("Arial"), 9));
   b->SetBackColor(fondo);
   b->SetHoverColor(RGBVyr(98, 133, 168));
-  b->setGeometry(PixelesDeTwips(0), PixelesDeTwips(2790), PixelesDeTwips(kAnchoBoton), b->sizeHint().height());
+  b->setGeometry(RectTwips(0, 2790, kAnchoBoton, kAltoBoton));
   b->hide();
   return b;
 }
@@ -256,9 +257,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     altoText1 = altoCuerpo + 500;
     envuelto = true;
   }
-  // The window's height without its title bar and borders: the text, the gap, the buttons and a margin.
-  const int altoBoton = ventana.Button1->sizeHint().height();
-  const double pieVentana = 90 + TwipsDePixeles(altoBoton + kMargenInferior);
+  // The client area below the text: the window's 1400 twips less its title bar and borders.
+  const double pieVentana = kPieVentana - frmMsgBox::MarcoTwips;
   double altoVentana = Redondo(altoText1 + kText1Top + pieVentana);
   anchoVentana = std::max<double>(anchoVentana, botones != 0 ? 4300 : 3900);
 
@@ -293,7 +293,7 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   const double anchoInterior = TwipsDePixeles(ventana.width());
   const int arribaBotones = ventana.AreaTexto->geometry().bottom() + 1 + PixelesDeTwips(90);
   auto colocar = [&](VyrButton* b, double izquierda) {
-    b->setGeometry(PixelesDeTwips(izquierda), arribaBotones, PixelesDeTwips(kAnchoBoton), altoBoton);
+    b->setGeometry(PixelesDeTwips(izquierda), arribaBotones, PixelesDeTwips(kAnchoBoton), PixelesDeTwips(kAltoBoton));
     b->show();
   };
   switch (botones) {
@@ -331,7 +331,6 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
   ventana.BotonInicial = BotonInicial;
   ventana.TipoBotones = TipoBotones;
   ventana.MarcarPredeterminado();
-  ventana.setFixedHeight(arribaBotones + altoBoton + kMargenInferior);
 
   const QString titulo = RecortarEspacios(TituloVentana);
   ventana.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Vyr-Caja de Mensajes") : titulo);

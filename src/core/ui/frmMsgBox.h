@@ -19,6 +19,10 @@ class frmMsgBox : public QDialog {
  public:
   explicit frmMsgBox(QWidget* padre = nullptr);
 
+  // The window's heights in its layout are outer heights; the client area we size leaves out the
+  // title bar (31 px) and the two borders (4 px each) of a fixed single-border window, in twips.
+  static constexpr int MarcoTwips = 585;
+
   VyrPanel* Panel1 = nullptr;
   VyrPanel* Label1 = nullptr;
   QLabel* Picture1 = nullptr;

@@ -59,6 +59,13 @@ const bool ventanasShellRegistradas = [] {
                    QStringLiteral("Salvar Datos..."), QStringLiteral("Cimbra 2024"), Botones::SiNoCancelar,
                    Predeterminado::Boton1, Icono::Pregunta);
   });
+  RegistrarDialogoRevision(QStringLiteral("frmMsgBox SiNo largo"), [] {
+    MostrarMensaje(QStringLiteral("El proyecto abierto tiene modificaciones que no se han salvado. Si sale ahora, los "
+                                  "cambios hechos a las zapatas, las franjas, los muros y las vigas desde la última vez "
+                                  "que se salvó el archivo se perderán.\n¿Desea salir sin salvar?"),
+                   QStringLiteral("Salir..."), QStringLiteral("Cimbra 2024"), Botones::SiNo, Predeterminado::Boton1,
+                   Icono::Advertencia);
+  });
   // The standard open and save dialogs, as the project commands open them.
   for (bool guardar : {false, true})
     RegistrarDialogoRevision(guardar ? QStringLiteral("QFileDialog Guardar") : QStringLiteral("QFileDialog Abrir"),

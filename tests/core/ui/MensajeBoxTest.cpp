@@ -307,18 +307,25 @@ TEST(MensajeBox, AnchosMinimosYTope) {
   EXPECT_GT(medio.ventana.width(), PixelesDeTwips(3900));
   EXPECT_NEAR(medio.ventana.width(), medio.texto.width() + PixelesDeTwips(1000), 1);
   EXPECT_NEAR(tope.texto.height() - medio.texto.height(), PixelesDeTwips(300), 1);
-  // Height: text area + 780 + 90 twips, the buttons and a 12-pixel margin, nothing more.
-  EXPECT_NEAR(medio.ventana.height(), medio.texto.height() + PixelesDeTwips(870) + medio.boton1.height() + 12, 1);
+  // Height: the outer window is the text area + its top (780 twips) + 1400 twips; the client
+  // area leaves the title bar and borders out. Capped or not, one line or several.
+  const Medidas varias = Medir(QStringLiteral("a\nb\nc\nd"), 2);
+  for (const Medidas* m : {&medio, &tope, &varias}) {
+    EXPECT_NEAR(m->ventana.height() + PixelesDeTwips(frmMsgBox::MarcoTwips),
+                m->texto.height() + PixelesDeTwips(780 + 1400), 1)
+        << "text area " << m->texto.height() << " px";
+  }
 }
 
 TEST(MensajeBox, BotonesDebajoDelTextoYCentrados) {
   for (int32_t juego : {0, 1, 2}) {
     const Medidas m = Medir(QStringLiteral("Listo."), juego);
     EXPECT_EQ(m.boton1.top(), m.texto.bottom() + 1 + PixelesDeTwips(90)) << "set " << juego;
-    // The standard button height, and no dead space below the buttons.
-    EXPECT_EQ(m.boton1.size(), QSize(PixelesDeTwips(1275), m.altoBotonNatural)) << "set " << juego;
-    EXPECT_LE(m.boton1.height(), 34);
-    EXPECT_EQ(m.ventana.height() - 1 - m.boton1.bottom(), 12) << "set " << juego;
+    // 1275 x 495 twips; under them what is left of the window's 1400 twips below the text.
+    EXPECT_EQ(m.boton1.size(), QSize(PixelesDeTwips(1275), PixelesDeTwips(495))) << "set " << juego;
+    EXPECT_GE(m.boton1.height(), m.altoBotonNatural) << "the caption fits";
+    EXPECT_NEAR(m.ventana.height() - 1 - m.boton1.bottom(), PixelesDeTwips(1400 - 90 - 495 - frmMsgBox::MarcoTwips), 1)
+        << "set " << juego;
     if (juego == 0) { EXPECT_NEAR(m.boton1.left() * 2 + m.boton1.width(), m.ventana.width(), 1); }
   }
 }
