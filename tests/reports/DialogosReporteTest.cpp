@@ -235,14 +235,14 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
       if (!hojas || QRect(hojas->mapTo(w, QPoint(0, 0)), hojas->size()).intersects(qzPanel1->geometry()))
         mal(QStringLiteral("QzPanel1 over the pages"), tamano);
     }
-    // The frame's buttons, 1815 twips wide, one under the other at the 645-twip pitch of their
-    // places (their height is the program's button height).
+    // The frame's buttons, 1815 x 645 twips, one under the other.
     std::vector<QRect> botones;
     for (const char* nombre : {"Button1", "Button3", "btoRetorno"})
       botones.push_back(QRect(panel->findChild<VyrButton*>(QLatin1String(nombre))->mapTo(marco, QPoint(0, 0)),
                               panel->findChild<VyrButton*>(QLatin1String(nombre))->size()));
     for (size_t i = 0; i < botones.size(); ++i) {
-      if (botones[i].width() != PixelesDeTwips(1815) || !marco->rect().contains(botones[i])) mal(QStringLiteral("button %1").arg(i), {});
+      if (botones[i].size() != QSize(PixelesDeTwips(1815), PixelesDeTwips(645)) || !marco->rect().contains(botones[i]))
+        mal(QStringLiteral("button %1").arg(i), {});
       if (i > 0 && (botones[i].x() != botones[0].x() || botones[i].y() - botones[i - 1].y() != PixelesDeTwips(645)))
         mal(QStringLiteral("button %1's place").arg(i), {});
     }
@@ -532,13 +532,7 @@ TEST_F(Dialogos, DrawingExportSavesTheRenderingAtFullSize) {
       const QWidget* w = e.findChild<QWidget*>(QLatin1String(l.nombre));
       ASSERT_NE(w, nullptr) << l.nombre;
       EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(l.dentro)) << l.nombre;
-      if (QLatin1String(l.nombre).startsWith(QLatin1String("QzButton"))) {
-        EXPECT_EQ(w->x(), l.lugar.x()) << l.nombre;
-        EXPECT_EQ(w->width(), l.lugar.width()) << l.nombre;
-        EXPECT_TRUE(l.lugar.contains(w->geometry())) << l.nombre;
-      } else {
-        EXPECT_EQ(w->geometry(), l.lugar) << l.nombre;
-      }
+      EXPECT_EQ(w->geometry(), l.lugar) << l.nombre;
     }
     EXPECT_NE(dynamic_cast<const VyrPanel*>(e.findChild<QWidget*>(QStringLiteral("QzPanel1"))), nullptr);
     // The outline is the only frame: the viewport draws none of its own.

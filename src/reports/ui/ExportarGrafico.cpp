@@ -16,12 +16,20 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/ArchivosExportados.h"
 
 namespace cimbra {
+
+namespace {
+// An empty viewer still renders its one pixel: it has no drawing to show or save.
+QImage DibujoDelVisor(const VyrPicture* visor, const QImage& imagen) {
+  return visor->Picture().isNull() ? QImage() : imagen;
+}
+}  // namespace
 
 ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("ExportarGrafico"));
@@ -56,8 +64,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   // only when whole, the program's full-disk message, and JPEG in full colour.
   dibujo_->FijarEscritorGuardar([this](const QImage& imagen, const QString& ruta, int formato, int calidad, QString* error) {
     try {
-      // An empty viewer still renders its one pixel: it has no drawing to save.
-      GuardarDibujoExportado(dibujo_->Picture().isNull() ? QImage() : imagen, ruta, formato == SaveToBMP, calidad);
+      GuardarDibujoExportado(DibujoDelVisor(dibujo_, imagen), ruta, formato == SaveToBMP, calidad);
     } catch (const ErrorReporte& e) {
       fallo_ = e;
       if (error) *error = e.Descripcion();
@@ -105,17 +112,12 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
   Jpg->setGeometry(RectTwips(2880, 510, 1695, 465));
   Bmp->SetValue(true);
 
-  // The buttons keep the program's height, centred on the row of their places.
+  // At their places and sizes in twips.
   const auto boton = [this](const QString& texto, const char* nombre, const QString& tip, const QString& titulo,
                             double izquierda, double ancho) {
-    auto* b = new VyrButton(panel_);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->SetCaption(texto);
-    b->setToolTip(tip);
-    if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
-    const QRect fila = RectTwips(izquierda, 1320, ancho, 705);
-    const int alto = b->sizeHint().height();
-    b->setGeometry(fila.x(), fila.y() + (fila.height() - alto) / 2, fila.width(), alto);
+    VyrButton* b = BotonDialogo(panel_, QString::fromLatin1(nombre), texto, tip);
+    if (!titulo.isEmpty()) FijarTag(b, titulo);
+    b->setGeometry(RectTwips(izquierda, 1320, ancho, 705));
     return b;
   };
   VyrButton* directorio = boton(QStringLiteral("Directorio"), "QzButton1", QStringLiteral("Visualizar el directorio de los gráficos. "),
@@ -165,7 +167,7 @@ void ExportarGrafico::ConfigurarPantalla() {
   contorno_->setGeometry(visor_->geometry().adjusted(-1, -1, 1, 1));
 }
 
-QImage ExportarGrafico::ImagenMostrada() const { return dibujo_->Picture().isNull() ? QImage() : dibujo_->Image(); }
+QImage ExportarGrafico::ImagenMostrada() const { return DibujoDelVisor(dibujo_, dibujo_->Image()); }
 
 void ExportarGrafico::Efecto(int indice) {
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -19,6 +19,7 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "reports/engine/PlantillaReporte.h"
 #include "reports/ui/ArchivosExportados.h"
 
@@ -152,21 +153,18 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   cuerpo->addWidget(panel);
   auto* columna = new QVBoxLayout(panel);
   columna->setContentsMargins(0, 0, 0, 0);
+  // Each 1815 x 645 twips, one under the other.
   const auto boton = [panel](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
-    auto* b = new VyrButton(panel);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->SetCaption(texto);
-    b->setToolTip(tip);
-    if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
-    b->setFixedWidth(PixelesDeTwips(1815));
+    VyrButton* b = BotonDialogo(panel, QString::fromLatin1(nombre), texto, tip);
+    if (!titulo.isEmpty()) FijarTag(b, titulo);
+    b->setFixedSize(PixelesDeTwips(1815), PixelesDeTwips(645));
     return b;
   };
   VyrButton* imprimir = boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),
                               QStringLiteral("Imprimir"));
   VyrButton* directorio = boton(QStringLiteral("Directorio"), "Button3", QStringLiteral(" Explorador de Windows "), QString());
   VyrButton* retorno = boton(QStringLiteral("Retorno"), "btoRetorno", QStringLiteral(" Retorno "), QString());
-  // The buttons keep the program's height and stand at the pitch of their 645-twip places.
-  columna->setSpacing(std::max(0, PixelesDeTwips(645) - imprimir->sizeHint().height()));
+  columna->setSpacing(0);
   columna->addStretch(1);
   for (VyrButton* b : {imprimir, directorio, retorno}) columna->addWidget(b, 0, Qt::AlignHCenter);
   columna->addStretch(1);
