@@ -1000,6 +1000,56 @@ TEST_F(VentanaMuros, EtiquetasDeLasMuestrasDentroDelDibujo) {
   }
 }
 
+// Zooming a wall window scales its texts and symbols by the zoom, as it scales the wall: the view a
+// narrow drawing shrinks to keep its labels on it is the one the zoom enlarges (before, MC-1's
+// pressure views at zoom 1.2 wrote their texts 1.40 and 1.39 times their size at 1280 x 800, its
+// geometry 9 times on the test screen's 204-pixel drawing). Both windows, the sample's walls, every
+// view each enables, at zoom 1.2 and 2 and after Zoom In twice.
+TEST_F(VentanaMuros, ElZoomAgrandaTextosYDibujoPorIgual) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-zoom")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  const auto revisar = [](VentanaDiseno& w, const QString& (*nombre)()) {
+    w.show();
+    QApplication::processEvents();
+    QAction* acercar = w.findChild<QAction*>(QStringLiteral("ID_ZoomIN"));
+    ASSERT_NE(acercar, nullptr);
+    ASSERT_GE(w.Spread3->filas(), 1);
+    for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+      w.ColoqueElemento(fila);
+      for (size_t v = 0; v < w.BotonesVista.size(); ++v) {
+        if (!w.BotonesVista[v]->Enabled()) continue;
+        const std::string donde = nombre().toStdString() + " view " + std::to_string(v);
+        Pulsar(w.BotonesVista[v]);
+        QApplication::processEvents();
+        const auto zoom = [&](double z, const std::string& como) {
+          EXPECT_NEAR(EscalaDibujo.FactorTexto, z, 1e-9) << donde << como;
+          EXPECT_NEAR(EscalaDibujo.FactorSimbolo, z, 1e-9) << donde << como;
+        };
+        for (const double z : {1.2, 2.0}) {
+          FactorZoom = z;
+          w.DibujarVistaActual();
+          zoom(z, " at zoom " + QString::number(z).toStdString());
+          FactorZoom = 1.0;
+          w.DibujarVistaActual();
+        }
+        acercar->trigger();
+        acercar->trigger();
+        QApplication::processEvents();
+        zoom(FactorZoom, " after Zoom In twice");
+        w.findChild<QAction*>(QStringLiteral("ID_ZoomExtents"))->trigger();
+        zoom(1.0, " back at extents");
+      }
+    }
+  };
+  {
+    MurosCantilever w;
+    revisar(w, []() -> const QString& { return DatosMuroCantilever.Nombre; });
+  }
+  MurosGravedad w;
+  revisar(w, []() -> const QString& { return DatosMuroGravedad.Nombre; });
+}
+
 // A wall with nothing to analyse (no height, a gravity wall without section) kept the sheet of the
 // wall shown before it and was printed as analysed with Ka 0.000 and L 0.00 m; a vertex row without
 // its number was refused as a polygon whose sides cross. Each now says what it lacks or names the
