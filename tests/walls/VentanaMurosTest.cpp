@@ -712,29 +712,53 @@ TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
   }
 }
 
+// A wall window that counts its element's reads.
+template <class Ventana>
+class LecturasContadas : public Ventana {
+ public:
+  int lecturas = 0;
+
+ protected:
+  void LeaElemento() override {
+    ++lecturas;
+    Ventana::LeaElemento();
+  }
+};
+
 // The drawing report's progress bar moves once before each wall of the list, from one wall's
-// share, or before each view of the selected wall, the seismic view it leaves out included.
+// share, or before each view of the selected wall, the seismic view it leaves out included. After
+// the report the window shows the selected wall as before, read once more after every wall's (it
+// was read twice), and not read again before the selected wall's own pictures.
 TEST_F(VentanaMuros, ProgresoDelReporteDeGraficos) {
   Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.5, true)});
   Filas(FilasGravedad("G-1", false));
   Filas(FilasGravedad("G-2", false));
   prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoMuros")), QStringLiteral("muros"));
-  {
-    MurosCantilever w;
+  const auto revisar = [](auto& w, const QString& (*nombre)(), const QString& primero, const QList<double>& porVista) {
     w.show();
     QApplication::processEvents();
+    ASSERT_EQ(nombre(), primero);
+    const QStringList hoja = Hoja(w);
+    const QImage dibujo = w.Picture1->Dibujo().Imagen();
     Guion g;
+    w.lecturas = 0;
     prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {20, 40, 60, 80, 100});
-  }
+    EXPECT_EQ(w.lecturas, 3) << "each wall, then the selected one";
+    EXPECT_EQ(nombre(), primero);
+    EXPECT_EQ(Hoja(w), hoja);
+    EXPECT_EQ(w.Picture1->Dibujo().Imagen(), dibujo);
+    w.lecturas = 0;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), porVista);
+    EXPECT_EQ(w.lecturas, 1) << "after the report only";
+    EXPECT_EQ(Hoja(w), hoja);
+    EXPECT_EQ(w.Picture1->Dibujo().Imagen(), dibujo);
+  };
   {
-    MurosGravedad w;
-    w.show();
-    QApplication::processEvents();
-    Guion g;
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+    LecturasContadas<MurosCantilever> w;
+    revisar(w, []() -> const QString& { return DatosMuroCantilever.Nombre; }, "M-1", {20, 40, 60, 80, 100});
   }
+  LecturasContadas<MurosGravedad> w;
+  revisar(w, []() -> const QString& { return DatosMuroGravedad.Nombre; }, "G-1", {100.0 / 3, 200.0 / 3, 100});
 }
 
 TEST_F(VentanaMuros, DobleClicEnLaLista) {
