@@ -882,6 +882,11 @@ TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
       EXPECT_EQ(w.Panel1->y() - p->geometry().bottom() - 1, sobre) << forma << " " << p->objectName().toStdString();
     EXPECT_EQ(w.Container->x() - w.Panel2->geometry().right() - 1, dibujo) << forma;
     EXPECT_EQ(w.Panel3->x() - w.Container->geometry().right() - 1, dibujo) << forma;
+    // The trapezoidal and cantilever windows' lists are 3345 twips wide.
+    const std::string nombre = forma;
+    if (nombre == "trapezoidal" || nombre == "cantilever") {
+      EXPECT_EQ(w.Spread3->width(), PixelesDeTwips(3345)) << forma;
+    }
     const auto* marco = w.QzPanelP->findChild<VyrFrame*>(QStringLiteral("QzFrameP"));
     ASSERT_NE(marco, nullptr) << forma;
     EXPECT_EQ(marco->Caption(), "Exportando las Losas") << forma;

@@ -712,29 +712,53 @@ TEST_F(VentanaMuros, ElZoomSeDetieneEn03) {
   }
 }
 
+// A wall window that counts its element's reads.
+template <class Ventana>
+class LecturasContadas : public Ventana {
+ public:
+  int lecturas = 0;
+
+ protected:
+  void LeaElemento() override {
+    ++lecturas;
+    Ventana::LeaElemento();
+  }
+};
+
 // The drawing report's progress bar moves once before each wall of the list, from one wall's
-// share, or before each view of the selected wall, the seismic view it leaves out included.
+// share, or before each view of the selected wall, the seismic view it leaves out included. After
+// the report the window shows the selected wall as before, read once more after every wall's (it
+// was read twice), and not read again before the selected wall's own pictures.
 TEST_F(VentanaMuros, ProgresoDelReporteDeGraficos) {
   Filas({FilaMuro("M-1", 4.0, false), FilaMuro("M-2", 4.5, true)});
   Filas(FilasGravedad("G-1", false));
   Filas(FilasGravedad("G-2", false));
   prueba::GuardarExportacionesEn(prueba::CarpetaNueva(QStringLiteral("ProgresoMuros")), QStringLiteral("muros"));
-  {
-    MurosCantilever w;
+  const auto revisar = [](auto& w, const QString& (*nombre)(), const QString& primero, const QList<double>& porVista) {
     w.show();
     QApplication::processEvents();
+    ASSERT_EQ(nombre(), primero);
+    const QStringList hoja = Hoja(w);
+    const QImage dibujo = w.Picture1->Dibujo().Imagen();
     Guion g;
+    w.lecturas = 0;
     prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {20, 40, 60, 80, 100});
-  }
+    EXPECT_EQ(w.lecturas, 3) << "each wall, then the selected one";
+    EXPECT_EQ(nombre(), primero);
+    EXPECT_EQ(Hoja(w), hoja);
+    EXPECT_EQ(w.Picture1->Dibujo().Imagen(), dibujo);
+    w.lecturas = 0;
+    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), porVista);
+    EXPECT_EQ(w.lecturas, 1) << "after the report only";
+    EXPECT_EQ(Hoja(w), hoja);
+    EXPECT_EQ(w.Picture1->Dibujo().Imagen(), dibujo);
+  };
   {
-    MurosGravedad w;
-    w.show();
-    QApplication::processEvents();
-    Guion g;
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, true), {50, 100});
-    prueba::RevisarProgreso(prueba::ProgresoReporteGrafico(g, w, false), {100.0 / 3, 200.0 / 3, 100});
+    LecturasContadas<MurosCantilever> w;
+    revisar(w, []() -> const QString& { return DatosMuroCantilever.Nombre; }, "M-1", {20, 40, 60, 80, 100});
   }
+  LecturasContadas<MurosGravedad> w;
+  revisar(w, []() -> const QString& { return DatosMuroGravedad.Nombre; }, "G-1", {100.0 / 3, 200.0 / 3, 100});
 }
 
 TEST_F(VentanaMuros, DobleClicEnLaLista) {
@@ -998,6 +1022,56 @@ TEST_F(VentanaMuros, EtiquetasDeLasMuestrasDentroDelDibujo) {
       if (w.BotonesVista[static_cast<size_t>(v)]->Enabled())
         EtiquetasEnElDibujo(kVistasMuroG[v], DatosMuroGravedad.Nombre.toStdString() + " view " + std::to_string(v));
   }
+}
+
+// Zooming a wall window scales its texts and symbols by the zoom, as it scales the wall: the view a
+// narrow drawing shrinks to keep its labels on it is the one the zoom enlarges (before, MC-1's
+// pressure views at zoom 1.2 wrote their texts 1.40 and 1.39 times their size at 1280 x 800, its
+// geometry 9 times on the test screen's 204-pixel drawing). Both windows, the sample's walls, every
+// view each enables, at zoom 1.2 and 2 and after Zoom In twice.
+TEST_F(VentanaMuros, ElZoomAgrandaTextosYDibujoPorIgual) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-zoom")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  const auto revisar = [](VentanaDiseno& w, const QString& (*nombre)()) {
+    w.show();
+    QApplication::processEvents();
+    QAction* acercar = w.findChild<QAction*>(QStringLiteral("ID_ZoomIN"));
+    ASSERT_NE(acercar, nullptr);
+    ASSERT_GE(w.Spread3->filas(), 1);
+    for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+      w.ColoqueElemento(fila);
+      for (size_t v = 0; v < w.BotonesVista.size(); ++v) {
+        if (!w.BotonesVista[v]->Enabled()) continue;
+        const std::string donde = nombre().toStdString() + " view " + std::to_string(v);
+        Pulsar(w.BotonesVista[v]);
+        QApplication::processEvents();
+        const auto zoom = [&](double z, const std::string& como) {
+          EXPECT_NEAR(EscalaDibujo.FactorTexto, z, 1e-9) << donde << como;
+          EXPECT_NEAR(EscalaDibujo.FactorSimbolo, z, 1e-9) << donde << como;
+        };
+        for (const double z : {1.2, 2.0}) {
+          FactorZoom = z;
+          w.DibujarVistaActual();
+          zoom(z, " at zoom " + QString::number(z).toStdString());
+          FactorZoom = 1.0;
+          w.DibujarVistaActual();
+        }
+        acercar->trigger();
+        acercar->trigger();
+        QApplication::processEvents();
+        zoom(FactorZoom, " after Zoom In twice");
+        w.findChild<QAction*>(QStringLiteral("ID_ZoomExtents"))->trigger();
+        zoom(1.0, " back at extents");
+      }
+    }
+  };
+  {
+    MurosCantilever w;
+    revisar(w, []() -> const QString& { return DatosMuroCantilever.Nombre; });
+  }
+  MurosGravedad w;
+  revisar(w, []() -> const QString& { return DatosMuroGravedad.Nombre; });
 }
 
 // A wall with nothing to analyse (no height, a gravity wall without section) kept the sheet of the

@@ -27,6 +27,7 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 2;
   c.temaAyuda = 1090;
+  c.anchoLista = 3345;
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.vistas[0].titulo = QStringLiteral("Geometría");
@@ -96,6 +97,7 @@ ConfiguracionCombinada ConfiguracionCantilever() {
   ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasV"), QStringLiteral("Zapata en Cantilever"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 4;
+  c.anchoLista = 3345;
   c.vistas = VistasCombinada(QStringLiteral(" Geometría de la Zapata Combinada "),
                              QStringLiteral(" Diagramas de Cortes y Momentos "), QStringLiteral(" Refuerzo de la Zapata Combinada "));
   c.tipoRenombrar = 4;

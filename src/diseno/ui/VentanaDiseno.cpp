@@ -1165,8 +1165,9 @@ void VentanaDiseno::GuardeGraficos() {
   if (!falloReporte_.isEmpty()) conexion.deshacer();
   else if (!conexion.confirmar()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
   conexion.cerrar();
-  // The selected element drawn as last computed stays so: only the list goes back to its row.
-  if (todas || !config_.graficoSeleccionadoSinReleer) VolverAFilaActiva();
+  // The selected element drawn as last computed stays so: only the list goes back to its row. A
+  // window that reads the selected element again after the report leaves that read to it.
+  if ((todas || !config_.graficoSeleccionadoSinReleer) && !config_.releerTrasReporteGraficos) VolverAFilaActiva();
   else if (FilaActiva() > 0) RecordsetLista.fijarPosicion(FilaActiva());
   opcionP_ = vistaAnterior;
   QzPanelP->hide();

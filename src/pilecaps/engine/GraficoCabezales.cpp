@@ -8,7 +8,6 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
-#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -223,7 +222,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   marcas.push_back(l);
   const QStringList textosCadena =
       QStringList{F2(b)} +
-      QStringList(static_cast<qsizetype>(ejes.size() - 1), centroDetras ? TextoG(c) : F2(tramoInterior)) +
+      QStringList(static_cast<qsizetype>(ejes.size() - 1), centroDetras ? F2(c.g) : F2(tramoInterior)) +
       QStringList{F2(b)};
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
@@ -387,7 +386,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
   CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90,
-          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : QStringList{F2(c.B), TextoF(c), TextoF(c), F2(c.B)});
+          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : QStringList{F2(c.B), F2(c.F), F2(c.F), F2(c.B)});
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   if (forma.mediosArriba) {
     // Half spacings over the upper row: the middle row's piles stand between its piles.

@@ -9,7 +9,6 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
-#include "pilecaps/engine/ResultadosCabezal.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -373,7 +372,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const double finPlanta = a + totalPlanta + 0.1;
   if (c.NP == 4)
     cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje},
-              TextoG(c));
+              F2(c.g));
   else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E));
   TramoH(L, P, a + totalPlanta, -l, l);
   {

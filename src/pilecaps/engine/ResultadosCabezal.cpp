@@ -10,10 +10,6 @@ constexpr uint32_t RgbCabezal(uint32_t r, uint32_t g, uint32_t b) { return r | (
 
 }  // namespace
 
-QString TextoF(const DatosCabezalT& c) { return Formato(c.F, QStringLiteral("0.00")); }
-
-QString TextoG(const DatosCabezalT& c) { return Formato(c.g, QStringLiteral("0.00")); }
-
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre) {
   HojaResultados h;
   h.altoFilas = 18;
@@ -89,7 +85,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 4:
-      h.Agregar(QStringLiteral(" G = ") + TextoG(c) + m);
+      valor("G = ", c.g, f2, m);
       planta();
       concreto(false);
       fuerzasXY();
@@ -97,7 +93,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     case 5: case 7: case 10:
       valor("C = ", c.C, f2, m);
       planta();
-      h.Agregar(QStringLiteral(" f = ") + TextoF(c) + m);
+      valor("f = ", c.F, f2, m);
       concreto(false);
       fuerzasXY();
       break;

@@ -11,9 +11,4 @@ namespace cimbra {
 // reactions and forces with three decimals, lengths, volume and steel with two.
 HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nombre);
 
-// The row distance F and the 5-pile cap's G as the sheet and the drawings print them: the design's
-// values, "0.00", as the report prints them too.
-QString TextoF(const DatosCabezalT& c);
-QString TextoG(const DatosCabezalT& c);
-
 }  // namespace cimbra

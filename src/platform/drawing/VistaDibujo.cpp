@@ -107,14 +107,16 @@ double InicioDentro(const Superficie& sup, double x, double ancho) {
   return std::max(std::min(x, sup.ScaleWidth() - ancho - kAire), std::min(x, kAire));
 }
 
-bool EscalarDibujo(double ajustada, double& s) {
+bool EscalarDibujo(double ajustada, double& s) { return EscalarDibujoReducido(ajustada, 1.0, s); }
+
+bool EscalarDibujoReducido(double ajustada, double reduccion, double& s) {
   const double zoom = ZoomDibujo();
   // The zoom enlarges the drawing shown at zoom 1, so that texts and symbols grow by the zoom as
   // the model does.
-  if (zoom == 1.0) EscalaDibujo.ReduccionZoom = reduccionEtiquetas;
-  const double escala = zoom * ajustada * (zoom == 1.0 ? reduccionEtiquetas : EscalaDibujo.ReduccionZoom);
+  const double reducida = zoom == 1.0 ? reduccionEtiquetas * reduccion : EscalaDibujo.ReduccionZoom;
+  const double escala = zoom * ajustada * reducida;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
-  if (zoom == 1.0) EscalaDibujo.EscalaBase = 1.0 / escala;
+  if (zoom == 1.0) EscalaDibujo.ReduccionZoom = reducida, EscalaDibujo.EscalaBase = 1.0 / escala;
   else if (!(EscalaDibujo.EscalaBase > 0.0)) EscalaDibujo.EscalaBase = 1.0 / ajustada;
   EscalaDibujo.FactorSimbolo = EscalaDibujo.EscalaBase * escala;
   EscalaDibujo.FactorTexto = EscalaDibujo.EscalaBase * escala;

@@ -24,6 +24,9 @@ double ZoomDibujo();
 bool EscalarDibujo(double ajustada, double& s);
 // The same, with the factor letters, symbols and pixel offsets take (EscalaDibujo.FactorTexto).
 bool EscalarDibujo(double ajustada, double& s, double& factor);
+// The same for a drawing whose own fit draws it, at zoom 1, at `reduccion` of `ajustada` to keep its
+// labels on the surface: zoomed, it enlarges that drawing, whatever `reduccion` then says.
+bool EscalarDibujoReducido(double ajustada, double reduccion, double& s);
 
 // Draws a view with `dibujar`, which fits its scale through EscalarDibujo, so that its labels lie
 // inside the surface. Drawn whole (zoom 1, no pan), a view whose labels reach past an edge is

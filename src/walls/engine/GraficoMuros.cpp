@@ -131,7 +131,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   const double escalaX = SW * kx / (m.W + 1.0);
   const double subidaAjuste = refuerzo ? SubidaRefuerzo(m) : m.subida;
   const double escalaY = SH * ky / (m.H + m.Hd + subidaAjuste + 1.0);
-  if (!EscalarDibujo(std::min(escalaX, escalaY) * ajusteEscalaMuro, m.s)) return false;
+  if (!EscalarDibujoReducido(std::min(escalaX, escalaY), ajusteEscalaMuro, m.s)) return false;
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
