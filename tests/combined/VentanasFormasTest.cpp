@@ -839,9 +839,10 @@ TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
 }
 
 // "Salvar" and "Retorno" stand inside the outer frame at its foot, under everything else it holds,
-// in each shape of the two-column dialog and in the strap-beam dialog.
+// in each shape of the two-column dialog and in the strap-beam dialog; the two-rectangle and the
+// strap-beam dialogs give them their forms' 1605 x 675 twips, with the caption whole.
 TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
-  auto revisar = [](QDialog& d, const char* forma) {
+  auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma) {
     d.show();
     QApplication::processEvents();
     auto* marco = d.findChild<QWidget*>(QStringLiteral("QzFrame1"));
@@ -857,15 +858,20 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
       EXPECT_EQ(b->parentWidget(), marco) << forma << " " << nombre;
       EXPECT_TRUE(dentro.contains(b->geometry())) << forma << " " << nombre;
       EXPECT_GT(b->geometry().top(), piso) << forma << " " << nombre << ": under the frames";
+      auto* boton = static_cast<VyrButton*>(b);
+      EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->Caption()), b->width()) << forma << " " << nombre;
+      if (tamanoDeForma) {
+        EXPECT_EQ(b->size(), QSize(PixelesDeTwips(1605), PixelesDeTwips(675))) << forma << " " << nombre;
+      }
     }
   };
   for (int modo : {0, 1, 2}) {
     ModoCombinadaDatos = modo;
     CombinadaDatos d;
-    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos");
+    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos", modo == 2);
   }
   CombinadaDatosV v;
-  revisar(v, "cantilever");
+  revisar(v, "cantilever", true);
 }
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above

@@ -2,8 +2,10 @@
 // leave in the model and in the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/tooltip/VyrToolTip.h"
@@ -218,17 +221,33 @@ TEST_F(TablasVistaLosaF, BotonesDeLasTablasPorSuNombre) {
 }
 
 // The dialogs at their forms' sizes (15 twips a pixel), widened only where their contents need
-// it: the joint tables fixed in width at the height they take from the screen, with no maximise box.
+// it: the joint tables fixed in width at the height they take from the screen, with no maximise box;
+// the command buttons whose forms size them at those heights and widths, widened only where the
+// caption would not fit (accept and cancel, which their forms leave without one).
 TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
   GridLosa(3, 2, 5, 4);
   const int alto = QGuiApplication::primaryScreen()->geometry().height();
+  struct Boton {
+    const char* nombre;
+    int anchoTwips, altoTwips;
+  };
+  const std::vector<Boton> rotar = {{"QzButton3", 735, 675}, {"QzButton7", 735, 675}};
   const struct {
     std::function<std::unique_ptr<QDialog>()> abrir;
     int ancho, alto;
+    std::vector<Boton> botones;
   } casos[] = {
-      {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203},
-      {[] { return std::make_unique<LosaFLineaR>(); }, 765, 654},
-      {[] { return std::make_unique<LosaFRotar>(); }, 432, 398},
+      {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203, {{"QzButton3", 1605, 675}}},
+      {[] { return std::make_unique<LosaFLineaR>(); },
+       765,
+       654,
+       {{"QzButton1", 1395, 495},
+        {"QzButton4", 1395, 495},
+        {"QzButton5", 1395, 495},
+        {"QzButton2", 1395, 495},
+        {"QzButton3", 795, 675},
+        {"QzButton7", 795, 675}}},
+      {[] { return std::make_unique<LosaFRotar>(); }, 432, 398, rotar},
       {[] {
          // Along a line in Y the crossings' texts read "X =", a pixel wider than "Y =".
          const auto antes = EstadoGraficoLosaF.ModoMarcadoLosaF;
@@ -237,9 +256,12 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
          EstadoGraficoLosaF.ModoMarcadoLosaF = antes;
          return d;
        },
-       432, 398},
-      {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9)},
-      {[] { return std::make_unique<NuevaJunta>(); }, 503, static_cast<int>(alto * 0.7)},
+       432, 398, rotar},
+      {[] { return std::make_unique<LosaFJuntas>(); }, 502, static_cast<int>(alto * 0.9), {}},
+      {[] { return std::make_unique<NuevaJunta>(); },
+       503,
+       static_cast<int>(alto * 0.7),
+       {{"QzButton30", 2625, 675}, {"Command2", 2145, 675}, {"Command1", 1665, 675}}},
   };
   for (const auto& c : casos) {
     auto d = c.abrir();
@@ -252,6 +274,15 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
     // Every column shows, so the grid has nothing to scroll across.
     if (auto* t = dynamic_cast<TablaLosaF*>(d.get())) {
       EXPECT_FALSE(t->Spread1->horizontalScrollBar()->isVisible()) << que;
+    }
+    for (const Boton& b : c.botones) {
+      auto* boton = d->findChild<VyrButton*>(QLatin1String(b.nombre));
+      ASSERT_NE(boton, nullptr) << que << " " << b.nombre;
+      EXPECT_EQ(boton->height(), PixelesDeTwips(b.altoTwips)) << que << " " << b.nombre;
+      EXPECT_EQ(boton->width(), std::max(PixelesDeTwips(b.anchoTwips), boton->minimumSizeHint().width()))
+          << que << " " << b.nombre;
+      EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->Caption()), boton->width()) << que << " " << b.nombre;
+      EXPECT_TRUE(d->rect().contains(boton->mapTo(d.get(), QPoint(0, 0)))) << que << " " << b.nombre;
     }
   }
   // More joints than the table shows: the vertical bar takes its room from the columns.

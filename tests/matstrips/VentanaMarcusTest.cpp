@@ -11,6 +11,7 @@
 
 #include "Guion.h"
 #include "VentanaProyecto.h"
+#include "controls/base/Twips.h"
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "matstrips/engine/Marcus.h"
@@ -77,6 +78,29 @@ TEST_F(VentanaMarcus, PanosGuardadosConSuReparto) {
   EXPECT_EQ(g.texto(5, 2), QStringLiteral("0.500"));
   EXPECT_FALSE(w.HayCambios());
   EXPECT_TRUE(w.Mensaje->isHidden());
+}
+
+// "Exportar", "Salvar" and "Retorno" in one row under the grid, left to right, each 1605 x 675
+// twips with its caption whole, inside the window's frame.
+TEST_F(VentanaMarcus, BotonesDeMandoConSuTamano) {
+  Marcus w;
+  w.show();
+  QApplication::processEvents();
+  auto* marco = w.findChild<QWidget*>(QStringLiteral("QzFrame1"));
+  ASSERT_NE(marco, nullptr);
+  int izquierda = -1;
+  for (VyrButton* b : {w.QzButton9, w.QzButton3, w.QzButton7}) {
+    const std::string que = b->objectName().toStdString();
+    EXPECT_EQ(b->size(), QSize(PixelesDeTwips(1605), PixelesDeTwips(675))) << que;
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->Caption()), b->width()) << que;
+    EXPECT_TRUE(marco->isAncestorOf(b)) << que;
+    const QRect r(b->mapTo(marco, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(marco->rect().contains(r)) << que;
+    EXPECT_GT(r.top(), w.Spread1->mapTo(marco, QPoint(0, w.Spread1->height())).y()) << que << ": under the grid";
+    EXPECT_EQ(b->y(), w.QzButton9->y()) << que;
+    EXPECT_GT(b->x(), izquierda) << que;
+    izquierda = b->geometry().right();
+  }
 }
 
 TEST_F(VentanaMarcus, CantidadCeldasYBloque) {

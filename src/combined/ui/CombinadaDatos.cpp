@@ -250,7 +250,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   if (!dosRectangulos) FijarTemaAyuda(this, ModoCombinadaDatos == 0 ? 1420 : 1100);
 
   // Load: the footing as DatosCombinada holds it.
-  Terminar();
+  Terminar(dosRectangulos ? QSize(1605, 675) : QSize());
   cambioLongitudes_ = false;
 
   // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.

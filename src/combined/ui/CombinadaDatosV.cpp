@@ -150,7 +150,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   derecha->addWidget(pedestal);
   derecha->addStretch();
 
-  Terminar();
+  Terminar(QSize(1605, 675));
 
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;

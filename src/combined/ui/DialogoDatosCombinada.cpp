@@ -51,11 +51,14 @@ QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
   return derecha;
 }
 
-void DialogoDatosCombinada::Terminar() {
+void DialogoDatosCombinada::Terminar(QSize botonesTwips) {
   // "Salvar" and "Retorno" at the foot of the outer frame, under everything it holds.
   QzButton2 = BotonDialogo(marco_, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(marco_, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  if (!botonesTwips.isEmpty())
+    for (VyrButton* b : {QzButton2, QzButton1})
+      TamanoBotonTwips(b, botonesTwips.width(), botonesTwips.height());
   FilaBotones(static_cast<QVBoxLayout*>(marco_->layout()), {QzButton2, QzButton1}, true);
 
   ConfigurarToolTips(this, Tip1);

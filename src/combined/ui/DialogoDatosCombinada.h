@@ -3,6 +3,7 @@
 // dialog's sketch at its left and its boxes in a column at its right under "Factor Mayoración",
 // "Salvar" and "Retorno" centred under the frame, the numbered labels of the boxes, the refusals
 // and the closing question.
+#include <QSize>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,9 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   // The sketch (a child of Marco()) at the frame's left; the column for the boxes at its right,
   // "Factor Mayoración" already at its top.
   QVBoxLayout* ColumnaDatos(QWidget* bosquejo);
-  // After the boxes: the button row, the tips, the footing shown and no changes yet.
-  void Terminar();
+  // After the boxes: the button row, the tips, the footing shown and no changes yet. With
+  // `botonesTwips` "Salvar" and "Retorno" take that size; without it their natural one.
+  void Terminar(QSize botonesTwips = {});
 
   VyrFrame* Marco() const { return marco_; }
   // A label named QzLabel1_<n>, numbered in the order the dialog lays them out.

@@ -40,6 +40,10 @@ VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& ca
   return b;
 }
 
+void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips) {
+  boton->setFixedSize(std::max(PixelesDeTwips(anchoTwips), boton->minimumSizeHint().width()), PixelesDeTwips(altoTwips));
+}
+
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho) {
   auto* o = new VyrOption(padre);
   o->setObjectName(nombre);

@@ -29,6 +29,10 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 // A push button at least 96 pixels wide whose tip text is `tip`.
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip);
 
+// A command button `anchoTwips` x `altoTwips`, as its form sizes it, widened only where its caption
+// needs more. Called once the caption is set.
+void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips);
+
 // An option button at least `ancho` pixels wide and 22 high.
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho = 300);
 

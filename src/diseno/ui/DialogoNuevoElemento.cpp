@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "controls/base/Fuentes.h"
@@ -39,7 +40,20 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   raiz->addWidget(marco);
   Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {Button1, Button2});
+  if (forma.botonesTwips.isEmpty()) {
+    FilaBotones(raiz, {Button1, Button2});
+  } else {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(PixelesDeTwips(forma.separacionBotonesTwips));
+    fila->addStretch();
+    for (VyrButton* b : {Button1, Button2}) {
+      b->setParent(marco);
+      TamanoBotonTwips(b, forma.botonesTwips.width(), forma.botonesTwips.height());
+      fila->addWidget(b);
+    }
+    fila->addStretch();
+    filas->addLayout(fila, 2, 0, 1, filas->columnCount());
+  }
   connect(Button1, &VyrButton::Click, this, &DialogoNuevoElemento::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
 

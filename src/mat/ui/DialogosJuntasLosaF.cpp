@@ -1,6 +1,8 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/DialogosEdicionLosaFComun.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -123,6 +125,8 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   Command1 = QzButton7;
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setToolTip(QStringLiteral(" Cancelar "));
+  const std::pair<VyrButton*, int> anchos[] = {{QzButton30, 2625}, {Command2, 2145}, {Command1, 1665}};
+  for (const auto& [b, ancho] : anchos) TamanoBotonTwips(b, ancho, 675);
   AltoDePantalla(0.7);
   TamanoFijo(7545);
 }

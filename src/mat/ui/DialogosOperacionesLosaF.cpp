@@ -485,6 +485,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   });
   QzButton3 = BotonDialogo(QzFrame1, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton7 = BotonDialogo(QzFrame1, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 735, 675);
   FilaBotones(cuerpo, {QzButton3, QzButton7}, true);
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
@@ -553,6 +554,7 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
   // Every button sits in the frame, the return under the three that change the perspective.
   QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  TamanoBotonTwips(QzButton3, 1605, 675);
   FilaBotones(dentro, {QzButton3}, true);
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {
     if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();

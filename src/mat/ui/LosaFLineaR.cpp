@@ -64,6 +64,7 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
                                QStringLiteral("Nueva"), QStringLiteral(" Agragar Nueva Linea "));
     auto* eliminar = BotonDialogo(contenido, d == 0 ? QStringLiteral("QzButton4") : QStringLiteral("QzButton2"),
                                   QStringLiteral("Eliminar"), QStringLiteral(" Quitar la Linea Seleccionada "));
+    for (VyrButton* b : {nueva, eliminar}) TamanoBotonTwips(b, 1395, 495);
     (d == 0 ? QzButton1 : QzButton5) = nueva;
     (d == 0 ? QzButton4 : QzButton2) = eliminar;
     auto* fila = new QHBoxLayout;
@@ -79,6 +80,7 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
   }
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
   QzButton7 = BotonDialogo(this, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 795, 675);
   FilaBotones(raiz, {QzButton3, QzButton7}, true);
   connect(QzButton3, &VyrButton::Click, this, &LosaFLineaR::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);

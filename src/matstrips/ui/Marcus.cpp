@@ -15,6 +15,7 @@
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "footings/engine/TablasZapatas.h"
 #include "matstrips/engine/TablasMarcus.h"
@@ -164,6 +165,7 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   QzButton7 = Boton(qzFrame1, QStringLiteral("QzButton7"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   for (VyrButton* b : {QzButton9, QzButton3, QzButton7}) {
     b->setFont(normal);
+    TamanoBotonTwips(b, 1605, 675);
     botones->addWidget(b);
   }
   botones->addStretch();

@@ -21,7 +21,9 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .anchoNombreTwips = 2565,
                             .anchoTituloTwips = 4575,
-                            .tituloAvisos = QStringLiteral("Crear Nueva Zapata...")},
+                            .tituloAvisos = QStringLiteral("Crear Nueva Zapata..."),
+                            .botonesTwips = QSize(795, 675),
+                            .separacionBotonesTwips = 15},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");
 }
