@@ -945,8 +945,9 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     QApplication::processEvents();
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->width(), PixelesDeTwips(8715));
+    EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(8715), PixelesDeTwips(915)));
     EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
+    EXPECT_EQ(r->height() - panel->geometry().bottom() - 1, PixelesDeTwips(100)) << "the margin under the panel";
     const struct {
       VyrButton* boton;
       const char* caption;
@@ -964,6 +965,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(b.boton->parentWidget(), panel) << b.caption;
       EXPECT_EQ(b.boton->x(), PixelesDeTwips(b.izquierda)) << b.caption;
       EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho)) << b.caption;
+      EXPECT_EQ(b.boton->y(), PixelesDeTwips(120)) << b.caption;
+      EXPECT_EQ(b.boton->height(), PixelesDeTwips(675)) << b.caption;
     }
     // The button row centred in the window.
     const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();
