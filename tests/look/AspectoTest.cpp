@@ -26,6 +26,7 @@
 #include "PasosVentana.h"
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
@@ -148,6 +149,45 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " drawing label failures on " << NombrePantalla().toStdString();
+}
+
+// Every design window's command bar on this screen: 915 twips high at its own width (the one its
+// form gives, the footing window's where it gives none), narrower only where the window is, wider
+// only where the captions need it; its commands and the sheet's export 675 twips high, the
+// commands 120 twips below the bar's top.
+TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
+  AbrirProyectoEjemplo();
+  const struct {
+    const char* clase;
+    double ancho;
+  } anchos[] = {{"CombinadaTrapezoidal", 16635}, {"CombinadaCantilever", 16635}, {"LosaR", 15765}};
+  int ventanas = 0;
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      if (!ventana) return;
+      MostrarEnPantalla(ventana);
+      ++ventanas;
+      const std::string nombre = v.nombre.toStdString() + " @" + NombrePantalla().toStdString();
+      double ancho = 17925;
+      for (const auto& a : anchos)
+        if (ventana->inherits((QByteArray("cimbra::") + a.clase).constData())) ancho = a.ancho;
+      QWidget* barra = ventana->Panel1;
+      const int captions = barra->layout()->sizeHint().width();
+      EXPECT_EQ(barra->height(), PixelesDeTwips(915)) << nombre;
+      EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
+      EXPECT_LE(std::abs(2 * barra->x() + barra->width() - ventana->width()), 1) << nombre << ": centred";
+      for (VyrButton* b : barra->findChildren<VyrButton*>())
+        if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {
+          EXPECT_EQ(b->height(), PixelesDeTwips(675)) << nombre << " " << b->Caption().toStdString();
+          EXPECT_EQ(b->y(), PixelesDeTwips(120)) << nombre << " " << b->Caption().toStdString();
+        }
+      if (ventana->QzExcel->isVisible()) {
+        EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
+      }
+    });
+  }
+  EXPECT_GT(ventanas, 10);
 }
 
 // Every picture of the drawing report of every element of the sample project, as the report
@@ -406,7 +446,8 @@ TEST(Aspecto, OtrasPantallas) {
     hijo.setProcessEnvironment(env);
     hijo.setProcessChannelMode(QProcess::MergedChannels);
     hijo.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada:Aspecto.EtiquetasDeLosDibujos"), QStringLiteral("--gtest_brief=1")});
+               {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada:Aspecto.EtiquetasDeLosDibujos:"
+                                              "Aspecto.BarraDeComandosDeLasVentanasDeDiseno"), QStringLiteral("--gtest_brief=1")});
     // A slow two-core machine needs minutes for every window at the larger screen.
     ASSERT_TRUE(hijo.waitForFinished(450000)) << pantalla.toStdString();
     std::cout << hijo.readAll().toStdString();

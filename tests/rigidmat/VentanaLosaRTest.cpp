@@ -159,6 +159,10 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
   EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet's header row";
+  // The command bar's height, the sheet's export at the commands' height.
+  EXPECT_EQ(w.Panel1->height(), PixelesDeTwips(915));
+  EXPECT_EQ(w.QzButton2->height(), PixelesDeTwips(675));
+  EXPECT_EQ(w.QzExcel->height(), PixelesDeTwips(675));
   // The commands and the view panel under the form's names (its Button1 and QzButton12 are views).
   prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
                              {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton7", w.QzButton11},

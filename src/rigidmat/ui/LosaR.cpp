@@ -88,6 +88,7 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.anchoMinimoDibujo = 480;
   c.huecoBajoComandos = 80;
   c.huecoSobreComandos = 60;
+  c.anchoComandos = 15765;
   c.zoomMinimo = 0.3;
   c.graficosEnBaseNueva = true;
   // The form's own names: its Button1 and QzButton12 are views.
