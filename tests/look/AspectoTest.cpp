@@ -160,7 +160,11 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
   const struct {
     const char* clase;
     double ancho;
-  } anchos[] = {{"CombinadaTrapezoidal", 16635}, {"CombinadaCantilever", 16635}, {"LosaR", 15765}};
+    std::vector<std::pair<double, double>> lugares;  // left and width of the nine commands
+  } anchos[] = {{"CombinadaTrapezoidal", 16635, {}},
+                {"CombinadaCantilever", 16635, {}},
+                {"LosaR", 15765, {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
+                                  {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}}}};
   int ventanas = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
@@ -170,8 +174,9 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
       ++ventanas;
       const std::string nombre = v.nombre.toStdString() + " @" + NombrePantalla().toStdString();
       double ancho = 17925;
+      const std::vector<std::pair<double, double>>* lugares = nullptr;
       for (const auto& a : anchos)
-        if (ventana->inherits((QByteArray("cimbra::") + a.clase).constData())) ancho = a.ancho;
+        if (ventana->inherits((QByteArray("cimbra::") + a.clase).constData())) ancho = a.ancho, lugares = &a.lugares;
       QWidget* barra = ventana->Panel1;
       const int captions = barra->layout()->sizeHint().width();
       EXPECT_EQ(barra->height(), PixelesDeTwips(915)) << nombre;
@@ -184,6 +189,16 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         }
       if (ventana->QzExcel->isVisible()) {
         EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
+      }
+      // Where the form places the commands and the bar has its width, each stands at its place.
+      if (lugares && !lugares->empty() && barra->width() == PixelesDeTwips(ancho)) {
+        VyrButton* const orden[] = {ventana->QzButton1, ventana->QzButton5, ventana->QzButton7,
+                                    ventana->QzButton4, ventana->QzButton6, ventana->QzButton11,
+                                    ventana->Button1,   ventana->QzButton9, ventana->QzButton2};
+        for (size_t k = 0; k < std::size(orden); ++k) {
+          EXPECT_EQ(orden[k]->x(), PixelesDeTwips((*lugares)[k].first)) << nombre << " " << orden[k]->Caption().toStdString();
+          EXPECT_EQ(orden[k]->width(), PixelesDeTwips((*lugares)[k].second)) << nombre << " " << orden[k]->Caption().toStdString();
+        }
       }
     });
   }

@@ -447,6 +447,20 @@ void VentanaDiseno::ConfigurarPantalla() {
   const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(config_.anchoComandos), comandos.width()));
   Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - Px(config_.huecoBajoComandos), anchoP1,
                       comandos.height());
+  const bool enSusLugares = config_.lugaresComandos.size() == 9 && anchoP1 >= Px(config_.anchoComandos);
+  Panel1->layout()->setEnabled(!enSusLugares);
+  if (enSusLugares) {
+    const int x0 = (anchoP1 - Px(config_.anchoComandos)) / 2;
+    VyrButton* const orden[] = {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6,
+                                QzButton11, Button1, QzButton9, QzButton2};
+    for (size_t k = 0; k < 9; ++k) {
+      const auto [izquierda, ancho] = config_.lugaresComandos[k];
+      orden[k]->setGeometry(x0 + Px(izquierda), Px(120), Px(ancho), Px(kAltoBotonComando));
+    }
+  } else {
+    Panel1->layout()->invalidate();
+    Panel1->layout()->activate();
+  }
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
   const int alto = std::max(10, Panel1->y() - kHueco - Px(config_.huecoSobreComandos));
   const bool vistasBajoLista = config_.vistasBajoLista && QzPanel3->isVisibleTo(this);
