@@ -876,12 +876,20 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above
 // the foot, the list, drawing and sheet 45 above the bar, the drawing's frame 30 from the list and
-// from the sheet; and the export's progress panel is the frame holding its label and bar.
+// from the sheet; the bar 915 high, its commands and the sheet's export 675 high; and the export's progress panel is the frame holding its label and bar.
 TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
   auto revisar = [](MarcoCombinadas& w, const char* forma) {
     w.resize(1276, 796);
     w.show();
     QApplication::processEvents();
+    EXPECT_EQ(w.Panel1->height(), PixelesDeTwips(915)) << forma;
+    for (VyrButton* b : w.Panel1->findChildren<VyrButton*>())
+      if (b->isVisible() && !b->objectName().startsWith("BtoMove")) {
+        EXPECT_EQ(b->height(), PixelesDeTwips(675)) << forma << " " << b->Caption().toStdString();
+        EXPECT_EQ(b->y(), PixelesDeTwips(120)) << forma << " " << b->Caption().toStdString();
+      }
+    EXPECT_EQ(w.QzExcel->height(), PixelesDeTwips(675)) << forma;
+    EXPECT_GE(w.QzExcel->width(), PixelesDeTwips(4305)) << forma;
     const int bajo = PixelesDeTwips(90), sobre = PixelesDeTwips(45), dibujo = PixelesDeTwips(30);
     EXPECT_EQ(w.height() - w.Panel1->geometry().bottom() - 1, bajo) << forma;
     for (QWidget* p : {static_cast<QWidget*>(w.Panel2), static_cast<QWidget*>(w.Panel3), static_cast<QWidget*>(w.Container)})

@@ -26,6 +26,7 @@
 #include "PasosVentana.h"
 #include "RevisionAspecto.h"
 #include "UmbralesAspecto.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
@@ -148,6 +149,60 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
   Anotar(fallos);
   for (const FalloAspecto& f : fallos) std::cout << Linea(f).toStdString() << '\n';
   EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " drawing label failures on " << NombrePantalla().toStdString();
+}
+
+// Every design window's command bar on this screen: 915 twips high at its own width (the one its
+// form gives, the footing window's where it gives none), narrower only where the window is, wider
+// only where the captions need it; its commands and the sheet's export 675 twips high, the
+// commands 120 twips below the bar's top.
+TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
+  AbrirProyectoEjemplo();
+  const struct {
+    const char* clase;
+    double ancho;
+    std::vector<std::pair<double, double>> lugares;  // left and width of the nine commands
+  } anchos[] = {{"CombinadaTrapezoidal", 16635, {}},
+                {"CombinadaCantilever", 16635, {}},
+                {"LosaR", 15765, {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
+                                  {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}}}};
+  int ventanas = 0;
+  for (const VentanaRevision& v : VentanasDisenoRevision()) {
+    VisitarVentana(v, [&](QWidget* w) {
+      auto* ventana = dynamic_cast<VentanaDiseno*>(w);
+      if (!ventana) return;
+      MostrarEnPantalla(ventana);
+      ++ventanas;
+      const std::string nombre = v.nombre.toStdString() + " @" + NombrePantalla().toStdString();
+      double ancho = 17925;
+      const std::vector<std::pair<double, double>>* lugares = nullptr;
+      for (const auto& a : anchos)
+        if (ventana->inherits((QByteArray("cimbra::") + a.clase).constData())) ancho = a.ancho, lugares = &a.lugares;
+      QWidget* barra = ventana->Panel1;
+      const int captions = barra->layout()->sizeHint().width();
+      EXPECT_EQ(barra->height(), PixelesDeTwips(915)) << nombre;
+      EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
+      EXPECT_LE(std::abs(2 * barra->x() + barra->width() - ventana->width()), 1) << nombre << ": centred";
+      for (VyrButton* b : barra->findChildren<VyrButton*>())
+        if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {
+          EXPECT_EQ(b->height(), PixelesDeTwips(675)) << nombre << " " << b->Caption().toStdString();
+          EXPECT_EQ(b->y(), PixelesDeTwips(120)) << nombre << " " << b->Caption().toStdString();
+        }
+      if (ventana->QzExcel->isVisible()) {
+        EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
+      }
+      // Where the form places the commands and the bar has its width, each stands at its place.
+      if (lugares && !lugares->empty() && barra->width() == PixelesDeTwips(ancho)) {
+        VyrButton* const orden[] = {ventana->QzButton1, ventana->QzButton5, ventana->QzButton7,
+                                    ventana->QzButton4, ventana->QzButton6, ventana->QzButton11,
+                                    ventana->Button1,   ventana->QzButton9, ventana->QzButton2};
+        for (size_t k = 0; k < std::size(orden); ++k) {
+          EXPECT_EQ(orden[k]->x(), PixelesDeTwips((*lugares)[k].first)) << nombre << " " << orden[k]->Caption().toStdString();
+          EXPECT_EQ(orden[k]->width(), PixelesDeTwips((*lugares)[k].second)) << nombre << " " << orden[k]->Caption().toStdString();
+        }
+      }
+    });
+  }
+  EXPECT_GT(ventanas, 10);
 }
 
 // Every picture of the drawing report of every element of the sample project, as the report
@@ -406,7 +461,8 @@ TEST(Aspecto, OtrasPantallas) {
     hijo.setProcessEnvironment(env);
     hijo.setProcessChannelMode(QProcess::MergedChannels);
     hijo.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada:Aspecto.EtiquetasDeLosDibujos"), QStringLiteral("--gtest_brief=1")});
+               {QStringLiteral("--gtest_filter=Aspecto.CadaVentanaRegistrada:Aspecto.EtiquetasDeLosDibujos:"
+                                              "Aspecto.BarraDeComandosDeLasVentanasDeDiseno"), QStringLiteral("--gtest_brief=1")});
     // A slow two-core machine needs minutes for every window at the larger screen.
     ASSERT_TRUE(hijo.waitForFinished(450000)) << pantalla.toStdString();
     std::cout << hijo.readAll().toStdString();

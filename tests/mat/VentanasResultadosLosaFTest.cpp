@@ -597,7 +597,8 @@ TEST(VentanaReportesLosaF, BotonesTipsYRedimensionado) {
       auto* boton = w.findChild<VyrButton*>(QLatin1String(b.nombre));
       ASSERT_NE(boton, nullptr) << b.nombre;
       EXPECT_EQ(boton->width(), PixelesDeTwips(b.anchoTwips)) << diseno << " " << b.nombre;
-      EXPECT_EQ(boton->height(), boton->sizeHint().height()) << "the program's button height";
+      EXPECT_EQ(boton->geometry().top(), PixelesDeTwips(120)) << diseno << " " << b.nombre;
+      EXPECT_EQ(boton->height(), PixelesDeTwips(675)) << diseno << " " << b.nombre;
       EXPECT_EQ(TipDe(boton).second, QLatin1String(b.tag)) << diseno << " " << b.nombre;
       EXPECT_FALSE(TipDe(boton).first.isEmpty()) << diseno << " " << b.nombre;
       EXPECT_TRUE(boton->toolTip().isEmpty()) << b.nombre << ": the tooltip control shows it";

@@ -159,6 +159,10 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   }
   EXPECT_TRUE(w.BotonesVista[3]->isEnabled()) << "LR-1 verifies punching";
   EXPECT_NEAR(w.Spread1->altoFila(0), 20, 0.5) << "the sheet's header row";
+  // The command bar's height, the sheet's export at the commands' height.
+  EXPECT_EQ(w.Panel1->height(), PixelesDeTwips(915));
+  EXPECT_EQ(w.QzButton2->height(), PixelesDeTwips(675));
+  EXPECT_EQ(w.QzExcel->height(), PixelesDeTwips(675));
   // The commands and the view panel under the form's names (its Button1 and QzButton12 are views).
   prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
                              {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton7", w.QzButton11},
@@ -945,8 +949,9 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     QApplication::processEvents();
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->width(), PixelesDeTwips(8715));
+    EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(8715), PixelesDeTwips(915)));
     EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
+    EXPECT_EQ(r->height() - panel->geometry().bottom() - 1, PixelesDeTwips(100)) << "the margin under the panel";
     const struct {
       VyrButton* boton;
       const char* caption;
@@ -964,6 +969,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(b.boton->parentWidget(), panel) << b.caption;
       EXPECT_EQ(b.boton->x(), PixelesDeTwips(b.izquierda)) << b.caption;
       EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho)) << b.caption;
+      EXPECT_EQ(b.boton->y(), PixelesDeTwips(120)) << b.caption;
+      EXPECT_EQ(b.boton->height(), PixelesDeTwips(675)) << b.caption;
     }
     // The button row centred in the window.
     const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();

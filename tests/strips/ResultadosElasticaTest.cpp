@@ -79,9 +79,9 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
     EXPECT_NE(panel, nullptr);
     if (panel) {
-      EXPECT_EQ(panel->width(), PixelesDeTwips(7725));
+      EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(7725), PixelesDeTwips(915)));
       EXPECT_LE(std::abs(panel->geometry().center().x() - r->rect().center().x()), 1) << "centred";
-      EXPECT_LE(r->height() - panel->geometry().bottom(), 16) << "at the bottom";
+      EXPECT_EQ(r->height() - panel->geometry().bottom() - 1, PixelesDeTwips(100)) << "at the bottom";
       EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
     }
     const struct {
@@ -98,6 +98,8 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       EXPECT_EQ(b.boton->parentWidget(), panel);
       EXPECT_EQ(b.boton->x(), PixelesDeTwips(b.izquierda));
       EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho));
+      EXPECT_EQ(b.boton->y(), PixelesDeTwips(120));
+      EXPECT_EQ(b.boton->height(), PixelesDeTwips(675));
       EXPECT_TRUE(panel && panel->rect().contains(b.boton->geometry()));
     }
     EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");

@@ -28,6 +28,7 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   c.ventanaActiva = 2;
   c.temaAyuda = 1090;
   c.anchoLista = 3345;
+  c.anchoComandos = 16635;
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.vistas[0].titulo = QStringLiteral("Geometría");
@@ -102,6 +103,7 @@ ConfiguracionCombinada ConfiguracionCantilever() {
                              QStringLiteral(" Diagramas de Cortes y Momentos "), QStringLiteral(" Refuerzo de la Zapata Combinada "));
   c.tipoRenombrar = 4;
   c.indiceReporte = 4;
+  c.anchoComandos = 16635;
   c.botonesMovimiento = false;
   c.tituloGraficos = QStringLiteral("VUZODUZURER COMBINADAS CANTILEVER");
   c.graficosEnBaseNueva = true;

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QDialog>
-#include <algorithm>
 #include <utility>
 
 #include "controls/base/ControlVyr.h"
@@ -36,18 +35,17 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
                                    std::pair{b.Reportes, textos.tagReportes}})
     if (!tag.isEmpty()) FijarTag(boton, tag);
   if (enPanel) {
-    // Each button 30 twips in from the panel's edge or overlapping its neighbour by 15, 120 below
-    // its top; the panel as high as the buttons' own height needs.
+    // Each button 30 twips in from the panel's edge or overlapping its neighbour by 15.
     VyrButton* botones[] = {b.Excel, b.Pantalla, b.Reportes, b.Retorno};
     double x = 30;
-    int alto = 0;
-    for (const VyrButton* boton : botones) alto = std::max(alto, boton->sizeHint().height());
     for (size_t k = 0; k < 4; ++k) {
-      botones[k]->setMinimumWidth(0);
-      botones[k]->setGeometry(PixelesDeTwips(x), PixelesDeTwips(120), PixelesDeTwips(anchos[k]), alto);
+      ColocarBotonPanel(botones[k], x, anchos[k]);
       x += anchos[k] - 15;
     }
-    padre->setFixedSize(PixelesDeTwips(x + 15 + 30), alto + 2 * PixelesDeTwips(120));
+    padre->setFixedSize(PixelesDeTwips(x + 15 + 30), PixelesDeTwips(kAltoPanelBotones));
+    QMargins margenes = raiz->contentsMargins();
+    margenes.setBottom(PixelesDeTwips(kMargenBajoPanelBotones));
+    raiz->setContentsMargins(margenes);
     auto* fila = new QHBoxLayout;
     fila->addStretch();
     fila->addWidget(padre);
@@ -61,6 +59,11 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
   QObject::connect(b.Reportes, &VyrButton::Click, dialogo, reportes);
   QObject::connect(b.Retorno, &VyrButton::Click, dialogo, &QDialog::reject);
   return b;
+}
+
+void ColocarBotonPanel(VyrButton* boton, double izquierda, double ancho) {
+  boton->setMinimumWidth(0);
+  boton->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120), PixelesDeTwips(ancho), PixelesDeTwips(675));
 }
 
 QString MotivoSinResultados(const QWidget* ventana, bool& sinDiseno) {

@@ -39,6 +39,12 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
                                         const std::function<void()>& reportes, bool centrada = false,
                                         const AnchosBotonesResultados& anchos = {});
 
+// A button of a results dialog's bottom panel at its left and width in twips: 120 twips below the
+// panel's top, the panel's 675 twips high. The panel is 915 twips high, 100 above the dialog's foot.
+void ColocarBotonPanel(VyrButton* boton, double izquierda, double ancho);
+inline constexpr double kAltoPanelBotones = 915;
+inline constexpr double kMargenBajoPanelBotones = 100;
+
 // Why the element of the design window `ventana` that opens a results dialog has no results (its
 // refusal, else why it had nothing to design, which sets `sinDiseno`); empty when it was designed
 // or `ventana` is no design window. Such a dialog shows no rows and its report gives the reason.

@@ -64,7 +64,8 @@ const QString kCaption = QStringLiteral("Cimbra 2024");
 int Px(double twips) { return PixelesDeTwips(twips); }
 
 // Design sizes of the frame's controls (twips).
-constexpr double kAnchoPanel1 = 17925;
+constexpr double kAltoPanel1 = 915;
+constexpr double kAltoBotonComando = 675;  // the command bar's buttons and QzExcel
 constexpr double kAnchoSpread1 = 5055;
 constexpr double kAnchoExcel = 4305;
 constexpr double kAnchoPanel3Vistas = 5025;
@@ -143,6 +144,7 @@ void VentanaDiseno::CrearControles() {
   Spread1->fijarAnchoColumna(1, 44);
   Spread1->installEventFilter(this);
   QzExcel = Boton(Panel3, QStringLiteral("QzExcel"), config_.excel);
+  QzExcel->setFixedHeight(Px(kAltoBotonComando));
   connect(QzExcel, &VyrButton::Click, this, &VentanaDiseno::ExportarExcel);
 
   Container = new VyrPanel(this);
@@ -198,10 +200,13 @@ void VentanaDiseno::CrearControles() {
   Button1 = Boton(Panel1, nombres.exportarImagen, config_.exportarImagen);
   QzButton9 = Boton(Panel1, nombres.reportes, config_.reportes);
   QzButton2 = Boton(Panel1, nombres.retorno, config_.retorno);
-  // The command bar: previous/next, then the nine commands sharing the bar's width; every button
-  // keeps its own height and at least the width of its caption.
+  // The command bar: previous/next, then the nine commands sharing the bar's width at the bar's
+  // button height, each at least the width of its caption.
+  for (VyrButton* b : {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2})
+    b->setFixedHeight(Px(kAltoBotonComando));
   auto* filaComandos = new QHBoxLayout(Panel1);
-  filaComandos->setContentsMargins(2 * kHueco, kHueco + 2, 2 * kHueco, kHueco + 2);
+  const int margenComandos = (Px(kAltoPanel1) - Px(kAltoBotonComando)) / 2;
+  filaComandos->setContentsMargins(2 * kHueco, margenComandos, 2 * kHueco, margenComandos);
   filaComandos->setSpacing(kHueco);
   for (VyrButton* b : BtoMove) {
     b->setMinimumWidth(Px(645));
@@ -437,11 +442,25 @@ void VentanaDiseno::resizeEvent(QResizeEvent* e) {
 
 void VentanaDiseno::ConfigurarPantalla() {
   const int W = width(), H = height();
-  // Command bar: its Part's width, wider only when its captions need it, at the buttons' height.
+  // Command bar: its design width, wider only when its captions need it.
   const QSize comandos = Panel1->layout()->sizeHint();
-  const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(kAnchoPanel1), comandos.width()));
+  const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(config_.anchoComandos), comandos.width()));
   Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - Px(config_.huecoBajoComandos), anchoP1,
                       comandos.height());
+  const bool enSusLugares = config_.lugaresComandos.size() == 9 && anchoP1 >= Px(config_.anchoComandos);
+  Panel1->layout()->setEnabled(!enSusLugares);
+  if (enSusLugares) {
+    const int x0 = (anchoP1 - Px(config_.anchoComandos)) / 2;
+    VyrButton* const orden[] = {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6,
+                                QzButton11, Button1, QzButton9, QzButton2};
+    for (size_t k = 0; k < 9; ++k) {
+      const auto [izquierda, ancho] = config_.lugaresComandos[k];
+      orden[k]->setGeometry(x0 + Px(izquierda), Px(120), Px(ancho), Px(kAltoBotonComando));
+    }
+  } else {
+    Panel1->layout()->invalidate();
+    Panel1->layout()->activate();
+  }
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
   const int alto = std::max(10, Panel1->y() - kHueco - Px(config_.huecoSobreComandos));
   const bool vistasBajoLista = config_.vistasBajoLista && QzPanel3->isVisibleTo(this);
@@ -464,8 +483,8 @@ void VentanaDiseno::ConfigurarPantalla() {
   Panel3->setGeometry(W - anchoP3 - kHueco, kHueco, anchoP3, alto);
   const QSize excel = QzExcel->sizeHint();
   const int anchoExcel = std::min(Panel3->width() - 2 * kHueco, std::max(Px(kAnchoExcel), excel.width()));
-  QzExcel->setGeometry((Panel3->width() - anchoExcel) / 2, Panel3->height() - excel.height() - 2 * kHueco, anchoExcel,
-                       excel.height());
+  QzExcel->setGeometry((Panel3->width() - anchoExcel) / 2, Panel3->height() - Px(kAltoBotonComando) - 2 * kHueco,
+                       anchoExcel, Px(kAltoBotonComando));
   Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - 2 * kHueco));
   const int izquierda = Panel2->x() + Panel2->width() + Px(kHuecoDibujo);
   Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(kHuecoDibujo)), alto);
@@ -521,6 +540,7 @@ void VentanaDiseno::FijarComandosLista(QWidget* panel) {
 
 VyrButton* VentanaDiseno::AgregarComando(const QString& nombre, const TextoBoton& texto) {
   VyrButton* b = Boton(Panel1, nombre, texto);
+  b->setFixedHeight(Px(kAltoBotonComando));
   auto* fila = static_cast<QHBoxLayout*>(Panel1->layout());
   fila->insertWidget(fila->indexOf(QzButton2), b, 1);
   return b;

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/ui/MensajeBox.h"
@@ -108,6 +109,10 @@ struct ConfiguracionMarco {
   // Twips between the command bar and the window's foot, and between the list, drawing and sheet
   // panels and the command bar: 30 and 15 in most windows, 90 and 45 in some.
   int huecoBajoComandos = 30, huecoSobreComandos = 15;
+  double anchoComandos = 17925;  // twips of the command bar's width (it is 915 high)
+  // Left and width (twips) of each of the nine commands in the bar, in the bar's order, where the
+  // window's form places them; they stand there whenever the bar has its width.
+  std::vector<std::pair<double, double>> lugaresComandos;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
   // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;

@@ -23,6 +23,7 @@
 #include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/ui/BotonesResultados.h"
 #include "mat/ui/OpcionesLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "mat/engine/EstadoLosaF.h"
@@ -183,8 +184,7 @@ QPixmap TiraFiltrado() {
   return tira;
 }
 
-// A button of the bottom panel at its place and width in twips; the program's standard button
-// height, centred on the 675-twip band the place gives it.
+// A button of the bottom panel at its place and width in twips.
 VyrButton* BotonReporte(QWidget* panel, const char* nombre, int izquierda, int ancho, const QString& caption,
                         const QString& tag, const QString& tip) {
   auto* b = new VyrButton(panel);
@@ -192,9 +192,7 @@ VyrButton* BotonReporte(QWidget* panel, const char* nombre, int izquierda, int a
   b->SetCaption(caption);
   if (!tag.isEmpty()) FijarTag(b, tag);
   b->setToolTip(tip);
-  const int alto = b->sizeHint().height();
-  b->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120) + (PixelesDeTwips(675) - alto) / 2, PixelesDeTwips(ancho),
-                 alto);
+  ColocarBotonPanel(b, izquierda, ancho);
   return b;
 }
 

@@ -88,6 +88,9 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.anchoMinimoDibujo = 480;
   c.huecoBajoComandos = 80;
   c.huecoSobreComandos = 60;
+  c.anchoComandos = 15765;
+  c.lugaresComandos = {{30, 1605},    {1620, 1515},  {3120, 1845},  {4950, 1905}, {6840, 1665},
+                       {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}};
   c.zoomMinimo = 0.3;
   c.graficosEnBaseNueva = true;
   // The form's own names: its Button1 and QzButton12 are views.

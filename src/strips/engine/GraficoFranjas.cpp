@@ -564,9 +564,11 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
 }
 
 double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
-  const int linea = MedirTexto(sup, QStringLiteral("PU = 0.000 tf"), 8, m.F).h;
+  // Measured as at zoom 1, where the frame is fitted: the zoom only enlarges that fitted strip.
+  const double zoom = ZoomDibujo();
+  const int linea = MedirTexto(sup, QStringLiteral("PU = 0.000 tf"), 8, m.F / zoom).h;
   // Two lines a row and the gap between rows.
-  return niveles * (2 * linea + 2) + 3 * m.E;
+  return niveles * (2 * linea + 2) + 3 * m.E / zoom;
 }
 
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,

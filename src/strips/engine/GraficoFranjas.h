@@ -122,7 +122,8 @@ struct ColumnaDibujo {
 };
 
 // How the load labels of `columnas` keep clear of each other in the fitted frame `m`: the value
-// for m.nivelesCargas, and the pixels the blocks over the circles need above the frame's.
+// for m.nivelesCargas, and the pixels the blocks over the circles need above the frame's (at
+// zoom 1, the fit's pixels).
 int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas);
 double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles);
 
