@@ -52,9 +52,9 @@ inline void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota)
              a.pedido.y() < centro + medioAlto;
     });
     ASSERT_NE(ax, s.Etiquetas().end()) << "its size along the strip";
-    // At an end column of a shallow plan the length dimension's tick at the base's end takes the
-    // value's place: it steps clear, still under its column.
-    const bool tick = (j == 1 || j == 4) && ax->pedido.y() + ax->caja.height() >= centro + f.B * sc / 2 + 10;
+    // At an end column of a plan that does not hold the value the length dimension's tick at the
+    // base's end takes the value's place: it steps clear, still under its column.
+    const bool tick = (j == 1 || j == 4) && ax->pedido.y() + ax->caja.height() >= centro + f.B * sc / 2;
     if (tick) {
       EXPECT_TRUE(ax->caja.left() <= eje + ancho / 2 && ax->caja.right() >= eje - ancho / 2)
           << "the size along the strip under its column";

@@ -919,10 +919,7 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
           } else {
             w.DibujarVistaActual();
           }
-          // The window's narrow drawing zoomed still crowds its load and stirrup labels.
-          if (zoom == 1.0 || s == &grande) {
-            EXPECT_TRUE(RevisarEtiquetas(*s).isEmpty()) << caso << "\n" << RevisarEtiquetas(*s).join('\n').toStdString();
-          }
+          EXPECT_TRUE(RevisarEtiquetas(*s).isEmpty()) << caso << "\n" << RevisarEtiquetas(*s).join('\n').toStdString();
           if (zoom == 1.0) {
             const QRect dentro(0, 0, int(s->ScaleWidth()), int(s->ScaleHeight()));
             for (const EtiquetaColocada& e : s->Etiquetas()) {
@@ -931,8 +928,7 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
                                                    << e.caja.y();
             }
           }
-          // The columns' sizes of the window's narrow plan zoomed still fall beside their columns.
-          if (vista == 0 && DatosFranja.OpcionViga && DatosFranja.NT == 3 && s == &grande) {
+          if (vista == 0 && DatosFranja.OpcionViga && DatosFranja.NT == 3) {
             SCOPED_TRACE(caso);
             prueba::AnchosJuntoASusColumnas(*s, zoom / EscalaDibujo.EscalaBase, 20 * zoom);
           }

@@ -435,15 +435,49 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
       {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
+namespace {
+// Where the labels of the last drawing made whole (zoom 1, no pan) on a surface of each size were
+// moved from where they were asked: a zoomed drawing asks each of its labels where that one went,
+// the move enlarged with the drawing, so that the zoom enlarges the placement shown at zoom 1.
+struct MovidasRotulos {
+  QSize tam;
+  QStringList textos;
+  std::vector<QPoint> movidas;
+};
+std::vector<MovidasRotulos> movidasRotulos;
+}  // namespace
+
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
+  std::vector<const RotuloFranja*> orden;
+  QStringList textos;
   for (const bool alFinal : {false, true})
-    for (const RotuloFranja& r : m.rotulos) {
-      if (r.alFinal != alFinal) continue;
-      sup.FijarFontSize(r.puntos);
-      sup.FijarFontUnderline(r.subrayado);
-      sup.FijarFontBold(r.negrita);
-      ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona, r.cruzables, r.zonaEntera);
-    }
+    for (const RotuloFranja& r : m.rotulos)
+      if (r.alFinal == alFinal) orden.push_back(&r), textos << r.texto;
+  const QSize tam(m.ancho, m.alto);
+  const bool entera = ZoomEnExtension();
+  auto guardadas = std::find_if(movidasRotulos.begin(), movidasRotulos.end(),
+                                [&](const MovidasRotulos& g) { return g.tam == tam; });
+  const bool aumentar = !entera && guardadas != movidasRotulos.end() && guardadas->textos == textos;
+  std::vector<QPoint> movidas;
+  for (size_t k = 0; k < orden.size(); ++k) {
+    const RotuloFranja& r = *orden[k];
+    sup.FijarFontSize(r.puntos);
+    sup.FijarFontUnderline(r.subrayado);
+    sup.FijarFontBold(r.negrita);
+    QPoint pedido(r.x, r.y);
+    // A step of a pixel or two is the air a label keeps, which the zoom does not enlarge.
+    const auto aumentada = [&](int d) { return std::abs(d) <= 2 ? d : px(d * m.E); };
+    if (aumentar) pedido += QPoint(aumentada(guardadas->movidas[k].x()), aumentada(guardadas->movidas[k].y()));
+    const size_t antes = sup.Etiquetas().size();
+    const QPoint puesto = ColocarEtiqueta(sup, r.texto, pedido.x(), pedido.y(), r.angulo, r.zona, r.cruzables, r.zonaEntera);
+    movidas.push_back(puesto - QPoint(r.x, r.y));
+    if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r.x, r.y});
+  }
+  if (entera) {
+    if (guardadas == movidasRotulos.end()) guardadas = movidasRotulos.insert(movidasRotulos.end(), {tam, {}, {}});
+    guardadas->textos = textos;
+    guardadas->movidas = std::move(movidas);
+  }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
