@@ -26,6 +26,7 @@
 #include "FilasElastica.h"
 #include "Guion.h"
 #include "PasosVentana.h"
+#include "PlantaFranja.h"
 #include "PuntosColor.h"
 #include "PasosExportacion.h"
 #include "ReporteRechazos.h"
@@ -68,6 +69,7 @@
 #include "strips/ui/FranjaElastica.h"
 #include "strips/ui/FranjaRigida.h"
 #include "strips/engine/GraficoFranjas.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "strips/engine/TablasFranja.h"
 #include "support/Soporte.h"
 
@@ -865,6 +867,9 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
 // zoom enlarges (before, FR-2's reinforcement at zoom 2 wrote its texts 15.76 times their size).
 // The sample's strips at the window's size, every view, at zoom 2 and after Zoom In twice; at
 // zoom 1 their labels stand clear of one another, and no view is shrunk out of sight.
+// On the window's drawing and on the drawing of the window on a 1280 x 800 screen, zoomed as the
+// wheel and the zoom buttons leave it: no label over another or over a bar, the steel captions
+// beside the strip's left end on the picture at zoom 1, and the columns' sizes at their columns.
 TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
   FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-zoom-ejemplo"))));
   FranjaRigida w;
@@ -888,12 +893,7 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
         EXPECT_NEAR(EscalaDibujo.FactorSimbolo, zoom, 1e-9) << donde << como;
         EXPECT_FALSE(s.Etiquetas().empty()) << donde << como;
       };
-      {
-        Superficie& s = w.Picture1->Dibujo();
-        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 1\n"
-                                                   << RevisarEtiquetas(s).join('\n').toStdString();
-        escalas.push_back(1.0 / EscalaDibujo.EscalaBase);
-      }
+      escalas.push_back(1.0 / EscalaDibujo.EscalaBase);
       FactorZoom = 2.0;
       w.DibujarVistaActual();
       revisar(2.0, " at zoom 2");
@@ -905,6 +905,36 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
       revisar(FactorZoom, " after Zoom In twice");
       FactorZoom = 1.0;
       DesplazamientoX = DesplazamientoY = 0;
+      w.DibujarVistaActual();
+
+      Superficie grande(713, 684);
+      for (Superficie* s : {&w.Picture1->Dibujo(), &grande}) {
+        // The zoom enlarges the drawing last made at zoom 1 on the same surface.
+        for (double zoom : {1.0, 1.21, 2.0}) {
+          const std::string caso = donde + " at " + std::to_string(int(s->ScaleWidth())) + " x " +
+                                   std::to_string(int(s->ScaleHeight())) + ", zoom " + std::to_string(zoom);
+          FactorZoom = zoom;
+          if (s == &grande) {
+            DibujarConEtiquetasDentro(grande, [&] { DibujarVistaFranjaRigida(grande, vista, DatosGeneralesDiseno); });
+          } else {
+            w.DibujarVistaActual();
+          }
+          EXPECT_TRUE(RevisarEtiquetas(*s).isEmpty()) << caso << "\n" << RevisarEtiquetas(*s).join('\n').toStdString();
+          if (zoom == 1.0) {
+            const QRect dentro(0, 0, int(s->ScaleWidth()), int(s->ScaleHeight()));
+            for (const EtiquetaColocada& e : s->Etiquetas()) {
+              if (!e.texto.startsWith(QStringLiteral("REFUERZO en "))) continue;
+              EXPECT_TRUE(dentro.contains(e.caja)) << caso << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
+                                                   << e.caja.y();
+            }
+          }
+          if (vista == 0 && DatosFranja.OpcionViga && DatosFranja.NT == 3) {
+            SCOPED_TRACE(caso);
+            prueba::AnchosJuntoASusColumnas(*s, zoom / EscalaDibujo.EscalaBase, 20 * zoom);
+          }
+        }
+        FactorZoom = 1.0;
+      }
       w.DibujarVistaActual();
     }
     // A wide caption beside a strip shrinks it to half its fitted scale at most, and keeping its

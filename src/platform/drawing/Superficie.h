@@ -100,6 +100,10 @@ class Superficie {
   const std::vector<EtiquetaColocada>& Etiquetas() const { return etiquetas_; }
   const std::vector<ObstaculoEtiqueta>& Obstaculos() const { return obstaculos_; }
   void AgregarEtiqueta(const EtiquetaColocada& etiqueta) { etiquetas_.push_back(etiqueta); }
+  // The point the drawing asked its last label for, where it had it placed from another point.
+  void FijarPedidoUltimaEtiqueta(const QPoint& pedido) {
+    if (!etiquetas_.empty()) etiquetas_.back().pedido = pedido;
+  }
   void RegistrarObstaculo(const QLineF& linea, double ancho) { obstaculos_.push_back({linea, ancho}); }
   // Where those labels and obstacles lie, for the label placement: brought up to the lists on
   // each question, started afresh when the surface is cleared or resized.

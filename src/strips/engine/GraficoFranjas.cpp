@@ -227,6 +227,17 @@ QString RotuloDireccion(bool elastica, char eje) {
                   : QStringLiteral("REFUERZO en %1").arg(QLatin1Char(eje));
 }
 
+// A direction caption ending at pixel column `derecha` beside the strip's left end, centred on row
+// y: in a view drawn whole it starts inside the surface, and it is placed once the bars' labels
+// stand, so that it takes a free place among them rather than push one onto a bar.
+void RotularDireccion(Superficie& sup, const MarcoFranja& m, const QString& texto, int derecha, int y) {
+  constexpr int kAire = 2;  // pixels kept from the surface's left edge
+  const Medida md = MedirTexto(sup, texto, 8, m.F);
+  const int x = ZoomEnExtension() ? std::max(derecha - md.w, kAire) : derecha - md.w;
+  RotularFranja(sup, m, texto, x, px(y - md.h / 2.0), 0);
+  m.rotulos.back().alFinal = true;
+}
+
 // Rows of a reinforcement view under the underside, symbol units: the span bars (even spans 5
 // lower), the X caption's dotted line, the support bars, the top of the section under them and the
 // first row of the axis lines; the section's depth (slab) or scale (beam) against the drawing's,
@@ -424,12 +435,48 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
       {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
+namespace {
+// Where the labels of the last drawing made whole (zoom 1, no pan) on a surface of each size were
+// moved from where they were asked: a zoomed drawing asks each of its labels where that one went,
+// the move enlarged with the drawing, so that the zoom enlarges the placement shown at zoom 1.
+struct MovidasRotulos {
+  QSize tam;
+  QStringList textos;
+  std::vector<QPoint> movidas;
+};
+std::vector<MovidasRotulos> movidasRotulos;
+}  // namespace
+
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
-  for (const RotuloFranja& r : m.rotulos) {
+  std::vector<const RotuloFranja*> orden;
+  QStringList textos;
+  for (const bool alFinal : {false, true})
+    for (const RotuloFranja& r : m.rotulos)
+      if (r.alFinal == alFinal) orden.push_back(&r), textos << r.texto;
+  const QSize tam(m.ancho, m.alto);
+  const bool entera = ZoomEnExtension();
+  auto guardadas = std::find_if(movidasRotulos.begin(), movidasRotulos.end(),
+                                [&](const MovidasRotulos& g) { return g.tam == tam; });
+  const bool aumentar = !entera && guardadas != movidasRotulos.end() && guardadas->textos == textos;
+  std::vector<QPoint> movidas;
+  for (size_t k = 0; k < orden.size(); ++k) {
+    const RotuloFranja& r = *orden[k];
     sup.FijarFontSize(r.puntos);
     sup.FijarFontUnderline(r.subrayado);
     sup.FijarFontBold(r.negrita);
-    ColocarEtiqueta(sup, r.texto, r.x, r.y, r.angulo, r.zona, r.cruzables);
+    QPoint pedido(r.x, r.y);
+    // A step of a pixel or two is the air a label keeps, which the zoom does not enlarge.
+    const auto aumentada = [&](int d) { return std::abs(d) <= 2 ? d : px(d * m.E); };
+    if (aumentar) pedido += QPoint(aumentada(guardadas->movidas[k].x()), aumentada(guardadas->movidas[k].y()));
+    const size_t antes = sup.Etiquetas().size();
+    const QPoint puesto = ColocarEtiqueta(sup, r.texto, pedido.x(), pedido.y(), r.angulo, r.zona, r.cruzables, r.zonaEntera);
+    movidas.push_back(puesto - QPoint(r.x, r.y));
+    if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r.x, r.y});
+  }
+  if (entera) {
+    if (guardadas == movidasRotulos.end()) guardadas = movidasRotulos.insert(movidasRotulos.end(), {tam, {}, {}});
+    guardadas->textos = textos;
+    guardadas->movidas = std::move(movidas);
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
@@ -1154,10 +1201,8 @@ int SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, boo
   }
   const int ym = px(nivel + filas.aumento / 2 * f.H * s);
   {
-    const QString t = RotuloDireccion(elastica, 'Y');
-    const Medida md = MedirTexto(sup, t, 8, m.F);
     // Half a column and 0.1 m left of the strip; on elastic soil 0.1 m left of it.
-    RotularFranja(sup, m, t, m.X(elastica ? -0.1 : -m.a[1] - 0.1) - md.w, px(ym - md.h / 2.0), 0);
+    RotularDireccion(sup, m, RotuloDireccion(elastica, 'Y'), m.X(elastica ? -0.1 : -m.a[1] - 0.1), ym);
   }
   // Mid-span: three bars at each face 0.30 m apart; the first span between two columns carries the
   // label of each face's half of the minimum steel, with a leader to a bar of each face: the first
@@ -1334,10 +1379,8 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
   }
   LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = RotuloDireccion(elastica, 'X');
-    const Medida md = MedirTexto(sup, t, 8, m.F);
     const int derecha = elastica ? m.X(-0.1) : px(m.x0 - (ax(1) / 2 + Lt / 2) * s - 10 * m.E);
-    RotularFranja(sup, m, t, derecha - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
+    RotularDireccion(sup, m, RotuloDireccion(elastica, 'X'), derecha, m.Fila(filas.separador));
   }
   if (elastica) {
     ApoyosElastica(sup, m, d8, filaApoyos, w2, acero);
@@ -1366,6 +1409,10 @@ void RefuerzoViga(Superficie& sup, const DatosGeneralesDisenoT& generales, bool 
     if (i == 1 && !columna(1) && !(elastica && nt == 1)) xe = px(m.X(eje(2) - ax(2) / 2) - md.w - (elastica ? 2 * m.E : 2));
     else if (i == nt && !columna(nt + 1)) xe = px(m.X(Lt - luz(nt) + ax(nt) / 2) + 3 * m.E);
     RotularFranja(sup, m, e, xe, elastica ? px(m.Y(f.HV) - md.h - m.V) : m.Y(f.HV) - md.h - 1, 0);
+    // Legends wider than their spans crowd one another over a short beam: each takes the nearest
+    // free place on the picture, however far, rather than stay on the stirrups.
+    m.rotulos.back().zona = QRect(0, 0, m.ancho, m.alto);
+    m.rotulos.back().zonaEntera = true;
   }
   // Stirrups from face to face at the spacing that divides the clear span evenly, the end ones
   // kept the cover and 5 cm from an axis without a column.
@@ -1498,9 +1545,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   }
   LineaSeparador(sup, m, filas, d8);
   {
-    const QString t = RotuloDireccion(elastica, 'X');
-    const Medida md = MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, m.X(elastica ? -0.1 : -m.a[1] - 0.1) - md.w, px(m.Fila(filas.separador) - md.h / 2.0), 0);
+    RotularDireccion(sup, m, RotuloDireccion(elastica, 'X'), m.X(elastica ? -0.1 : -m.a[1] - 0.1), m.Fila(filas.separador));
   }
   // Bottom layer: a bar over each column, a quarter of the spans either side.
   const int yb = m.Fila(filas.apoyos);

@@ -42,6 +42,8 @@ struct RotuloFranja {
   bool negrita = false;
   QRect zona;              // where it is kept, when it names what lies there
   std::vector<QLineF> cruzables;  // outlines it may cross (ColocarEtiqueta's)
+  bool alFinal = false;    // placed after every other label, to find its room among them
+  bool zonaEntera = false; // its zone searched across its whole extent (ColocarEtiqueta's)
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
