@@ -356,13 +356,25 @@ void Grid::fijarBloqueada(const Bloque& bloque, bool bloqueada) { aplicar(bloque
 
 void Grid::fijarCasilla(const Bloque& bloque, bool casilla) { aplicar(bloque, &Ajuste::casilla, casilla); }
 
+void Grid::fijarColorMarcada(const Bloque& bloque, const QColor& color) {
+  aplicar(bloque, &Ajuste::colorMarcada, color);
+}
+
+void Grid::marcarCasilla(int columna, int fila, bool marcada) {
+  fijarTexto(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+  if (const std::optional<QColor> color = formato(columna, fila).colorMarcada)
+    fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *color : QColor(Qt::white));
+}
+
 void Grid::fijarLista(const Bloque& bloque, const QStringList& elementos) { aplicar(bloque, &Ajuste::lista, elementos); }
 
 bool Grid::alternarCasilla(int columna, int fila) {
   if (modo_ != ModoOperacion::Normal || columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
   const FormatoCelda f = formato(columna, fila);
   if (!f.casilla || f.bloqueada) return false;
-  entrada(columna, fila, texto(columna, fila) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+  const bool marcada = texto(columna, fila) != QLatin1String("1");
+  entrada(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+  if (f.colorMarcada) fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *f.colorMarcada : QColor(Qt::white));
   emit casillaPulsada(columna, fila);
   return true;
 }
@@ -417,6 +429,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
     if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
     if (a.bloqueada) f.bloqueada = *a.bloqueada;
     if (a.casilla) f.casilla = *a.casilla;
+    if (a.colorMarcada) f.colorMarcada = *a.colorMarcada;
     if (a.lista) f.lista = *a.lista;
     for (size_t k = 0; k < 4; ++k)
       if (a.bordes[k]) f.bordes[k] = *a.bordes[k];

@@ -83,6 +83,11 @@ class Grid : public QTableWidget {
   // Check-box cells: shown as a box, ticked when the cell holds "1"; typing and pasting take only
   // "1" and "0".
   void fijarCasilla(const Bloque& bloque, bool casilla);
+  // The background of a block's check boxes follows their tick: `color` once the user ticks one
+  // (a click or Space) or marcarCasilla does, white once cleared. fijarTexto leaves the colours.
+  void fijarColorMarcada(const Bloque& bloque, const QColor& color);
+  // Ticks or clears a check-box cell as the user would, its colour included, without a signal.
+  void marcarCasilla(int columna, int fila, bool marcada);
   // List cells: the user picks one of `elementos` from a drop-down (F2, a double click or a key open
   // it; a choice ends the edit); typing and pasting take only one of them. An empty list makes
   // them plain cells again.
@@ -207,6 +212,7 @@ class Grid : public QTableWidget {
     std::optional<double> tamanoLetra;
     std::optional<bool> bloqueada;
     std::optional<bool> casilla;
+    std::optional<QColor> colorMarcada;
     std::optional<QStringList> lista;
     std::array<std::optional<LineaBorde>, 4> bordes;
   };

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 #include "platform/drawing/ColorQt.h"
@@ -262,6 +263,53 @@ TEST_F(GridTest, CheckBoxCellsToggleOnClickAndSpace) {
   EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
   EXPECT_EQ(pulsadas.size(), 2);
 }
+
+// A block's ticked colour: the user's tick (a click or Space) and marcarCasilla put the box on it,
+// clearing puts it on white; the program's own texts and boxes without a colour keep theirs.
+TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
+  const QColor verde(220, 228, 205), rosa(250, 216, 216), amarillo(255, 244, 214), blanco(Qt::white);
+  grid.fijarCasilla(Bloque::Columnas(2, 3), true);
+  grid.fijarColorMarcada(Bloque::Columnas(2, 2), verde);
+  grid.fijarColorFondo(Bloque::Columnas(3, 3), amarillo);
+  grid.fijarColorMarcada(Bloque::Celda(3, 4), rosa);
+  for (int f = 1; f <= grid.filas(); ++f)
+    for (int c : {2, 3}) grid.fijarTexto(c, f, QStringLiteral("0"));
+  auto clic = [this](int c, int f) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(f - 1, c - 1)).center());
+  };
+  auto espacio = [this](int c, int f) {
+    grid.fijarCeldaActiva(c, f);
+    QTest::keyClick(&grid, Qt::Key_Space);
+  };
+  const struct {
+    const char* paso;
+    std::function<void()> hacer;
+    int columna, fila;
+    const char* texto;
+    QColor fondo;
+  } pasos[] = {
+      {"a click ticks on the column's colour", [&] { clic(2, 1); }, 2, 1, "1", verde},
+      {"Space clears to white", [&] { espacio(2, 1); }, 2, 1, "0", blanco},
+      {"Space ticks again", [&] { espacio(2, 1); }, 2, 1, "1", verde},
+      {"a click clears", [&] { clic(2, 1); }, 2, 1, "0", blanco},
+      {"a cell's own colour", [&] { espacio(3, 4); }, 3, 4, "1", rosa},
+      {"a box without a colour keeps its background", [&] { clic(3, 2); }, 3, 2, "1", amarillo},
+      {"marcarCasilla ticks with the colour", [&] { grid.marcarCasilla(2, 3, true); }, 2, 3, "1", verde},
+      {"marcarCasilla clears to white", [&] { grid.marcarCasilla(2, 3, false); }, 2, 3, "0", blanco},
+      {"marcarCasilla on a box without a colour", [&] { grid.marcarCasilla(3, 5, true); }, 3, 5, "1", amarillo},
+      {"the program's text leaves the colour", [&] { grid.fijarTexto(2, 6, QStringLiteral("1")); }, 2, 6, "1", blanco},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.paso);
+    p.hacer();
+    EXPECT_EQ(grid.texto(p.columna, p.fila), QLatin1String(p.texto));
+    EXPECT_EQ(grid.formato(p.columna, p.fila).fondo, p.fondo);
+  }
+  QSignalSpy pulsadas(&grid, &Grid::casillaPulsada);
+  grid.marcarCasilla(2, 2, true);
+  EXPECT_EQ(pulsadas.count(), 0) << "the program's tick is no user's click";
+}
+
 
 // A list cell: F2 opens its drop-down on the cell's item; a choice goes into the cell at once and
 // is reported; typing and pasting take only an item; locked cells and read-only modes open nothing.
