@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -310,6 +311,107 @@ TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
   EXPECT_EQ(pulsadas.count(), 0) << "the program's tick is no user's click";
 }
 
+
+// A grid edited only while the focus is in it: Normal with the focus (its cell editor, a list's
+// drop-down and a pop-up menu count as in), the chosen mode once it has gone elsewhere.
+TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
+  const struct {
+    const char* caso;
+    ModoOperacion sinFoco;
+    int filas;
+    ModoOperacion fuera;
+    bool filaElegida;
+  } casos[] = {
+      {"only reads out of focus", ModoOperacion::SoloLectura, 4, ModoOperacion::SoloLectura, false},
+      {"shows the active row out of focus", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, true},
+      {"an empty sheet only reads", ModoOperacion::SeleccionSencilla, 0, ModoOperacion::SoloLectura, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QWidget ventana;
+    auto* g = new Grid(&ventana);
+    auto* otro = new QLineEdit(&ventana);
+    g->setGeometry(0, 0, 500, 300);
+    otro->setGeometry(0, 310, 200, 24);
+    g->fijarColumnas(3);
+    g->fijarLista(Bloque::Columnas(3, 3), {QStringLiteral("X"), QStringLiteral("Y")});
+    g->fijarFilas(c.filas);
+    g->fijarModoSinFoco(c.sinFoco);
+    otro->setFocus();  // the window opens on the other box
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(otro->hasFocus());
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the focus never was in: the mode stays";
+    g->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.filas > 0) {
+      g->fijarCeldaActiva(2, 3);
+      QTest::keyClick(g, Qt::Key_F2);
+      auto* editor = g->findChild<QLineEdit*>();
+      ASSERT_NE(editor, nullptr);
+      EXPECT_TRUE(editor->hasFocus());
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the cell's editor is in the grid";
+      QTest::keyClick(editor, '7');
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(g->texto(2, 3), QStringLiteral("7"));
+      g->fijarCeldaActiva(3, 2);
+      QTest::keyClick(g, Qt::Key_F2);
+      auto* lista = g->findChild<QComboBox*>();
+      ASSERT_NE(lista, nullptr);
+      lista->showPopup();
+      QApplication::processEvents();
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the list's drop-down is in the grid";
+      lista->hidePopup();
+      QTest::keyClick(lista, Qt::Key_Escape);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      g->setFocus();
+      g->fijarCeldaActiva(1, 1);
+      QTest::keyClick(g, Qt::Key_F2);
+      ASSERT_NE(g->findChild<QLineEdit*>(), nullptr);
+      otro->setFocus();
+      EXPECT_EQ(g->modo(), c.fuera) << "the focus gone from the cell's editor straight to another box";
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      g->setFocus();
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+      g->fijarCeldaActiva(2, 3);
+    }
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copiar"));
+    menu.popup(g->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "a pop-up menu over the grid is in it";
+    menu.close();
+    QApplication::processEvents();
+
+    otro->setFocus();
+    EXPECT_EQ(g->modo(), c.fuera);
+    QTest::keyClick(g, Qt::Key_F2);
+    EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr) << "no editing without the focus";
+    const auto rangos = g->selectedRanges();
+    if (c.filaElegida) {
+      ASSERT_EQ(rangos.size(), 1);
+      EXPECT_EQ(rangos[0].topRow(), 2);
+      EXPECT_EQ(rangos[0].bottomRow(), 2);
+      EXPECT_EQ(rangos[0].columnCount(), 3) << "the active row shown selected";
+    }
+    if (c.filas > 0) {
+      EXPECT_EQ(std::make_pair(g->columnaActiva(), g->filaActiva()), std::make_pair(2, 3)) << "the active cell stays";
+    }
+
+    g->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.filaElegida) {
+      EXPECT_TRUE(g->selectedRanges().isEmpty()) << "the row shown out of focus goes";
+    }
+    g->fijarModoSinFoco(std::nullopt);
+    otro->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "switched off, the focus changes nothing";
+  }
+}
 
 // A list cell: F2 opens its drop-down on the cell's item; a choice goes into the cell at once and
 // is reported; typing and pasting take only an item; locked cells and read-only modes open nothing.
