@@ -148,11 +148,16 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     f->Spread2->fijarNumero(1, 1, 4.0);
     f->Spread2->fijarNumero(1, 2, 4.0);
     for (int i = 1; i <= 2; ++i) f->Spread4->fijarNumero(1, i, 6.0);
-    for (int i = 1; i <= 3; ++i) f->AlternarColumna(i);
+    // Space on an "Opción" cell ticks or clears its box.
+    auto alternar = [f](int fila) {
+      f->Spread3->fijarCeldaActiva(2, fila);
+      QTest::keyClick(f->Spread3, Qt::Key_Space);
+    };
+    for (int i = 1; i <= 3; ++i) alternar(i);
     EXPECT_FALSE(f->Salvar()) << "no column";
     EXPECT_EQ(f->Pagina(), 1);
-    f->AlternarColumna(1);
-    f->AlternarColumna(3);
+    alternar(1);
+    alternar(3);
     ASSERT_TRUE(f->Salvar());
     EXPECT_TRUE(f->Guardado());
     Pulsar(f->QzButton1);

@@ -145,16 +145,21 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
       EXPECT_EQ(f->Spread3->texto(2, 2), texto);
       EXPECT_EQ(f->Spread3->formato(2, 2).fondo, fondo) << texto;
     }
-    for (int i = 1; i <= 3; ++i) f->AlternarApoyo(i);
+    // Space on an "Apoyo" cell ticks or clears its box.
+    auto alternar = [f](int fila) {
+      f->Spread3->fijarCeldaActiva(2, fila);
+      QTest::keyClick(f->Spread3, Qt::Key_Space);
+    };
+    for (int i = 1; i <= 3; ++i) alternar(i);
     EXPECT_FALSE(f->Salvar()) << "no support";
-    f->AlternarApoyo(1);
-    f->AlternarApoyo(3);
+    alternar(1);
+    alternar(3);
     // Raising the count to 3 adds a span of 0 and ticks axes 3 and 4 again.
     Teclear(f->Long1, "3");
     ASSERT_EQ(f->Spread2->filas(), 3);
     EXPECT_EQ(f->Spread3->texto(2, 4), "1");
     f->Spread2->fijarNumero(1, 3, 3.0);
-    f->AlternarApoyo(3);  // unticks axis 3 once more: supports A, C... here A and D
+    alternar(3);  // unticks axis 3 once more: supports A, C... here A and D
     ASSERT_TRUE(f->Salvar());
     EXPECT_TRUE(f->Guardado());
     EXPECT_FALSE(f->Modificado());

@@ -133,9 +133,6 @@ FranjaVigaDatos::FranjaVigaDatos(QWidget* padre) : QDialog(padre) {
   });
   connect(Spread1, &Grid::celdaCambiada, this, [this] { ColoqueEjes(); });
   edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3, Spread4});
-  connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int filaCasilla) {
-    if (columna == 2) PintarColumna(filaCasilla);
-  });
   connect(Anterior, &VyrButton::Click, this, [this] {
     MostrarPagina(0);
     Siguiente->setFocus();
@@ -181,6 +178,7 @@ void FranjaVigaDatos::ConfigurarSpread() {
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEjeViga);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
+  Spread3->fijarColorMarcada(Bloque::Columnas(2, 2), kColorColumnaViga);
 
   Spread4->fijarColumnas(4);
   Spread4->fijarFilasEncabezado(3);
@@ -232,8 +230,7 @@ void FranjaVigaDatos::ColoquePantalla() {
       Spread1->fijarTexto(1, i, f.Eje[k]);
       Spread3->fijarTexto(1, i, f.Eje[k]);
       const ColumnaFranja& c = f.Columnas[k];
-      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QStringLiteral("0"));
-      PintarColumna(i);
+      Spread3->marcarCasilla(2, i, c.Opcion);
       Spread3->fijarNumero(3, i, c.AX);
       Spread3->fijarNumero(4, i, c.AY);
       if (i > nt) continue;
@@ -259,18 +256,6 @@ void FranjaVigaDatos::MostrarPagina(int pagina) {
 
 int FranjaVigaDatos::Pagina() const { return paginas_->currentIndex(); }
 
-void FranjaVigaDatos::AlternarColumna(int fila) {
-  if (fila < 1 || fila > Spread3->filas()) return;
-  const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
-  Spread3->fijarTexto(2, fila, marcada ? QStringLiteral("0") : QStringLiteral("1"));
-  PintarColumna(fila);
-}
-
-void FranjaVigaDatos::PintarColumna(int fila) {
-  const bool marcada = Spread3->texto(2, fila).trimmed() == QLatin1String("1");
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? kColorColumnaViga : QColor(Qt::white));
-}
-
 void FranjaVigaDatos::AplicarTramos() {
   if (!tramosCambiados_) return;
   const int n = std::max(0, static_cast<int>(std::lround(NumeroCaja(Long1))));
@@ -292,8 +277,7 @@ void FranjaVigaDatos::ColoqueDatos() {
     Spread2->fijarNumero(1, i, 0.0);
     for (int k : {i, i + 1}) {
       if (!Spread3->texto(3, k).trimmed().isEmpty()) continue;
-      Spread3->fijarTexto(2, k, QStringLiteral("1"));
-      PintarColumna(k);
+      Spread3->marcarCasilla(2, k, true);
       Spread3->fijarNumero(3, k, 0.4);
       Spread3->fijarNumero(4, k, 0.4);
     }

@@ -28,7 +28,6 @@ class FranjaVigaDatos : public QDialog {
   bool Guardado() const { return guardado_; }  // a save went through
   void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
   void ColoqueEjes();    // axis names into the span, load and column grids
-  void AlternarColumna(int fila);  // the "Opción" box of an axis, ticked or cleared
   void MostrarPagina(int pagina);  // 0 or 1, with "Anterior" and "Siguiente" set to match
   int Pagina() const;
   bool EdicionCelda() const { return edicionCelda_.Marcada(); }
@@ -53,7 +52,6 @@ class FranjaVigaDatos : public QDialog {
   void ConfigurarSpread();
   void ColoquePantalla();
   void ColoqueDatos();
-  void PintarColumna(int fila);  // the box's cell tinted while a column stands on the axis
   bool Rechazar(const QString& mensaje, QWidget* foco, int pagina, const QString& titulo = QString());
 
   QStackedWidget* paginas_ = nullptr;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTabWidget>
@@ -307,7 +305,7 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     const bool columnasEnteras = !seleccion->selectedColumns().isEmpty();
     const Bloque b = Spread1->bloqueSeleccionado();
     // Blocks are chosen while editing; the row shown without the focus is no block.
-    if (cambiandoAspecto_ || Spread1->modo() != ModoOperacion::Normal) return;
+    if (Spread1->modo() != ModoOperacion::Normal) return;
     if (!columnasEnteras && b.columna1 == b.columna2 && b.fila1 == b.fila2) return;
     BloqueSeleccionado = {b.columna1, columnasEnteras ? 1 : b.fila1, b.columna2, columnasEnteras ? Spread1->filas() : b.fila2};
   });
@@ -315,43 +313,10 @@ TablaLosaF::TablaLosaF(QWidget* padre, const QString& nombre, const QString& tit
     editando_ = true;
     CeldaCambiada(c, f);
   });
-  Spread1->installEventFilter(this);
+  Spread1->fijarModoSinFoco(ModoOperacion::SeleccionSencilla);
   // Every column whole: the table is as wide as its columns, the buttons' row at least.
   Spread1->setMinimumWidth(Spread1->anchoParaColumnas());
   resize(std::max(Spread1->anchoParaColumnas() + 40, 480), 540);
-}
-
-bool TablaLosaF::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == Spread1) {
-    if (evento->type() == QEvent::FocusIn) {
-      AspectoFoco(true);
-    } else if (evento->type() == QEvent::FocusOut) {
-      // The pop-up menu and the cell's own editor take the focus without leaving the grid.
-      const QWidget* nuevo = QApplication::focusWidget();
-      if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason && !(nuevo && Spread1->isAncestorOf(nuevo)))
-        AspectoFoco(false);
-    }
-  }
-  return QDialog::eventFilter(objeto, evento);
-}
-
-void TablaLosaF::AspectoFoco(bool conFoco) {
-  QScopedValueRollback guarda(cambiandoAspecto_, true);
-  Grid& g = *Spread1;
-  if (conFoco) {
-    g.fijarModo(ModoOperacion::Normal);
-    if (filaMarcada_) g.clearSelection();
-    filaMarcada_ = false;
-  } else if (g.filas() > 0) {
-    g.fijarModo(ModoOperacion::SeleccionSencilla);
-    // The active row shown selected; the active cell stays where it was.
-    const int f = std::clamp(g.filaActiva(), 1, g.filas()) - 1;
-    g.selectionModel()->select(QItemSelection(g.model()->index(f, 0), g.model()->index(f, g.columnas() - 1)),
-                               QItemSelectionModel::ClearAndSelect);
-    filaMarcada_ = true;
-  } else {
-    g.fijarModo(ModoOperacion::SoloLectura);
-  }
 }
 
 void TablaLosaF::resizeEvent(QResizeEvent* evento) {

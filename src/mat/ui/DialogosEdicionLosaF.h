@@ -141,7 +141,6 @@ class TablaLosaF : public QDialog {
   // A cell the user typed or pasted into.
   virtual void CeldaCambiada(int columna, int fila) {}
   void keyPressEvent(QKeyEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   // The row count "Panel1" beside `etiqueta`, on a row above the grid that the dialog may add to.
@@ -177,15 +176,12 @@ class TablaLosaF : public QDialog {
   void BotonesALaDerecha();
 
  private:
-  void AspectoFoco(bool conFoco);
   void LlenarAncho();
   int AntesDelHueco();  // the place on the row above the grid before its stretch
   QWidget* contenido_ = nullptr;  // inside the frame: the rows of the table
   std::vector<int> anchosBase_;  // the columns' own widths, px
   QHBoxLayout* filaBotones_ = nullptr;
   QHBoxLayout* filaSuperior_ = nullptr;
-  bool cambiandoAspecto_ = false;  // the focus look is selecting the active row: no block
-  bool filaMarcada_ = false;
   std::vector<ColumnaTablaLosaF> columnas_;
   QString pregunta_, encabezado_;
   bool editando_ = false;  // a cell was edited since the last Esc

@@ -74,11 +74,8 @@ std::vector<ColumnaTablaLosaF> ColumnasMiembros() {
 // A ticked check box shows on its colour (`opcion` for the option column); the marking buttons
 // leave the colours as they are.
 void ColorearCasillas(TablaLosaF& t, const QColor& opcion) {
-  QObject::connect(t.Spread1, &Grid::casillaPulsada, &t, [&t, opcion](int c, int f) {
-    const bool marcada = t.Spread1->texto(c, f) == QLatin1String("1");
-    const QColor color = c == 5 ? opcion : QColor(220, 228, 205);
-    t.Spread1->fijarColorFondo(Bloque::Celda(c, f), marcada ? color : QColor(Qt::white));
-  });
+  t.Spread1->fijarColorMarcada(Bloque::Columnas(5, 5), opcion);
+  t.Spread1->fijarColorMarcada(Bloque::Columnas(7, 7), QColor(220, 228, 205));
 }
 // The section, option and principal columns framed; the end joint closed on its right.
 void BordesMiembros(Grid& g) {

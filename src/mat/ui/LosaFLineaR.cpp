@@ -1,7 +1,6 @@
 #include "mat/ui/LosaFLineaR.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -75,7 +74,7 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
     connect(nueva, &VyrButton::Click, this, [this, d] { Nueva(d); });
     connect(eliminar, &VyrButton::Click, this, [this, d] { Eliminar(d); });
     connect(g, &Grid::celdaCambiada, this, [this] { editando_ = true; });
-    g->installEventFilter(this);
+    g->fijarModoSinFoco(ModoOperacion::SoloLectura);
     marcos->addWidget(marco);
   }
   QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
@@ -224,18 +223,6 @@ void LosaFLineaR::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QDialog::keyPressEvent(evento);
-}
-
-bool LosaFLineaR::eventFilter(QObject* objeto, QEvent* evento) {
-  auto* g = qobject_cast<Grid*>(objeto);
-  if (g && evento->type() == QEvent::FocusIn) {
-    g->fijarModo(ModoOperacion::Normal);
-  } else if (g && evento->type() == QEvent::FocusOut) {
-    // The cell's own editor takes the focus without leaving the grid.
-    const QWidget* nuevo = QApplication::focusWidget();
-    if (!(nuevo && g->isAncestorOf(nuevo))) g->fijarModo(ModoOperacion::SoloLectura);
-  }
-  return QDialog::eventFilter(objeto, evento);
 }
 
 }  // namespace cimbra

@@ -38,7 +38,6 @@ class LosaFLineaR : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   Grid* Rejilla(int direccion) const { return direccion == 0 ? Spread1 : Spread2; }

@@ -138,11 +138,6 @@ FranjaLosaDatos::FranjaLosaDatos(QWidget* padre) : DialogoDatosElemento(padre) {
   connect(Spread3, &Grid::celdaCambiada, this, marcar);
   // Only the axes and spans grids' edits spend an Esc; after a supports-grid edit Esc closes.
   edicionCelda_.Vigilar(this, {Spread1, Spread2});
-  connect(Spread3, &Grid::casillaPulsada, this, [this](int columna, int eje) {
-    if (columna != 2) return;
-    MarcarApoyo(eje, Spread3->texto(2, eje) == QLatin1String("1"));
-    modificado_ = true;
-  });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaLosaDatos::reject);
 }
@@ -186,6 +181,8 @@ void FranjaLosaDatos::ConfigurarSpread() {
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEjeLosa);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
+  // A ticked support's box stands on green, an unticked one on white.
+  Spread3->fijarColorMarcada(Bloque::Columnas(2, 2), kColorApoyo);
   for (Grid* g : {Spread1, Spread2, Spread3}) {
     g->fijarAltoEncabezado(1, 25);
     g->fijarAltoFila(-1, 20);
@@ -208,7 +205,7 @@ void FranjaLosaDatos::ColoquePantalla() {
       const ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(i)];
       Spread1->fijarTexto(1, i, a.Eje);
       Spread3->fijarTexto(1, i, a.Eje);
-      MarcarApoyo(i, a.Apoyo);
+      Spread3->marcarCasilla(2, i, a.Apoyo);
       if (i <= nt) {
         Spread2->fijarTexto(0, i, a.Eje + QStringLiteral(" - ") + f.Apoyos[static_cast<size_t>(i + 1)].Eje);
         Spread2->fijarNumero(1, i, f.Tramos[static_cast<size_t>(i)].LT);
@@ -217,18 +214,6 @@ void FranjaLosaDatos::ColoquePantalla() {
     }
   }
   colocando_ = false;
-}
-
-void FranjaLosaDatos::AlternarApoyo(int fila) {
-  if (fila < 1 || fila > Spread3->filas()) return;
-  MarcarApoyo(fila, Spread3->texto(2, fila).trimmed() != QLatin1String("1"));
-  modificado_ = true;
-}
-
-// A ticked support's box stands on green, an unticked one on white.
-void FranjaLosaDatos::MarcarApoyo(int fila, bool marcada) {
-  Spread3->fijarTexto(2, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? kColorApoyo : QColor(Qt::white));
 }
 
 void FranjaLosaDatos::AplicarTramos() {
@@ -252,7 +237,7 @@ void FranjaLosaDatos::ColoqueDatos() {
     if (!Spread2->texto(1, i).trimmed().isEmpty()) continue;
     Spread2->fijarNumero(1, i, 0.0);
     Spread2->fijarNumero(2, i, 0.0);
-    for (int k : {i, i + 1}) MarcarApoyo(k, true);
+    for (int k : {i, i + 1}) Spread3->marcarCasilla(2, k, true);
   }
   colocando_ = false;
 }

@@ -25,8 +25,6 @@ class FranjaLosaDatos : public DialogoDatosElemento {
   bool Salvar() override;  // checks, record, tables; true when saved
   void AplicarTramos();  // the span count into the grids (Enter or leaving the box)
   void ColoqueEjes();    // axis names into the span and support grids
-  void AlternarApoyo(int fila);
-  void MarcarApoyo(int fila, bool marcada);
   bool Modificado() const { return modificado_; }
   bool EdicionCelda() const { return edicionCelda_.Marcada(); }
 

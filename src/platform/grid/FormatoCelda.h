@@ -68,6 +68,7 @@ struct FormatoCelda {
   LineasBordeCelda bordes{};
   bool bloqueada = false;     // shown only: the user neither types nor pastes into it
   bool casilla = false;       // a check box: holds "1" (ticked) or "0"; a click or Space toggles it
+  std::optional<QColor> colorMarcada;   // a check box's background once ticked by the user (white once cleared)
   QStringList lista;          // a list cell when not empty: holds one of these texts, chosen from a drop-down
 };
 

@@ -78,6 +78,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
 }
 
 Grid::~Grid() {
+  // The focus leaves the widgets as they are deleted, after the grid's own part is gone.
+  QObject::disconnect(vigilanciaFoco_);
   // The grid lets go of its own style before its children, the style among them, are deleted.
   if (dynamic_cast<EstiloLineasGrid*>(style())) setStyle(nullptr);
   // The header counts its sections down as the base deletes it, when the grid is gone.
@@ -356,13 +358,25 @@ void Grid::fijarBloqueada(const Bloque& bloque, bool bloqueada) { aplicar(bloque
 
 void Grid::fijarCasilla(const Bloque& bloque, bool casilla) { aplicar(bloque, &Ajuste::casilla, casilla); }
 
+void Grid::fijarColorMarcada(const Bloque& bloque, const QColor& color) {
+  aplicar(bloque, &Ajuste::colorMarcada, color);
+}
+
+void Grid::marcarCasilla(int columna, int fila, bool marcada) {
+  fijarTexto(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+  if (const std::optional<QColor> color = formato(columna, fila).colorMarcada)
+    fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *color : QColor(Qt::white));
+}
+
 void Grid::fijarLista(const Bloque& bloque, const QStringList& elementos) { aplicar(bloque, &Ajuste::lista, elementos); }
 
 bool Grid::alternarCasilla(int columna, int fila) {
   if (modo_ != ModoOperacion::Normal || columna < 1 || columna > columnas() || fila < 1 || fila > filas()) return false;
   const FormatoCelda f = formato(columna, fila);
   if (!f.casilla || f.bloqueada) return false;
-  entrada(columna, fila, texto(columna, fila) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+  const bool marcada = texto(columna, fila) != QLatin1String("1");
+  entrada(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+  if (f.colorMarcada) fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *f.colorMarcada : QColor(Qt::white));
   emit casillaPulsada(columna, fila);
   return true;
 }
@@ -417,6 +431,7 @@ FormatoCelda Grid::formato(int columna, int fila) const {
     if (a.tamanoLetra) f.tamanoLetra = *a.tamanoLetra;
     if (a.bloqueada) f.bloqueada = *a.bloqueada;
     if (a.casilla) f.casilla = *a.casilla;
+    if (a.colorMarcada) f.colorMarcada = *a.colorMarcada;
     if (a.lista) f.lista = *a.lista;
     for (size_t k = 0; k < 4; ++k)
       if (a.bordes[k]) f.bordes[k] = *a.bordes[k];
@@ -742,6 +757,52 @@ void Grid::fijarModo(ModoOperacion modo) {
 }
 
 ModoOperacion Grid::modo() const { return modo_; }
+
+void Grid::fijarModoSinFoco(std::optional<ModoOperacion> sinFoco) {
+  modoSinFoco_ = sinFoco;
+  QObject::disconnect(vigilanciaFoco_);
+  if (!sinFoco) return;
+  const QWidget* foco = QApplication::focusWidget();
+  conFoco_ = foco && (foco == this || isAncestorOf(foco));
+  // The focus going from the cell's editor straight to another widget leaves the grid too.
+  vigilanciaFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    const bool desdeDentro = antes && antes != this && isAncestorOf(antes);
+    const bool haciaDentro = ahora && (ahora == this || isAncestorOf(ahora));
+    // A list cell's drop-down is a pop-up window of its own.
+    const bool emergente = ahora && ahora->window()->windowType() == Qt::Popup;
+    if (desdeDentro && !haciaDentro && !emergente) cambiarFoco(false);
+  });
+}
+
+void Grid::focusInEvent(QFocusEvent* evento) {
+  if (modoSinFoco_) cambiarFoco(true);
+  QTableWidget::focusInEvent(evento);
+}
+
+void Grid::focusOutEvent(QFocusEvent* evento) {
+  // A pop-up menu and the cell's own editor take the focus without leaving the grid.
+  const QWidget* nuevo = QApplication::focusWidget();
+  if (modoSinFoco_ && evento->reason() != Qt::PopupFocusReason && !(nuevo && isAncestorOf(nuevo))) cambiarFoco(false);
+  QTableWidget::focusOutEvent(evento);
+}
+
+void Grid::cambiarFoco(bool dentro) {
+  if (dentro == conFoco_) return;
+  conFoco_ = dentro;
+  if (dentro) {
+    if (filaSinFoco_) clearSelection();
+    filaSinFoco_ = false;
+    fijarModo(ModoOperacion::Normal);
+  } else if (*modoSinFoco_ == ModoOperacion::SeleccionSencilla && filas() > 0) {
+    fijarModo(ModoOperacion::SeleccionSencilla);
+    const int f = std::clamp(filaActiva(), 1, filas()) - 1;
+    selectionModel()->select(QItemSelection(model()->index(f, 0), model()->index(f, columnas() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+    filaSinFoco_ = true;
+  } else {
+    fijarModo(ModoOperacion::SoloLectura);
+  }
+}
 
 void Grid::fijarSeleccionBloques(bool permitida) {
   seleccionBloques_ = permitida;

@@ -83,6 +83,11 @@ class Grid : public QTableWidget {
   // Check-box cells: shown as a box, ticked when the cell holds "1"; typing and pasting take only
   // "1" and "0".
   void fijarCasilla(const Bloque& bloque, bool casilla);
+  // The background of a block's check boxes follows their tick: `color` once the user ticks one
+  // (a click or Space) or marcarCasilla does, white once cleared. fijarTexto leaves the colours.
+  void fijarColorMarcada(const Bloque& bloque, const QColor& color);
+  // Ticks or clears a check-box cell as the user would, its colour included, without a signal.
+  void marcarCasilla(int columna, int fila, bool marcada);
   // List cells: the user picks one of `elementos` from a drop-down (F2, a double click or a key open
   // it; a choice ends the edit); typing and pasting take only one of them. An empty list makes
   // them plain cells again.
@@ -137,6 +142,11 @@ class Grid : public QTableWidget {
 
   void fijarModo(ModoOperacion modo);
   ModoOperacion modo() const;
+  // A grid edited only while the focus is in it (its cell editor and pop-ups count as in): the
+  // focus coming in puts it in Normal mode, the focus going out in `sinFoco`; SeleccionSencilla
+  // then shows the active row selected (the active cell stays) and is SoloLectura while the sheet
+  // has no rows. Empty: the mode stays as fijarModo leaves it.
+  void fijarModoSinFoco(std::optional<ModoOperacion> sinFoco);
   void fijarSeleccionBloques(bool permitida);   // block selection in Normal mode
   // A sheet that is read rather than worked in: no cell shows as current or selected until the
   // user clicks the sheet or moves in it with the keys; emptying the sheet starts it over.
@@ -179,6 +189,8 @@ class Grid : public QTableWidget {
   bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void focusOutEvent(QFocusEvent* evento) override;
   void keyboardSearch(const QString&) override {}
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void changeEvent(QEvent* evento) override;
@@ -207,6 +219,7 @@ class Grid : public QTableWidget {
     std::optional<double> tamanoLetra;
     std::optional<bool> bloqueada;
     std::optional<bool> casilla;
+    std::optional<QColor> colorMarcada;
     std::optional<QStringList> lista;
     std::array<std::optional<LineaBorde>, 4> bordes;
   };
@@ -220,6 +233,7 @@ class Grid : public QTableWidget {
   QVariant valorCrudo(int columna, int fila) const;
   void alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior);
   void aplicarModo();
+  void cambiarFoco(bool dentro);
   void tocar();
   bool alternarCasilla(int columna, int fila);
   int pixelesAncho(double caracteres) const;
@@ -242,6 +256,10 @@ class Grid : public QTableWidget {
   QString textoEsquina_;
   ModoOperacion modo_ = ModoOperacion::Normal;
   bool seleccionBloques_ = true;
+  std::optional<ModoOperacion> modoSinFoco_;
+  bool conFoco_ = false;       // the focus is in the grid, for modoSinFoco_
+  bool filaSinFoco_ = false;   // the active row is shown selected for the focus being out
+  QMetaObject::Connection vigilanciaFoco_;
   bool sinCeldaHastaClic_ = false;
   bool tocada_ = false;   // the user has clicked or moved in the sheet
   bool redibujar_ = true;

@@ -319,15 +319,6 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
     IrAPestana(desde + 1);
     if (desde == 3) Button1->setFocus();
   });
-  // A grid is edited while the focus is in it (its cell editor included); out of it the grid
-  // shows its active row selected, or only reads when it has no row; the outline's grid only reads.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    for (Grid* g : {Spread1, Spread2, Spread3, Spread4, Spread5}) {
-      const bool estaba = antes && (antes == g || g->isAncestorOf(antes));
-      const bool esta = ahora && (ahora == g || g->isAncestorOf(ahora));
-      if (estaba != esta) EstadoRejilla(g, esta);
-    }
-  });
   connect(Tab1, &VyrTab::TabChanged, this, [this](int tab) {
     Button1->setEnabled(tab > 1);
     Button2->setEnabled(tab < 4);
@@ -409,7 +400,11 @@ void LosaRDatos::ConfigurarSpread() {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
     g->fijarSinCeldaHastaClic(true);
+    g->fijarSeleccionBloques(false);
     g->fijarModo(g == Spread1 ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla);
+    // A grid is edited while the focus is in it; out of it the grid shows its active row
+    // selected, or only reads when it has no row; the outline's grid only reads.
+    g->fijarModoSinFoco(g == Spread1 ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla);
   }
 }
 
@@ -541,21 +536,6 @@ void LosaRDatos::IrAPestana(int tab) {
 int LosaRDatos::AltoInicial() const {
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   return pantalla ? static_cast<int>(pantalla->geometry().height() * 0.8) : 560;
-}
-
-void LosaRDatos::EstadoRejilla(Grid* g, bool conFoco) {
-  if (conFoco) {
-    g->fijarModo(ModoOperacion::Normal);
-    g->fijarSeleccionBloques(false);
-    g->clearSelection();
-    return;
-  }
-  if (g == Spread1 || g->filas() == 0) {
-    g->fijarModo(ModoOperacion::SoloLectura);
-    return;
-  }
-  g->fijarModo(ModoOperacion::SeleccionSencilla);
-  g->selectRow(std::clamp(g->filaActiva(), 1, g->filas()) - 1);
 }
 
 bool LosaRDatos::Revisar() {

@@ -69,7 +69,6 @@ class LosaRDatos : public QDialog {
   bool Revisar();
   void ConfigurarSpread();
   int AltoInicial() const;  // 0.8 of the screen's height
-  void EstadoRejilla(Grid* g, bool conFoco);
   void Marcar();
 
   std::vector<int> verticesPorArea_;

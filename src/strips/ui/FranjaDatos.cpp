@@ -271,7 +271,6 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
   connect(Spread2, &Grid::celdaCambiada, this, marcar);
   connect(Spread3, &Grid::celdaCambiada, this, marcar);
   edicionCelda_.Vigilar(this, {Spread1, Spread2, Spread3});
-  connect(Spread3, &Grid::casillaPulsada, this, [this](int, int fila) { ColorearColumna(fila); });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &FranjaDatos::reject);
 }
@@ -330,6 +329,7 @@ void FranjaDatos::ConfigurarSpread() {
   Spread3->fijarColorFondo(Bloque::Columnas(1, 1), kColorEje);
   Spread3->fijarAlineacion(Bloque::Columnas(2, 2), AlineacionH::Centro, AlineacionV::Centro);
   Spread3->fijarCasilla(Bloque::Columnas(2, 2), true);
+  Spread3->fijarColorMarcada(Bloque::Columnas(2, 2), QColor(228, 235, 214));
   // The elastic strip's dialog draws the frame a shade greener than the rigid strip's.
   const QColor marco = modo_ == TipoFranjaElastica ? QColor(132, 163, 193) : QColor(132, 162, 193);
   // A mat strip's frame holds the axis names alone; the footing strips' takes in the column ticks.
@@ -407,11 +407,6 @@ void FranjaDatos::ElegirBase(bool fija) {
   Double3->SetEnabled(fija);
   Double4->SetEnabled(fija);
   colocando_ = anterior;
-}
-
-void FranjaDatos::ColorearColumna(int fila) {
-  const bool marcada = Spread3->texto(2, fila) == QLatin1String("1");
-  Spread3->fijarColorFondo(Bloque::Celda(2, fila), marcada ? QColor(228, 235, 214) : QColor(Qt::white));
 }
 
 void FranjaDatos::AplicarTramos() {

@@ -68,7 +68,6 @@ class FranjaDatos : public DialogoDatosElemento {
   void ColoqueDatos();
   void ElegirViga(bool viga);
   void ElegirBase(bool fija);
-  void ColorearColumna(int fila);  // the check box of a column on its colour when ticked
   bool Preguntar() override;
   bool Rechazar(const QString& mensaje, QWidget* foco, const QString& titulo = QString());
   int ColumnaAX() const { return modo_ == 1 ? 3 : 5; }

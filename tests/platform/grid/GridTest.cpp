@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 #include "platform/drawing/ColorQt.h"
@@ -261,6 +263,154 @@ TEST_F(GridTest, CheckBoxCellsToggleOnClickAndSpace) {
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centro);
   EXPECT_EQ(grid.texto(3, 2), QStringLiteral("1"));
   EXPECT_EQ(pulsadas.size(), 2);
+}
+
+// A block's ticked colour: the user's tick (a click or Space) and marcarCasilla put the box on it,
+// clearing puts it on white; the program's own texts and boxes without a colour keep theirs.
+TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
+  const QColor verde(220, 228, 205), rosa(250, 216, 216), amarillo(255, 244, 214), blanco(Qt::white);
+  grid.fijarCasilla(Bloque::Columnas(2, 3), true);
+  grid.fijarColorMarcada(Bloque::Columnas(2, 2), verde);
+  grid.fijarColorFondo(Bloque::Columnas(3, 3), amarillo);
+  grid.fijarColorMarcada(Bloque::Celda(3, 4), rosa);
+  for (int f = 1; f <= grid.filas(); ++f)
+    for (int c : {2, 3}) grid.fijarTexto(c, f, QStringLiteral("0"));
+  auto clic = [this](int c, int f) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(f - 1, c - 1)).center());
+  };
+  auto espacio = [this](int c, int f) {
+    grid.fijarCeldaActiva(c, f);
+    QTest::keyClick(&grid, Qt::Key_Space);
+  };
+  const struct {
+    const char* paso;
+    std::function<void()> hacer;
+    int columna, fila;
+    const char* texto;
+    QColor fondo;
+  } pasos[] = {
+      {"a click ticks on the column's colour", [&] { clic(2, 1); }, 2, 1, "1", verde},
+      {"Space clears to white", [&] { espacio(2, 1); }, 2, 1, "0", blanco},
+      {"Space ticks again", [&] { espacio(2, 1); }, 2, 1, "1", verde},
+      {"a click clears", [&] { clic(2, 1); }, 2, 1, "0", blanco},
+      {"a cell's own colour", [&] { espacio(3, 4); }, 3, 4, "1", rosa},
+      {"a box without a colour keeps its background", [&] { clic(3, 2); }, 3, 2, "1", amarillo},
+      {"marcarCasilla ticks with the colour", [&] { grid.marcarCasilla(2, 3, true); }, 2, 3, "1", verde},
+      {"marcarCasilla clears to white", [&] { grid.marcarCasilla(2, 3, false); }, 2, 3, "0", blanco},
+      {"marcarCasilla on a box without a colour", [&] { grid.marcarCasilla(3, 5, true); }, 3, 5, "1", amarillo},
+      {"the program's text leaves the colour", [&] { grid.fijarTexto(2, 6, QStringLiteral("1")); }, 2, 6, "1", blanco},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.paso);
+    p.hacer();
+    EXPECT_EQ(grid.texto(p.columna, p.fila), QLatin1String(p.texto));
+    EXPECT_EQ(grid.formato(p.columna, p.fila).fondo, p.fondo);
+  }
+  QSignalSpy pulsadas(&grid, &Grid::casillaPulsada);
+  grid.marcarCasilla(2, 2, true);
+  EXPECT_EQ(pulsadas.count(), 0) << "the program's tick is no user's click";
+}
+
+
+// A grid edited only while the focus is in it: Normal with the focus (its cell editor, a list's
+// drop-down and a pop-up menu count as in), the chosen mode once it has gone elsewhere.
+TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
+  const struct {
+    const char* caso;
+    ModoOperacion sinFoco;
+    int filas;
+    ModoOperacion fuera;
+    bool filaElegida;
+  } casos[] = {
+      {"only reads out of focus", ModoOperacion::SoloLectura, 4, ModoOperacion::SoloLectura, false},
+      {"shows the active row out of focus", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, true},
+      {"an empty sheet only reads", ModoOperacion::SeleccionSencilla, 0, ModoOperacion::SoloLectura, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QWidget ventana;
+    auto* g = new Grid(&ventana);
+    auto* otro = new QLineEdit(&ventana);
+    g->setGeometry(0, 0, 500, 300);
+    otro->setGeometry(0, 310, 200, 24);
+    g->fijarColumnas(3);
+    g->fijarLista(Bloque::Columnas(3, 3), {QStringLiteral("X"), QStringLiteral("Y")});
+    g->fijarFilas(c.filas);
+    g->fijarModoSinFoco(c.sinFoco);
+    otro->setFocus();  // the window opens on the other box
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(otro->hasFocus());
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the focus never was in: the mode stays";
+    g->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.filas > 0) {
+      g->fijarCeldaActiva(2, 3);
+      QTest::keyClick(g, Qt::Key_F2);
+      auto* editor = g->findChild<QLineEdit*>();
+      ASSERT_NE(editor, nullptr);
+      EXPECT_TRUE(editor->hasFocus());
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the cell's editor is in the grid";
+      QTest::keyClick(editor, '7');
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(g->texto(2, 3), QStringLiteral("7"));
+      g->fijarCeldaActiva(3, 2);
+      QTest::keyClick(g, Qt::Key_F2);
+      auto* lista = g->findChild<QComboBox*>();
+      ASSERT_NE(lista, nullptr);
+      lista->showPopup();
+      QApplication::processEvents();
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the list's drop-down is in the grid";
+      lista->hidePopup();
+      QTest::keyClick(lista, Qt::Key_Escape);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      g->setFocus();
+      g->fijarCeldaActiva(1, 1);
+      QTest::keyClick(g, Qt::Key_F2);
+      ASSERT_NE(g->findChild<QLineEdit*>(), nullptr);
+      otro->setFocus();
+      EXPECT_EQ(g->modo(), c.fuera) << "the focus gone from the cell's editor straight to another box";
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      g->setFocus();
+      EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+      g->fijarCeldaActiva(2, 3);
+    }
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copiar"));
+    menu.popup(g->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "a pop-up menu over the grid is in it";
+    menu.close();
+    QApplication::processEvents();
+
+    otro->setFocus();
+    EXPECT_EQ(g->modo(), c.fuera);
+    QTest::keyClick(g, Qt::Key_F2);
+    EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr) << "no editing without the focus";
+    const auto rangos = g->selectedRanges();
+    if (c.filaElegida) {
+      ASSERT_EQ(rangos.size(), 1);
+      EXPECT_EQ(rangos[0].topRow(), 2);
+      EXPECT_EQ(rangos[0].bottomRow(), 2);
+      EXPECT_EQ(rangos[0].columnCount(), 3) << "the active row shown selected";
+    }
+    if (c.filas > 0) {
+      EXPECT_EQ(std::make_pair(g->columnaActiva(), g->filaActiva()), std::make_pair(2, 3)) << "the active cell stays";
+    }
+
+    g->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.filaElegida) {
+      EXPECT_TRUE(g->selectedRanges().isEmpty()) << "the row shown out of focus goes";
+    }
+    g->fijarModoSinFoco(std::nullopt);
+    otro->setFocus();
+    EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "switched off, the focus changes nothing";
+  }
 }
 
 // A list cell: F2 opens its drop-down on the cell's item; a choice goes into the cell at once and
