@@ -618,26 +618,33 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
   struct Caso {
     const char* que;
     QLineF barra;
-    QPoint esperado;  // the first line's top-left
+    int interlinea, y, alto;  // the lines' pitch, the first line's top and the surface's height
+    QPoint esperado;          // the first line's top-left
+    bool despejada;
   };
   // A bar 2 px under the middle line's top: 2 px of it and its air push the block h + 4 down, 2h up.
   const Caso casos[] = {
-      {"clear: where asked", QLineF(), QPoint(40, 40)},
-      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2),
-       QPoint(40, 40 + h + 4)},
+      {"clear: where asked", QLineF(), h, 40, 200, QPoint(40, 40), true},
+      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2), h, 40,
+       200, QPoint(40, 40 + h + 4), true},
+      // The stack fills the surface's height and the bar its width: the middle line alone would
+      // find room in the gaps beside it, the stack nowhere.
+      {"no place for the whole stack: it stays together where asked", QLineF(0, 3 * h + 2, 299, 3 * h + 2), 3 * h, 0,
+       7 * h, QPoint(40, 0), false},
   };
   for (const Caso& c : casos) {
-    Superficie s(300, 200);
+    Superficie s(300, c.alto);
     s.FijarFontSize(8);
     if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
-    EXPECT_EQ(ColocarLineas(s, lineas, 40, 40, h), c.esperado) << c.que;
-    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    EXPECT_EQ(ColocarLineas(s, lineas, 40, c.y, c.interlinea), c.esperado) << c.que;
+    EXPECT_EQ(RevisarEtiquetas(s).isEmpty(), c.despejada) << c.que;
     ASSERT_EQ(s.Etiquetas().size(), 3u) << c.que;
     for (int i = 0; i < 3; ++i) {
       const EtiquetaColocada& e = s.Etiquetas()[static_cast<size_t>(i)];
       EXPECT_EQ(e.texto, lineas[i]) << c.que;
-      EXPECT_EQ(e.colocado, c.esperado + QPoint(0, i * h)) << c.que << ": line " << i;
-      EXPECT_EQ(e.colocado, e.pedido) << c.que << ": the block's place is free for every line";
+      EXPECT_EQ(e.colocado, c.esperado + QPoint(0, i * c.interlinea)) << c.que << ": line " << i;
+      EXPECT_EQ(e.pedido, QPoint(40, c.y + i * c.interlinea)) << c.que << ": line " << i << " was asked for there";
+      EXPECT_EQ(e.despejada, c.despejada) << c.que << ": line " << i;
     }
   }
 }
