@@ -10,6 +10,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "EstadoDibujo.h"
@@ -559,27 +560,41 @@ TEST_F(Dibujo, UnaZonaEnteraHallaSuLugarMasAllaDeUnaFlechaLarga) {
   // A thin band (a wall's base, 26 px) with an arrow 80 px long along its lower half and the label
   // asked over it: the band's free place lies past the arrow's tip, further than the label is long.
   // Searched whole, the band gives it; searched as far as the label is long, the label leaves the
-  // band for the nearest free place outside.
+  // band for the nearest free place outside. A label kept for last finds the same.
   const QRect banda(20, 100, 260, 26);
-  for (bool entera : {true, false}) {
-    Superficie s(300, 200);
-    s.FijarFontSize(8);
-    LineaAPI(s, banda.left(), banda.top(), banda.right(), banda.top(), 1, 0, RGB(0, 0, 0));
-    s.RegistrarObstaculo(QLineF(banda.left(), banda.top(), banda.right(), banda.top()), 1);
-    s.RegistrarObstaculo(QLineF(banda.left(), banda.bottom(), banda.right(), banda.bottom()), 1);
-    DibujarFlechas(s, 110, banda.bottom(), false, true, false, false, RGB(247, 182, 131), 20, 6, 80);
-    const QRect pedida = CajaTexto(s, QStringLiteral("11.704 tf"), 40, banda.bottom() - 14, 0);
-    ASSERT_LT(pedida.width(), 80);
-    ColocarEtiqueta(s, QStringLiteral("11.704 tf"), pedida.left(), pedida.top(), 0, banda, {}, entera);
-    const EtiquetaColocada& e = s.Etiquetas()[0];
-    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << (entera ? "whole" : "as far as the label is long");
-    if (entera) {
-      EXPECT_TRUE(banda.contains(e.caja)) << "left the band at " << e.caja.left() << ", " << e.caja.top();
-      EXPECT_GE(e.caja.left(), 110) << "not past the arrow's tip";
-    } else {
-      EXPECT_FALSE(banda.contains(e.caja)) << "the label's reach found a place in the band";
+  for (bool pendiente : {false, true})
+    for (bool entera : {true, false}) {
+      const std::string que = std::string(entera ? "whole" : "as far as the label is long") +
+                              (pendiente ? ", kept for last" : ", placed at once");
+      Superficie s(300, 200);
+      s.FijarFontSize(8);
+      LineaAPI(s, banda.left(), banda.top(), banda.right(), banda.top(), 1, 0, RGB(0, 0, 0));
+      s.RegistrarObstaculo(QLineF(banda.left(), banda.top(), banda.right(), banda.top()), 1);
+      s.RegistrarObstaculo(QLineF(banda.left(), banda.bottom(), banda.right(), banda.bottom()), 1);
+      DibujarFlechas(s, 110, banda.bottom(), false, true, false, false, RGB(247, 182, 131), 20, 6, 80);
+      const QString texto = QStringLiteral("11.704 tf");
+      const QRect pedida = CajaTexto(s, texto, 40, banda.bottom() - 14, 0);
+      ASSERT_LT(pedida.width(), 80);
+      if (pendiente) {
+        EtiquetasPendientes etiquetas(s, 1);
+        etiquetas.TextoEn(texto, 8, pedida.topLeft());
+        if (entera) etiquetas.ZonaEntera(banda);
+        else etiquetas.Cruzables({}, banda);
+        etiquetas.Colocar();
+      } else {
+        ColocarEtiqueta(s, texto, pedida.left(), pedida.top(), 0, banda, {}, entera);
+      }
+      ASSERT_EQ(s.Etiquetas().size(), 1u) << que;
+      const EtiquetaColocada& e = s.Etiquetas()[0];
+      EXPECT_EQ(e.pedido, pedida.topLeft()) << que;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << que;
+      if (entera) {
+        EXPECT_TRUE(banda.contains(e.caja)) << que << ": left the band at " << e.caja.left() << ", " << e.caja.top();
+        EXPECT_GE(e.caja.left(), 110) << que << ": not past the arrow's tip";
+      } else {
+        EXPECT_FALSE(banda.contains(e.caja)) << que << ": the label's reach found a place in the band";
+      }
     }
-  }
 }
 
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
