@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/engine/Estado.h"
@@ -37,6 +38,29 @@ void FranjaHoja(bool viga) {
     f.Columnas[j].AY = 0.4;
   }
   f.Columnas[2].P = 30.0;
+}
+
+// A mat strip of two 5 m spans on three columns, 2 m wide, its effective depth given as 0.45 m:
+// less than its shear needs.
+void FranjaCortaParaElCorte() {
+  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
+  InicializarDatosFranja();
+  DatosFranjaT& f = DatosFranja;
+  f.NT = 2;
+  f.FS = 1.55;
+  f.OpcionBase = true;
+  f.B = 2.0;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Qu1 = 1.2;
+  f.Qu2 = 0.9;
+  f.LT = {0.0, 5.0, 5.0};
+  f.Eje = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  f.Columnas.assign(4, ColumnaFranja{});
+  for (size_t j = 1; j <= 3; ++j) {
+    f.Columnas[j].Opcion = true;
+    f.Columnas[j].AX = f.Columnas[j].AY = 0.4;
+  }
 }
 
 QStringList Textos(const HojaResultados& h) {
@@ -132,24 +156,8 @@ TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
 // the strip needs at the inner column: each section is checked at that depth, the failing ones
 // are marked and stand in red on the sheet with the strip's required depth.
 TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  InicializarDatosFranja();
+  FranjaCortaParaElCorte();
   DatosFranjaT& f = DatosFranja;
-  f.NT = 2;
-  f.FS = 1.55;
-  f.OpcionBase = true;
-  f.B = 2.0;
-  f.H = 0.5;
-  f.D = 0.45;
-  f.Qu1 = 1.2;
-  f.Qu2 = 0.9;
-  f.LT = {0.0, 5.0, 5.0};
-  f.Eje = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-  f.Columnas.assign(4, ColumnaFranja{});
-  for (size_t j = 1; j <= 3; ++j) {
-    f.Columnas[j].Opcion = true;
-    f.Columnas[j].AX = f.Columnas[j].AY = 0.4;
-  }
   ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
   EXPECT_DOUBLE_EQ(f.D, 0.45);
   EXPECT_NEAR(f.DD1, 0.57, 1e-9) << "the depth shear needs, as the sheet printed it beside D = 0.45";
@@ -205,5 +213,111 @@ TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
     const QString t = QStringLiteral(" Punzonado en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
                           .arg(f.Eje[j], Formato(c.Vu, QStringLiteral("0.00")), Formato(c.VC, QStringLiteral("0.00")));
     EXPECT_EQ(rojas.contains(t), c.Vu > c.VC) << t.toStdString();
+  }
+}
+
+// The sheet's red rows and the drawings' failure lines come from one reading of the record: each
+// failure mix, on the analysed slab strip of three columns whose depth is short for shear, gives
+// the same checks in both, and the sheet's section and punching rows are the failing sections'.
+TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
+  FranjaCortaParaElCorte();
+  DatosFranjaT& f = DatosFranja;
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
+  const DatosFranjaT analizada = f;
+  const DatosGeneralesDisenoT generales = DatosGeneralesDiseno;
+  ASSERT_GT(analizada.Qact1, analizada.Qact2);
+  ASSERT_TRUE(FallaPorCorte(analizada));
+  ASSERT_FALSE(analizada.Miembros[1].Mensaje.isEmpty());
+
+  // Each change is made on the analysed record with a Qadm above both edge pressures and no column
+  // punching.
+  using Cambio = std::function<void(DatosFranjaT&, DatosGeneralesDisenoT&)>;
+  const Cambio tal = [](DatosFranjaT&, DatosGeneralesDisenoT&) {};
+  const Cambio alturaBastante = [](DatosFranjaT& r, DatosGeneralesDisenoT&) { r.DD1 = r.D; };
+  const Cambio sinCorte = [](DatosFranjaT& r, DatosGeneralesDisenoT&) {
+    r.DD1 = r.D;
+    for (MiembroFranja& m : r.Miembros) m.Mensaje.clear();
+  };
+  const Cambio punzona = [](DatosFranjaT& r, DatosGeneralesDisenoT&) { r.Columnas[2].Mensaje = "Falla"; };
+  const Cambio soloPunzona = [&](DatosFranjaT& r, DatosGeneralesDisenoT& g) {
+    sinCorte(r, g);
+    punzona(r, g);
+  };
+  const Cambio borde1 = [&](DatosFranjaT& r, DatosGeneralesDisenoT& g) {
+    sinCorte(r, g);
+    g.Qadm = (r.Qact1 + r.Qact2) / 2;
+  };
+  const Cambio bordes = [](DatosFranjaT& r, DatosGeneralesDisenoT& g) { g.Qadm = r.Qact2 / 2; };
+  const Cambio conViga = [&](DatosFranjaT& r, DatosGeneralesDisenoT& g) {
+    r.OpcionViga = true;
+    punzona(r, g);
+  };
+  const QString corte = QStringLiteral("Falla por Corte"), qact = QStringLiteral("Qact > Qadmisible");
+  struct Caso {
+    const char* que;
+    const Cambio& cambio;
+    bool qact1, qact2, altura, cortes, punzonado;
+    QStringList dibujo;
+  };
+  const Caso casos[] = {
+      {"as designed: depth and sections short for shear", tal, false, false, true, true, false, {corte}},
+      {"the inner column punches too", punzona, false, false, true, true, true,
+       {QStringLiteral("Falla por Corte y Punzonado")}},
+      {"depth enough for shear, the inner column punches", soloPunzona, false, false, false, false, true,
+       {QStringLiteral("Falla por Punzonado")}},
+      {"only a span's sections fail, the depth enough", alturaBastante, false, false, false, true, false, {corte}},
+      {"edge 1 over Qadm, edge 2 under", borde1, true, false, false, false, false, {qact}},
+      {"both edges over Qadm and the depth short", bordes, true, true, true, true, false, {qact, corte}},
+      {"a strip with a beam: its depth only, no section or punching rows", conViga, false, false, true, false, false,
+       {corte}},
+      {"every check passes", sinCorte, false, false, false, false, false, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    f = analizada;
+    DatosGeneralesDiseno = generales;
+    DatosGeneralesDiseno.Qadm = f.Qact1 * 2;
+    for (ColumnaFranja& col : f.Columnas) col.Mensaje.clear();
+    c.cambio(f, DatosGeneralesDiseno);
+    const FallasFranjaRigida fallas = FallasDeFranjaRigida(f, DatosGeneralesDiseno);
+    EXPECT_EQ(fallas.qact1, c.qact1);
+    EXPECT_EQ(fallas.qact2, c.qact2);
+    EXPECT_EQ(fallas.alturaPorCorte, c.altura);
+    EXPECT_EQ(!fallas.cortes.empty(), c.cortes);
+    EXPECT_EQ(fallas.FallaPunzonado(), c.punzonado);
+    EXPECT_EQ(FallasDibujoFranjaRigida(f, DatosGeneralesDiseno), c.dibujo);
+
+    // The sheet's red rows, by kind, against the same reading.
+    const HojaResultados h = HojaResultadosFranjaRigida(f, DatosGeneralesDiseno, QStringLiteral("FL-1"), 1);
+    QStringList presion, altura, secciones, punzonados;
+    for (const FilaResultado& fila : h.filas) {
+      const bool roja = fila.estilo == EstiloFila::Aviso ||
+                        (fila.estilo == EstiloFila::VerificacionTexto && fila.fondo == RGB(255, 0, 0));
+      if (!roja) continue;
+      if (fila.texto.contains(QStringLiteral("Qadmisible"))) presion << fila.texto;
+      else if (fila.texto.startsWith(QStringLiteral(" Por Corte D"))) altura << fila.texto;
+      else if (fila.texto.startsWith(QStringLiteral(" Corte en el Eje("))) secciones << fila.texto;
+      else if (fila.texto.startsWith(QStringLiteral(" Punzonado en el Eje("))) punzonados << fila.texto;
+      else ADD_FAILURE() << "a red row of no known check: " << fila.texto.toStdString();
+    }
+    QStringList presionEsperada;
+    if (c.qact1) presionEsperada << QStringLiteral(" Qact1 > Qadmisible ");
+    if (c.qact2) presionEsperada << QStringLiteral(" Qact2 > Qadmisible ");
+    EXPECT_EQ(presion, presionEsperada);
+    EXPECT_EQ(altura.size(), c.altura ? 2 : 0) << "the depth's value row and its failure row";
+    QStringList seccionesEsperadas, punzonadosEsperados;
+    const QString p2 = QStringLiteral("0.00");
+    for (const FallasFranjaRigida::Corte& s : fallas.cortes) {
+      const MiembroFranja& m = f.Miembros[s.tramo];
+      EXPECT_DOUBLE_EQ(s.vu, s.eje == s.tramo ? m.Vu1 : m.Vu2);
+      EXPECT_GE(s.vu, m.VC);
+      seccionesEsperadas << QStringLiteral(" Corte en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                                .arg(f.Eje[s.eje], Formato(s.vu, p2), Formato(m.VC, p2));
+    }
+    for (size_t j : fallas.punzonados)
+      punzonadosEsperados << QStringLiteral(" Punzonado en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
+                                 .arg(f.Eje[j], Formato(f.Columnas[j].Vu, p2), Formato(f.Columnas[j].VC, p2));
+    EXPECT_EQ(secciones, seccionesEsperadas);
+    EXPECT_EQ(punzonados, punzonadosEsperados);
   }
 }

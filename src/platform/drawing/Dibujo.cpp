@@ -115,6 +115,19 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   return libre;
 }
 
+// The shift that takes a piece asked for at `pedida` (its air `conAire`) to where it is placed:
+// none where it is free; otherwise the nearest free place, inside `zona` first when one is given;
+// none either, with `despejada` false, where no place within reach is free.
+QPoint Despejar(Superficie& superficie, const QRect& pedida, const QRect& conAire, bool& despejada, double Angulo = 0,
+                const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false) {
+  if (superficie.Indice().Libre(pedida, conAire, cruzables)) return {};
+  std::optional<QPoint> d;
+  if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
+  if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
+  despejada = d.has_value();
+  return d.value_or(QPoint());
+}
+
 }  // namespace
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
@@ -130,36 +143,19 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
-  const QRect conAire = CajaConAire(e);
-  if (!superficie.Indice().Libre(pedida, conAire, cruzables)) {
-    std::optional<QPoint> d;
-    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
-    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
-    e.despejada = d.has_value();
-    if (d) {
-      e.colocado += *d;
-      e.caja = pedida.translated(*d);
-    }
-  }
+  const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera);
+  e.colocado += d;
+  e.caja = pedida.translated(d);
   TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);
   superficie.AgregarEtiqueta(e);
   return e.colocado;
 }
 
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea) {
-  QRect bloque, conAire;
+  std::vector<LineaBloque> bloque;
   for (qsizetype i = 0; i < lineas.size(); ++i)
-    if (!lineas[i].isEmpty()) {
-      const QRect linea = CajaTexto(superficie, lineas[i], x, y + int(i) * interlinea, 0);
-      bloque |= linea;
-      conAire |= CajaConAire(linea, 0);
-    }
-  QPoint d;
-  if (!superficie.Vacia() && !bloque.isNull() && !superficie.Indice().Libre(bloque, conAire))
-    d = DesplazamientoLibre(superficie, bloque, conAire, 0).value_or(QPoint());
-  for (qsizetype i = 0; i < lineas.size(); ++i)
-    ColocarEtiqueta(superficie, lineas[i], x + d.x(), y + int(i) * interlinea + d.y(), 0);
-  return {x + d.x(), y + d.y()};
+    bloque.push_back({lineas[i], {x, y + int(i) * interlinea}, superficie.Font()});
+  return QPoint(x, y) + ColocarBloque(superficie, bloque);
 }
 
 QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas) {
@@ -176,13 +172,8 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
     conAire |= CajaConAire(cajas.back(), 0);
   }
   superficie.FijarFont(fuente);
-  QPoint d;
   bool despejada = true;
-  if (!bloque.isNull() && !superficie.Indice().Libre(bloque, conAire)) {
-    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, bloque, conAire, 0);
-    despejada = libre.has_value();
-    d = libre.value_or(QPoint());
-  }
+  const QPoint d = bloque.isNull() ? QPoint() : Despejar(superficie, bloque, conAire, despejada);
   for (size_t i = 0; i < lineas.size(); ++i) {
     const LineaBloque& l = lineas[i];
     if (cajas[i].isNull()) continue;
@@ -199,13 +190,8 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
-  QPoint d;
   bool despejada = true;
-  if (!CajaLibre(superficie, caja)) {
-    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, caja, caja, 0);
-    despejada = libre.has_value();
-    d = libre.value_or(QPoint());
-  }
+  const QPoint d = Despejar(superficie, caja, caja, despejada);
   const QRect puesta = caja.translated(d);
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};
@@ -223,13 +209,8 @@ QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y
   // The disc's outline keeps labels off as a line does, half its pen and a pixel beyond it: the
   // labels already placed must stand that much clear of the disc.
   const QRect aire = disco.adjusted(-2, -2, 2, 2);
-  QPoint d;
   bool despejada = true;
-  if (!superficie.Indice().Libre(disco, aire)) {
-    const std::optional<QPoint> libre = DesplazamientoLibre(superficie, disco, aire, 0);
-    despejada = libre.has_value();
-    d = libre.value_or(QPoint());
-  }
+  const QPoint d = Despejar(superficie, disco, aire, despejada);
   CirculoLleno(superficie, centro.x() + d.x(), centro.y() + d.y(), radio, relleno);
   TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
   superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, CajaTexto(superficie, texto, x + d.x(), y + d.y(), 0),

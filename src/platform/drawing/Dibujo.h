@@ -53,10 +53,9 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera = false);
 
-// A stack of level lines, each `interlinea` pixels below the one before, placed as one block:
-// where asked when the whole block is free, otherwise all of it at the nearest free place in
-// ColocarEtiqueta's order, so that a line or bar never tears the stack apart. Returns the first
-// line's top-left point.
+// A stack of level lines in the surface's font and colour, each `interlinea` pixels below the one
+// before: ColocarBloque's block, so that a line or bar never tears the stack apart. Returns the
+// first line's top-left point.
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
 
 // One line of a block for ColocarBloque: its text, the top-left point asked for, its font and
@@ -70,8 +69,9 @@ struct LineaBloque {
 
 // Level lines each in its own font, colour and place (a title over its captions) placed as one
 // block: where asked when the whole block is free, otherwise every line shifted together to the
-// nearest place free for the block in ColocarEtiqueta's order, so that the block keeps its column
-// and its order. Each line goes into the surface's list; font and ForeColor are left as found.
+// nearest place free for the block in ColocarEtiqueta's order (where asked when none is within
+// reach), so that the block keeps its column and its order. Each line goes into the surface's list;
+// font and ForeColor are left as found.
 // Returns the shift.
 QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas);
 

@@ -31,13 +31,20 @@ class EtiquetasPendientes {
     const MedidaTexto m = MedirTexto(sup_, t, puntos, z_);
     sup_.FijarFontUnderline(false);
     const QPointF p = posicion(m);
-    pendientes_.push_back({t, puntos, RedondearPixel(p.x()), RedondearPixel(p.y()), angulo, subrayado, {}, {}, {}});
+    pendientes_.push_back({t, puntos, RedondearPixel(p.x()), RedondearPixel(p.y()), angulo, subrayado});
   }
+  // Keeps `t`, at `puntos` x z, at the whole pixel `punto` its drawing worked out from its size.
+  void TextoEn(const QString& t, double puntos, QPoint punto, double angulo = 0);
   // A leader from the pixel (x, y) to the label kept last, drawn once that label is placed.
   void Lider(double x, double y);
   // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
   // it can (ColocarEtiqueta's).
   void Cruzables(std::vector<QLineF> lineas, const QRect& zona);
+  // The label kept last looks for its place across the whole of `zona` first, not only as far as
+  // it is long (ColocarEtiqueta's `zonaEntera`).
+  void ZonaEntera(const QRect& zona);
+  // The label kept last is drawn in `color` (0: the surface's ForeColor, which is left as found).
+  void Color(uint32_t color);
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
   // leaves the font at 8 points, not underlined, and the list empty.
   void Colocar();
@@ -49,9 +56,11 @@ class EtiquetasPendientes {
     int x, y;
     double angulo;
     bool subrayado;
-    std::vector<QPoint> lideres;
-    QRect zona;
-    std::vector<QLineF> cruzables;
+    std::vector<QPoint> lideres = {};
+    QRect zona = {};
+    std::vector<QLineF> cruzables = {};
+    bool zonaEntera = false;
+    uint32_t color = 0;
   };
   Superficie& sup_;
   double z_;

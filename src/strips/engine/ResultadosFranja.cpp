@@ -22,6 +22,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     return h;
   }
   const bool viga = f.OpcionViga;
+  const FallasFranjaRigida fallas = FallasDeFranjaRigida(f, g);
   const QString p3 = QStringLiteral("0.000"), p2 = QStringLiteral("0.00"), p0 = QStringLiteral("0");
   const QString m = QStringLiteral(" m"), tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
   const QString kgf = QStringLiteral(" kgf/cm2"), cm2m = QStringLiteral(" cm2/m");
@@ -83,9 +84,9 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("Borde1 Qact1 = "), f.Qact1, p2, kgf);
   // The pressure warnings stand centred in red, apart from the sheet's other warnings.
   const uint32_t rojo = RGB(255, 0, 0);
-  if (f.Qact1 > g.Qadm) h.Agregar(QStringLiteral(" Qact1 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
+  if (fallas.qact1) h.Agregar(QStringLiteral(" Qact1 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
   h.Valor(QStringLiteral("Borde2 Qact2 = "), f.Qact2, p2, kgf);
-  if (f.Qact2 > g.Qadm) h.Agregar(QStringLiteral(" Qact2 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
+  if (fallas.qact2) h.Agregar(QStringLiteral(" Qact2 > Qadmisible "), EstiloFila::VerificacionTexto, rojo);
   h.Subtitulo(QStringLiteral("Reacción en la Base:"));
   h.Valor(QStringLiteral("WU1 = "), FuerzasEmpotramiento::CargaW1[1], p2, QStringLiteral(" tf/m"));
   h.Valor(QStringLiteral("WU2 = "), FuerzasEmpotramiento::CargaW2[static_cast<size_t>(nt)], p2, QStringLiteral(" tf/m"));
@@ -105,26 +106,23 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     }
     h.Valor(QStringLiteral("MU(J) = "), mb.MuJ, p3, tfm);
     h.Valor(QStringLiteral("VU(J) = "), CortanteFinalTramo(mb), p3, tf);
-    if (viga || mb.Mensaje.isEmpty()) continue;
-    // The sections of a strip of given dimensions that its depth does not carry.
-    for (const auto& [vu, j] : {std::pair{mb.Vu1, k}, std::pair{mb.Vu2, k + 1}}) {
-      if (!(vu >= mb.VC)) continue;
+    for (const FallasFranjaRigida::Corte& c : fallas.cortes) {
+      if (c.tramo != k) continue;
       h.Agregar(QStringLiteral(" Corte en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
-                    .arg(eje(j), Formato(vu, p2), Formato(mb.VC, p2)),
+                    .arg(eje(c.eje), Formato(c.vu, p2), Formato(mb.VC, p2)),
                 EstiloFila::Aviso);
     }
   }
   h.Subtitulo(QStringLiteral("Altura Util de la Losa:"));
   h.Valor(QStringLiteral("Por Corte D = "), f.DD1, p2, m);
-  if (FallaPorCorte(f)) {
+  if (fallas.alturaPorCorte) {
     h.filas.back().estilo = EstiloFila::Aviso;
     h.Agregar(QStringLiteral(" Por Corte D > Altura Util Asumida D: Falla "), EstiloFila::Aviso);
   }
   if (!viga) {
     h.Valor(QStringLiteral("Por Punzonado D = "), f.DD2, p2, m);
-    for (size_t j = 1; j <= ejes; ++j) {
+    for (size_t j : fallas.punzonados) {
       const ColumnaFranja& c = f.Columnas[j];
-      if (!c.Opcion || c.Mensaje.isEmpty()) continue;
       h.Agregar(QStringLiteral(" Punzonado en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
                     .arg(eje(j), Formato(c.Vu, p2), Formato(c.VC, p2)),
                 EstiloFila::Aviso);
@@ -177,21 +175,31 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   return h;
 }
 
-QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
+FallasFranjaRigida FallasDeFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
+  FallasFranjaRigida fallas;
   const auto ejes = static_cast<size_t>(std::max<int>(f.NT, 0)) + 1;
-  if (f.NT < 1 || f.Miembros.size() < ejes || f.Columnas.size() < ejes + 1) return {};
-  const bool viga = f.OpcionViga;
-  // The same conditions as the sheet's red rows.
-  bool corte = FallaPorCorte(f);
-  for (size_t k = 1; k < ejes && !viga; ++k) {
+  if (f.NT < 1 || f.Miembros.size() < ejes || f.Columnas.size() < ejes + 1) return fallas;
+  fallas.qact1 = f.Qact1 > g.Qadm;
+  fallas.qact2 = f.Qact2 > g.Qadm;
+  fallas.alturaPorCorte = FallaPorCorte(f);
+  // A strip with a beam takes its shear with stirrups and has no punching check.
+  if (f.OpcionViga) return fallas;
+  for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
-    if (!mb.Mensaje.isEmpty() && (mb.Vu1 >= mb.VC || mb.Vu2 >= mb.VC)) corte = true;
+    if (mb.Mensaje.isEmpty()) continue;
+    for (const auto& [vu, j] : {std::pair{mb.Vu1, k}, std::pair{mb.Vu2, k + 1}})
+      if (vu >= mb.VC) fallas.cortes.push_back({k, j, vu});
   }
-  bool punzonado = false;
-  for (size_t j = 1; j <= ejes && !viga; ++j)
-    if (f.Columnas[j].Opcion && !f.Columnas[j].Mensaje.isEmpty()) punzonado = true;
+  for (size_t j = 1; j <= ejes; ++j)
+    if (f.Columnas[j].Opcion && !f.Columnas[j].Mensaje.isEmpty()) fallas.punzonados.push_back(j);
+  return fallas;
+}
+
+QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g) {
+  const FallasFranjaRigida fallas = FallasDeFranjaRigida(f, g);
+  const bool corte = fallas.FallaCorte(), punzonado = fallas.FallaPunzonado();
   QStringList lineas;
-  if (f.Qact1 > g.Qadm || f.Qact2 > g.Qadm) lineas << QStringLiteral("Qact > Qadmisible");
+  if (fallas.qact1 || fallas.qact2) lineas << QStringLiteral("Qact > Qadmisible");
   if (corte && punzonado) lineas << QStringLiteral("Falla por Corte y Punzonado");
   else if (corte) lineas << QStringLiteral("Falla por Corte");
   else if (punzonado) lineas << QStringLiteral("Falla por Punzonado");

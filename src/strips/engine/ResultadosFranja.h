@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/engine/Estado.h"
 #include "diseno/engine/HojaResultados.h"
@@ -24,9 +25,26 @@ inline const QString SeccionRefuerzoVigaFranja = QStringLiteral("REFUERZO EN VIG
 HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g, const QString& nombre,
                                           uint8_t modo);
 
-// The failed checks of the sheet's red rows in words short enough for the strip's drawings, a line
-// each: the edge pressures over Qadm, then the sections that fail by shear or punching. Empty when
-// every check passes.
+// The failed checks of the current rigid strip, as its sheet marks them in red and its drawings
+// name them. Axes and spans are counted from 1, as in the record.
+struct FallasFranjaRigida {
+  // A section at a column face of a slab strip of given dimensions whose shear reaches vc.
+  struct Corte {
+    size_t tramo, eje;
+    double vu;
+  };
+  bool qact1 = false, qact2 = false;  // the edge pressures over Qadm
+  bool alturaPorCorte = false;        // FallaPorCorte: shear needs more depth than adopted
+  std::vector<Corte> cortes;          // span by span, face I before face J
+  std::vector<size_t> punzonados;     // the axes whose column punches a slab strip
+  bool FallaCorte() const { return alturaPorCorte || !cortes.empty(); }
+  bool FallaPunzonado() const { return !punzonados.empty(); }
+};
+// None where the record holds no analysed strip (NT below 1, or fewer spans or columns than NT).
+FallasFranjaRigida FallasDeFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g);
+
+// Those failures in words short enough for the strip's drawings, a line each: the edge pressures
+// over Qadm, then the sections that fail by shear or punching. Empty when every check passes.
 QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g);
 
 // The sheet of the current strip on elastic soil (ColocarResultados, or ColocarResultados1 with a

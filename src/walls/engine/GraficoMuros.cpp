@@ -12,6 +12,7 @@
 #include "core/engine/Redondeo.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
@@ -39,21 +40,13 @@ constexpr int kMargenLibroMuro = 8;
 
 // The frame every view shares: scale, origin and the wall's dimensions as drawn (a wall of type 2
 // has no toe and one of type 3 no heel, whatever the record holds for their widths).
-// A label waits until every line of its view is drawn, so that it is placed clear of all of them.
-struct EtiquetaPendiente {
-  QString texto;
-  int x = 0, y = 0;
-  double angulo = 0;
-  uint32_t color = 0;  // 0: the surface's text colour
-  QRect zona;  // searched whole first when the label's own place is taken; null: the nearest place anywhere
-};
-
 // s: pixels per metre; z: FactorTexto, which equals FactorSimbolo; (x0, y0): the origin, model v
 // downwards here.
 struct MarcoMuro : VistaDibujo {
   MarcoMuro() = default;
   MarcoMuro(const MarcoMuro&) = delete;
-  std::vector<EtiquetaPendiente> pendientes;
+  // A label waits until every line of its view is drawn, so that it is placed clear of all of them.
+  std::optional<EtiquetasPendientes> pendientes;
   double H = 0, A = 0, B = 0, C = 0, D = 0, E = 0, W = 0, Hd = 0;
   int tipo = 1;
   bool dentellon = false, pantalla = true;
@@ -134,6 +127,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   if (!EscalarDibujoReducido(std::min(escalaX, escalaY), ajusteEscalaMuro, m.s)) return false;
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
+  m.pendientes.emplace(sup, m.z);
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
   m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY + corrimientoVerticalMuro);
   return true;
@@ -172,20 +166,12 @@ void DibujarSueloMuro(Superficie& sup, MarcoMuro& m) {
 
 using MedidaMuro = MedidaTexto;
 
+// `zona`: searched whole first when the label's own place is taken; null: the nearest place anywhere.
 void Pendiente(MarcoMuro& m, const QString& texto, int x, int y, double angulo = 0, uint32_t color = 0,
                const QRect& zona = QRect()) {
-  m.pendientes.push_back({texto, x, y, angulo, color, zona});
-}
-
-void ColocarPendientes(Superficie& sup, MarcoMuro& m) {
-  const uint32_t texto = sup.ForeColor();
-  for (const EtiquetaPendiente& e : m.pendientes) {
-    MedirTexto(sup, e.texto, 8, m.e1);
-    if (e.color != 0) sup.FijarForeColor(e.color);
-    ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo, e.zona, {}, true);
-    if (e.color != 0) sup.FijarForeColor(texto);
-  }
-  m.pendientes.clear();
+  m.pendientes->TextoEn(texto, 8, {x, y}, angulo);
+  m.pendientes->Color(color);
+  if (!zona.isNull()) m.pendientes->ZonaEntera(zona);
 }
 
 void DibujarSobrecargaMuro(Superficie& sup, MarcoMuro& m, const QString& patron) {
@@ -433,7 +419,7 @@ static void GeometriaMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const MedidaMuro md = MedirTexto(sup, F2(D), 8, m.e1);
     Pendiente(m, F2(D), pxm(m.X(-(W / 2 - A - B + D / 2)) - md.w / 2.0), pxm((yD - md.h) - 10 * m.e2));
   }
-  ColocarPendientes(sup, m);
+  m.pendientes->Colocar();
   TituloMuro(sup, m, QStringLiteral("Geometría del Muro"));
 }
 
@@ -802,9 +788,9 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   for (size_t i = etiquetasAntesDelBloque; i < sup.Etiquetas().size(); ++i) bloqueMuro |= sup.Etiquetas()[i].caja;
   // A workbook's wall stands as large as its picture holds it, no larger: its values keep to their
   // arrows and the bubbles, which move whole with their numbers, step aside for them.
-  if (libro) ColocarPendientes(sup, m);
+  if (libro) m.pendientes->Colocar();
   marcarPuntos();
-  ColocarPendientes(sup, m);
+  m.pendientes->Colocar();
 }
 
 // The boxes a drawing asked for, its labels' and its lines' (as far as they keep labels off), in
@@ -1117,7 +1103,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
                      {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsInf > AsMinBase ? r.AsInf : AsMinBase), 2, 0},
                      {QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MInf), 3, 0}});
   }
-  ColocarPendientes(sup, m);
+  m.pendientes->Colocar();
 
   // Title: its bottom c metres above the stem's top, from the toe end of the base.
   const int x = m.X(-W / 2);
@@ -1296,7 +1282,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     }
     Pendiente(m, t, pxm(xpF - md.h - 2), pxm(ypF + md.w / 2.0), 90);
   }
-  ColocarPendientes(sup, m);
+  m.pendientes->Colocar();
   // 12. Caption and heading.
   {
     sup.FijarFontBold(true);

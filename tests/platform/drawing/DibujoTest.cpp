@@ -10,6 +10,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "EstadoDibujo.h"
@@ -559,27 +560,41 @@ TEST_F(Dibujo, UnaZonaEnteraHallaSuLugarMasAllaDeUnaFlechaLarga) {
   // A thin band (a wall's base, 26 px) with an arrow 80 px long along its lower half and the label
   // asked over it: the band's free place lies past the arrow's tip, further than the label is long.
   // Searched whole, the band gives it; searched as far as the label is long, the label leaves the
-  // band for the nearest free place outside.
+  // band for the nearest free place outside. A label kept for last finds the same.
   const QRect banda(20, 100, 260, 26);
-  for (bool entera : {true, false}) {
-    Superficie s(300, 200);
-    s.FijarFontSize(8);
-    LineaAPI(s, banda.left(), banda.top(), banda.right(), banda.top(), 1, 0, RGB(0, 0, 0));
-    s.RegistrarObstaculo(QLineF(banda.left(), banda.top(), banda.right(), banda.top()), 1);
-    s.RegistrarObstaculo(QLineF(banda.left(), banda.bottom(), banda.right(), banda.bottom()), 1);
-    DibujarFlechas(s, 110, banda.bottom(), false, true, false, false, RGB(247, 182, 131), 20, 6, 80);
-    const QRect pedida = CajaTexto(s, QStringLiteral("11.704 tf"), 40, banda.bottom() - 14, 0);
-    ASSERT_LT(pedida.width(), 80);
-    ColocarEtiqueta(s, QStringLiteral("11.704 tf"), pedida.left(), pedida.top(), 0, banda, {}, entera);
-    const EtiquetaColocada& e = s.Etiquetas()[0];
-    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << (entera ? "whole" : "as far as the label is long");
-    if (entera) {
-      EXPECT_TRUE(banda.contains(e.caja)) << "left the band at " << e.caja.left() << ", " << e.caja.top();
-      EXPECT_GE(e.caja.left(), 110) << "not past the arrow's tip";
-    } else {
-      EXPECT_FALSE(banda.contains(e.caja)) << "the label's reach found a place in the band";
+  for (bool pendiente : {false, true})
+    for (bool entera : {true, false}) {
+      const std::string que = std::string(entera ? "whole" : "as far as the label is long") +
+                              (pendiente ? ", kept for last" : ", placed at once");
+      Superficie s(300, 200);
+      s.FijarFontSize(8);
+      LineaAPI(s, banda.left(), banda.top(), banda.right(), banda.top(), 1, 0, RGB(0, 0, 0));
+      s.RegistrarObstaculo(QLineF(banda.left(), banda.top(), banda.right(), banda.top()), 1);
+      s.RegistrarObstaculo(QLineF(banda.left(), banda.bottom(), banda.right(), banda.bottom()), 1);
+      DibujarFlechas(s, 110, banda.bottom(), false, true, false, false, RGB(247, 182, 131), 20, 6, 80);
+      const QString texto = QStringLiteral("11.704 tf");
+      const QRect pedida = CajaTexto(s, texto, 40, banda.bottom() - 14, 0);
+      ASSERT_LT(pedida.width(), 80);
+      if (pendiente) {
+        EtiquetasPendientes etiquetas(s, 1);
+        etiquetas.TextoEn(texto, 8, pedida.topLeft());
+        if (entera) etiquetas.ZonaEntera(banda);
+        else etiquetas.Cruzables({}, banda);
+        etiquetas.Colocar();
+      } else {
+        ColocarEtiqueta(s, texto, pedida.left(), pedida.top(), 0, banda, {}, entera);
+      }
+      ASSERT_EQ(s.Etiquetas().size(), 1u) << que;
+      const EtiquetaColocada& e = s.Etiquetas()[0];
+      EXPECT_EQ(e.pedido, pedida.topLeft()) << que;
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << que;
+      if (entera) {
+        EXPECT_TRUE(banda.contains(e.caja)) << que << ": left the band at " << e.caja.left() << ", " << e.caja.top();
+        EXPECT_GE(e.caja.left(), 110) << que << ": not past the arrow's tip";
+      } else {
+        EXPECT_FALSE(banda.contains(e.caja)) << que << ": the label's reach found a place in the band";
+      }
     }
-  }
 }
 
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
@@ -618,26 +633,33 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
   struct Caso {
     const char* que;
     QLineF barra;
-    QPoint esperado;  // the first line's top-left
+    int interlinea, y, alto;  // the lines' pitch, the first line's top and the surface's height
+    QPoint esperado;          // the first line's top-left
+    bool despejada;
   };
   // A bar 2 px under the middle line's top: 2 px of it and its air push the block h + 4 down, 2h up.
   const Caso casos[] = {
-      {"clear: where asked", QLineF(), QPoint(40, 40)},
-      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2),
-       QPoint(40, 40 + h + 4)},
+      {"clear: where asked", QLineF(), h, 40, 200, QPoint(40, 40), true},
+      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2), h, 40,
+       200, QPoint(40, 40 + h + 4), true},
+      // The stack fills the surface's height and the bar its width: the middle line alone would
+      // find room in the gaps beside it, the stack nowhere.
+      {"no place for the whole stack: it stays together where asked", QLineF(0, 3 * h + 2, 299, 3 * h + 2), 3 * h, 0,
+       7 * h, QPoint(40, 0), false},
   };
   for (const Caso& c : casos) {
-    Superficie s(300, 200);
+    Superficie s(300, c.alto);
     s.FijarFontSize(8);
     if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
-    EXPECT_EQ(ColocarLineas(s, lineas, 40, 40, h), c.esperado) << c.que;
-    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    EXPECT_EQ(ColocarLineas(s, lineas, 40, c.y, c.interlinea), c.esperado) << c.que;
+    EXPECT_EQ(RevisarEtiquetas(s).isEmpty(), c.despejada) << c.que;
     ASSERT_EQ(s.Etiquetas().size(), 3u) << c.que;
     for (int i = 0; i < 3; ++i) {
       const EtiquetaColocada& e = s.Etiquetas()[static_cast<size_t>(i)];
       EXPECT_EQ(e.texto, lineas[i]) << c.que;
-      EXPECT_EQ(e.colocado, c.esperado + QPoint(0, i * h)) << c.que << ": line " << i;
-      EXPECT_EQ(e.colocado, e.pedido) << c.que << ": the block's place is free for every line";
+      EXPECT_EQ(e.colocado, c.esperado + QPoint(0, i * c.interlinea)) << c.que << ": line " << i;
+      EXPECT_EQ(e.pedido, QPoint(40, c.y + i * c.interlinea)) << c.que << ": line " << i << " was asked for there";
+      EXPECT_EQ(e.despejada, c.despejada) << c.que << ": line " << i;
     }
   }
 }

@@ -212,6 +212,32 @@ TEST_F(Dibujo, LasEtiquetasPendientesEsperanALasBarrasYLlevanSusLideres) {
   const QImage antes = s.Imagen().copy();
   etiquetas.Colocar();
   EXPECT_EQ(s.Imagen(), antes);
+
+  // A label kept at a pixel its drawing worked out, in a colour of its own: drawn there in it, the
+  // surface's colour left as found for the next label.
+  const uint32_t verde = RGB(0, 128, 0), rojo = RGB(255, 0, 0);
+  s.FijarForeColor(verde);
+  etiquetas.TextoEn(QStringLiteral("MMMM"), 8, QPoint(20, 10));
+  etiquetas.Color(rojo);
+  etiquetas.TextoEn(QStringLiteral("WWWW"), 8, QPoint(20, 34));
+  etiquetas.Colocar();
+  EXPECT_EQ(s.ForeColor(), verde);
+  ASSERT_GE(s.Etiquetas().size(), 2u);
+  const auto tinta = [&](const EtiquetaColocada& e, uint32_t color) {
+    int n = 0;
+    for (int y = e.caja.top(); y <= e.caja.bottom(); ++y)
+      for (int x = e.caja.left(); x <= e.caja.right(); ++x) n += ValorRGB(QColor(s.Imagen().pixel(x, y))) == color;
+    return n;
+  };
+  const EtiquetaColocada& roja = s.Etiquetas()[s.Etiquetas().size() - 2];
+  const EtiquetaColocada& verdeE = s.Etiquetas().back();
+  EXPECT_EQ(roja.texto, QStringLiteral("MMMM"));
+  EXPECT_EQ(roja.colocado, QPoint(20, 10));
+  EXPECT_EQ(verdeE.colocado, QPoint(20, 34));
+  EXPECT_GT(tinta(roja, rojo), 5) << "drawn in its own colour";
+  EXPECT_EQ(tinta(roja, verde), 0);
+  EXPECT_GT(tinta(verdeE, verde), 5) << "the next label in the surface's colour";
+  EXPECT_EQ(tinta(verdeE, rojo), 0);
 }
 
 }  // namespace
