@@ -876,7 +876,8 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above
 // the foot, the list, drawing and sheet 45 above the bar, the drawing's frame 30 from the list and
-// from the sheet; the bar 915 high, its commands and the sheet's export 675 high; and the export's progress panel is the frame holding its label and bar.
+// from the sheet; the bar 915 high, its commands and the sheet's export 675 high, the export 180
+// from the sheet and from the panel's foot; and the export's progress panel is the frame holding its label and bar.
 TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
   auto revisar = [](MarcoCombinadas& w, const char* forma) {
     w.resize(1276, 796);
@@ -890,6 +891,9 @@ TEST_F(VentanasFormas, HuecosDelMarcoDeLasCombinadas) {
       }
     EXPECT_EQ(w.QzExcel->height(), PixelesDeTwips(675)) << forma;
     EXPECT_GE(w.QzExcel->width(), PixelesDeTwips(4305)) << forma;
+    // The export 180 twips above the sheet panel's foot and 180 under the sheet.
+    EXPECT_EQ(w.Panel3->height() - w.QzExcel->geometry().bottom() - 1, PixelesDeTwips(180)) << forma;
+    EXPECT_EQ(w.QzExcel->y() - w.Spread1->geometry().bottom() - 1, PixelesDeTwips(180)) << forma;
     const int bajo = PixelesDeTwips(90), sobre = PixelesDeTwips(45), dibujo = PixelesDeTwips(30);
     EXPECT_EQ(w.height() - w.Panel1->geometry().bottom() - 1, bajo) << forma;
     for (QWidget* p : {static_cast<QWidget*>(w.Panel2), static_cast<QWidget*>(w.Panel3), static_cast<QWidget*>(w.Container)})

@@ -1151,13 +1151,17 @@ TEST_F(VentanaZapatas, NadaCubreElDibujoYLosBotonesGuardanSuAltura) {
         EXPECT_NEAR(enVentana(w.VyrLabel2).center().y(), enVentana(w.Combo2).center().y(), 1);
       }
     }
-    // The command bar 915 twips high, its commands and the sheet's export 675, every other button
-    // at its own height; each with room for its whole caption.
+    // The command bar 915 twips high, its commands and the sheet's export 675, previous/next 525,
+    // the view buttons 585, every other button at its own height; each with room for its whole caption.
     EXPECT_EQ(w.Panel1->height(), PixelesDeTwips(915));
     for (VyrButton* b : w.findChildren<VyrButton*>()) {
       if (!b->isVisible()) continue;
       const bool comando = (b->parentWidget() == w.Panel1 && !b->objectName().startsWith("BtoMove")) || b == w.QzExcel;
-      EXPECT_EQ(b->height(), comando ? PixelesDeTwips(675) : b->sizeHint().height()) << b->Caption().toStdString();
+      const int alto = comando                                   ? PixelesDeTwips(675)
+                       : b->objectName().startsWith("BtoMove")   ? PixelesDeTwips(525)
+                       : b->parentWidget() == w.QzPanel3         ? PixelesDeTwips(585)
+                                                                 : b->sizeHint().height();
+      EXPECT_EQ(b->height(), alto) << b->Caption().toStdString();
       if (comando && b != w.QzExcel) { EXPECT_EQ(b->y(), PixelesDeTwips(120)) << b->Caption().toStdString(); }
       EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->Caption())) << b->Caption().toStdString();
     }

@@ -154,17 +154,33 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
 // Every design window's command bar on this screen: 915 twips high at its own width (the one its
 // form gives, the footing window's where it gives none), narrower only where the window is, wider
 // only where the captions need it; its commands and the sheet's export 675 twips high, the
-// commands 120 twips below the bar's top.
+// commands 120 twips below the bar's top. Previous/next, the view buttons and the export's gaps at
+// their form's sizes, previous/next clear of every command and on the screen.
 TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
   AbrirProyectoEjemplo();
-  const struct {
+  using Lugares = std::vector<std::pair<double, double>>;
+  struct Forma {
     const char* clase;
-    double ancho;
-    std::vector<std::pair<double, double>> lugares;  // left and width of the nine commands
-  } anchos[] = {{"CombinadaTrapezoidal", 16635, {}},
-                {"CombinadaCantilever", 16635, {}},
-                {"LosaR", 15765, {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
-                                  {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}}}};
+    double ancho = 17925;
+    Lugares lugares = {};              // left and width of the nine commands
+    QSizeF vista = QSizeF();           // twips of each view button, empty: their natural size
+    QSizeF panelVistas = QSizeF();     // twips of the view panel
+    QSizeF movimiento = QSizeF(645, 525);
+    double bajoExcel = 180, sobreExcel = 180;
+  };
+  const Forma formas[] = {
+      {"ZapatasDirectas", 17925, {}, QSizeF(2415, 585), QSizeF(5025, 705)},
+      {"CombinadaTrapezoidal", 16635,
+       {{30, 1635}, {1650, 1635}, {3270, 1695}, {4950, 1905}, {6840, 1725},
+        {8550, 2355}, {10890, 2235}, {13110, 1875}, {14970, 1605}},
+       QSizeF(1425, 525), QSizeF(4515, 645), QSizeF(525, 465)},
+      {"Combinada2Rectangulos", 17925, {}, QSizeF(1425, 525), QSizeF(4515, 645)},
+      {"CombinadaCantilever", 16635},
+      {"LosaR", 15765,
+       {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
+        {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
+       QSizeF(2805, 555), QSizeF(), QSizeF(645, 525), 90, 60}};
+  const Forma porDefecto{""};
   int ventanas = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
@@ -173,30 +189,73 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
       MostrarEnPantalla(ventana);
       ++ventanas;
       const std::string nombre = v.nombre.toStdString() + " @" + NombrePantalla().toStdString();
-      double ancho = 17925;
-      const std::vector<std::pair<double, double>>* lugares = nullptr;
-      for (const auto& a : anchos)
-        if (ventana->inherits((QByteArray("cimbra::") + a.clase).constData())) ancho = a.ancho, lugares = &a.lugares;
+      const Forma* forma = &porDefecto;
+      for (const Forma& f : formas)
+        if (ventana->inherits((QByteArray("cimbra::") + f.clase).constData())) forma = &f;
+      const double ancho = forma->ancho;
+      const Lugares* lugares = &forma->lugares;
       QWidget* barra = ventana->Panel1;
+      const bool movimiento = ventana->BtoMove[0]->isVisible();
+      const int reserva = movimiento && !lugares->empty()
+                              ? ventana->BtoMove[0]->width() + ventana->BtoMove[1]->width() + 20 : 0;
+      const bool enSusLugares = !lugares->empty() && PixelesDeTwips(ancho) + reserva <= ventana->width() - 8;
       const int captions = barra->layout()->sizeHint().width();
       EXPECT_EQ(barra->height(), PixelesDeTwips(915)) << nombre;
-      EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
+      if (enSusLugares) {
+        EXPECT_EQ(barra->width(), PixelesDeTwips(ancho) + reserva) << nombre;
+      } else {
+        EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
+      }
       EXPECT_LE(std::abs(2 * barra->x() + barra->width() - ventana->width()), 1) << nombre << ": centred";
       for (VyrButton* b : barra->findChildren<VyrButton*>())
         if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {
           EXPECT_EQ(b->height(), PixelesDeTwips(675)) << nombre << " " << b->Caption().toStdString();
           EXPECT_EQ(b->y(), PixelesDeTwips(120)) << nombre << " " << b->Caption().toStdString();
+          for (VyrButton* m : ventana->BtoMove)
+            if (m->isVisible()) { EXPECT_FALSE(m->geometry().intersects(b->geometry())) << nombre << " " << b->Caption().toStdString(); }
         }
+      // Previous and next: picture buttons at their form's size, inside the bar and the screen.
+      for (VyrButton* m : ventana->BtoMove) {
+        if (!m->isVisible()) continue;
+        EXPECT_EQ(m->size(), QSize(PixelesDeTwips(forma->movimiento.width()), PixelesDeTwips(forma->movimiento.height())))
+            << nombre << " " << m->objectName().toStdString();
+        EXPECT_FALSE(m->Picture().isNull()) << nombre;
+        EXPECT_FALSE(prueba::TipDe(m).first.trimmed().isEmpty()) << nombre;
+        EXPECT_TRUE(barra->rect().contains(m->geometry())) << nombre;
+        EXPECT_TRUE(ventana->rect().contains(QRect(m->mapTo(ventana, QPoint(0, 0)), m->size()))) << nombre;
+      }
       if (ventana->QzExcel->isVisible()) {
         EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
+        const QRect excel = ventana->QzExcel->geometry();
+        EXPECT_EQ(ventana->Panel3->height() - excel.y() - excel.height(), PixelesDeTwips(forma->bajoExcel)) << nombre;
+        EXPECT_EQ(excel.y() - ventana->Spread1->geometry().bottom() - 1, PixelesDeTwips(forma->sobreExcel)) << nombre;
+      }
+      // The view buttons at their form's size (wider only for a caption), each apart from the others
+      // and inside their panel, the panel at its form's size.
+      if (forma->vista.isValid()) {
+        const auto& vistas = ventana->BotonesVista;
+        for (size_t k = 0; k < vistas.size(); ++k) {
+          VyrButton* b = vistas[k];
+          EXPECT_EQ(b->height(), PixelesDeTwips(forma->vista.height())) << nombre << " " << b->Caption().toStdString();
+          EXPECT_EQ(b->width(), std::max(PixelesDeTwips(forma->vista.width()), b->minimumSizeHint().width()))
+              << nombre << " " << b->Caption().toStdString();
+          EXPECT_TRUE(ventana->QzPanel3->rect().contains(b->geometry())) << nombre << " " << b->Caption().toStdString();
+          if (k > 0) { EXPECT_FALSE(b->geometry().intersects(vistas[k - 1]->geometry())) << nombre; }
+        }
+        if (forma->panelVistas.isValid()) {
+          EXPECT_EQ(ventana->QzPanel3->height(), PixelesDeTwips(forma->panelVistas.height())) << nombre;
+          const int panel = std::max(PixelesDeTwips(forma->panelVistas.width()),
+                                     vistas.back()->geometry().right() + 1 + PixelesDeTwips(60));
+          if (ventana->Container->width() > panel) { EXPECT_EQ(ventana->QzPanel3->width(), panel) << nombre; }
+        }
       }
       // Where the form places the commands and the bar has its width, each stands at its place.
-      if (lugares && !lugares->empty() && barra->width() == PixelesDeTwips(ancho)) {
+      if (enSusLugares) {
         VyrButton* const orden[] = {ventana->QzButton1, ventana->QzButton5, ventana->QzButton7,
                                     ventana->QzButton4, ventana->QzButton6, ventana->QzButton11,
                                     ventana->Button1,   ventana->QzButton9, ventana->QzButton2};
         for (size_t k = 0; k < std::size(orden); ++k) {
-          EXPECT_EQ(orden[k]->x(), PixelesDeTwips((*lugares)[k].first)) << nombre << " " << orden[k]->Caption().toStdString();
+          EXPECT_EQ(orden[k]->x(), reserva + PixelesDeTwips((*lugares)[k].first)) << nombre << " " << orden[k]->Caption().toStdString();
           EXPECT_EQ(orden[k]->width(), PixelesDeTwips((*lugares)[k].second)) << nombre << " " << orden[k]->Caption().toStdString();
         }
       }

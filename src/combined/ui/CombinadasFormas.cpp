@@ -29,6 +29,10 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
   c.temaAyuda = 1090;
   c.anchoLista = 3345;
   c.anchoComandos = 16635;
+  c.lugaresComandos = {{30, 1635},   {1650, 1635},  {3270, 1695},  {4950, 1905}, {6840, 1725},
+                       {8550, 2355}, {10890, 2235}, {13110, 1875}, {14970, 1605}};
+  c.tamanoMovimiento = QSizeF(525, 465);
+  c.panelVistas = {4515, 645, 1425, 525, {60, 1560, 3030}};
   c.vistas = VistasCombinada(QStringLiteral("Geometría de la zapata trapezoidal. "),
                              QStringLiteral("Diagramas de corte y momentos. "), QStringLiteral("Refuerzo de la zapata combinada. "));
   c.vistas[0].titulo = QStringLiteral("Geometría");
@@ -65,6 +69,7 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
   ConfiguracionCombinada r = ConfiguracionBaseCombinada(QStringLiteral("ZapatasDR"), QStringLiteral("Zapata Dos Rectángulos"));
   ConfiguracionMarco& c = r.marco;
   c.ventanaActiva = 3;
+  c.panelVistas = {4515, 645, 1425, 525, {60, 1560, 3030}};
   // This window's view buttons carry no tips.
   c.vistas = VistasCombinada(QString(), QString(), QString());
   c.tipoRenombrar = 3;

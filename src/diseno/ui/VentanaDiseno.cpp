@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -28,6 +30,7 @@
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Caminos.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Texto.h"
@@ -73,6 +76,20 @@ constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
 // Gap between the frame's parts and around the buttons of a bar (pixels).
 constexpr int kHueco = 4;
 constexpr int kHuecoDibujo = 30;  // twips either side of the drawing's frame
+
+// Previous/next's picture: a filled arrow pointing left or right.
+QPixmap FlechaMovimiento(bool derecha) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 0, 128));
+  const QPolygonF punta = derecha ? QPolygonF({QPointF(4, 2), QPointF(13, 8), QPointF(4, 14)})
+                                  : QPolygonF({QPointF(12, 2), QPointF(3, 8), QPointF(12, 14)});
+  g.drawPolygon(punta);
+  return p;
+}
 
 VyrButton* Boton(QWidget* padre, const QString& nombre, const TextoBoton& t) {
   auto* b = new VyrButton(padre);
@@ -167,7 +184,8 @@ void VentanaDiseno::CrearControles() {
     auto* b = Boton(QzPanel3, v.objeto, {v.caption, v.titulo, v.tip});
     b->SetGroupAllow(true);
     b->SetGroupNumber(1);
-    filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);
+    if (config_.panelVistas.anchoBoton > 0) TamanoBotonTwips(b, config_.panelVistas.anchoBoton, config_.panelVistas.altoBoton);
+    else filaVistas->addWidget(b, config_.vistasBajoLista ? 0 : 1);
     connect(b, &VyrButton::Click, this, [this, b, i] {
       if (b->Value()) FijarVista(i);
       Picture1->setFocus();
@@ -181,8 +199,12 @@ void VentanaDiseno::CrearControles() {
 
   Panel1 = new VyrPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  BtoMove[0] = Boton(Panel1, QStringLiteral("BtoMove0"), {QStringLiteral("<"), QString(), config_.tipAnterior});
-  BtoMove[1] = Boton(Panel1, QStringLiteral("BtoMove1"), {QStringLiteral(">"), QString(), config_.tipSiguiente});
+  BtoMove[0] = Boton(Panel1, QStringLiteral("BtoMove0"), {QString(), QString(), config_.tipAnterior});
+  BtoMove[1] = Boton(Panel1, QStringLiteral("BtoMove1"), {QString(), QString(), config_.tipSiguiente});
+  for (int k = 0; k < 2; ++k) {
+    BtoMove[k]->SetPicture(FlechaMovimiento(k == 1));
+    TamanoBotonTwips(BtoMove[k], config_.tamanoMovimiento.width(), config_.tamanoMovimiento.height());
+  }
   BtoMove[0]->SetEnabled(false);
   BtoMove[1]->SetEnabled(false);
   connect(BtoMove[0], &VyrButton::Click, this, &VentanaDiseno::Anterior);
@@ -208,10 +230,7 @@ void VentanaDiseno::CrearControles() {
   const int margenComandos = (Px(kAltoPanel1) - Px(kAltoBotonComando)) / 2;
   filaComandos->setContentsMargins(2 * kHueco, margenComandos, 2 * kHueco, margenComandos);
   filaComandos->setSpacing(kHueco);
-  for (VyrButton* b : BtoMove) {
-    b->setMinimumWidth(Px(645));
-    filaComandos->addWidget(b);
-  }
+  for (VyrButton* b : BtoMove) filaComandos->addWidget(b);
   if (config_.botonesMovimiento) filaComandos->addSpacing(2 * kHueco);
   for (VyrButton* b : {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2})
     filaComandos->addWidget(b, 1);
@@ -444,13 +463,24 @@ void VentanaDiseno::ConfigurarPantalla() {
   const int W = width(), H = height();
   // Command bar: its design width, wider only when its captions need it.
   const QSize comandos = Panel1->layout()->sizeHint();
-  const int anchoP1 = std::min(W - 2 * kHueco, std::max(Px(config_.anchoComandos), comandos.width()));
+  // Where the commands stand at their places, previous/next keep the bar's left end, beside them.
+  const int reservaMovimiento = config_.botonesMovimiento && config_.lugaresComandos.size() == 9
+                                    ? BtoMove[0]->width() + BtoMove[1]->width() + 5 * kHueco
+                                    : 0;
+  const int anchoLugares = Px(config_.anchoComandos) + reservaMovimiento;
+  const bool enSusLugares = config_.lugaresComandos.size() == 9 && W - 2 * kHueco >= anchoLugares;
+  const int anchoP1 = enSusLugares ? anchoLugares
+                                   : std::min(W - 2 * kHueco, std::max(Px(config_.anchoComandos), comandos.width()));
   Panel1->setGeometry((W - anchoP1) / 2, H - comandos.height() - Px(config_.huecoBajoComandos), anchoP1,
                       comandos.height());
-  const bool enSusLugares = config_.lugaresComandos.size() == 9 && anchoP1 >= Px(config_.anchoComandos);
   Panel1->layout()->setEnabled(!enSusLugares);
   if (enSusLugares) {
-    const int x0 = (anchoP1 - Px(config_.anchoComandos)) / 2;
+    const int x0 = reservaMovimiento;
+    if (reservaMovimiento > 0) {
+      const int y = (Panel1->height() - BtoMove[0]->height()) / 2;
+      BtoMove[0]->move(2 * kHueco, y);
+      BtoMove[1]->move(BtoMove[0]->x() + BtoMove[0]->width() + kHueco, y);
+    }
     VyrButton* const orden[] = {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6,
                                 QzButton11, Button1, QzButton9, QzButton2};
     for (size_t k = 0; k < 9; ++k) {
@@ -464,7 +494,7 @@ void VentanaDiseno::ConfigurarPantalla() {
   // List, drawing and result sheet share the height above it; the drawing takes the extra width.
   const int alto = std::max(10, Panel1->y() - kHueco - Px(config_.huecoSobreComandos));
   const bool vistasBajoLista = config_.vistasBajoLista && QzPanel3->isVisibleTo(this);
-  const QSize columnaVistas = vistasBajoLista ? QzPanel3->layout()->sizeHint() : QSize();
+  const QSize columnaVistas = vistasBajoLista ? TamanoPanelVistas() : QSize();
   const int anchoLista = std::max(Spread3->width(), columnaVistas.width());
   Panel2->setGeometry(kHueco, kHueco, anchoLista + Px(30), alto);
   int altoComandos = 0;
@@ -482,25 +512,31 @@ void VentanaDiseno::ConfigurarPantalla() {
   Panel3->setVisible(config_.hojaResultados);
   Panel3->setGeometry(W - anchoP3 - kHueco, kHueco, anchoP3, alto);
   const QSize excel = QzExcel->sizeHint();
-  const int anchoExcel = std::min(Panel3->width() - 2 * kHueco, std::max(Px(kAnchoExcel), excel.width()));
-  QzExcel->setGeometry((Panel3->width() - anchoExcel) / 2, Panel3->height() - Px(kAltoBotonComando) - 2 * kHueco,
-                       anchoExcel, Px(kAltoBotonComando));
-  Spread1->setGeometry(Px(120), Px(120), Spread1->width(), std::max(10, QzExcel->y() - Px(120) - 2 * kHueco));
+  const int anchoExcel = config_.excelAnchoHoja
+                             ? Spread1->width()
+                             : std::min(Panel3->width() - 2 * kHueco, std::max(Px(kAnchoExcel), excel.width()));
+  QzExcel->setGeometry(config_.excelAnchoHoja ? Px(120) : (Panel3->width() - anchoExcel) / 2,
+                       Panel3->height() - Px(kAltoBotonComando) - Px(config_.huecoBajoExcel), anchoExcel,
+                       Px(kAltoBotonComando));
+  Spread1->setGeometry(Px(120), Px(120), Spread1->width(),
+                       std::max(10, QzExcel->y() - Px(120) - Px(config_.huecoSobreExcel)));
   const int izquierda = Panel2->x() + Panel2->width() + Px(kHuecoDibujo);
   Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(kHuecoDibujo)), alto);
   // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.
   const int anchoC = std::max(1, Container->width() - 2);
   int altoTira = 0;
   if ((QzPanel3->isVisibleTo(this) && !vistasBajoLista) || opcionesVista_) {
-    const QSize vistas = vistasBajoLista ? QSize(0, 0) : QzPanel3->layout()->sizeHint();
-    const int anchoVistas = std::min(anchoC, std::max(Px(kAnchoPanel3Vistas), vistas.width()));
+    const QSize vistas = vistasBajoLista ? QSize(0, 0) : TamanoPanelVistas();
+    const int anchoVistas = std::min(
+        anchoC, config_.panelVistas.anchoBoton > 0 ? vistas.width() : std::max(Px(kAnchoPanel3Vistas), vistas.width()));
     altoTira = vistas.height();
     QSize opciones;
     if (opcionesVista_) {
       opciones = opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint();
       altoTira = std::max(altoTira, opciones.height());
     }
-    if (!vistasBajoLista) QzPanel3->setGeometry(1, 1, anchoVistas, altoTira);
+    if (!vistasBajoLista)
+      QzPanel3->setGeometry(1, 1, anchoVistas, config_.panelVistas.anchoBoton > 0 ? vistas.height() : altoTira);
     if (opcionesVista_) {
       const int anchoOpciones = std::min(opciones.width(), std::max(1, anchoC - anchoVistas - kHueco));
       opcionesVista_->setGeometry(1 + anchoC - anchoOpciones, 1, anchoOpciones, altoTira);
@@ -518,19 +554,43 @@ void VentanaDiseno::ConfigurarPantalla() {
 // the result sheet.
 void VentanaDiseno::FijarTamanoMinimo() {
   const int comandos = Panel1->layout()->minimumSize().width();
-  int tira = config_.vistasBajoLista ? 0 : QzPanel3->layout()->minimumSize().width();
+  int tira = config_.vistasBajoLista ? 0
+             : config_.panelVistas.anchoBoton > 0 ? TamanoPanelVistas().width()
+                                                  : QzPanel3->layout()->minimumSize().width();
   if (opcionesVista_)
     tira += kHueco + (opcionesVista_->layout() ? opcionesVista_->layout()->sizeHint() : opcionesVista_->sizeHint()).width();
   tira = std::max(tira, barra_->sizeHint().width());  // the toolbar under the drawing, too
   tira = std::max(tira, config_.anchoMinimoDibujo);     // and the labels of the drawings
   const int hoja = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
-  const int anchoLista = config_.vistasBajoLista ? std::max(Spread3->width(), QzPanel3->layout()->sizeHint().width())
+  const int anchoLista = config_.vistasBajoLista ? std::max(Spread3->width(), TamanoPanelVistas().width())
                                                  : Spread3->width();
   const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 2 * kHueco + 2 * Px(kHuecoDibujo);
   int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
-  if (config_.vistasBajoLista) lista = std::max(lista, QzPanel3->layout()->sizeHint().height() + Px(1000));
+  if (config_.vistasBajoLista) lista = std::max(lista, TamanoPanelVistas().height() + Px(1000));
   setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo),
                  std::max(Px(kAltoPanelP), lista) + 4 * Panel1->layout()->sizeHint().height());
+}
+
+QSize VentanaDiseno::TamanoPanelVistas() {
+  const auto& forma = config_.panelVistas;
+  if (forma.anchoBoton <= 0) return QzPanel3->layout()->sizeHint();
+  // Each button at its place, 60 twips in, pushed along by a neighbour its caption widened.
+  const bool columna = config_.vistasBajoLista;
+  int fin = 0, grueso = 0;
+  for (size_t k = 0; k < BotonesVista.size(); ++k) {
+    VyrButton* b = BotonesVista[k];
+    const int lugar = k < forma.lugares.size() ? Px(forma.lugares[k]) : fin;
+    const int paso = k == 0 || k >= forma.lugares.size()
+                         ? 0
+                         : Px(forma.lugares[k] - forma.lugares[k - 1]) - Px(columna ? forma.altoBoton : forma.anchoBoton);
+    const int inicio = std::max(lugar, fin + paso);
+    if (columna) b->move(Px(60), inicio);
+    else b->move(inicio, Px(60));
+    fin = inicio + (columna ? b->height() : b->width());
+    grueso = std::max(grueso, columna ? b->width() : b->height());
+  }
+  const QSize necesario = columna ? QSize(grueso + 2 * Px(60), fin + Px(60)) : QSize(fin + Px(60), grueso + 2 * Px(60));
+  return necesario.expandedTo(QSize(Px(forma.ancho), Px(forma.alto)));
 }
 
 void VentanaDiseno::FijarComandosLista(QWidget* panel) {

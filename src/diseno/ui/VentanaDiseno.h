@@ -113,6 +113,18 @@ struct ConfiguracionMarco {
   // Left and width (twips) of each of the nine commands in the bar, in the bar's order, where the
   // window's form places them; they stand there whenever the bar has its width.
   std::vector<std::pair<double, double>> lugaresComandos;
+  // Twips of previous/next (each), and of the view panel and its buttons where the window's form
+  // gives them: each button's left in a row (or top in a column), 60 twips from the other edge.
+  // A button widens to its caption and pushes the next along; anchoBoton 0: the buttons' natural size.
+  QSizeF tamanoMovimiento = QSizeF(645, 525);
+  struct PanelVistasTwips {
+    double ancho = 0, alto = 0, anchoBoton = 0, altoBoton = 0;
+    std::vector<double> lugares;
+  } panelVistas;
+  // Twips under the sheet's export and between it and the sheet; `excelAnchoHoja` gives the export
+  // the sheet's left and width instead of its own width centred.
+  double huecoBajoExcel = 180, huecoSobreExcel = 180;
+  bool excelAnchoHoja = false;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
   // tooltip (empty: the entry's text without its dots, between blanks).
   QString textoEditarMenu, tipEditarMenu;
@@ -415,6 +427,8 @@ class VentanaDiseno : public QDialog {
   void Liberar();
   void EscribirHoja(const HojaResultados& hoja);
   void FijarTamanoMinimo();
+  // The view panel's size: its form's where it gives one (its buttons placed), else its layout's.
+  QSize TamanoPanelVistas();
   void ExportarDibujo(QSize tamano);  // the drawing export on a `tamano` off-screen picture
 
   ConfiguracionMarco config_;

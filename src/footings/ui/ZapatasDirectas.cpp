@@ -34,6 +34,8 @@ ConfiguracionMarco ConfiguracionZapatas() {
   c.tituloVentana = QStringLiteral("Vuzoduzurer Directas");
   c.ventanaActiva = 0;
   c.movimientoReiniciaZoom = false;
+  // The form gives the panel; its two buttons share it 60 twips in, as the combined windows' do.
+  c.panelVistas = {5025, 705, 2415, 585, {60, 2550}};
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría de la Zapata"),
                QStringLiteral("Mostra la geometría de la zapata. ")},
               {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo en la Zapata"),
