@@ -31,12 +31,13 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips) {
   d->setFixedSize(std::max(PixelesDeTwips(anchoTwips), necesario.width()), std::max(PixelesDeTwips(altoTwips), necesario.height()));
 }
 
-VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
+                        int anchoMinimo) {
   auto* b = new VyrButton(padre);
   b->setObjectName(nombre);
   b->SetCaption(caption);
   b->setToolTip(tip);
-  b->setMinimumWidth(96);
+  b->setMinimumWidth(anchoMinimo);
   return b;
 }
 

@@ -26,8 +26,9 @@ void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
 // need where they do not fit in it. Called once its controls are in place.
 void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 
-// A push button at least 96 pixels wide whose tip text is `tip`.
-VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip);
+// A push button at least `anchoMinimo` pixels wide whose tip text is `tip`.
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
+                        int anchoMinimo = 96);
 
 // A command button `anchoTwips` x `altoTwips`, as its form sizes it, widened only where its caption
 // needs more. Called once the caption is set.

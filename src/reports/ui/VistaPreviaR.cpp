@@ -33,6 +33,7 @@
 #include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/ErrorReporte.h"
@@ -76,11 +77,8 @@ bool ImprimirEnImpresora(const ImpresionGrid& impresion, int desde, int hasta) {
 }
 
 VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->SetCaption(texto);
-  if (!tip.isEmpty()) b->setToolTip(tip);
-  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  VyrButton* b = BotonDialogo(padre, QString::fromLatin1(nombre), texto, tip, 0);
+  if (!titulo.isEmpty()) FijarTag(b, titulo);
   return b;
 }
 
