@@ -272,7 +272,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     altoVisibleText1 = altoVentana - kText1Top - pieVentana;
   }
 
-  ventana.setFixedSize(PixelesDeTwips(anchoVentana), PixelesDeTwips(altoVentana));
+  // The width above is the outer one: the client area leaves out the two side borders.
+  ventana.setFixedSize(PixelesDeTwips(anchoVentana - frmMsgBox::BordesTwips), PixelesDeTwips(altoVentana));
   ventana.AreaTexto->setGeometry(RectTwips(kText1Left, kText1Top, anchoText1, altoVisibleText1));
   // A wrapped body that needs more room than the layout gives it scrolls rather than
   // being cut off.
