@@ -42,8 +42,20 @@ VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& ca
 }
 
 void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips) {
-  boton->setFixedSize(std::max(PixelesDeTwips(anchoTwips), boton->minimumSizeHint().width()), PixelesDeTwips(altoTwips));
+  AltoBotonTwips(boton, altoTwips);
+  boton->setFixedWidth(std::max(PixelesDeTwips(anchoTwips), boton->minimumSizeHint().width()));
 }
+
+namespace {
+const char* const kAltoDiseno = "altoDiseno";
+}
+
+void AltoBotonTwips(QWidget* boton, double altoTwips) {
+  boton->setFixedHeight(PixelesDeTwips(altoTwips));
+  boton->setProperty(kAltoDiseno, PixelesDeTwips(altoTwips));
+}
+
+int AltoDisenoBoton(const QWidget* boton) { return boton->property(kAltoDiseno).toInt(); }
 
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho) {
   auto* o = new VyrOption(padre);

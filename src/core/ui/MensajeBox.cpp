@@ -17,6 +17,7 @@
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/IconosMensaje.h"
 #include "core/ui/frmMsgBox.h"
 #include "platform/db/BaseDatos.h"
@@ -70,6 +71,7 @@ VyrButton* NuevoBoton(QWidget* padre, const char* nombre, ColorOle fondo) {
   b->SetFont(FuenteVyr(QStringLiteral("Arial"), 9));
   b->SetBackColor(fondo);
   b->SetHoverColor(RGBVyr(98, 133, 168));
+  AltoBotonTwips(b, kAltoBoton);
   b->setGeometry(RectTwips(0, 2790, kAnchoBoton, kAltoBoton));
   b->hide();
   return b;
