@@ -840,7 +840,8 @@ TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
 
 // "Salvar" and "Retorno" stand inside the outer frame at its foot, under everything else it holds,
 // in each shape of the two-column dialog and in the strap-beam dialog; the two-rectangle and the
-// strap-beam dialogs give them their forms' 1605 x 675 twips, with the caption whole.
+// strap-beam dialogs give them their forms' 1605 x 675 twips, with the caption whole, and
+// "Factor Mayoración" its 2115 x 465.
 TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
   auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma) {
     d.show();
@@ -863,6 +864,12 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
       if (tamanoDeForma) {
         EXPECT_EQ(b->size(), QSize(PixelesDeTwips(1605), PixelesDeTwips(675))) << forma << " " << nombre;
       }
+    }
+    if (tamanoDeForma) {
+      auto* factor = d.findChild<VyrButton*>(QStringLiteral("QzButton4"));
+      ASSERT_NE(factor, nullptr) << forma;
+      EXPECT_EQ(factor->Caption(), "Factor Mayoración") << forma;
+      EXPECT_EQ(factor->size(), QSize(PixelesDeTwips(2115), PixelesDeTwips(465))) << forma;
     }
   };
   for (int modo : {0, 1, 2}) {

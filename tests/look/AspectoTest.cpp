@@ -33,6 +33,7 @@
 #include "controls/textbox/VyrText.h"
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/VentanasRevision.h"
 #include "diseno/ui/SuperficieVentana.h"
 #include "diseno/engine/BaseReporte.h"
@@ -578,11 +579,21 @@ TEST(Aspecto, FallaEnDefectosSembrados) {
          const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
          d.setFixedSize(defecto ? area.width() + 40 : 300, 120);
        }},
-      {"button between the natural and the design command height", "alto-boton",
+      {"button between the natural and its recorded design height", "alto-boton",
        [](QDialog& d, bool defecto) {
          auto* b = new QPushButton(QStringLiteral("Retorno"), &d);
          b->setObjectName(QStringLiteral("QzButton8"));
+         AltoBotonTwips(b, 675);
+         b->setMinimumHeight(0);
+         b->setMaximumHeight(QWIDGETSIZE_MAX);
          b->setGeometry(10, 10, 107, defecto ? 40 : 45);
+       }},
+      {"button at a command height its form does not give it", "alto-boton",
+       [](QDialog& d, bool defecto) {
+         auto* b = new QPushButton(QStringLiteral("Retorno"), &d);
+         b->setObjectName(QStringLiteral("QzButton8"));
+         if (!defecto) AltoBotonTwips(b, 675);
+         b->setGeometry(10, 10, 107, 45);
        }},
       {"overlapping siblings", "solape",
        [](QDialog& d, bool defecto) {

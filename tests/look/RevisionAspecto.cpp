@@ -1,5 +1,6 @@
 #include "RevisionAspecto.h"
 
+#include "core/ui/ConstruirDialogo.h"
 #include "shell/engine/ArchivoTapiz.h"
 
 #include <QAbstractButton>
@@ -458,8 +459,8 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
     if (w != ventana && EsBotonTexto(w)) {
       const int hint = w->sizeHint().height();
       const int h = w->height();
-      const bool altoDiseno = std::find(std::begin(AltosBotonDiseno), std::end(AltosBotonDiseno), h) != std::end(AltosBotonDiseno);
-      if (h < hint || (!altoDiseno && (h > hint + HolguraAltoBoton || h > AltoMaximoBoton)))
+      const bool altoDiseno = AltoDisenoBoton(w) > 0 && h == AltoDisenoBoton(w);
+      if (!altoDiseno && (h < hint || h > hint + HolguraAltoBoton || h > AltoMaximoBoton))
         fallo(w, qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
                                                    : static_cast<ControlVyr*>(w)->Propiedad(QStringLiteral("Caption")).toString(),
               QStringLiteral("alto-boton"),

@@ -4,12 +4,9 @@
 namespace cimbra::aspecto {
 
 // A text button is between its sizeHint().height() and that + 6 px, and never taller than 34 px,
-// or it has one of the design's command heights: 495 twips (message boxes and list editors),
-// 675 twips (command bars, dialog commands), 645 twips (the report viewer's frame) and 705 twips
-// (the drawing export's commands); and the design windows' view buttons: 525, 555 and 585 twips.
+// or it has the design height its form gives it and records (AltoDisenoBoton).
 inline constexpr int HolguraAltoBoton = 6;
 inline constexpr int AltoMaximoBoton = 34;
-inline constexpr int AltosBotonDiseno[] = {33, 35, 37, 39, 43, 45, 47};
 
 // Text fits: horizontalAdvance(text) <= contents width + this tolerance; font height <= contents height.
 inline constexpr int ToleranciaTexto = 1;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/frame/VyrFrame.h"
@@ -229,13 +230,30 @@ TEST_F(EdicionLosaF, CasoDeLasCargasAlSoltarYVolverAPulsar) {
   EXPECT_EQ(w->ListaDesplegada, 1);
 }
 
-// The perspective dialog keeps all four buttons in its frame.
+// The perspective dialog keeps all four buttons in its frame, each at its form's place and size,
+// widened only where the caption needs it.
 TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
   Perspectiva d({});
+  d.show();
+  QApplication::processEvents();
   auto* marco = d.findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
   ASSERT_NE(marco, nullptr);
-  for (VyrButton* b : {d.QzButton1, d.QzButton2, d.QzButton5, d.QzButton3})
-    EXPECT_TRUE(marco->isAncestorOf(b)) << b->objectName().toStdString();
+  EXPECT_EQ(marco->geometry(), RectTwips(180, 30, 4905, 2775));
+  const struct {
+    VyrButton* boton;
+    QRect lugar;
+  } casos[] = {{d.QzButton1, RectTwips(210, 660, 1485, 585)},
+               {d.QzButton2, RectTwips(1740, 660, 1485, 585)},
+               {d.QzButton5, RectTwips(3270, 660, 1425, 585)},
+               {d.QzButton3, RectTwips(1650, 1710, 1605, 675)}};
+  for (const auto& c : casos) {
+    const std::string que = c.boton->objectName().toStdString();
+    EXPECT_EQ(c.boton->parentWidget(), marco) << que;
+    EXPECT_EQ(c.boton->pos(), c.lugar.topLeft()) << que;
+    EXPECT_EQ(c.boton->height(), c.lugar.height()) << que;
+    EXPECT_EQ(c.boton->width(), std::max(c.lugar.width(), c.boton->minimumSizeHint().width())) << que;
+    EXPECT_LE(c.boton->fontMetrics().horizontalAdvance(c.boton->Caption()), c.boton->width()) << que;
+  }
 }
 
 // "Fijar un Valor...": the stored block, the active cell, refusals, and what it leaves alone.

@@ -20,6 +20,7 @@
 #include "LectorXlsx.h"
 #include "Modales.h"
 #include "../controls/comun/RelojFalso.h"
+#include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
@@ -744,6 +745,29 @@ TEST(OpcionExportar2, ElDibujoDelTituloCambiaCada400ms) {
     }
   }
   EXPECT_EQ(vistos[4], vistos[0]) << "four frames, then the first again";
+}
+
+// The format dialog's frame, formats and buttons at their form's places and sizes, one under the
+// other and the two buttons side by side at the foot.
+TEST(OpcionExportar2, SusControlesEnSusLugares) {
+  OpcionExportar2 d;
+  d.show();
+  QApplication::processEvents();
+  ASSERT_NE(d.QzFrame1, nullptr);
+  EXPECT_EQ(d.QzFrame1->geometry(), RectTwips(180, 30, 4515, 4485));
+  const struct {
+    const char* nombre;
+    QRect lugar;
+  } casos[] = {{"Option1", RectTwips(900, 660, 2775, 435)},  {"Option2", RectTwips(900, 1170, 2775, 435)},
+               {"Option3", RectTwips(900, 1680, 2775, 435)}, {"Option4", RectTwips(900, 2190, 2775, 435)},
+               {"Option5", RectTwips(900, 2700, 2775, 465)}, {"QzButton8", RectTwips(1500, 3420, 765, 645)},
+               {"QzButton6", RectTwips(2280, 3420, 765, 645)}};
+  for (const auto& c : casos) {
+    auto* w = d.findChild<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_NE(w, nullptr) << c.nombre;
+    EXPECT_EQ(w->parentWidget(), d.QzFrame1) << c.nombre;
+    EXPECT_EQ(w->geometry(), c.lugar) << c.nombre;
+  }
 }
 
 // The format dialog keeps its designed size, and a double click on a format chooses it at once.

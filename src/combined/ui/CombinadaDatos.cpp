@@ -133,7 +133,8 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   const char* const* nombres = dosRectangulos ? kNombresCajasDR : kNombresCajas;
   VyrFrame* marco = Marco();
-  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
+  QVBoxLayout* derecha =
+      ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos), dosRectangulos ? QSize(2115, 465) : QSize());
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
     auto* d = new VyrDouble(contenedor);

@@ -66,7 +66,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
     : DialogoDatosCombinada(QStringLiteral("CombinadaDatosV"), QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"), 13455, 9105,
                             QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre) {
   VyrFrame* marco = Marco();
-  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco));
+  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco), QSize(2115, 465));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
     auto* d = new VyrDouble(contenedor);

@@ -32,7 +32,7 @@ DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QStrin
   raiz->addWidget(marco_);
 }
 
-QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
+QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo, QSize factorTwips) {
   auto* contenido = new QVBoxLayout(marco_);
   auto* capa = new QHBoxLayout;
   contenido->addLayout(capa, 1);
@@ -44,6 +44,7 @@ QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
   QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
   QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
   QzButton4->setMinimumWidth(150);
+  if (!factorTwips.isEmpty()) TamanoBotonTwips(QzButton4, factorTwips.width(), factorTwips.height());
   auto* arriba = new QHBoxLayout;
   arriba->addStretch();
   arriba->addWidget(QzButton4);

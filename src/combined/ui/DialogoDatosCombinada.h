@@ -41,8 +41,8 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
                         QWidget* padre);
 
   // The sketch (a child of Marco()) at the frame's left; the column for the boxes at its right,
-  // "Factor Mayoración" already at its top.
-  QVBoxLayout* ColumnaDatos(QWidget* bosquejo);
+  // "Factor Mayoración" already at its top, `factorTwips` in size where given.
+  QVBoxLayout* ColumnaDatos(QWidget* bosquejo, QSize factorTwips = {});
   // After the boxes: the button row, the tips, the footing shown and no changes yet. With
   // `botonesTwips` "Salvar" and "Retorno" take that size; without it their natural one.
   void Terminar(QSize botonesTwips = {});

@@ -31,18 +31,31 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips) {
   d->setFixedSize(std::max(PixelesDeTwips(anchoTwips), necesario.width()), std::max(PixelesDeTwips(altoTwips), necesario.height()));
 }
 
-VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip) {
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
+                        int anchoMinimo) {
   auto* b = new VyrButton(padre);
   b->setObjectName(nombre);
   b->SetCaption(caption);
   b->setToolTip(tip);
-  b->setMinimumWidth(96);
+  b->setMinimumWidth(anchoMinimo);
   return b;
 }
 
 void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips) {
-  boton->setFixedSize(std::max(PixelesDeTwips(anchoTwips), boton->minimumSizeHint().width()), PixelesDeTwips(altoTwips));
+  AltoBotonTwips(boton, altoTwips);
+  boton->setFixedWidth(std::max(PixelesDeTwips(anchoTwips), boton->minimumSizeHint().width()));
 }
+
+namespace {
+const char* const kAltoDiseno = "altoDiseno";
+}
+
+void AltoBotonTwips(QWidget* boton, double altoTwips) {
+  boton->setFixedHeight(PixelesDeTwips(altoTwips));
+  boton->setProperty(kAltoDiseno, PixelesDeTwips(altoTwips));
+}
+
+int AltoDisenoBoton(const QWidget* boton) { return boton->property(kAltoDiseno).toInt(); }
 
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho) {
   auto* o = new VyrOption(padre);

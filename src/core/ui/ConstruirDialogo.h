@@ -26,12 +26,20 @@ void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
 // need where they do not fit in it. Called once its controls are in place.
 void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 
-// A push button at least 96 pixels wide whose tip text is `tip`.
-VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip);
+// A push button at least `anchoMinimo` pixels wide whose tip text is `tip`.
+VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
+                        int anchoMinimo = 96);
 
 // A command button `anchoTwips` x `altoTwips`, as its form sizes it, widened only where its caption
-// needs more. Called once the caption is set.
+// needs more. Called once the caption is set. Records its design height (AltoBotonTwips).
 void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips);
+
+// A command button fixed at its form's height `altoTwips`, recorded as the button's design height
+// so that the look check holds it to that height rather than to its natural one.
+void AltoBotonTwips(QWidget* boton, double altoTwips);
+
+// The design height (pixels) AltoBotonTwips recorded for `boton`; 0 when it has none.
+int AltoDisenoBoton(const QWidget* boton);
 
 // An option button at least `ancho` pixels wide and 22 high.
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho = 300);

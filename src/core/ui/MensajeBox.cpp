@@ -17,6 +17,7 @@
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/IconosMensaje.h"
 #include "core/ui/frmMsgBox.h"
 #include "platform/db/BaseDatos.h"
@@ -70,6 +71,7 @@ VyrButton* NuevoBoton(QWidget* padre, const char* nombre, ColorOle fondo) {
   b->SetFont(FuenteVyr(QStringLiteral("Arial"), 9));
   b->SetBackColor(fondo);
   b->SetHoverColor(RGBVyr(98, 133, 168));
+  AltoBotonTwips(b, kAltoBoton);
   b->setGeometry(RectTwips(0, 2790, kAnchoBoton, kAltoBoton));
   b->hide();
   return b;
@@ -272,7 +274,8 @@ int16_t MostrarMensaje(const QString& Mensaje, const QString& Encabezado, const 
     altoVisibleText1 = altoVentana - kText1Top - pieVentana;
   }
 
-  ventana.setFixedSize(PixelesDeTwips(anchoVentana), PixelesDeTwips(altoVentana));
+  // The width above is the outer one: the client area leaves out the two side borders.
+  ventana.setFixedSize(PixelesDeTwips(anchoVentana - frmMsgBox::BordesTwips), PixelesDeTwips(altoVentana));
   ventana.AreaTexto->setGeometry(RectTwips(kText1Left, kText1Top, anchoText1, altoVisibleText1));
   // A wrapped body that needs more room than the layout gives it scrolls rather than
   // being cut off.

@@ -22,6 +22,8 @@ class frmMsgBox : public QDialog {
   // The window's heights in its layout are outer heights; the client area we size leaves out the
   // title bar (31 px) and the two borders (4 px each) of a fixed single-border window, in twips.
   static constexpr int MarcoTwips = 585;
+  // Its widths are outer widths too: the client area leaves out the two side borders.
+  static constexpr int BordesTwips = 120;
 
   VyrPanel* Panel1 = nullptr;
   VyrPanel* Label1 = nullptr;

@@ -63,6 +63,7 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
 
 void ColocarBotonPanel(VyrButton* boton, double izquierda, double ancho) {
   boton->setMinimumWidth(0);
+  AltoBotonTwips(boton, 675);
   boton->setGeometry(PixelesDeTwips(izquierda), PixelesDeTwips(120), PixelesDeTwips(ancho), PixelesDeTwips(675));
 }
 

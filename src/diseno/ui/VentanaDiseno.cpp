@@ -161,7 +161,7 @@ void VentanaDiseno::CrearControles() {
   Spread1->fijarAnchoColumna(1, 44);
   Spread1->installEventFilter(this);
   QzExcel = Boton(Panel3, QStringLiteral("QzExcel"), config_.excel);
-  QzExcel->setFixedHeight(Px(kAltoBotonComando));
+  AltoBotonTwips(QzExcel, kAltoBotonComando);
   connect(QzExcel, &VyrButton::Click, this, &VentanaDiseno::ExportarExcel);
 
   Container = new VyrPanel(this);
@@ -225,7 +225,7 @@ void VentanaDiseno::CrearControles() {
   // The command bar: previous/next, then the nine commands sharing the bar's width at the bar's
   // button height, each at least the width of its caption.
   for (VyrButton* b : {QzButton1, QzButton5, QzButton7, QzButton4, QzButton6, QzButton11, Button1, QzButton9, QzButton2})
-    b->setFixedHeight(Px(kAltoBotonComando));
+    AltoBotonTwips(b, kAltoBotonComando);
   auto* filaComandos = new QHBoxLayout(Panel1);
   const int margenComandos = (Px(kAltoPanel1) - Px(kAltoBotonComando)) / 2;
   filaComandos->setContentsMargins(2 * kHueco, margenComandos, 2 * kHueco, margenComandos);
@@ -600,7 +600,7 @@ void VentanaDiseno::FijarComandosLista(QWidget* panel) {
 
 VyrButton* VentanaDiseno::AgregarComando(const QString& nombre, const TextoBoton& texto) {
   VyrButton* b = Boton(Panel1, nombre, texto);
-  b->setFixedHeight(Px(kAltoBotonComando));
+  AltoBotonTwips(b, kAltoBotonComando);
   auto* fila = static_cast<QHBoxLayout*>(Panel1->layout());
   fila->insertWidget(fila->indexOf(QzButton2), b, 1);
   return b;

@@ -117,6 +117,7 @@ ExportarGrafico::ExportarGrafico(QWidget* padre) : QDialog(padre) {
                             double izquierda, double ancho) {
     VyrButton* b = BotonDialogo(panel_, QString::fromLatin1(nombre), texto, tip);
     if (!titulo.isEmpty()) FijarTag(b, titulo);
+    AltoBotonTwips(b, 705);
     b->setGeometry(RectTwips(izquierda, 1320, ancho, 705));
     return b;
   };

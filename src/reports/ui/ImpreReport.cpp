@@ -13,6 +13,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
@@ -42,11 +43,8 @@ const Opcion Opciones[5] = {
 };
 
 VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->SetCaption(texto);
-  b->setToolTip(tip);
-  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  VyrButton* b = BotonDialogo(padre, QString::fromLatin1(nombre), texto, tip, 0);
+  if (!titulo.isEmpty()) FijarTag(b, titulo);
   return b;
 }
 

@@ -17,6 +17,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/General2022.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "reports/engine/ErrorReporte.h"
 #include "reports/engine/EstadoReportes.h"
@@ -27,12 +28,7 @@ namespace cimbra {
 
 namespace {
 VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, QWidget* padre) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->SetCaption(texto);
-  b->setToolTip(tip);
-  b->setMinimumWidth(100);
-  return b;
+  return BotonDialogo(padre, QString::fromLatin1(nombre), texto, tip, 100);
 }
 
 VyrCheck* Casilla(const QString& texto, const char* nombre, bool marcada, QWidget* padre) {

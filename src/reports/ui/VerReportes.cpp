@@ -157,7 +157,7 @@ VerReportes::VerReportes(DocumentoPaginado documento, QWidget* padre) : QDialog(
   const auto boton = [panel](const QString& texto, const char* nombre, const QString& tip, const QString& titulo) {
     VyrButton* b = BotonDialogo(panel, QString::fromLatin1(nombre), texto, tip);
     if (!titulo.isEmpty()) FijarTag(b, titulo);
-    b->setFixedSize(PixelesDeTwips(1815), PixelesDeTwips(645));
+    TamanoBotonTwips(b, 1815, 645);
     return b;
   };
   VyrButton* imprimir = boton(QStringLiteral("Imprimir"), "Button1", QStringLiteral("Imprimir el informe en la impresora seleccionada "),

@@ -33,6 +33,7 @@
 #include "controls/vyrbasic/VyrLabel.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "platform/grid/Grid.h"
 #include "reports/engine/ErrorReporte.h"
@@ -76,11 +77,8 @@ bool ImprimirEnImpresora(const ImpresionGrid& impresion, int desde, int hasta) {
 }
 
 VyrButton* Boton(const QString& texto, const char* nombre, const QString& tip, const QString& titulo, QWidget* padre) {
-  auto* b = new VyrButton(padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->SetCaption(texto);
-  if (!tip.isEmpty()) b->setToolTip(tip);
-  if (!titulo.isEmpty()) b->setProperty("Tag", titulo);
+  VyrButton* b = BotonDialogo(padre, QString::fromLatin1(nombre), texto, tip, 0);
+  if (!titulo.isEmpty()) FijarTag(b, titulo);
   return b;
 }
 
@@ -941,7 +939,8 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
   marco->FijarPropiedad(QStringLiteral("PictureAnimDelay"), 400);
   marco->FijarPropiedad(QStringLiteral("PictureAnimEnabled"), true);
   QzFrame1 = marco;
-  auto* c = new QVBoxLayout(marco);
+  // Every control at its place (twips).
+  marco->setGeometry(RectTwips(180, 30, 4515, 4485));
   const char* textos[5] = {"Microsoft Excel (XLS)", "HTML con Borde", "HTML  sin Borde", "Archivo de Texto", "Archivo XML"};
   for (int i = 0; i < 5; ++i) {
     Opciones[i] = new VyrOption(marco);
@@ -953,22 +952,20 @@ OpcionExportar2::OpcionExportar2(QWidget* padre) : QDialog(padre) {
       Opciones[i]->SetValue(true);
       Aceptar();
     });
-    c->addWidget(Opciones[i]);
+    Opciones[i]->setGeometry(RectTwips(900, 660 + 510 * i, 2775, i == 4 ? 465 : 435));
   }
   Opciones[0]->SetValue(true);
-  auto* botones = new QHBoxLayout;
-  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
+  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip, double izquierda) {
     auto* b = new VyrButton(marco);
     b->setObjectName(QString::fromLatin1(nombre));
     b->SetPicture(style()->standardIcon(imagen).pixmap(24, 24));
     b->setToolTip(QString::fromLatin1(tip));
-    botones->addWidget(b);
+    TamanoBotonTwips(b, 765, 645);
+    b->move(PixelesDeTwips(izquierda), PixelesDeTwips(3420));
     return b;
   };
-  VyrButton* aceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ");
-  VyrButton* cancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ");
-  c->addLayout(botones);
-  (new QVBoxLayout(this))->addWidget(marco);
+  VyrButton* aceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ", 1500);
+  VyrButton* cancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ", 2280);
   connect(aceptar, &VyrButton::Click, this, &OpcionExportar2::Aceptar);
   connect(cancelar, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, tip_);

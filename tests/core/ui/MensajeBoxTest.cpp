@@ -284,17 +284,21 @@ Medidas Medir(const QString& mensaje, int32_t botones, int32_t icono = 0, const 
 }
 
 TEST(MensajeBox, AnchosMinimosYTope) {
-  // A short text: 3900 twips with "Aceptar", 4300 with two or three buttons.
-  EXPECT_EQ(Medir(QStringLiteral("Listo."), 0).ventana.width(), PixelesDeTwips(3900));
-  EXPECT_EQ(Medir(QStringLiteral("Listo."), 1).ventana.width(), PixelesDeTwips(4300));
-  EXPECT_EQ(Medir(QStringLiteral("Listo."), 2).ventana.width(), PixelesDeTwips(4300));
-  // A set without buttons takes the two-button minimum.
-  EXPECT_EQ(Medir(QStringLiteral("Listo."), 5).ventana.width(), PixelesDeTwips(4300));
+  // The widths are outer ones, as the heights are: the client area leaves out the two side borders.
+  // A short text: 3900 twips with "Aceptar", 4300 with two or three buttons; a set without
+  // buttons takes the two-button minimum.
+  const struct {
+    int32_t juego;
+    int exterior;
+  } minimos[] = {{0, 3900}, {1, 4300}, {2, 4300}, {5, 4300}};
+  for (const auto& c : minimos)
+    EXPECT_EQ(Medir(QStringLiteral("Listo."), c.juego).ventana.width(), PixelesDeTwips(c.exterior - frmMsgBox::BordesTwips))
+        << "set " << c.juego;
 
   // A long line caps the window at 10500 with a 9600-wide text area.
   const QString largo = QString(QStringLiteral("palabra ")).repeated(60);
   const Medidas tope = Medir(largo, 0);
-  EXPECT_EQ(tope.ventana.width(), PixelesDeTwips(10500));
+  EXPECT_EQ(tope.ventana.width(), PixelesDeTwips(10500 - frmMsgBox::BordesTwips));
   EXPECT_EQ(tope.texto.width(), PixelesDeTwips(9600));
   // Six wrapped lines do not fit in one line plus 500 twips: the body scrolls, nothing is cut.
   EXPECT_GT(tope.maximoScroll, 0);
@@ -303,9 +307,9 @@ TEST(MensajeBox, AnchosMinimosYTope) {
   // Under the cap the window is the text area plus 1000 twips, and the text area's
   // height is the text's plus 200 (one line here) against plus 500 when capped.
   const Medidas medio = Medir(QString(QStringLiteral("palabra ")).repeated(12), 0);
-  EXPECT_LT(medio.ventana.width(), PixelesDeTwips(10500));
-  EXPECT_GT(medio.ventana.width(), PixelesDeTwips(3900));
-  EXPECT_NEAR(medio.ventana.width(), medio.texto.width() + PixelesDeTwips(1000), 1);
+  EXPECT_LT(medio.ventana.width(), PixelesDeTwips(10500 - frmMsgBox::BordesTwips));
+  EXPECT_GT(medio.ventana.width(), PixelesDeTwips(3900 - frmMsgBox::BordesTwips));
+  EXPECT_NEAR(medio.ventana.width() + PixelesDeTwips(frmMsgBox::BordesTwips), medio.texto.width() + PixelesDeTwips(1000), 1);
   EXPECT_NEAR(tope.texto.height() - medio.texto.height(), PixelesDeTwips(300), 1);
   // Height: the outer window is the text area + its top (780 twips) + 1400 twips; the client
   // area leaves the title bar and borders out. Capped or not, one line or several.
