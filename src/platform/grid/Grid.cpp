@@ -362,12 +362,6 @@ void Grid::fijarColorMarcada(const Bloque& bloque, const QColor& color) {
   aplicar(bloque, &Ajuste::colorMarcada, color);
 }
 
-void Grid::marcarCasilla(int columna, int fila, bool marcada) {
-  fijarTexto(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
-  if (const std::optional<QColor> color = formato(columna, fila).colorMarcada)
-    fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *color : QColor(Qt::white));
-}
-
 void Grid::fijarLista(const Bloque& bloque, const QStringList& elementos) { aplicar(bloque, &Ajuste::lista, elementos); }
 
 bool Grid::alternarCasilla(int columna, int fila) {
