@@ -789,10 +789,13 @@ void Grid::cambiarFoco(bool dentro) {
     fijarModo(ModoOperacion::Normal);
   } else if (*modoSinFoco_ == ModoOperacion::SeleccionSencilla && filas() > 0) {
     fijarModo(ModoOperacion::SeleccionSencilla);
-    const int f = std::clamp(filaActiva(), 1, filas()) - 1;
-    selectionModel()->select(QItemSelection(model()->index(f, 0), model()->index(f, columnas() - 1)),
-                             QItemSelectionModel::ClearAndSelect);
-    filaSinFoco_ = true;
+    // A sheet that shows no current cell yet shows no row either: none has been chosen.
+    if (muestraCeldaActual()) {
+      const int f = std::clamp(filaActiva(), 1, filas()) - 1;
+      selectionModel()->select(QItemSelection(model()->index(f, 0), model()->index(f, columnas() - 1)),
+                               QItemSelectionModel::ClearAndSelect);
+      filaSinFoco_ = true;
+    }
   } else {
     fijarModo(ModoOperacion::SoloLectura);
   }

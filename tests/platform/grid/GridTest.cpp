@@ -317,10 +317,13 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     int filas;
     ModoOperacion fuera;
     bool filaElegida;
+    bool sinCeldaHastaClic = false;
   } casos[] = {
       {"only reads out of focus", ModoOperacion::SoloLectura, 4, ModoOperacion::SoloLectura, false},
       {"shows the active row out of focus", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, true},
       {"an empty sheet only reads", ModoOperacion::SeleccionSencilla, 0, ModoOperacion::SoloLectura, false},
+      {"a sheet never clicked shows no row", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, false,
+       true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -333,6 +336,7 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     g->fijarLista(Bloque::Columnas(3, 3), {QStringLiteral("X"), QStringLiteral("Y")});
     g->fijarFilas(c.filas);
     g->fijarModoSinFoco(c.sinFoco);
+    g->fijarSinCeldaHastaClic(c.sinCeldaHastaClic);
     otro->setFocus();  // the window opens on the other box
     ventana.show();
     ventana.activateWindow();
@@ -341,6 +345,13 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the focus never was in: the mode stays";
     g->setFocus();
     EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.sinCeldaHastaClic) {
+      otro->setFocus();
+      EXPECT_EQ(g->modo(), c.fuera);
+      EXPECT_FALSE(g->muestraCeldaActual());
+      EXPECT_TRUE(g->selectedRanges().isEmpty()) << "a focus pass shows no row on a sheet never clicked";
+      g->setFocus();
+    }
     if (c.filas > 0) {
       g->fijarCeldaActiva(2, 3);
       QTest::keyClick(g, Qt::Key_F2);
