@@ -122,7 +122,11 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     ASSERT_EQ(f->Spread2->filas(), 3);
     ASSERT_EQ(f->Spread3->filas(), 4);
     ASSERT_EQ(f->Spread4->filas(), 3);
-    EXPECT_EQ(f->Spread3->texto(2, 4), "1");
+    // The program's ticks leave the boxes white: only the user's click tints one.
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(f->Spread3->texto(2, i), "1") << i;
+      EXPECT_EQ(f->Spread3->formato(2, i).fondo, QColor(Qt::white)) << i;
+    }
     EXPECT_EQ(*f->Spread3->numero(3, 4), 0.4);
     for (int i = 1; i <= 4; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
     f->ColoqueEjes();
@@ -191,6 +195,19 @@ TEST_F(VentanaViga, VidaDeUnaVigaPorSusDialogos) {
     EXPECT_EQ(FilasElemento(t, "VA-3"), 0) << t;
     EXPECT_GT(FilasElemento(t, "VA-1"), 0) << t;
   }
+
+  // A stored beam opens with its columns ticked on white boxes.
+  g.Paso("FranjaVigaDatos", [&](QWidget* d) {
+    auto* f = static_cast<FranjaVigaDatos*>(d);
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(f->Spread3->texto(2, i), "1") << i;
+      EXPECT_EQ(f->Spread3->formato(2, i).fondo, QColor(Qt::white)) << i;
+    }
+    Pulsar(f->QzButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
 
   // After a cell's editor opened, whether its text changed, stayed or was dropped in the editor,
   // the first Esc only clears the edit mark; the second closes the dialog.

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -1157,6 +1158,7 @@ TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
   EXPECT_DOUBLE_EQ(d.Spread2->numero(1, 3).value_or(-1), 10);
   EXPECT_EQ(d.Spread1->textoEncabezado(2, 3), QStringLiteral("Eje"));
   EXPECT_EQ(d.Spread2->textoEncabezado(1, 1), QStringLiteral("Coordenadas"));
+  EXPECT_EQ(d.Spread2->modo(), ModoOperacion::SoloLectura) << "the second grid waits for the focus";
   Guion g;
   d.Spread1->fijarCeldaActiva(1, 2);
   g.Responder({0});
@@ -1176,6 +1178,21 @@ TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
   d.Spread2->fijarNumero(1, 5, 7.5);
   d.Spread2->fijarTexto(3, 5, QStringLiteral(" 2a "));
   EXPECT_EQ(m.NEjesX, 3) << "the grids are a working copy";
+  // A grid is edited only while the focus is in it: a name typed in the first and the focus taken
+  // straight from its editor to the second leaves the first read-only and the second editable.
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.Spread1->setFocus();
+  EXPECT_EQ(d.Spread1->modo(), ModoOperacion::Normal);
+  d.Spread1->fijarCeldaActiva(3, 1);
+  QTest::keyClick(d.Spread1, 'Q');
+  ASSERT_NE(d.Spread1->findChild<QLineEdit*>(), nullptr) << "typing opens the cell's editor";
+  d.Spread2->setFocus();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(d.Spread1->texto(3, 1), QStringLiteral("Q"));
+  EXPECT_EQ(d.Spread1->modo(), ModoOperacion::SoloLectura);
+  EXPECT_EQ(d.Spread2->modo(), ModoOperacion::Normal);
 
   g.Responder({2});
   d.Aceptar();
@@ -1187,6 +1204,7 @@ TEST_F(EdicionLosaF, LineasResistentesNuevaEliminarYSalvar) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(CambioJuntas, -1);
   ASSERT_EQ(m.NEjesX, 2);
+  EXPECT_EQ(m.EjesX[1], QStringLiteral("Q"));
   EXPECT_EQ(m.EjesX[2], QStringLiteral("C"));
   EXPECT_DOUBLE_EQ(m.LineasRX[2].Y, 8);
   EXPECT_DOUBLE_EQ(m.LineasRX[2].Z, 0);

@@ -127,6 +127,11 @@ TEST_F(VentanaFranjaLosa, VidaDeUnaFranjaPorSusDialogos) {
     EXPECT_EQ(f->Spread1->filas(), 3);
     ASSERT_EQ(f->Spread2->filas(), 2);
     ASSERT_EQ(f->Spread3->filas(), 3);
+    // The program's ticks leave the boxes white: only the user's click tints one.
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(f->Spread3->texto(2, i), "1") << i;
+      EXPECT_EQ(f->Spread3->formato(2, i).fondo, QColor(Qt::white)) << i;
+    }
     EXPECT_FALSE(f->Salvar()) << "spans of length 0";
     for (int i = 1; i <= 3; ++i) f->Spread1->fijarTexto(1, i, QString(QChar('A' + i - 1)));
     f->ColoqueEjes();
@@ -203,6 +208,12 @@ TEST_F(VentanaFranjaLosa, CerrarDatosConCambios) {
   Guion g;
   g.Paso("FranjaLosaDatos", [&](QWidget* d) {
     auto* f = static_cast<FranjaLosaDatos*>(d);
+    // A stored strip opens with its supports ticked on white boxes.
+    ASSERT_EQ(f->Spread3->filas(), 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(f->Spread3->texto(2, i), "1") << i;
+      EXPECT_EQ(f->Spread3->formato(2, i).fondo, QColor(Qt::white)) << i;
+    }
     Teclear(f->Double1, "0.8");
     EXPECT_TRUE(f->Modificado());
     g.Responder({2});

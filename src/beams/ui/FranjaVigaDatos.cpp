@@ -230,7 +230,7 @@ void FranjaVigaDatos::ColoquePantalla() {
       Spread1->fijarTexto(1, i, f.Eje[k]);
       Spread3->fijarTexto(1, i, f.Eje[k]);
       const ColumnaFranja& c = f.Columnas[k];
-      Spread3->marcarCasilla(2, i, c.Opcion);
+      Spread3->fijarTexto(2, i, c.Opcion ? QStringLiteral("1") : QStringLiteral("0"));
       Spread3->fijarNumero(3, i, c.AX);
       Spread3->fijarNumero(4, i, c.AY);
       if (i > nt) continue;
@@ -277,7 +277,7 @@ void FranjaVigaDatos::ColoqueDatos() {
     Spread2->fijarNumero(1, i, 0.0);
     for (int k : {i, i + 1}) {
       if (!Spread3->texto(3, k).trimmed().isEmpty()) continue;
-      Spread3->marcarCasilla(2, k, true);
+      Spread3->fijarTexto(2, k, QStringLiteral("1"));
       Spread3->fijarNumero(3, k, 0.4);
       Spread3->fijarNumero(4, k, 0.4);
     }

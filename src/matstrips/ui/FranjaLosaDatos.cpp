@@ -205,7 +205,7 @@ void FranjaLosaDatos::ColoquePantalla() {
       const ApoyoFranjaLosa& a = f.Apoyos[static_cast<size_t>(i)];
       Spread1->fijarTexto(1, i, a.Eje);
       Spread3->fijarTexto(1, i, a.Eje);
-      Spread3->marcarCasilla(2, i, a.Apoyo);
+      Spread3->fijarTexto(2, i, a.Apoyo ? QStringLiteral("1") : QStringLiteral("0"));
       if (i <= nt) {
         Spread2->fijarTexto(0, i, a.Eje + QStringLiteral(" - ") + f.Apoyos[static_cast<size_t>(i + 1)].Eje);
         Spread2->fijarNumero(1, i, f.Tramos[static_cast<size_t>(i)].LT);
@@ -237,7 +237,7 @@ void FranjaLosaDatos::ColoqueDatos() {
     if (!Spread2->texto(1, i).trimmed().isEmpty()) continue;
     Spread2->fijarNumero(1, i, 0.0);
     Spread2->fijarNumero(2, i, 0.0);
-    for (int k : {i, i + 1}) Spread3->marcarCasilla(2, k, true);
+    for (int k : {i, i + 1}) Spread3->fijarTexto(2, k, QStringLiteral("1"));
   }
   colocando_ = false;
 }

@@ -362,12 +362,6 @@ void Grid::fijarColorMarcada(const Bloque& bloque, const QColor& color) {
   aplicar(bloque, &Ajuste::colorMarcada, color);
 }
 
-void Grid::marcarCasilla(int columna, int fila, bool marcada) {
-  fijarTexto(columna, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
-  if (const std::optional<QColor> color = formato(columna, fila).colorMarcada)
-    fijarColorFondo(Bloque::Celda(columna, fila), marcada ? *color : QColor(Qt::white));
-}
-
 void Grid::fijarLista(const Bloque& bloque, const QStringList& elementos) { aplicar(bloque, &Ajuste::lista, elementos); }
 
 bool Grid::alternarCasilla(int columna, int fila) {
@@ -795,10 +789,13 @@ void Grid::cambiarFoco(bool dentro) {
     fijarModo(ModoOperacion::Normal);
   } else if (*modoSinFoco_ == ModoOperacion::SeleccionSencilla && filas() > 0) {
     fijarModo(ModoOperacion::SeleccionSencilla);
-    const int f = std::clamp(filaActiva(), 1, filas()) - 1;
-    selectionModel()->select(QItemSelection(model()->index(f, 0), model()->index(f, columnas() - 1)),
-                             QItemSelectionModel::ClearAndSelect);
-    filaSinFoco_ = true;
+    // A sheet that shows no current cell yet shows no row either: none has been chosen.
+    if (muestraCeldaActual()) {
+      const int f = std::clamp(filaActiva(), 1, filas()) - 1;
+      selectionModel()->select(QItemSelection(model()->index(f, 0), model()->index(f, columnas() - 1)),
+                               QItemSelectionModel::ClearAndSelect);
+      filaSinFoco_ = true;
+    }
   } else {
     fijarModo(ModoOperacion::SoloLectura);
   }

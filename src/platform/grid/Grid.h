@@ -84,10 +84,8 @@ class Grid : public QTableWidget {
   // "1" and "0".
   void fijarCasilla(const Bloque& bloque, bool casilla);
   // The background of a block's check boxes follows their tick: `color` once the user ticks one
-  // (a click or Space) or marcarCasilla does, white once cleared. fijarTexto leaves the colours.
+  // (a click or Space), white once cleared. fijarTexto leaves the colours.
   void fijarColorMarcada(const Bloque& bloque, const QColor& color);
-  // Ticks or clears a check-box cell as the user would, its colour included, without a signal.
-  void marcarCasilla(int columna, int fila, bool marcada);
   // List cells: the user picks one of `elementos` from a drop-down (F2, a double click or a key open
   // it; a choice ends the edit); typing and pasting take only one of them. An empty list makes
   // them plain cells again.

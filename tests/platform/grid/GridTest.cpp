@@ -265,8 +265,8 @@ TEST_F(GridTest, CheckBoxCellsToggleOnClickAndSpace) {
   EXPECT_EQ(pulsadas.size(), 2);
 }
 
-// A block's ticked colour: the user's tick (a click or Space) and marcarCasilla put the box on it,
-// clearing puts it on white; the program's own texts and boxes without a colour keep theirs.
+// A block's ticked colour: the user's tick (a click or Space) puts the box on it, clearing puts it
+// on white; the program's own texts and boxes without a colour keep theirs.
 TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
   const QColor verde(220, 228, 205), rosa(250, 216, 216), amarillo(255, 244, 214), blanco(Qt::white);
   grid.fijarCasilla(Bloque::Columnas(2, 3), true);
@@ -295,9 +295,6 @@ TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
       {"a click clears", [&] { clic(2, 1); }, 2, 1, "0", blanco},
       {"a cell's own colour", [&] { espacio(3, 4); }, 3, 4, "1", rosa},
       {"a box without a colour keeps its background", [&] { clic(3, 2); }, 3, 2, "1", amarillo},
-      {"marcarCasilla ticks with the colour", [&] { grid.marcarCasilla(2, 3, true); }, 2, 3, "1", verde},
-      {"marcarCasilla clears to white", [&] { grid.marcarCasilla(2, 3, false); }, 2, 3, "0", blanco},
-      {"marcarCasilla on a box without a colour", [&] { grid.marcarCasilla(3, 5, true); }, 3, 5, "1", amarillo},
       {"the program's text leaves the colour", [&] { grid.fijarTexto(2, 6, QStringLiteral("1")); }, 2, 6, "1", blanco},
   };
   for (const auto& p : pasos) {
@@ -307,10 +304,9 @@ TEST_F(GridTest, TickedBoxesStandOnTheirBlocksColour) {
     EXPECT_EQ(grid.formato(p.columna, p.fila).fondo, p.fondo);
   }
   QSignalSpy pulsadas(&grid, &Grid::casillaPulsada);
-  grid.marcarCasilla(2, 2, true);
+  grid.fijarTexto(2, 2, QStringLiteral("1"));
   EXPECT_EQ(pulsadas.count(), 0) << "the program's tick is no user's click";
 }
-
 
 // A grid edited only while the focus is in it: Normal with the focus (its cell editor, a list's
 // drop-down and a pop-up menu count as in), the chosen mode once it has gone elsewhere.
@@ -321,10 +317,13 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     int filas;
     ModoOperacion fuera;
     bool filaElegida;
+    bool sinCeldaHastaClic = false;
   } casos[] = {
       {"only reads out of focus", ModoOperacion::SoloLectura, 4, ModoOperacion::SoloLectura, false},
       {"shows the active row out of focus", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, true},
       {"an empty sheet only reads", ModoOperacion::SeleccionSencilla, 0, ModoOperacion::SoloLectura, false},
+      {"a sheet never clicked shows no row", ModoOperacion::SeleccionSencilla, 4, ModoOperacion::SeleccionSencilla, false,
+       true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -337,6 +336,7 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     g->fijarLista(Bloque::Columnas(3, 3), {QStringLiteral("X"), QStringLiteral("Y")});
     g->fijarFilas(c.filas);
     g->fijarModoSinFoco(c.sinFoco);
+    g->fijarSinCeldaHastaClic(c.sinCeldaHastaClic);
     otro->setFocus();  // the window opens on the other box
     ventana.show();
     ventana.activateWindow();
@@ -345,6 +345,13 @@ TEST(GridSinFoco, EditedOnlyWhileTheFocusIsInIt) {
     EXPECT_EQ(g->modo(), ModoOperacion::Normal) << "the focus never was in: the mode stays";
     g->setFocus();
     EXPECT_EQ(g->modo(), ModoOperacion::Normal);
+    if (c.sinCeldaHastaClic) {
+      otro->setFocus();
+      EXPECT_EQ(g->modo(), c.fuera);
+      EXPECT_FALSE(g->muestraCeldaActual());
+      EXPECT_TRUE(g->selectedRanges().isEmpty()) << "a focus pass shows no row on a sheet never clicked";
+      g->setFocus();
+    }
     if (c.filas > 0) {
       g->fijarCeldaActiva(2, 3);
       QTest::keyClick(g, Qt::Key_F2);
