@@ -4,6 +4,9 @@
 // report tables and workbook.
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <tuple>
+
 #include <QAction>
 #include <algorithm>
 
@@ -950,8 +953,16 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(8715), PixelesDeTwips(915)));
-    EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
     EXPECT_EQ(r->height() - panel->geometry().bottom() - 1, PixelesDeTwips(100)) << "the margin under the panel";
+    // The sheets' place in the window (twips), down to the panel under them, at the window's
+    // own width where a narrow screen has narrowed it.
+    r->setFixedWidth(PixelesDeTwips(15810));
+    r->layout()->activate();
+    const QRect hojas = r->Tab1->geometry();
+    for (const auto& [nombre, valor, twips] : {std::tuple{"left", hojas.x(), 90}, std::tuple{"top", hojas.y(), 60},
+                                               std::tuple{"width", hojas.width(), 15600},
+                                               std::tuple{"gap to the panel", panel->y() - hojas.bottom() - 1, 90}})
+      EXPECT_EQ(valor, PixelesDeTwips(twips)) << nombre;
     const struct {
       VyrButton* boton;
       const char* caption;

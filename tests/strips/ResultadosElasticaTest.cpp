@@ -4,6 +4,8 @@
 // with beam in cm² without the shear-stress columns.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
@@ -82,7 +84,12 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(7725), PixelesDeTwips(915)));
       EXPECT_LE(std::abs(panel->geometry().center().x() - r->rect().center().x()), 1) << "centred";
       EXPECT_EQ(r->height() - panel->geometry().bottom() - 1, PixelesDeTwips(100)) << "at the bottom";
-      EXPECT_GE(panel->y(), r->Tab1->geometry().bottom()) << "under the sheets";
+      // The sheets' place in the window (twips), down to the panel under them.
+      const QRect hojas = r->Tab1->geometry();
+      for (const auto& [nombre, valor, twips] :
+           {std::tuple{"left", hojas.x(), 120}, std::tuple{"top", hojas.y(), 120},
+            std::tuple{"gap to the panel", panel->y() - hojas.bottom() - 1, 15}})
+        EXPECT_EQ(valor, PixelesDeTwips(twips)) << nombre;
     }
     const struct {
       VyrButton* boton;

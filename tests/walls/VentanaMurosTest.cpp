@@ -133,6 +133,12 @@ TEST_F(VentanaMuros, ProyectoVacioYCincoVistas) {
   for (VyrButton* b : w.BotonesVista) captions << b->Caption();
   EXPECT_EQ(captions, (QStringList{"Geometría", "Empuje", "Sismo", "Diagramas", "Refuerzo"}));
   EXPECT_FALSE(w.BotonesVista[2]->Enabled()) << "no wall: no seismic case";
+  prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
+                             {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton15", w.QzButton11},
+                             {"Button1", w.Button1}, {"QzButton9", w.QzButton9}, {"QzButton2", w.QzButton2},
+                             {"QzButton10", w.BotonesVista[0]}, {"QzButton7", w.BotonesVista[1]},
+                             {"QzButton8", w.BotonesVista[2]}, {"QzButton12", w.BotonesVista[3]},
+                             {"QzButton14", w.BotonesVista[4]}});
   Guion g;
   w.ReporteResultados();
   w.EliminarElemento();
@@ -544,6 +550,11 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   }
   ASSERT_EQ(w.BotonesVista.size(), 3u);
   EXPECT_FALSE(w.BotonesVista[2]->Enabled());
+  prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton1", w.QzButton7}, {"QzButton15", w.QzButton11},
+                             {"QzButton10", w.BotonesVista[0]}, {"QzButton7", w.BotonesVista[1]},
+                             {"QzButton8", w.BotonesVista[2]}});
+  EXPECT_TRUE(w.findChildren<QWidget*>(QStringLiteral("QzButton12")).isEmpty()) << "three views only";
+  EXPECT_TRUE(w.findChildren<QWidget*>(QStringLiteral("QzButton14")).isEmpty());
   EXPECT_EQ(Hoja(w).value(0), "G-5");
 
   Guion g;

@@ -126,6 +126,9 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaRReporte"), kCaptionReporteLosaR);
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
+  // The sheets at 90, 60 twips, 15600 wide in the 15810-twip window, 90 above the button panel.
+  raiz->setContentsMargins(PixelesDeTwips(90), PixelesDeTwips(60), PixelesDeTwips(15810 - 90 - 15600), 0);
+  raiz->setSpacing(PixelesDeTwips(90));
   hojas_ = HojasReporteLosaR(DatosLosaR);
   motivo_ = MotivoSinResultados(padre, sinDiseno_);
   // DatosLosaR holds what the refused read left, or the mat analysed before it.

@@ -96,6 +96,9 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaEResultados"), QStringLiteral("Resultados del Análisis y Diseño").toUpper());
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
+  // The sheets 120 twips in from the top left and 15 above the button panel.
+  raiz->setContentsMargins(PixelesDeTwips(120), PixelesDeTwips(120), PixelesDeTwips(120), 0);
+  raiz->setSpacing(PixelesDeTwips(15));
   Tab1 = new VyrTab(this);
   Tab1->setObjectName(QStringLiteral("Tab1"));
   Tab1->SetTabCount(2);

@@ -19,6 +19,9 @@ ConfiguracionMarco ConfiguracionBaseMuros() {
   c.exportarImagen = {QStringLiteral("Exportar Imagen"), QStringLiteral("Exportar la Imagen"),
                       QStringLiteral("Exportar la imagen seleccionada. ")};
   c.retorno = {QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno ")};
+  c.objetos.nuevo = QStringLiteral("QzButton11");
+  c.objetos.generales = QStringLiteral("QzButton1");
+  c.objetos.reporteGraficos = QStringLiteral("QzButton15");
   c.tipAnterior = QStringLiteral(" Muro Anterior ");
   c.tipSiguiente = QStringLiteral(" Siguiente Muro ");
   // The wall windows step through their walls by the list only.

@@ -28,8 +28,8 @@ ConfiguracionMarco ConfiguracionMurosC() {
   c.ventanaActiva = 14;
   c.editarConDobleClic = true;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro en cantilever. ")},
-              {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"), QStringLiteral("Empuje del terreno + sobrecarga. ")},
-              {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")},
+              {QStringLiteral("QzButton7"), QStringLiteral("Empuje"), QStringLiteral("Empuje del terreno + sobrecarga. ")},
+              {QStringLiteral("QzButton8"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")},
               {QStringLiteral("QzButton12"), QStringLiteral("Diagramas"), QStringLiteral("Envolvente de cortes y momentos. ")},
               {QStringLiteral("QzButton14"), QStringLiteral("Refuerzo"), QStringLiteral("Refuerzo en el muro en cantilever. ")}};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro en cantilever. ")};

@@ -27,9 +27,9 @@ ConfiguracionMarco ConfiguracionMurosG() {
   c.tituloVentana = QStringLiteral("Muros de Gravedad");
   c.ventanaActiva = 15;
   c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral("Geometría del muro de gravedad. ")},
-              {QStringLiteral("QzButton7Vista"), QStringLiteral("Empuje"),
+              {QStringLiteral("QzButton7"), QStringLiteral("Empuje"),
                QStringLiteral("Empuje del terreno y/o sobrecarga. ")},
-              {QStringLiteral("QzButton8Vista"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")}};
+              {QStringLiteral("QzButton8"), QStringLiteral("Sismo"), QStringLiteral("Empuje del terreno + sismo. ")}};
   c.generales = {QStringLiteral("Generales"), QStringLiteral("Datos Generales"),
                  QStringLiteral("Editar los datos generales para el análisis. ")};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Muro"), QStringLiteral("Crear un nuevo muro de gravedad. ")};
