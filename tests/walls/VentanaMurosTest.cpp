@@ -1072,6 +1072,19 @@ TEST_F(VentanaMuros, ElZoomAgrandaTextosYDibujoPorIgual) {
         acercar->trigger();
         QApplication::processEvents();
         zoom(FactorZoom, " after Zoom In twice");
+        if (fila == 1) {
+          // The workbook's pictures are drawn at zoom 1 behind the zoomed screen, which keeps its size
+          // (before, MG-1's pressure views came back at 1.15 and 0.85 of the zoom at 1280 x 800).
+          const QString carpeta = prueba::CarpetaNueva(QStringLiteral("muros-libro-zoom"));
+          prueba::GuardarExportacionesEn(carpeta, QStringLiteral("muros"));
+          Guion g;
+          prueba::PasosLibro(g);
+          Pulsar(w.QzExcel);
+          FijarSelectorGuardar({});
+          ASSERT_TRUE(QFile::exists(carpeta + "/muros.xlsx")) << donde;
+          w.DibujarVistaActual();
+          zoom(FactorZoom, " after a workbook made zoomed");
+        }
         w.findChild<QAction*>(QStringLiteral("ID_ZoomExtents"))->trigger();
         zoom(1.0, " back at extents");
       }

@@ -100,7 +100,7 @@ bool PrepararG(Superficie& sup, MarcoG& m, bool desplazar) {
   m.T = r.HTalud;
   if (!(m.L > 0.0) || !(m.H > 0.0) || !std::isfinite(m.L + m.H + m.T)) return false;
   const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
-  if (!EscalarDibujo(std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)) * ajusteEscalaG, m.s)) return false;
+  if (!EscalarDibujoReducido(std::min(0.55 * W / (m.L + 2), 0.7 * Hs / (m.H + m.T + 2)), ajusteEscalaG, m.s)) return false;
   m.z = EscalaDibujo.FactorSimbolo;
   m.f = EscalaDibujo.FactorTexto;
   // A workbook's picture holds the wall higher up and, in the pressure views, further right.
@@ -391,27 +391,20 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
   ColocarG(sup, m, lista);
 }
 
-// The gravity-wall views scale about the wall's mid-height. Each view keeps the factor of its last
-// fitted picture, so that zoom and pan start from the picture on screen.
-static void DibujarMuroGAjustado(Superficie& sup, int vista, const std::function<void()>& dibujar) {
-  static double ajustado[3] = {1.0, 1.0, 1.0};
-  if (ZoomEnExtension()) {
-    ajustado[vista] = DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
-    return;
-  }
-  ajusteEscalaG = ajustado[vista];
-  dibujar();
-  ajusteEscalaG = 1.0;
+// The gravity-wall views scale about the wall's mid-height. The shrink of the fitted picture travels
+// with the drawing's scale (`EscalaDibujo`), so that zoom and pan start from the picture on screen.
+static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& dibujar) {
+  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
 }
 
 void DibujarGeometriaMuroG(Superficie& sup, const DatosGeneralesDisenoT&) {
-  DibujarMuroGAjustado(sup, 0, [&] { GeometriaMuroGSinAjuste(sup); });
+  DibujarMuroGAjustado(sup, [&] { GeometriaMuroGSinAjuste(sup); });
 }
 void DibujarEmpujeMuroG(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroGAjustado(sup, 1, [&] { EmpujesG(sup, generales, false); });
+  DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, generales, false); });
 }
 void DibujarEmpujeSismoMuroG(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroGAjustado(sup, 2, [&] { EmpujesG(sup, generales, true); });
+  DibujarMuroGAjustado(sup, [&] { EmpujesG(sup, generales, true); });
 }
 
 }  // namespace cimbra
