@@ -4,12 +4,13 @@
 namespace cimbra::aspecto {
 
 // A text button is between its sizeHint().height() and that + 6 px, and never taller than 34 px,
-// or it has one of the design's command heights: 495 twips (message boxes and list editors),
+// or it has one of the design's command heights: 465 and 585 twips (the combined footings' load
+// factor, the mat perspective's commands), 495 twips (message boxes and list editors),
 // 675 twips (command bars, dialog commands), 645 twips (the report viewer's frame) and 705 twips
 // (the drawing export's commands).
 inline constexpr int HolguraAltoBoton = 6;
 inline constexpr int AltoMaximoBoton = 34;
-inline constexpr int AltosBotonDiseno[] = {33, 43, 45, 47};
+inline constexpr int AltosBotonDiseno[] = {31, 33, 39, 43, 45, 47};
 
 // Text fits: horizontalAdvance(text) <= contents width + this tolerance; font height <= contents height.
 inline constexpr int ToleranciaTexto = 1;

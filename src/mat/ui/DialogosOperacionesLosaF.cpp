@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Twips.h"
 #include "controls/base/Fuentes.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
@@ -483,10 +484,10 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     Double1->setEnabled(true);
     Double2->setEnabled(false);
   });
-  QzButton3 = BotonDialogo(QzFrame1, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton7 = BotonDialogo(QzFrame1, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  QzButton3 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton3"), true, QStringLiteral(" Aceptar "));
+  QzButton7 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton7"), false, QStringLiteral(" Cancelar"));
   for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 735, 675);
-  FilaBotones(cuerpo, {QzButton3, QzButton7}, true);
+  FilaBotonesTwips(cuerpo, {{QzButton3, 2280, 4650}, {QzButton7, 3030, 4650}});
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   Tip1 = TipsDialogo(this);
@@ -537,25 +538,29 @@ void LosaFRotar::Aceptar() {
 
 Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("Perspectiva"), QStringLiteral("PERSPECTIVA DEL GRID"));
-  auto* raiz = new QVBoxLayout(this);
+  // The frame and its buttons stand where the form puts them, the return under the other three.
   auto* marco = new VyrFrame(QStringLiteral("Vista en Perspectiva"), this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
-  raiz->addWidget(marco);
-  auto* dentro = new QVBoxLayout(marco);
-  auto* fila = new QHBoxLayout;
-  dentro->addLayout(fila);
+  marco->setGeometry(RectTwips(180, 30, 4905, 2775));
   QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
   QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
   QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
+  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
-  for (auto* b : {QzButton1, QzButton2, QzButton5}) fila->addWidget(b);
-  // Every button sits in the frame, the return under the three that change the perspective.
-  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  TamanoBotonTwips(QzButton3, 1605, 675);
-  FilaBotones(dentro, {QzButton3}, true);
+  const struct {
+    VyrButton* boton;
+    double x, y, ancho, alto;
+  } lugares[] = {{QzButton1, 210, 660, 1485, 585},
+                 {QzButton2, 1740, 660, 1485, 585},
+                 {QzButton5, 3270, 660, 1425, 585},
+                 {QzButton3, 1650, 1710, 1605, 675}};
+  for (const auto& l : lugares) {
+    TamanoBotonTwips(l.boton, l.ancho, l.alto);
+    l.boton->move(PixelesDeTwips(l.x), PixelesDeTwips(l.y));
+  }
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {
     if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
   });
