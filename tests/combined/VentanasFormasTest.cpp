@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -840,10 +843,10 @@ TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
 
 // "Salvar" and "Retorno" stand inside the outer frame at its foot, under everything else it holds,
 // in each shape of the two-column dialog and in the strap-beam dialog; the two-rectangle and the
-// strap-beam dialogs give them their forms' 1605 x 675 twips, with the caption whole, and
-// "Factor Mayoración" its 2115 x 465.
+// strap-beam dialogs give them their forms' 1605 x 675 twips and places (x of "Salvar", of "Retorno",
+// y, in twips in the frame), and "Factor Mayoración" its 2115 x 465, with the caption whole.
 TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
-  auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma) {
+  auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma, std::array<int, 3> lugar = {}) {
     d.show();
     QApplication::processEvents();
     auto* marco = d.findChild<QWidget*>(QStringLiteral("QzFrame1"));
@@ -863,22 +866,24 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
       EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->Caption()), b->width()) << forma << " " << nombre;
       if (tamanoDeForma) {
         EXPECT_EQ(b->size(), QSize(PixelesDeTwips(1605), PixelesDeTwips(675))) << forma << " " << nombre;
+        const int x = lugar[std::string_view(nombre) == "QzButton2" ? 0 : 1];
+        EXPECT_EQ(b->pos(), QPoint(PixelesDeTwips(x), PixelesDeTwips(lugar[2]))) << forma << " " << nombre;
       }
     }
+    auto* factor = d.findChild<VyrButton*>(QStringLiteral("QzButton4"));
+    ASSERT_NE(factor, nullptr) << forma;
+    EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->Caption()), factor->width()) << forma;
     if (tamanoDeForma) {
-      auto* factor = d.findChild<VyrButton*>(QStringLiteral("QzButton4"));
-      ASSERT_NE(factor, nullptr) << forma;
-      EXPECT_EQ(factor->Caption(), "Factor Mayoración") << forma;
       EXPECT_EQ(factor->size(), QSize(PixelesDeTwips(2115), PixelesDeTwips(465))) << forma;
     }
   };
   for (int modo : {0, 1, 2}) {
     ModoCombinadaDatos = modo;
     CombinadaDatos d;
-    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos", modo == 2);
+    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos", modo == 2, {5340, 6960, 7080});
   }
   CombinadaDatosV v;
-  revisar(v, "cantilever", true);
+  revisar(v, "cantilever", true, {4890, 6510, 7920});
 }
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above

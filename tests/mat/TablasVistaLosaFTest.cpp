@@ -227,17 +227,28 @@ TEST_F(TablasVistaLosaF, BotonesDeLasTablasPorSuNombre) {
 TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
   GridLosa(3, 2, 5, 4);
   const int alto = QGuiApplication::primaryScreen()->geometry().height();
+  // A button's size, and where given its place in twips in the frame that holds it (y -1: the
+  // rows above decide it). A picture button shows only its picture, at exactly its size.
   struct Boton {
     const char* nombre;
     int anchoTwips, altoTwips;
+    bool imagen = false;
+    int xTwips = -1, yTwips = -1;
+    const char* contenedor = "QzFrame1";
   };
-  const std::vector<Boton> rotar = {{"QzButton3", 735, 675}, {"QzButton7", 735, 675}};
+  const std::vector<Boton> rotar = {{"QzButton3", 735, 675, true, 2280, 4650}, {"QzButton7", 735, 675, true, 3030, 4650}};
   const struct {
     std::function<std::unique_ptr<QDialog>()> abrir;
     int ancho, alto;
     std::vector<Boton> botones;
   } casos[] = {
-      {[] { return std::make_unique<Perspectiva>(nullptr); }, 350, 203, {{"QzButton3", 1605, 675}}},
+      {[] { return std::make_unique<Perspectiva>(nullptr); },
+       350,
+       203,
+       {{"QzButton1", 1485, 585, false, 210, 660},
+        {"QzButton2", 1485, 585, false, 1740, 660},
+        {"QzButton5", 1425, 585, false, 3270, 660},
+        {"QzButton3", 1605, 675, false, 1650, 1710}}},
       {[] { return std::make_unique<LosaFLineaR>(); },
        765,
        654,
@@ -245,8 +256,8 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
         {"QzButton4", 1395, 495},
         {"QzButton5", 1395, 495},
         {"QzButton2", 1395, 495},
-        {"QzButton3", 795, 675},
-        {"QzButton7", 795, 675}}},
+        {"QzButton3", 795, 675, true, 4680, 8580},
+        {"QzButton7", 795, 675, true, 5490, 8580}}},
       {[] { return std::make_unique<LosaFRotar>(); }, 432, 398, rotar},
       {[] {
          // Along a line in Y the crossings' texts read "X =", a pixel wider than "Y =".
@@ -261,7 +272,9 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       {[] { return std::make_unique<NuevaJunta>(); },
        503,
        static_cast<int>(alto * 0.7),
-       {{"QzButton30", 2625, 675}, {"Command2", 2145, 675}, {"Command1", 1665, 675}}},
+       {{"QzButton30", 2625, 675, false, 0, 120, "QzPanel1"},
+        {"Command2", 2145, 675, false, 2610, 120, "QzPanel1"},
+        {"Command1", 1665, 675, false, 4740, 120, "QzPanel1"}}},
   };
   for (const auto& c : casos) {
     auto d = c.abrir();
@@ -271,6 +284,13 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
     EXPECT_EQ(d->size(), QSize(c.ancho, c.alto)) << que;
     EXPECT_EQ(d->minimumSize(), d->maximumSize()) << que << ": fixed";
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << que;
+    // The buttons' panel of the new joints at its size, centred under the table.
+    if (que == "NuevaJunta") {
+      auto* panel = d->findChild<QWidget*>(QStringLiteral("QzPanel1"));
+      ASSERT_NE(panel, nullptr);
+      EXPECT_EQ(panel->size(), QSize(PixelesDeTwips(6405), PixelesDeTwips(885)));
+      EXPECT_LE(std::abs(panel->geometry().center().x() - panel->parentWidget()->rect().center().x()), 1);
+    }
     // Every column shows, so the grid has nothing to scroll across.
     if (auto* t = dynamic_cast<TablaLosaF*>(d.get())) {
       EXPECT_FALSE(t->Spread1->horizontalScrollBar()->isVisible()) << que;
@@ -279,10 +299,39 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       auto* boton = d->findChild<VyrButton*>(QLatin1String(b.nombre));
       ASSERT_NE(boton, nullptr) << que << " " << b.nombre;
       EXPECT_EQ(boton->height(), PixelesDeTwips(b.altoTwips)) << que << " " << b.nombre;
-      EXPECT_EQ(boton->width(), std::max(PixelesDeTwips(b.anchoTwips), boton->minimumSizeHint().width()))
-          << que << " " << b.nombre;
+      if (b.imagen) {
+        EXPECT_EQ(boton->width(), PixelesDeTwips(b.anchoTwips)) << que << " " << b.nombre;
+        EXPECT_TRUE(boton->Caption().isEmpty()) << que << " " << b.nombre;
+        EXPECT_FALSE(boton->Picture().isNull()) << que << " " << b.nombre;
+      } else {
+        EXPECT_EQ(boton->width(), std::max(PixelesDeTwips(b.anchoTwips), boton->minimumSizeHint().width()))
+            << que << " " << b.nombre;
+      }
       EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->Caption()), boton->width()) << que << " " << b.nombre;
       EXPECT_TRUE(d->rect().contains(boton->mapTo(d.get(), QPoint(0, 0)))) << que << " " << b.nombre;
+      if (b.xTwips < 0) continue;
+      // Placed in its frame or panel, clear of every other control in it but the buttons beside.
+      QWidget* marco = boton->parentWidget();
+      if (marco->objectName() != QLatin1String(b.contenedor)) {
+        ADD_FAILURE() << que << " " << b.nombre << " not in " << b.contenedor;
+        continue;
+      }
+      EXPECT_TRUE(marco->rect().contains(boton->geometry())) << que << " " << b.nombre;
+      EXPECT_EQ(boton->x(), PixelesDeTwips(b.xTwips)) << que << " " << b.nombre;
+      if (b.yTwips >= 0) {
+        // At its place, or lower only where the control above it reaches lower, just under it.
+        bool bajoOtro = false;
+        for (QWidget* otro : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          bajoOtro |= !qobject_cast<VyrButton*>(otro) && otro->geometry().bottom() == boton->y() - 1;
+        EXPECT_GE(boton->y(), PixelesDeTwips(b.yTwips)) << que << " " << b.nombre;
+        EXPECT_TRUE(boton->y() == PixelesDeTwips(b.yTwips) || bajoOtro) << que << " " << b.nombre << " at " << boton->y();
+      }
+      for (QWidget* otro : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (otro->isVisible() && !qobject_cast<VyrButton*>(otro)) {
+          EXPECT_FALSE(otro->geometry().intersects(boton->geometry()))
+              << que << " " << b.nombre << " over " << otro->objectName().toStdString();
+        }
+      }
     }
   }
   // More joints than the table shows: the vertical bar takes its room from the columns.

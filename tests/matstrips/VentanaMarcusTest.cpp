@@ -3,6 +3,8 @@
 // message line, saving, the closing question and the report tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +90,16 @@ TEST_F(VentanaMarcus, BotonesDeMandoConSuTamano) {
   QApplication::processEvents();
   auto* marco = w.findChild<QWidget*>(QStringLiteral("QzFrame1"));
   ASSERT_NE(marco, nullptr);
-  int izquierda = -1;
+  // At their places in twips in the frame, each overlapping the next by 15 twips as placed.
+  const std::pair<VyrButton*, QPoint> lugares[] = {
+      {w.QzButton9, {4590, 8490}}, {w.QzButton3, {6180, 8490}}, {w.QzButton7, {7770, 8490}}};
+  for (const auto& [b, lugar] : lugares) {
+    EXPECT_EQ(b->parentWidget(), marco) << b->objectName().toStdString();
+    EXPECT_EQ(b->x(), PixelesDeTwips(lugar.x())) << b->objectName().toStdString();
+    // Lower than its place only as far as the grid, taller than the form's, reaches.
+    const int piso = w.Spread1->mapTo(marco, QPoint(0, w.Spread1->height())).y();
+    EXPECT_EQ(b->y(), std::max(PixelesDeTwips(lugar.y()), piso)) << b->objectName().toStdString();
+  }
   for (VyrButton* b : {w.QzButton9, w.QzButton3, w.QzButton7}) {
     const std::string que = b->objectName().toStdString();
     EXPECT_EQ(b->size(), QSize(PixelesDeTwips(1605), PixelesDeTwips(675))) << que;
@@ -96,10 +107,7 @@ TEST_F(VentanaMarcus, BotonesDeMandoConSuTamano) {
     EXPECT_TRUE(marco->isAncestorOf(b)) << que;
     const QRect r(b->mapTo(marco, QPoint(0, 0)), b->size());
     EXPECT_TRUE(marco->rect().contains(r)) << que;
-    EXPECT_GT(r.top(), w.Spread1->mapTo(marco, QPoint(0, w.Spread1->height())).y()) << que << ": under the grid";
-    EXPECT_EQ(b->y(), w.QzButton9->y()) << que;
-    EXPECT_GT(b->x(), izquierda) << que;
-    izquierda = b->geometry().right();
+    EXPECT_GE(r.top(), w.Spread1->mapTo(marco, QPoint(0, w.Spread1->height())).y()) << que << ": under the grid";
   }
 }
 

@@ -245,24 +245,24 @@ TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoEnSuAncho) {
     EXPECT_LE(caja->geometry().right(), marco->contentsRect().right()) << caja->objectName().toStdString();
   }
   EXPECT_EQ(n.Text1->x(), n.Text2->x());
-  // Accept and cancel 675 twips high and 795 wide, or what their captions need, side by side 15
-  // twips apart in the frame under the title, centred on it.
+  // Accept and cancel, the tick and the cross without caption, 795 x 675 twips, in the frame under
+  // the title at 2340 and 3150 twips, 1770 down (lower only as far as the title box reaches).
   const QRect titulo(n.Text2->mapTo(marco, QPoint(0, 0)), n.Text2->size());
-  QRect juntos;
   for (const VyrButton* b : {n.Button1, n.Button2}) {
     const std::string que = b->objectName().toStdString();
     EXPECT_EQ(b->height(), PixelesDeTwips(675)) << que;
-    EXPECT_EQ(b->width(), std::max(PixelesDeTwips(795), b->minimumSizeHint().width())) << que;
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->Caption()), b->width()) << que;
+    EXPECT_EQ(b->width(), PixelesDeTwips(795)) << que;
+    EXPECT_TRUE(b->Caption().isEmpty()) << que;
+    EXPECT_FALSE(b->Picture().isNull()) << que;
     ASSERT_TRUE(marco->isAncestorOf(b)) << que;
     const QRect r(b->mapTo(marco, QPoint(0, 0)), b->size());
     EXPECT_TRUE(marco->contentsRect().contains(r)) << que;
     EXPECT_GT(r.top(), titulo.bottom()) << que;
-    juntos |= r;
   }
   EXPECT_EQ(n.Button1->y(), n.Button2->y());
   EXPECT_EQ(n.Button2->x() - n.Button1->geometry().right() - 1, PixelesDeTwips(15));
-  EXPECT_LE(std::abs(juntos.center().x() - marco->rect().center().x()), 1);
+  EXPECT_EQ(n.Button1->x(), PixelesDeTwips(2340));
+  EXPECT_EQ(n.Button1->y(), std::max(PixelesDeTwips(1770), titulo.bottom() + 1));
 }
 
 TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {

@@ -251,7 +251,12 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   if (!dosRectangulos) FijarTemaAyuda(this, ModoCombinadaDatos == 0 ? 1420 : 1100);
 
   // Load: the footing as DatosCombinada holds it.
-  Terminar(dosRectangulos ? QSize(1605, 675) : QSize());
+  if (dosRectangulos) {
+    const BotonesForma forma{QSize(1605, 675), QSize(2115, 465), 5340, 6960, 7080};
+    Terminar(&forma);
+  } else {
+    Terminar();
+  }
   cambioLongitudes_ = false;
 
   // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.

@@ -150,7 +150,8 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   derecha->addWidget(pedestal);
   derecha->addStretch();
 
-  Terminar(QSize(1605, 675));
+  const BotonesForma forma{QSize(1605, 675), QSize(2115, 465), 4890, 6510, 7920};
+  Terminar(&forma);
 
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;

@@ -52,15 +52,18 @@ QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo, QSize factor
   return derecha;
 }
 
-void DialogoDatosCombinada::Terminar(QSize botonesTwips) {
+void DialogoDatosCombinada::Terminar(const BotonesForma* forma) {
   // "Salvar" and "Retorno" at the foot of the outer frame, under everything it holds.
   QzButton2 = BotonDialogo(marco_, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(marco_, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  if (!botonesTwips.isEmpty())
-    for (VyrButton* b : {QzButton2, QzButton1})
-      TamanoBotonTwips(b, botonesTwips.width(), botonesTwips.height());
-  FilaBotones(static_cast<QVBoxLayout*>(marco_->layout()), {QzButton2, QzButton1}, true);
+  if (forma) {
+    TamanoBotonTwips(QzButton4, forma->factor.width(), forma->factor.height());
+    for (VyrButton* b : {QzButton2, QzButton1}) TamanoBotonTwips(b, forma->botones.width(), forma->botones.height());
+    FilaBotonesTwips(marco_->layout(), {{QzButton2, forma->salvarX, forma->y}, {QzButton1, forma->retornoX, forma->y}});
+  } else {
+    FilaBotones(static_cast<QVBoxLayout*>(marco_->layout()), {QzButton2, QzButton1}, true);
+  }
 
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();

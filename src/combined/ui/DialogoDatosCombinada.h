@@ -44,8 +44,13 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   // "Factor Mayoración" already at its top, `factorTwips` in size where given.
   QVBoxLayout* ColumnaDatos(QWidget* bosquejo, QSize factorTwips = {});
   // After the boxes: the button row, the tips, the footing shown and no changes yet. With
-  // `botonesTwips` "Salvar" and "Retorno" take that size; without it their natural one.
-  void Terminar(QSize botonesTwips = {});
+  // `forma` "Salvar", "Retorno" and "Factor Mayoración" take its sizes, and the first two its
+  // places (twips in the outer frame); without it the natural sizes, centred at the frame's foot.
+  struct BotonesForma {
+    QSize botones, factor;
+    double salvarX, retornoX, y;
+  };
+  void Terminar(const BotonesForma* forma = nullptr);
 
   VyrFrame* Marco() const { return marco_; }
   // A label named QzLabel1_<n>, numbered in the order the dialog lays them out.

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
@@ -38,6 +41,15 @@ VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& ca
   b->SetCaption(caption);
   b->setToolTip(tip);
   b->setMinimumWidth(anchoMinimo);
+  return b;
+}
+
+VyrButton* BotonImagenDialogo(QWidget* padre, const QString& nombre, bool aceptar, const QString& tip) {
+  auto* b = new VyrButton(padre);
+  b->setObjectName(nombre);
+  const QStyle::StandardPixmap imagen = aceptar ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton;
+  b->SetPicture(b->style()->standardIcon(imagen).pixmap(24, 24));
+  b->setToolTip(tip);
   return b;
 }
 
@@ -133,6 +145,63 @@ void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool
   for (QWidget* b : botones) fila->addWidget(b);
   if (centrada) fila->addStretch();
   raiz->addLayout(fila);
+}
+
+namespace {
+
+// Keeps buttons that no layout holds at their places each time the layout of their widget has
+// placed the room it keeps for them (a layout cannot overlap neighbours).
+class FilaEnTwips : public QObject {
+ public:
+  FilaEnTwips(QWidget* contenedor, QSpacerItem* hueco, std::vector<LugarBotonTwips> lugares)
+      : QObject(contenedor), hueco_(hueco), lugares_(std::move(lugares)) {
+    contenedor->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    // The widget's own layout has already handled the event when its filters see it.
+    if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) Colocar();
+    return false;
+  }
+
+ private:
+  // The row at its places, moved down only as far as it takes to clear the controls above.
+  void Colocar() {
+    auto* contenedor = static_cast<QWidget*>(parent());
+    int y = 0;
+    for (const LugarBotonTwips& l : lugares_) y = std::max(y, PixelesDeTwips(l.y));
+    for (bool movida = true; movida;) {
+      movida = false;
+      for (const LugarBotonTwips& l : lugares_) {
+        const QRect r(PixelesDeTwips(l.x), y, l.boton->width(), l.boton->height());
+        for (QWidget* otro : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          const bool deLaFila =
+              std::any_of(lugares_.begin(), lugares_.end(), [&](const LugarBotonTwips& m) { return m.boton == otro; });
+          if (!deLaFila && !otro->isHidden() && otro->geometry().intersects(r)) {
+            y = otro->geometry().bottom() + 1;
+            movida = true;
+          }
+        }
+      }
+    }
+    for (const LugarBotonTwips& l : lugares_) l.boton->move(PixelesDeTwips(l.x), std::max(0, y));
+  }
+
+  QSpacerItem* hueco_;
+  std::vector<LugarBotonTwips> lugares_;
+};
+
+}  // namespace
+
+void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> lugares) {
+  int alto = 0;
+  for (const LugarBotonTwips& l : lugares) alto = std::max(alto, l.boton->height());
+  auto* hueco = new QSpacerItem(0, alto, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  if (auto* rejilla = qobject_cast<QGridLayout*>(raiz))
+    rejilla->addItem(hueco, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+  else
+    raiz->addItem(hueco);
+  new FilaEnTwips(raiz->parentWidget(), hueco, lugares);
 }
 
 std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout* raiz) {

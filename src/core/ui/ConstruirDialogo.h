@@ -8,6 +8,7 @@
 class QBoxLayout;
 class QDialog;
 class QGridLayout;
+class QLayout;
 class QWidget;
 
 namespace cimbra {
@@ -29,6 +30,9 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 // A push button at least `anchoMinimo` pixels wide whose tip text is `tip`.
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
                         int anchoMinimo = 96);
+
+// A button without caption that shows the tick (`aceptar`) or the cross, whose tip text is `tip`.
+VyrButton* BotonImagenDialogo(QWidget* padre, const QString& nombre, bool aceptar, const QString& tip);
 
 // A command button `anchoTwips` x `altoTwips`, as its form sizes it, widened only where its caption
 // needs more. Called once the caption is set. Records its design height (AltoBotonTwips).
@@ -67,6 +71,17 @@ QGridLayout* FilasRotuladas(QWidget* marco, std::initializer_list<std::pair<QStr
 
 // Adds to `raiz` a row with the buttons flush right, or centred.
 void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool centrada = false);
+
+// A button, already sized, and its upper-left corner in twips in the widget that holds it.
+struct LugarBotonTwips {
+  QWidget* boton;
+  double x, y;
+};
+
+// Adds to `raiz`, the layout of the widget that holds the buttons, room for a row of them (a grid
+// gets it as a new row across). Each stands at its place, neighbours overlapping where their places
+// do; where the controls above reach lower than a place, the row stands just under them instead.
+void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> lugares);
 
 // "Aceptar" (QzButton8) and "Cancelar" (QzButton6) flush right under `raiz`; "Cancelar" rejects
 // the dialog `d`. The two buttons, "Aceptar" first.

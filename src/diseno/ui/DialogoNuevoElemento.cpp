@@ -38,21 +38,20 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   marco_ = marco;
   filas_ = filas;
   raiz->addWidget(marco);
-  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  Button1 = BotonImagenDialogo(this, QStringLiteral("Button1"), true, QStringLiteral(" Aceptar "));
+  Button2 = BotonImagenDialogo(this, QStringLiteral("Button2"), false, QStringLiteral(" Cancelar "));
   if (forma.botonesTwips.isEmpty()) {
+    for (VyrButton* b : {Button1, Button2}) b->setMinimumWidth(96);
     FilaBotones(raiz, {Button1, Button2});
   } else {
-    auto* fila = new QHBoxLayout;
-    fila->setSpacing(PixelesDeTwips(forma.separacionBotonesTwips));
-    fila->addStretch();
     for (VyrButton* b : {Button1, Button2}) {
       b->setParent(marco);
       TamanoBotonTwips(b, forma.botonesTwips.width(), forma.botonesTwips.height());
-      fila->addWidget(b);
     }
-    fila->addStretch();
-    filas->addLayout(fila, 2, 0, 1, filas->columnCount());
+    const QPoint lugar = forma.lugarBotonesTwips;
+    FilaBotonesTwips(filas, {{Button1, double(lugar.x()), double(lugar.y())},
+                             {Button2, double(lugar.x() + forma.botonesTwips.width() + forma.separacionBotonesTwips),
+                              double(lugar.y())}});
   }
   connect(Button1, &VyrButton::Click, this, &DialogoNuevoElemento::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);

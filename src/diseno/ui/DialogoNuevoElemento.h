@@ -6,6 +6,7 @@
 // creates its row (CrearTipo) and the dialog closes accepted: exec() is QDialog::Accepted when the
 // element was created.
 #include <QDialog>
+#include <QPoint>
 #include <QSize>
 
 class QGridLayout;
@@ -28,10 +29,12 @@ struct FormaDialogoNuevo {
   QString tituloAvisos;         // caption of the "already exists" and "not created" messages
   bool existeAntesQueTitulo = false;  // a name already held is refused before a blank title
   bool avisarNombreInvalido = false;  // a name with control characters is refused with its message
-  // Where the kind sizes its two buttons: that size, centred in the frame under the title, this
-  // far apart. Otherwise they keep their natural size, flush right under the frame.
+  // Where the kind sizes its two buttons: that size, in the frame under the title, this far apart,
+  // the first at that place in the frame. Otherwise they keep their natural size, flush right
+  // under the frame.
   QSize botonesTwips = {};
   int separacionBotonesTwips = 0;
+  QPoint lugarBotonesTwips = {};
 };
 
 class DialogoNuevoElemento : public QDialog {

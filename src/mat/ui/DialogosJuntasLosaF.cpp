@@ -127,6 +127,12 @@ NuevaJunta::NuevaJunta(QWidget* padre)
   Command1->setToolTip(QStringLiteral(" Cancelar "));
   const std::pair<VyrButton*, int> anchos[] = {{QzButton30, 2625}, {Command2, 2145}, {Command1, 1665}};
   for (const auto& [b, ancho] : anchos) TamanoBotonTwips(b, ancho, 675);
+  // The panel at its form's size, centred under the table, each button at its place in it.
+  auto* fila = static_cast<QBoxLayout*>(QzPanel1->layout());
+  for (const auto& [b, ancho] : anchos) fila->removeWidget(b);
+  QzPanel1->setFixedSize(PixelesDeTwips(6405), PixelesDeTwips(885));
+  QzPanel1->parentWidget()->layout()->setAlignment(QzPanel1, Qt::AlignHCenter);
+  FilaBotonesTwips(fila, {{QzButton30, 0, 120}, {Command2, 2610, 120}, {Command1, 4740, 120}});
   AltoDePantalla(0.7);
   TamanoFijo(7545);
 }

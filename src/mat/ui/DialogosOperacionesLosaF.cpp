@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "controls/base/Twips.h"
 #include "controls/base/Fuentes.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
@@ -483,10 +484,10 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     Double1->setEnabled(true);
     Double2->setEnabled(false);
   });
-  QzButton3 = BotonDialogo(QzFrame1, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton7 = BotonDialogo(QzFrame1, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  QzButton3 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton3"), true, QStringLiteral(" Aceptar "));
+  QzButton7 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton7"), false, QStringLiteral(" Cancelar"));
   for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 735, 675);
-  FilaBotones(cuerpo, {QzButton3, QzButton7}, true);
+  FilaBotonesTwips(cuerpo, {{QzButton3, 2280, 4650}, {QzButton7, 3030, 4650}});
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   Tip1 = TipsDialogo(this);
@@ -544,10 +545,10 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
   QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
   QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
+  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
-  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   // Every button sits in the frame at its place (twips), the return under the three that change
   // the perspective.
   const struct {

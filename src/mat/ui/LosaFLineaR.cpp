@@ -40,7 +40,9 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
   QzFrame1->SetCaptionFont(Letra(12, true));
   raiz->addWidget(QzFrame1);
-  auto* marcos = new QHBoxLayout(QzFrame1);
+  auto* enMarco1 = new QVBoxLayout(QzFrame1);
+  auto* marcos = new QHBoxLayout;
+  enMarco1->addLayout(marcos, 1);
   for (int d = 0; d < 2; ++d) {
     auto* marco = new VyrFrame(QStringLiteral("Lineas Resistentes en Dirección %1").arg(QLatin1String(kDireccion[d])), QzFrame1);
     marco->setObjectName(d == 0 ? QStringLiteral("QzFrame2") : QStringLiteral("QzFrame3"));
@@ -77,10 +79,10 @@ LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
     g->fijarModoSinFoco(ModoOperacion::SoloLectura);
     marcos->addWidget(marco);
   }
-  QzButton3 = BotonDialogo(this, QStringLiteral("QzButton3"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton7 = BotonDialogo(this, QStringLiteral("QzButton7"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar"));
+  QzButton3 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton3"), true, QStringLiteral(" Aceptar "));
+  QzButton7 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton7"), false, QStringLiteral(" Cancelar"));
   for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 795, 675);
-  FilaBotones(raiz, {QzButton3, QzButton7}, true);
+  FilaBotonesTwips(enMarco1, {{QzButton3, 4680, 8580}, {QzButton7, 5490, 8580}});
   connect(QzButton3, &VyrButton::Click, this, &LosaFLineaR::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);

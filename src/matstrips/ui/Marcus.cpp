@@ -152,8 +152,6 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   Mensaje->setFont(normal);
   cuerpo->addWidget(Mensaje, 2, 0, 1, 2);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
   QzButton9 = Boton(qzFrame1, QStringLiteral("QzButton9"), QStringLiteral("Exportar"),
                     QStringLiteral("Exportar la tabla de Marcus.  "));
   QzButton9->setProperty("Tag", QStringLiteral("Exportar Marcus"));
@@ -166,10 +164,8 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   for (VyrButton* b : {QzButton9, QzButton3, QzButton7}) {
     b->setFont(normal);
     TamanoBotonTwips(b, 1605, 675);
-    botones->addWidget(b);
   }
-  botones->addStretch();
-  cuerpo->addLayout(botones, 3, 0, 1, 2);
+  FilaBotonesTwips(cuerpo, {{QzButton9, 4590, 8490}, {QzButton3, 6180, 8490}, {QzButton7, 7770, 8490}});
 
   connect(Long1, &ControlNumerico::Change, this, [this] { cambioPanos_ = true; });
   connect(Long1, &ControlNumerico::LostFocus, this, &Marcus::AplicarPanos);

@@ -23,7 +23,8 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .anchoTituloTwips = 4575,
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata..."),
                             .botonesTwips = QSize(795, 675),
-                            .separacionBotonesTwips = 15},
+                            .separacionBotonesTwips = 15,
+                            .lugarBotonesTwips = QPoint(2340, 1770)},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");
 }

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "controls/base/Twips.h"
@@ -14,6 +13,7 @@
 #include "controls/vyrbasic/VyrButton.h"
 #include "controls/vyrbasic/VyrCheck.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ConstruirDialogo.h"
 #include "reports/engine/EstadoReportes.h"
 
 namespace cimbra {
@@ -94,16 +94,9 @@ OpcionGraficoE::OpcionGraficoE(QWidget* padre) : QDialog(padre) {
   Resaltado = Opcion(QStringLiteral("Imprimir Resaltado"), "QzOption2", colores);
   Resaltado->setVisible(false);
   columna->addWidget(colores);
-  const auto boton = [&](QStyle::StandardPixmap imagen, const char* nombre, const char* tip) {
-    auto* b = new VyrButton(marco);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->SetPicture(style()->standardIcon(imagen).pixmap(24, 24));
-    b->setToolTip(QString::fromLatin1(tip));
-    b->setMinimumSize(PixelesDeTwips(765), PixelesDeTwips(645));
-    return b;
-  };
-  BotonAceptar = boton(QStyle::SP_DialogApplyButton, "QzButton8", " Aceptar ");
-  BotonCancelar = boton(QStyle::SP_DialogCancelButton, "QzButton6", " Cancelar ");
+  BotonAceptar = BotonImagenDialogo(marco, QStringLiteral("QzButton8"), true, QStringLiteral(" Aceptar "));
+  BotonCancelar = BotonImagenDialogo(marco, QStringLiteral("QzButton6"), false, QStringLiteral(" Cancelar "));
+  for (VyrButton* b : {BotonAceptar, BotonCancelar}) b->setMinimumSize(PixelesDeTwips(765), PixelesDeTwips(645));
   auto* botones = new QHBoxLayout;
   botones->addWidget(BotonAceptar);
   botones->addWidget(BotonCancelar);
