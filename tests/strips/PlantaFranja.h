@@ -20,7 +20,8 @@ namespace cimbra::prueba {
 // shallower than the value is long keeps it across its centre line and the plan's outline, moved at
 // most its own length up its column's axis (where the size along the strip takes the lower part).
 // Each column's size along the strip stays under its column, inside the plan's rows where they hold it.
-inline void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota) {
+// `aire`: the few pixels right of its face, enlarged with a zoomed drawing.
+inline void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota, double aire = 5) {
   const DatosFranjaT& f = DatosFranja;
   std::vector<EtiquetaColocada> ay;
   for (const EtiquetaColocada& e : s.Etiquetas())
@@ -39,9 +40,9 @@ inline void AnchosJuntoASusColumnas(const Superficie& s, double sc, double cota)
     EXPECT_GE(e.caja.left(), e.pedido.x() - ancho - h - 5);
     // Right of its column it stands in the plan's rows a few pixels from its face, never past them.
     if (e.caja.left() >= e.pedido.x()) {
-      EXPECT_LE(e.caja.left(), e.pedido.x() + 5) << "right of its own face";
+      EXPECT_LE(e.caja.left(), e.pedido.x() + aire) << "right of its own face";
     }
-    EXPECT_LE(e.caja.right(), e.pedido.x() + h + 5);
+    EXPECT_LE(e.caja.right(), e.pedido.x() + h + aire);
     EXPECT_LT(e.caja.right(), xCota);
     EXPECT_TRUE(e.caja.right() < e.pedido.x() - ancho || e.caja.left() >= e.pedido.x()) << "not over the column";
     // The size along the strip: asked centred on the column, under its section.

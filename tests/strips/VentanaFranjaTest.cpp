@@ -846,11 +846,21 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
         Clic(w.BotonesVista[static_cast<size_t>(vista)]);
         QApplication::processEvents();
         revisar(w.Picture1->Dibujo(), donde + " on screen");
-        FactorZoom = 2.5;
-        DesplazamientoX = 400;
-        DesplazamientoY = -300;
-        w.DibujarVistaActual();
-        revisar(w.Picture1->Dibujo(), donde + " zoomed and panned");
+        // Zoomed, the drawing may cover the corner the lines ask for: they take the free place the
+        // picture has left (the plan at zoom 2 has some).
+        struct Vista {
+          double zoom;
+          float dx, dy;
+          const char* como;
+        };
+        for (const Vista& v : {Vista{2.5, 400, -300, " zoomed and panned"}, Vista{2, 0, 0, " at zoom 2"}}) {
+          if (v.zoom == 2 && vista != 0) continue;
+          FactorZoom = v.zoom;
+          DesplazamientoX = v.dx;
+          DesplazamientoY = v.dy;
+          w.DibujarVistaActual();
+          revisar(w.Picture1->Dibujo(), donde + v.como);
+        }
         FactorZoom = 1.0;
         DesplazamientoX = DesplazamientoY = 0;
         w.DibujarVistaActual();
@@ -907,18 +917,22 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
       DesplazamientoX = DesplazamientoY = 0;
       w.DibujarVistaActual();
 
-      Superficie grande(713, 684);
-      for (Superficie* s : {&w.Picture1->Dibujo(), &grande}) {
+      // Off screen: the elastic window's drawing, and the rigid one's in the window maximised on a
+      // 1280 x 800 screen.
+      Superficie grande(713, 684), ventana(709, 657);
+      for (Superficie* s : {&w.Picture1->Dibujo(), &grande, &ventana}) {
         // The zoom enlarges the drawing last made at zoom 1 on the same surface.
         for (double zoom : {1.0, 1.21, 2.0}) {
           const std::string caso = donde + " at " + std::to_string(int(s->ScaleWidth())) + " x " +
                                    std::to_string(int(s->ScaleHeight())) + ", zoom " + std::to_string(zoom);
           FactorZoom = zoom;
-          if (s == &grande) {
-            DibujarConEtiquetasDentro(grande, [&] { DibujarVistaFranjaRigida(grande, vista, DatosGeneralesDiseno); });
+          if (s != &w.Picture1->Dibujo()) {
+            DibujarConEtiquetasDentro(*s, [&] { DibujarVistaFranjaRigida(*s, vista, DatosGeneralesDiseno); });
           } else {
             w.DibujarVistaActual();
           }
+          EXPECT_NEAR(EscalaDibujo.FactorSimbolo, zoom, 1e-9) << caso;
+          EXPECT_NEAR(EscalaDibujo.FactorTexto, zoom, 1e-9) << caso;
           EXPECT_TRUE(RevisarEtiquetas(*s).isEmpty()) << caso << "\n" << RevisarEtiquetas(*s).join('\n').toStdString();
           if (zoom == 1.0) {
             const QRect dentro(0, 0, int(s->ScaleWidth()), int(s->ScaleHeight()));
@@ -930,7 +944,7 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
           }
           if (vista == 0 && DatosFranja.OpcionViga && DatosFranja.NT == 3) {
             SCOPED_TRACE(caso);
-            prueba::AnchosJuntoASusColumnas(*s, zoom / EscalaDibujo.EscalaBase, 20 * zoom);
+            prueba::AnchosJuntoASusColumnas(*s, zoom / EscalaDibujo.EscalaBase, 20 * zoom, 5 * zoom);
           }
         }
         FactorZoom = 1.0;

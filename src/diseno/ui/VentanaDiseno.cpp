@@ -915,7 +915,8 @@ void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) 
     DibujarVista(superficie, vista);
     if (falla.isEmpty() || superficie.Vacia()) return;
     // Placed last, in the upper left corner at its own size whatever the zoom, so that a zoomed or
-    // panned view still shows it and no label of the drawing moves for it.
+    // panned view still shows it and no label of the drawing moves for it; where the drawing covers
+    // that corner, at the nearest free place on the picture.
     const QFont fuente = superficie.Font();
     const uint32_t color = superficie.ForeColor();
     superficie.FijarFontName(QStringLiteral("Arial"));
@@ -924,7 +925,7 @@ void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) 
     superficie.FijarFontSize(9);
     superficie.FijarForeColor(RGB(255, 0, 0));
     const int alto = superficie.TextHeight(falla.front());
-    ColocarLineas(superficie, falla, 8, 6, alto + 2);
+    ColocarLineas(superficie, falla, 8, 6, alto + 2, true);
     superficie.FijarForeColor(color);
     superficie.FijarFont(fuente);
   });

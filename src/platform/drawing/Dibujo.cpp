@@ -151,14 +151,15 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
   return e.colocado;
 }
 
-QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea) {
+QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea,
+                     bool todaLaSuperficie) {
   std::vector<LineaBloque> bloque;
   for (qsizetype i = 0; i < lineas.size(); ++i)
     bloque.push_back({lineas[i], {x, y + int(i) * interlinea}, superficie.Font()});
-  return QPoint(x, y) + ColocarBloque(superficie, bloque);
+  return QPoint(x, y) + ColocarBloque(superficie, bloque, todaLaSuperficie);
 }
 
-QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas) {
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie) {
   if (superficie.Vacia()) return {};
   const QFont fuente = superficie.Font();
   const uint32_t color = superficie.ForeColor();
@@ -173,7 +174,8 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
   }
   superficie.FijarFont(fuente);
   bool despejada = true;
-  const QPoint d = bloque.isNull() ? QPoint() : Despejar(superficie, bloque, conAire, despejada);
+  const QRect lienzo = todaLaSuperficie ? QRect(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight()) : QRect();
+  const QPoint d = bloque.isNull() ? QPoint() : Despejar(superficie, bloque, conAire, despejada, 0, lienzo, {}, true);
   for (size_t i = 0; i < lineas.size(); ++i) {
     const LineaBloque& l = lineas[i];
     if (cajas[i].isNull()) continue;

@@ -55,8 +55,10 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 
 // A stack of level lines in the surface's font and colour, each `interlinea` pixels below the one
 // before: ColocarBloque's block, so that a line or bar never tears the stack apart. Returns the
-// first line's top-left point.
-QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea);
+// first line's top-left point. With `todaLaSuperficie` a block with no free place within reach
+// looks for one across the whole surface.
+QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea,
+                     bool todaLaSuperficie = false);
 
 // One line of a block for ColocarBloque: its text, the top-left point asked for, its font and
 // its colour (0: the surface's ForeColor).
@@ -71,9 +73,10 @@ struct LineaBloque {
 // block: where asked when the whole block is free, otherwise every line shifted together to the
 // nearest place free for the block in ColocarEtiqueta's order (where asked when none is within
 // reach), so that the block keeps its column and its order. Each line goes into the surface's list;
-// font and ForeColor are left as found.
+// font and ForeColor are left as found. With `todaLaSuperficie` a block with no free place within
+// reach looks for one across the whole surface.
 // Returns the shift.
-QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas);
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie = false);
 
 // A boxed label: the rectangle `caja` (drawing pixels; GDI's Rectangle, right and bottom edges
 // outside) filled in `relleno` and outlined one pixel in `contorno`, with the text drawn at (x, y)

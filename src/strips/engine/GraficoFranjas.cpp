@@ -578,44 +578,53 @@ int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
   struct Bloque {
     int x, ancho;
   };
+  // Decided as at zoom 1 with no pan, where the frame is fitted and texts and symbols are at their
+  // own size: the zoom only enlarges that strip, its load rows and their room included.
+  const double zoom = ZoomDibujo(), E = 1, F = 1;
+  const int centro = px(m.ancho / 2.0);
+  const double puntos = sup.FontSize();
   std::vector<Bloque> bloques;
   for (int i = 1; i <= m.Ejes() && static_cast<size_t>(i) < columnas.size(); ++i) {
     const ColumnaDibujo& c = columnas[static_cast<size_t>(i)];
     if (!c.presente) continue;
-    const int ancho = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, m.F).w,
-                               c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, m.F).w);
-    bloques.push_back({m.XEje(i), ancho});
+    const int ancho = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, F).w,
+                               c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, F).w);
+    bloques.push_back({px(centro + (m.XReal(m.a[static_cast<size_t>(i)]) - m.x0) / zoom), ancho});
   }
+  // The drawing goes on in the font it had.
+  sup.FijarFontSize(puntos);
   if (bloques.empty() || std::all_of(bloques.begin(), bloques.end(), [](const Bloque& b) { return b.ancho == 0; }))
     return 0;
   // Beside the arrows: each block between its arrow and the next one's head; the last inside the
   // surface, or left of its arrow when the block before leaves room there.
   bool alLado = true;
   for (size_t k = 0; k < bloques.size() && alLado; ++k) {
-    const double izq = bloques[k].x + 15 * m.E;
-    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * m.E - 2 : m.ancho - kMargen;
+    const double izq = bloques[k].x + 15 * E;
+    const double limite = k + 1 < bloques.size() ? bloques[k + 1].x - 10 * E - 2 : m.ancho - kMargen;
     alLado = izq + bloques[k].ancho <= limite;
     if (!alLado && k + 1 == bloques.size()) {
-      const double anterior = k > 0 ? bloques[k - 1].x + 15 * m.E + bloques[k - 1].ancho + 4 : kMargen;
-      alLado = bloques[k].x - 15 * m.E - bloques[k].ancho >= anterior;
+      const double anterior = k > 0 ? bloques[k - 1].x + 15 * E + bloques[k - 1].ancho + 4 : kMargen;
+      alLado = bloques[k].x - 15 * E - bloques[k].ancho >= anterior;
     }
   }
   if (alLado) return 0;
   // Over the circles: neighbours in one row, or every other one in two.
   auto separados = [&](size_t salto) {
     for (size_t k = 0; k + salto < bloques.size(); ++k)
-      if (bloques[k + salto].x - bloques[k].x < (bloques[k].ancho + bloques[k + salto].ancho) / 2.0 + 8 * m.E) return false;
+      if (bloques[k + salto].x - bloques[k].x < (bloques[k].ancho + bloques[k + salto].ancho) / 2.0 + 8 * E) return false;
     return true;
   };
   return separados(1) ? 1 : separados(2) ? 2 : 3;
 }
 
-double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles) {
-  // Measured as at zoom 1, where the frame is fitted: the zoom only enlarges that fitted strip.
-  const double zoom = ZoomDibujo();
-  const int linea = MedirTexto(sup, QStringLiteral("PU = 0.000 tf"), 8, m.F / zoom).h;
+double PixelesCargasFranja(Superficie& sup, const MarcoFranja&, int niveles) {
+  // Measured as at zoom 1, where the frame is fitted at the texts' own size: the zoom only
+  // enlarges that fitted strip.
+  const double puntos = sup.FontSize();
+  const int linea = MedirTexto(sup, QStringLiteral("PU = 0.000 tf"), 8, 1).h;
+  sup.FijarFontSize(puntos);
   // Two lines a row and the gap between rows.
-  return niveles * (2 * linea + 2) + 3 * m.E / zoom;
+  return niveles * (2 * linea + 2) + 3;
 }
 
 void DibujarCotaAltura(Superficie& sup, const MarcoFranja& m, int x, int xe1, int xe2, int y1, int y2,

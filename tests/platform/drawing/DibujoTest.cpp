@@ -632,26 +632,33 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
   const QStringList lineas{QStringLiteral("P = 180.000"), QStringLiteral("Mx = 6.000"), QStringLiteral("My = -4.000")};
   struct Caso {
     const char* que;
-    QLineF barra;
+    std::vector<QLineF> barras;
     int interlinea, y, alto;  // the lines' pitch, the first line's top and the surface's height
     QPoint esperado;          // the first line's top-left
     bool despejada;
+    bool todaLaSuperficie = false;
   };
+  // Upright bars 8 px apart over the surface's top 200 px: no room for the stack within its reach.
+  std::vector<QLineF> peine;
+  for (int x = 0; x < 300; x += 8) peine.push_back(QLineF(x, 0, x, 200));
   // A bar 2 px under the middle line's top: 2 px of it and its air push the block h + 4 down, 2h up.
   const Caso casos[] = {
-      {"clear: where asked", QLineF(), h, 40, 200, QPoint(40, 40), true},
-      {"a bar across the middle line: the whole stack moves below it", QLineF(0, 40 + h + 2, 299, 40 + h + 2), h, 40,
+      {"clear: where asked", {}, h, 40, 200, QPoint(40, 40), true},
+      {"a bar across the middle line: the whole stack moves below it", {QLineF(0, 40 + h + 2, 299, 40 + h + 2)}, h, 40,
        200, QPoint(40, 40 + h + 4), true},
       // The stack fills the surface's height and the bar its width: the middle line alone would
       // find room in the gaps beside it, the stack nowhere.
-      {"no place for the whole stack: it stays together where asked", QLineF(0, 3 * h + 2, 299, 3 * h + 2), 3 * h, 0,
+      {"no place for the whole stack: it stays together where asked", {QLineF(0, 3 * h + 2, 299, 3 * h + 2)}, 3 * h, 0,
        7 * h, QPoint(40, 0), false},
+      {"no place within reach: it stays together where asked", peine, h, 6, 400, QPoint(40, 6), false},
+      {"no place within reach, the whole surface searched: just under the bars", peine, h, 6, 400, QPoint(40, 202), true,
+       true},
   };
   for (const Caso& c : casos) {
     Superficie s(300, c.alto);
     s.FijarFontSize(8);
-    if (!c.barra.isNull()) s.RegistrarObstaculo(c.barra, 2);
-    EXPECT_EQ(ColocarLineas(s, lineas, 40, c.y, c.interlinea), c.esperado) << c.que;
+    for (const QLineF& b : c.barras) s.RegistrarObstaculo(b, 2);
+    EXPECT_EQ(ColocarLineas(s, lineas, 40, c.y, c.interlinea, c.todaLaSuperficie), c.esperado) << c.que;
     EXPECT_EQ(RevisarEtiquetas(s).isEmpty(), c.despejada) << c.que;
     ASSERT_EQ(s.Etiquetas().size(), 3u) << c.que;
     for (int i = 0; i < 3; ++i) {
