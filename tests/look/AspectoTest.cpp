@@ -182,6 +182,12 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
        QSizeF(2805, 555), QSizeF(), QSizeF(645, 525), 90, 60}};
   const Forma porDefecto{""};
+  // Twips from the bar to the window's foot and from the list, drawing and sheet panels down to
+  // the bar: 90 and 45 unless listed. The mat window lays itself out and is not here.
+  const struct {
+    const char* clase;
+    double bajo, sobre;
+  } huecos[] = {{"ZapatasDirectas", 30, 15}, {"ZapatasLindero", 30, 15}, {"Cabezales", 30, 15}, {"LosaR", 80, 60}};
   int ventanas = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
@@ -208,6 +214,14 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
       }
       EXPECT_LE(std::abs(2 * barra->x() + barra->width() - ventana->width()), 1) << nombre << ": centred";
+      if (!ventana->inherits("cimbra::LosaF")) {
+        double bajo = 90, sobre = 45;
+        for (const auto& h : huecos)
+          if (ventana->inherits((QByteArray("cimbra::") + h.clase).constData())) bajo = h.bajo, sobre = h.sobre;
+        EXPECT_EQ(ventana->height() - barra->y() - barra->height(), PixelesDeTwips(bajo)) << nombre << ": below the bar";
+        EXPECT_EQ(barra->y() - ventana->Panel2->y() - ventana->Panel2->height(), PixelesDeTwips(sobre))
+            << nombre << ": above the bar";
+      }
       for (VyrButton* b : barra->findChildren<VyrButton*>())
         if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {
           EXPECT_EQ(b->height(), PixelesDeTwips(675)) << nombre << " " << b->Caption().toStdString();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -220,6 +221,32 @@ TEST(ResultadosFranja, HojaMarcaEnRojoElCorteQueFalla) {
 // failure mix, on the analysed slab strip of three columns whose depth is short for shear, gives
 // the same checks in both, and the sheet's section and punching rows are the failing sections'.
 TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
+  // The same strip without its middle column, its pressures scaled to the last double at which
+  // the section at B, a face without a column, stays below vc (the analysis's rounding steps over
+  // vc itself), while A's column face falls short.
+  const DatosFranjaT bajoVc = [] {
+    auto analizar = [](double k) {
+      FranjaCortaParaElCorte();
+      DatosFranja.Columnas[2].Opcion = false;
+      DatosFranja.Qu1 *= k;
+      DatosFranja.Qu2 *= k;
+      EXPECT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
+      return DatosFranja;
+    };
+    double bajo = 1, alto = 10;  // the stress at B below vc at bajo, at or above it at alto
+    while (std::nextafter(bajo, alto) < alto) {
+      const double medio = bajo + (alto - bajo) / 2;
+      (analizar(medio).Miembros[1].Vu2 < DatosFranja.Miembros[1].VC ? bajo : alto) = medio;
+    }
+    return analizar(bajo);
+  }();
+  const MiembroFranja& tramoBajoVc = bajoVc.Miembros[1];
+  ASSERT_GE(tramoBajoVc.Vu1, tramoBajoVc.VC);
+  ASSERT_EQ(tramoBajoVc.Mensaje, QStringLiteral("Falla"));
+  ASSERT_FALSE(bajoVc.Columnas[2].Opcion);
+  ASSERT_LT(tramoBajoVc.Vu2, tramoBajoVc.VC);
+  ASSERT_NEAR(tramoBajoVc.Vu2, tramoBajoVc.VC, 1e-6);
+
   FranjaCortaParaElCorte();
   DatosFranjaT& f = DatosFranja;
   ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
@@ -252,12 +279,14 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
     r.OpcionViga = true;
     punzona(r, g);
   };
+  const Cambio bEnVc = [](DatosFranjaT& r, DatosGeneralesDisenoT&) { r.Miembros[1].Vu2 = r.Miembros[1].VC; };
   const QString corte = QStringLiteral("Falla por Corte"), qact = QStringLiteral("Qact > Qadmisible");
   struct Caso {
     const char* que;
     const Cambio& cambio;
     bool qact1, qact2, altura, cortes, punzonado;
     QStringList dibujo;
+    const DatosFranjaT* desde = nullptr;  // the analysed record the change starts from
   };
   const Caso casos[] = {
       {"as designed: depth and sections short for shear", tal, false, false, true, true, false, {corte}},
@@ -271,10 +300,12 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
       {"a strip with a beam: its depth only, no section or punching rows", conViga, false, false, true, false, false,
        {corte}},
       {"every check passes", sinCorte, false, false, false, false, false, {}},
+      {"B without a column at vc exactly, A's column face failing: A's row, not B's", bEnVc, false, false, true, true,
+       false, {corte}, &bajoVc},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    f = analizada;
+    f = c.desde ? *c.desde : analizada;
     DatosGeneralesDiseno = generales;
     DatosGeneralesDiseno.Qadm = f.Qact1 * 2;
     for (ColumnaFranja& col : f.Columnas) col.Mensaje.clear();
@@ -310,7 +341,10 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
     for (const FallasFranjaRigida::Corte& s : fallas.cortes) {
       const MiembroFranja& m = f.Miembros[s.tramo];
       EXPECT_DOUBLE_EQ(s.vu, s.eje == s.tramo ? m.Vu1 : m.Vu2);
-      EXPECT_GE(s.vu, m.VC);
+      // A column face fails where its depth search would go on (vu at least vc); a face without a
+      // column fails only above vc.
+      if (f.Columnas[s.eje].Opcion) EXPECT_GE(s.vu, m.VC) << "axis " << s.eje;
+      else EXPECT_GT(s.vu, m.VC) << "axis " << s.eje;
       seccionesEsperadas << QStringLiteral(" Corte en el Eje(%1): vu = %2 > vc = %3 tf/m2 Falla")
                                 .arg(f.Eje[s.eje], Formato(s.vu, p2), Formato(m.VC, p2));
     }

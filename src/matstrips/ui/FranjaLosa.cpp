@@ -72,6 +72,8 @@ ConfiguracionMarco ConfiguracionFranjaLosa() {
   c.escCierraVentana = false;
   // The axis circles and load labels of the end supports stand in fixed pixels beyond the strip.
   c.anchoMinimoDibujo = 480;
+  c.huecoBajoComandos = 90;
+  c.huecoSobreComandos = 45;
   // The beam window's button names: its QzButton7 is a view.
   c.objetos.generales = QStringLiteral("QzButton1");
   c.objetos.nuevo = QStringLiteral("QzButton11");

@@ -187,8 +187,10 @@ FallasFranjaRigida FallasDeFranjaRigida(const DatosFranjaT& f, const DatosGenera
   for (size_t k = 1; k < ejes; ++k) {
     const MiembroFranja& mb = f.Miembros[k];
     if (mb.Mensaje.isEmpty()) continue;
+    // A column face fails where its depth search would go on, at vc itself; a face without a
+    // column only above vc, as the design marks it.
     for (const auto& [vu, j] : {std::pair{mb.Vu1, k}, std::pair{mb.Vu2, k + 1}})
-      if (vu >= mb.VC) fallas.cortes.push_back({k, j, vu});
+      if (f.Columnas[j].Opcion ? vu >= mb.VC : vu > mb.VC) fallas.cortes.push_back({k, j, vu});
   }
   for (size_t j = 1; j <= ejes; ++j)
     if (f.Columnas[j].Opcion && !f.Columnas[j].Mensaje.isEmpty()) fallas.punzonados.push_back(j);

@@ -28,7 +28,8 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
 // The failed checks of the current rigid strip, as its sheet marks them in red and its drawings
 // name them. Axes and spans are counted from 1, as in the record.
 struct FallasFranjaRigida {
-  // A section at a column face of a slab strip of given dimensions whose shear reaches vc.
+  // A failing section of a slab strip of given dimensions: vu at vc at a column face, above it
+  // at a face without a column.
   struct Corte {
     size_t tramo, eje;
     double vu;
