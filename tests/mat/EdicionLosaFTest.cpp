@@ -243,10 +243,11 @@ TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
   const struct {
     VyrButton* boton;
     QRect lugar;
-  } casos[] = {{d.QzButton1, RectTwips(210, 660, 1485, 585)},
-               {d.QzButton2, RectTwips(1740, 660, 1485, 585)},
-               {d.QzButton5, RectTwips(3270, 660, 1425, 585)},
-               {d.QzButton3, RectTwips(1650, 1710, 1605, 675)}};
+    ColorOle fondo;
+  } casos[] = {{d.QzButton1, RectTwips(210, 660, 1485, 585), RGBVyr(251, 226, 226)},
+               {d.QzButton2, RectTwips(1740, 660, 1485, 585), RGBVyr(234, 228, 246)},
+               {d.QzButton5, RectTwips(3270, 660, 1425, 585), RGBVyr(225, 236, 233)},
+               {d.QzButton3, RectTwips(1650, 1710, 1605, 675), RGBVyr(255, 255, 255)}};
   for (const auto& c : casos) {
     const std::string que = c.boton->objectName().toStdString();
     EXPECT_EQ(c.boton->parentWidget(), marco) << que;
@@ -254,6 +255,7 @@ TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
     EXPECT_EQ(c.boton->height(), c.lugar.height()) << que;
     EXPECT_EQ(c.boton->width(), std::max(c.lugar.width(), c.boton->minimumSizeHint().width())) << que;
     EXPECT_LE(c.boton->fontMetrics().horizontalAdvance(c.boton->Caption()), c.boton->width()) << que;
+    EXPECT_EQ(c.boton->BackColor(), c.fondo) << que;
   }
 }
 

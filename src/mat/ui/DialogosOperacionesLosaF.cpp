@@ -549,6 +549,7 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
+  QzButton3->SetBackColor(RGBVyr(255, 255, 255));
   // Every button sits in the frame at its place (twips), the return under the three that change
   // the perspective.
   const struct {
