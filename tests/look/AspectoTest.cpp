@@ -182,7 +182,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
        QSizeF(2805, 555), QSizeF(), QSizeF(645, 525), 90, 60}};
   const Forma porDefecto{""};
-  int ventanas = 0;
+  int ventanas = 0, inactivos = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
       auto* ventana = dynamic_cast<VentanaDiseno*>(w);
@@ -224,6 +224,22 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         EXPECT_FALSE(prueba::TipDe(m).first.trimmed().isEmpty()) << nombre;
         EXPECT_TRUE(barra->rect().contains(m->geometry())) << nombre;
         EXPECT_TRUE(ventana->rect().contains(QRect(m->mapTo(ventana, QPoint(0, 0)), m->size()))) << nombre;
+        // A disabled one looks disabled: its arrow greyed, no colour of the enabled arrow left.
+        if (!m->isEnabled()) {
+          ++inactivos;
+          const QImage inactivo = m->grab().toImage();
+          m->SetEnabled(true);
+          const QImage activo = m->grab().toImage();
+          m->SetEnabled(false);
+          int color = 0;
+          for (int y = 0; y < inactivo.height(); ++y)
+            for (int x = 0; x < inactivo.width(); ++x) {
+              const QColor c = inactivo.pixelColor(x, y);
+              if (c.blue() > c.red() + 40) ++color;
+            }
+          EXPECT_NE(inactivo, activo) << nombre << " " << m->objectName().toStdString();
+          EXPECT_EQ(color, 0) << nombre << " " << m->objectName().toStdString() << ": a disabled arrow is grey";
+        }
       }
       if (ventana->QzExcel->isVisible()) {
         EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
@@ -263,6 +279,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     });
   }
   EXPECT_GT(ventanas, 10);
+  EXPECT_GT(inactivos, 0) << "the first row leaves previous disabled";
 }
 
 // Every picture of the drawing report of every element of the sample project, as the report
