@@ -168,6 +168,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     QSizeF panelVistas = QSizeF();     // twips of the view panel
     QSizeF movimiento = QSizeF(645, 525);
     double bajoExcel = 180, sobreExcel = 180;
+    double arribaHoja = 120;  // twips of the sheet's top inside its panel
   };
   const Forma formas[] = {
       {"ZapatasDirectas", 17925, {}, QSizeF(2415, 585), QSizeF(5025, 705)},
@@ -180,7 +181,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
       {"LosaR", 15765,
        {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
         {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
-       QSizeF(2805, 555), QSizeF(), QSizeF(645, 525), 90, 60}};
+       QSizeF(2805, 555), QSizeF(2925, 7395), QSizeF(645, 525), 90, 60, 150}};
   const Forma porDefecto{""};
   int ventanas = 0, inactivos = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
@@ -246,6 +247,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         const QRect excel = ventana->QzExcel->geometry();
         EXPECT_EQ(ventana->Panel3->height() - excel.y() - excel.height(), PixelesDeTwips(forma->bajoExcel)) << nombre;
         EXPECT_EQ(excel.y() - ventana->Spread1->geometry().bottom() - 1, PixelesDeTwips(forma->sobreExcel)) << nombre;
+        EXPECT_EQ(ventana->Spread1->y(), PixelesDeTwips(forma->arribaHoja)) << nombre;
       }
       // The view buttons at their form's size (wider only for a caption), each apart from the others
       // and inside their panel, the panel at its form's size.
