@@ -168,6 +168,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     QSizeF panelVistas = QSizeF();     // twips of the view panel
     QSizeF movimiento = QSizeF(645, 525);
     double bajoExcel = 180, sobreExcel = 180;
+    double arribaHoja = 120;  // twips of the sheet's top inside its panel
   };
   const Forma formas[] = {
       {"ZapatasDirectas", 17925, {}, QSizeF(2415, 585), QSizeF(5025, 705)},
@@ -180,7 +181,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
       {"LosaR", 15765,
        {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
         {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
-       QSizeF(2805, 555), QSizeF(), QSizeF(645, 525), 90, 60}};
+       QSizeF(2805, 555), QSizeF(2925, 7395), QSizeF(645, 525), 90, 60, 150}};
   const Forma porDefecto{""};
   // Twips from the bar to the window's foot and from the list, drawing and sheet panels down to
   // the bar: 90 and 45 unless listed. The mat window lays itself out and is not here.
@@ -188,7 +189,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     const char* clase;
     double bajo, sobre;
   } huecos[] = {{"ZapatasDirectas", 30, 15}, {"ZapatasLindero", 30, 15}, {"Cabezales", 30, 15}, {"LosaR", 80, 60}};
-  int ventanas = 0;
+  int ventanas = 0, inactivos = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
       auto* ventana = dynamic_cast<VentanaDiseno*>(w);
@@ -238,12 +239,29 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         EXPECT_FALSE(prueba::TipDe(m).first.trimmed().isEmpty()) << nombre;
         EXPECT_TRUE(barra->rect().contains(m->geometry())) << nombre;
         EXPECT_TRUE(ventana->rect().contains(QRect(m->mapTo(ventana, QPoint(0, 0)), m->size()))) << nombre;
+        // A disabled one looks disabled: its arrow greyed, no colour of the enabled arrow left.
+        if (!m->isEnabled()) {
+          ++inactivos;
+          const QImage inactivo = m->grab().toImage();
+          m->SetEnabled(true);
+          const QImage activo = m->grab().toImage();
+          m->SetEnabled(false);
+          int color = 0;
+          for (int y = 0; y < inactivo.height(); ++y)
+            for (int x = 0; x < inactivo.width(); ++x) {
+              const QColor c = inactivo.pixelColor(x, y);
+              if (c.blue() > c.red() + 40) ++color;
+            }
+          EXPECT_NE(inactivo, activo) << nombre << " " << m->objectName().toStdString();
+          EXPECT_EQ(color, 0) << nombre << " " << m->objectName().toStdString() << ": a disabled arrow is grey";
+        }
       }
       if (ventana->QzExcel->isVisible()) {
         EXPECT_EQ(ventana->QzExcel->height(), PixelesDeTwips(675)) << nombre;
         const QRect excel = ventana->QzExcel->geometry();
         EXPECT_EQ(ventana->Panel3->height() - excel.y() - excel.height(), PixelesDeTwips(forma->bajoExcel)) << nombre;
         EXPECT_EQ(excel.y() - ventana->Spread1->geometry().bottom() - 1, PixelesDeTwips(forma->sobreExcel)) << nombre;
+        EXPECT_EQ(ventana->Spread1->y(), PixelesDeTwips(forma->arribaHoja)) << nombre;
       }
       // The view buttons at their form's size (wider only for a caption), each apart from the others
       // and inside their panel, the panel at its form's size.
@@ -277,6 +295,7 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     });
   }
   EXPECT_GT(ventanas, 10);
+  EXPECT_GT(inactivos, 0) << "the first row leaves previous disabled";
 }
 
 // Every picture of the drawing report of every element of the sample project, as the report

@@ -166,6 +166,12 @@ TEST_F(VentanaLosaR, EjemploListaHojaYVistas) {
   EXPECT_EQ(w.Panel1->height(), PixelesDeTwips(915));
   EXPECT_EQ(w.QzButton2->height(), PixelesDeTwips(675));
   EXPECT_EQ(w.QzExcel->height(), PixelesDeTwips(675));
+  // The list and the view panel under it at the form's sizes, the list 15 twips above the panel;
+  // the sheet 150 twips down its panel.
+  EXPECT_EQ(w.Spread3->width(), PixelesDeTwips(2925));
+  EXPECT_EQ(w.QzPanel3->size(), QSize(PixelesDeTwips(2925), PixelesDeTwips(7395)));
+  EXPECT_EQ(w.QzPanel3->y() - w.Spread3->geometry().bottom() - 1, PixelesDeTwips(15));
+  EXPECT_EQ(w.Spread1->y(), PixelesDeTwips(150));
   // The commands and the view panel under the form's names (its Button1 and QzButton12 are views).
   prueba::RevisarNombres(w, {{"QzButton11", w.QzButton1}, {"QzButton5", w.QzButton5}, {"QzButton1", w.QzButton7},
                              {"QzButton4", w.QzButton4}, {"QzButton6", w.QzButton6}, {"QzButton7", w.QzButton11},

@@ -125,6 +125,19 @@ void VyrButton::keyReleaseEvent(QKeyEvent* e) {
   ControlVyr::keyReleaseEvent(e);
 }
 
+// The disabled button's picture: its own disabled picture, else the picture's dark pixels in the
+// system's disabled grey (light ones left out), as the other controls grey theirs.
+QPixmap VyrButton::ImagenInactiva() const {
+  const QPixmap propia = PictureDisabled();
+  if (!propia.isNull()) return propia;
+  const QPixmap imagen = Picture();
+  if (imagen.isNull()) return imagen;
+  QImage fondo(imagen.size(), QImage::Format_ARGB32);
+  fondo.fill(Qt::transparent);
+  return QPixmap::fromImage(
+      SiluetaDeshabilitada(fondo, imagen.toImage(), ShadeColor(ColorSistema(ColorSombraBoton), 10, false)));
+}
+
 void VyrButton::Pintar(QPainter& p) {
   const QRectF marco = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const bool hundido = presionado_ || Value();
@@ -150,7 +163,7 @@ void VyrButton::Pintar(QPainter& p) {
   }
   QRect texto = rect().adjusted(4, 2, -4, -2);
   if (hundido) texto.translate(1, 1);
-  const QPixmap imagen = Picture();
+  const QPixmap imagen = isEnabled() ? Picture() : ImagenInactiva();
   if (!imagen.isNull()) {
     // Picture and caption centred together, the picture first.
     const int ancho = imagen.width() + 6 + MedidaTexto(FuenteCaption(), Caption()).width();

@@ -18,6 +18,8 @@ class VyrButton : public ControlVyr {
   // A picture left of the caption; none by default.
   QPixmap Picture() const { return qvariant_cast<QPixmap>(Valor(QStringLiteral("Picture"))); }
   void SetPicture(const QPixmap& imagen) { FijarPlano(QStringLiteral("Picture"), imagen); }
+  QPixmap PictureDisabled() const { return qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureDisabled"))); }
+  void SetPictureDisabled(const QPixmap& imagen) { FijarPlano(QStringLiteral("PictureDisabled"), imagen); }
   bool Enabled() const { return ValorLogico(QStringLiteral("Enabled")); }
   void SetEnabled(bool v) { FijarPlano(QStringLiteral("Enabled"), v); }
   // Pressed state of a toggle button.
@@ -63,6 +65,7 @@ class VyrButton : public ControlVyr {
 
  private:
   QFont FuenteCaption() const;
+  QPixmap ImagenInactiva() const;
 
   bool presionado_ = false;
   bool predeterminado_ = false;

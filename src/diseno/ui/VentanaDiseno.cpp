@@ -500,7 +500,7 @@ void VentanaDiseno::ConfigurarPantalla() {
   int altoComandos = 0;
   if (vistasBajoLista) {
     QzPanel3->setGeometry(Px(15), Panel2->height() - Px(15) - columnaVistas.height(), anchoLista, columnaVistas.height());
-    altoComandos = columnaVistas.height() + kHueco;
+    altoComandos = columnaVistas.height() + Px(15);
   }
   if (comandosLista_) {
     altoComandos = comandosLista_->sizeHint().height();
@@ -518,8 +518,8 @@ void VentanaDiseno::ConfigurarPantalla() {
   QzExcel->setGeometry(config_.excelAnchoHoja ? Px(120) : (Panel3->width() - anchoExcel) / 2,
                        Panel3->height() - Px(kAltoBotonComando) - Px(config_.huecoBajoExcel), anchoExcel,
                        Px(kAltoBotonComando));
-  Spread1->setGeometry(Px(120), Px(120), Spread1->width(),
-                       std::max(10, QzExcel->y() - Px(120) - Px(config_.huecoSobreExcel)));
+  Spread1->setGeometry(Px(120), Px(config_.arribaHoja), Spread1->width(),
+                       std::max(10, QzExcel->y() - Px(config_.arribaHoja) - Px(config_.huecoSobreExcel)));
   const int izquierda = Panel2->x() + Panel2->width() + Px(kHuecoDibujo);
   Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(kHuecoDibujo)), alto);
   // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.

@@ -124,6 +124,7 @@ struct ConfiguracionMarco {
   // Twips under the sheet's export and between it and the sheet; `excelAnchoHoja` gives the export
   // the sheet's left and width instead of its own width centred.
   double huecoBajoExcel = 180, huecoSobreExcel = 180;
+  double arribaHoja = 120;  // twips of the sheet's top inside its panel
   bool excelAnchoHoja = false;
   // The pop-up menu's first entry ("Editar la Zapata Seleccionada...", none when empty) and its
   // tooltip (empty: the entry's text without its dots, between blanks).

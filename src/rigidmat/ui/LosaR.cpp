@@ -84,10 +84,12 @@ ConfiguracionMarco ConfiguracionLosaR() {
   c.tamanoGraficos = QSize(PixelesDeTwips(10500), PixelesDeTwips(12150));
   c.botonesMovimiento = false;
   c.vistasBajoLista = true;
-  c.panelVistas = {0, 0, 2805, 555, {60, 660, 1260, 1860, 2460, 3060, 3660, 4260, 4860, 5460, 6060, 6660}};
+  c.anchoLista = 2925;
+  c.panelVistas = {2925, 7395, 2805, 555, {60, 660, 1260, 1860, 2460, 3060, 3660, 4260, 4860, 5460, 6060, 6660}};
   c.excelAnchoHoja = true;
   c.huecoBajoExcel = 90;
   c.huecoSobreExcel = 60;
+  c.arribaHoja = 150;
   // The axis letters and the vertex labels stand in fixed pixels beyond the outline.
   c.anchoMinimoDibujo = 480;
   c.huecoBajoComandos = 80;

@@ -87,6 +87,45 @@ TEST(VyrButton, GrupoDeConmutacion) {
   EXPECT_EQ(escrita.Leer(QStringLiteral("WindowTheme"), 0).toInt(), 2) << "look keys are kept";
 }
 
+// A disabled picture button shows it is disabled: its own disabled picture where it has one, the
+// picture greyed otherwise; every pixel of the enabled picture changes.
+TEST(VyrButton, ImagenDeshabilitada) {
+  QPixmap imagen(12, 12);
+  imagen.fill(QColor(0, 0, 128));
+  QPixmap propia(12, 12);
+  propia.fill(QColor(200, 0, 0));
+  struct Caso {
+    const char* nombre;
+    bool conPropia;
+  };
+  const Caso casos[] = {{"picture greyed", false}, {"its disabled picture", true}};
+  for (const Caso& c : casos) {
+    VyrButton b;
+    b.InitProperties();
+    b.SetPicture(imagen);
+    if (c.conPropia) b.SetPictureDisabled(propia);
+    b.resize(43, 35);
+    b.DrawControl(true);
+    const QImage activo = b.Superficie().copy();
+    b.SetEnabled(false);
+    b.DrawControl(true);
+    const QImage inactivo = b.Superficie().copy();
+    int pixeles = 0;
+    for (int y = 0; y < activo.height(); ++y)
+      for (int x = 0; x < activo.width(); ++x) {
+        if (activo.pixelColor(x, y) != QColor(0, 0, 128)) continue;
+        ++pixeles;
+        const QColor d = inactivo.pixelColor(x, y);
+        if (c.conPropia) {
+          EXPECT_EQ(d, QColor(200, 0, 0)) << c.nombre << " at " << x << "," << y;
+        } else {
+          EXPECT_TRUE(d.red() == d.green() && d.green() == d.blue()) << c.nombre << " at " << x << "," << y;
+        }
+      }
+    EXPECT_EQ(pixeles, 144) << c.nombre << ": the enabled picture is drawn whole";
+  }
+}
+
 TEST(VyrCheck, ClicCambiaElValor) {
   QWidget ventana;
   auto* c = new VyrCheck(&ventana);
