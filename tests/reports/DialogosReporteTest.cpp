@@ -212,6 +212,12 @@ TEST_F(Dialogos, PreviewShowsTheViewerAndDrawingReportUsesTheFootingTemplate) {
     // Sizes the test screen holds, so that the platform keeps them.
     const QRect pantalla = w->screen()->availableGeometry();
     for (const QSize tamano : {QSize(pantalla.width() - 4, pantalla.height() - 4), QSize(720, 500)}) {
+      // The window may already stand at this size, and then nothing would change: step off it
+      // first, so that the size below is a change.
+      if (w->size() == tamano) {
+        v->resize(tamano - QSize(20, 20));
+        QApplication::processEvents();
+      }
       marco->move(10, 300);  // dragged away: every size change puts it back
       if (hojas) hojas->setFocus();  // and the focus elsewhere: it goes back to the frame
       v->resize(tamano);
