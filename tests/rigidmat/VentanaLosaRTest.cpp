@@ -789,6 +789,10 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
     const std::string nombre = r.rejilla->objectName().toStdString();
     EXPECT_EQ(r.rejilla->modo(), r.soloLee ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla)
         << nombre << " at opening";
+    // Row selection shows the active row from the start, not only once the grid was clicked.
+    if (!r.soloLee && r.rejilla->filas() > 0) {
+      EXPECT_TRUE(r.rejilla->muestraCeldaActual()) << nombre << " at opening";
+    }
   }
   ASSERT_GT(f.Spread4->filas(), 1) << "LR-1 has columns";
   for (const auto& r : rejillas) {

@@ -142,8 +142,8 @@ class Grid : public QTableWidget {
   ModoOperacion modo() const;
   // A grid edited only while the focus is in it (its cell editor and pop-ups count as in): the
   // focus coming in puts it in Normal mode, the focus going out in `sinFoco`; SeleccionSencilla
-  // then shows the active row selected (the active cell stays) and is SoloLectura while the sheet
-  // has no rows. Empty: the mode stays as fijarModo leaves it.
+  // then shows the active row selected (the active cell stays; on a sheet that shows no cell until
+  // clicked, only once it was) and is SoloLectura while the sheet has no rows. Empty: the mode stays as fijarModo leaves it.
   void fijarModoSinFoco(std::optional<ModoOperacion> sinFoco);
   void fijarSeleccionBloques(bool permitida);   // block selection in Normal mode
   // A sheet that is read rather than worked in: no cell shows as current or selected until the

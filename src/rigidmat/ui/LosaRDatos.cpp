@@ -399,7 +399,6 @@ void LosaRDatos::ConfigurarSpread() {
   for (Grid* g : {Spread1, Spread2, Spread3, Spread4, Spread5}) {
     g->fijarAltoFila(-1, 20);
     g->fijarFilas(0);
-    g->fijarSinCeldaHastaClic(true);
     g->fijarSeleccionBloques(false);
     g->fijarModo(g == Spread1 ? ModoOperacion::SoloLectura : ModoOperacion::SeleccionSencilla);
     // A grid is edited while the focus is in it; out of it the grid shows its active row
