@@ -792,6 +792,10 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
     // Row selection shows the active row from the start, not only once the grid was clicked.
     if (!r.soloLee && r.rejilla->filas() > 0) {
       EXPECT_TRUE(r.rejilla->muestraCeldaActual()) << nombre << " at opening";
+      EXPECT_TRUE(r.rejilla->selectionModel()->isRowSelected(0, {})) << nombre << ": row 1 shown selected at opening";
+      EXPECT_EQ(r.rejilla->selectionModel()->selectedIndexes().size(), r.rejilla->columnas()) << nombre;
+      EXPECT_EQ(r.rejilla->filaActiva(), 1) << nombre;
+      EXPECT_EQ(r.rejilla->columnaActiva(), r.rejilla == f.Spread3 ? 2 : 1) << nombre << " active column at opening";
     }
   }
   ASSERT_GT(f.Spread4->filas(), 1) << "LR-1 has columns";

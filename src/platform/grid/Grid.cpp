@@ -787,7 +787,17 @@ void Grid::cambiarFoco(bool dentro) {
     if (filaSinFoco_) clearSelection();
     filaSinFoco_ = false;
     fijarModo(ModoOperacion::Normal);
-  } else if (*modoSinFoco_ == ModoOperacion::SeleccionSencilla && filas() > 0) {
+  } else {
+    aplicarSinFoco();
+  }
+}
+
+void Grid::mostrarSinFoco() {
+  if (modoSinFoco_ && !conFoco_) aplicarSinFoco();
+}
+
+void Grid::aplicarSinFoco() {
+  if (*modoSinFoco_ == ModoOperacion::SeleccionSencilla && filas() > 0) {
     fijarModo(ModoOperacion::SeleccionSencilla);
     // A sheet that shows no current cell yet shows no row either: none has been chosen.
     if (muestraCeldaActual()) {

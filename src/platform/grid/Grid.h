@@ -145,6 +145,8 @@ class Grid : public QTableWidget {
   // then shows the active row selected (the active cell stays; on a sheet that shows no cell until
   // clicked, only once it was) and is SoloLectura while the sheet has no rows. Empty: the mode stays as fijarModo leaves it.
   void fijarModoSinFoco(std::optional<ModoOperacion> sinFoco);
+  // Shows the out-of-focus state now, on a grid filled while the focus is elsewhere.
+  void mostrarSinFoco();
   void fijarSeleccionBloques(bool permitida);   // block selection in Normal mode
   // A sheet that is read rather than worked in: no cell shows as current or selected until the
   // user clicks the sheet or moves in it with the keys; emptying the sheet starts it over.
@@ -232,6 +234,7 @@ class Grid : public QTableWidget {
   void alCambiarCeldaActual(int fila, int columna, int filaAnterior, int columnaAnterior);
   void aplicarModo();
   void cambiarFoco(bool dentro);
+  void aplicarSinFoco();
   void tocar();
   bool alternarCasilla(int columna, int fila);
   int pixelesAncho(double caracteres) const;

@@ -451,6 +451,9 @@ void LosaRDatos::ColoquePantalla() {
     Spread5->fijarNumero(1, i + 1, l.Adicionales[i].x);
     Spread5->fijarNumero(2, i + 1, l.Adicionales[i].Y);
   }
+  // The holes' sheet starts at its first coordinate; the vertex numbers are not typed.
+  Spread3->fijarCeldaActiva(2, 1);
+  for (Grid* g : {Spread2, Spread3, Spread4, Spread5}) g->mostrarSinFoco();
 }
 
 namespace {
@@ -462,6 +465,7 @@ void RedimensionarRejillaLosaR(Grid* g, int n, int primera, const std::vector<do
     if (!g->texto(primera, f).trimmed().isEmpty()) continue;
     for (size_t c = 0; c < defecto.size(); ++c) g->fijarNumero(primera + int(c), f, defecto[c]);
   }
+  g->mostrarSinFoco();  // resized from its count box, the focus may be elsewhere
 }
 
 }  // namespace
