@@ -22,7 +22,7 @@ VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("ForeColor"), C::Color, 0x80000012u);
   DeclararPropiedad(QStringLiteral("HoverColor"), C::Color, 0x8000000Du);
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font());
-  // Look keys of stored layouts: kept and written back, not painted.
+  // Look keys of stored layouts, kept and written back; of these only PictureDisabled is painted.
   DeclararPropiedad(QStringLiteral("WindowTheme"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WindowGetTheme"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("WindowBackColor"), C::Color, 0x8000000Fu);
