@@ -184,11 +184,12 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
        QSizeF(2805, 555), QSizeF(2925, 7395), QSizeF(645, 525), 90, 60, 150}};
   const Forma porDefecto{""};
   // Twips from the bar to the window's foot and from the list, drawing and sheet panels down to
-  // the bar: 90 and 45 unless listed. The mat window lays itself out and is not here.
+  // the bar: 90 and 45 unless listed.
   const struct {
     const char* clase;
     double bajo, sobre;
-  } huecos[] = {{"ZapatasDirectas", 30, 15}, {"ZapatasLindero", 30, 15}, {"Cabezales", 30, 15}, {"LosaR", 80, 60}};
+  } huecos[] = {{"ZapatasDirectas", 30, 15}, {"ZapatasLindero", 30, 15}, {"Cabezales", 30, 15}, {"LosaR", 80, 60},
+                {"LosaF", 80, 0}};
   int ventanas = 0, inactivos = 0;
   for (const VentanaRevision& v : VentanasDisenoRevision()) {
     VisitarVentana(v, [&](QWidget* w) {
@@ -215,13 +216,15 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         EXPECT_EQ(barra->width(), std::min(ventana->width() - 8, std::max(PixelesDeTwips(ancho), captions))) << nombre;
       }
       EXPECT_LE(std::abs(2 * barra->x() + barra->width() - ventana->width()), 1) << nombre << ": centred";
-      if (!ventana->inherits("cimbra::LosaF")) {
-        double bajo = 90, sobre = 45;
-        for (const auto& h : huecos)
-          if (ventana->inherits((QByteArray("cimbra::") + h.clase).constData())) bajo = h.bajo, sobre = h.sobre;
-        EXPECT_EQ(ventana->height() - barra->y() - barra->height(), PixelesDeTwips(bajo)) << nombre << ": below the bar";
-        EXPECT_EQ(barra->y() - ventana->Panel2->y() - ventana->Panel2->height(), PixelesDeTwips(sobre))
-            << nombre << ": above the bar";
+      double bajo = 90, sobre = 45;
+      for (const auto& h : huecos)
+        if (ventana->inherits((QByteArray("cimbra::") + h.clase).constData())) bajo = h.bajo, sobre = h.sobre;
+      EXPECT_EQ(ventana->height() - barra->y() - barra->height(), PixelesDeTwips(bajo)) << nombre << ": below the bar";
+      EXPECT_EQ(barra->y() - ventana->Panel2->y() - ventana->Panel2->height(), PixelesDeTwips(sobre))
+          << nombre << ": above the bar";
+      if (ventana->Container->isVisible()) {
+        EXPECT_EQ(barra->y() - ventana->Container->geometry().bottom() - 1, PixelesDeTwips(sobre))
+            << nombre << ": drawing above the bar";
       }
       for (VyrButton* b : barra->findChildren<VyrButton*>())
         if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {

@@ -977,6 +977,12 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
                                                std::tuple{"width", hojas.width(), 15600},
                                                std::tuple{"gap to the panel", panel->y() - hojas.bottom() - 1, 90}})
       EXPECT_EQ(valor, PixelesDeTwips(twips)) << nombre;
+    // The tabs are the grid's sheets: each sheet fills its page, with no margin of its own.
+    for (int t = 1; t <= 4; ++t) {
+      QWidget* pagina = r->Tab1->Pagina(t);
+      pagina->layout()->activate();
+      EXPECT_EQ(r->Spread1[t - 1]->geometry(), pagina->rect()) << "sheet " << t;
+    }
     const struct {
       VyrButton* boton;
       const char* caption;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,19 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
            {std::tuple{"left", hojas.x(), 120}, std::tuple{"top", hojas.y(), 120},
             std::tuple{"gap to the panel", panel->y() - hojas.bottom() - 1, 15}})
         EXPECT_EQ(valor, PixelesDeTwips(twips)) << nombre;
+      // Each grid at its place in its tab (twips from the tab's edges, its headers included).
+      for (int tab : {1, 2}) {
+        r->Tab1->SetActiveTab(tab);
+        r->Tab1->Pagina(tab)->layout()->activate();
+        const Grid* hoja = tab == 1 ? m : j;
+        const QRect lugar(hoja->mapTo(r->Tab1, QPoint(0, 0)), hoja->size());
+        for (const auto& [nombre, valor, twips] :
+             {std::tuple{"left", lugar.x(), 120}, std::tuple{"top", lugar.y(), 720},
+              std::tuple{"right", r->Tab1->width() - 1 - lugar.right(), 17355 - 120 - 17100},
+              std::tuple{"bottom", r->Tab1->height() - 1 - lugar.bottom(), 120}})
+          EXPECT_EQ(valor, PixelesDeTwips(twips)) << "tab " << tab << " " << nombre;
+      }
+      r->Tab1->SetActiveTab(1);
     }
     const struct {
       VyrButton* boton;

@@ -26,6 +26,7 @@
 #include "PasosVentana.h"
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
+#include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -48,6 +49,7 @@
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/GraficoMuros.h"
 #include "walls/engine/GraficoMurosG.h"
+#include "walls/ui/BocetoMuro.h"
 #include "walls/ui/MuroCD.h"
 #include "walls/ui/MuroNuevo.h"
 #include "walls/ui/MurosCantilever.h"
@@ -118,6 +120,9 @@ void (*const kVistasMuroG[])(Superficie&, const DatosGeneralesDisenoT&) = {
 
 class VentanaMuros : public prueba::VentanaProyecto {};
 
+// The frame around the new wall's name and title.
+const VyrFrame* MarcoNuevo(const MuroNuevo* n) { return n->findChild<VyrFrame*>(QStringLiteral("QzFrame1")); }
+
 }  // namespace
 
 TEST_F(VentanaMuros, ProyectoVacioYCincoVistas) {
@@ -158,6 +163,7 @@ TEST_F(VentanaMuros, VidaDeUnMuroPorSusDialogos) {
   g.Paso("MuroNuevo", [&](QWidget* d) {
     auto* n = static_cast<MuroNuevo*>(d);
     EXPECT_EQ(n->windowTitle(), "CREAR MUROS EN CANTILEVER");
+    EXPECT_EQ(MarcoNuevo(n)->Picture().toImage(), IconoCantilever().toImage()) << "the frame shows a cantilever wall";
     Teclear(n->Text1, "  m-5 ", false);
     Teclear(n->Text2, "MURO NUEVO", false);
     Pulsar(n->Button1);  // the name exists
@@ -561,6 +567,9 @@ TEST_F(VentanaMuros, MuroDeGravedadPorSusDialogos) {
   g.Paso("MuroNuevo", [&](QWidget* d) {
     auto* n = static_cast<MuroNuevo*>(d);
     EXPECT_EQ(n->windowTitle(), "CREAR MUROS DE GRAVEDAD");
+    EXPECT_EQ(MarcoNuevo(n)->Picture().toImage(), n->Image1.toImage()) << "the frame shows the hidden picture";
+    EXPECT_EQ(n->Image1.toImage(), IconoGravedad().toImage()) << "a gravity wall";
+    EXPECT_NE(IconoGravedad().toImage(), IconoCantilever().toImage());
     Teclear(n->Text1, "g-1", false);
     Teclear(n->Text2, "MURO NUEVO", false);
     Pulsar(n->Button1);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
@@ -36,10 +37,29 @@ void VyrTab::AjustarPaginas() {
   while (captions_.size() < n) captions_ << CaptionPorDefecto(static_cast<int>(captions_.size()) + 1);
   while (captions_.size() > n) captions_.removeLast();
   const QRect area = rect().adjusted(2, AltoCabecera() + 2, -2, -2);
-  for (int i = 0; i < n; ++i) {
-    paginas_[static_cast<size_t>(i)]->setGeometry(area);
-    paginas_[static_cast<size_t>(i)]->setVisible(i + 1 == ActiveTab());
+  QMargins dentro;
+  if (margenesPaginas_) {
+    const QMargins& m = *margenesPaginas_;
+    dentro = QMargins(std::max(0, m.left() - area.left()), std::max(0, m.top() - area.top()),
+                      std::max(0, m.right() - (width() - 1 - area.right())),
+                      std::max(0, m.bottom() - (height() - 1 - area.bottom())));
   }
+  for (int i = 0; i < n; ++i) {
+    QWidget* pagina = paginas_[static_cast<size_t>(i)];
+    pagina->setGeometry(area);
+    if (margenesPaginas_ && pagina->layout()) pagina->layout()->setContentsMargins(dentro);
+    pagina->setVisible(i + 1 == ActiveTab());
+  }
+}
+
+void VyrTab::SetMargenesPaginas(const QMargins& desdeBordes) {
+  margenesPaginas_ = desdeBordes;
+  AjustarPaginas();
+}
+
+void VyrTab::changeEvent(QEvent* e) {
+  ControlVyr::changeEvent(e);
+  if (e->type() == QEvent::FontChange) AjustarPaginas();
 }
 
 void VyrTab::SetTabCount(int n) {

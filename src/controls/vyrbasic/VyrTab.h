@@ -1,7 +1,9 @@
 #pragma once
 // Tab strip: a row of tabs over a page per tab; the controls of a tab are children
 // of its page (Pagina). Tabs are counted from 1.
+#include <QMargins>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "controls/base/ControlVyr.h"
@@ -27,6 +29,10 @@ class VyrTab : public ControlVyr {
   void SetTabCaption(int tab, const QString& texto);
   // The container of the controls on tab `tab` (nullptr outside 1..TabCount).
   QWidget* Pagina(int tab) const;
+  // Where a form places the controls of its tabs: pixels from the tab control's own edges, the
+  // tab headers included, as the form's twips count them. Every page's layout keeps its
+  // contents there whatever the headers' height; a page without layout is left alone.
+  void SetMargenesPaginas(const QMargins& desdeBordes);
   // A hidden tab has no header: the user can neither see nor pick it (the program still can).
   bool TabVisible(int tab) const;
   void SetTabVisible(int tab, bool visible);
@@ -54,6 +60,8 @@ class VyrTab : public ControlVyr {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void CambioFoco(bool) override { DrawControl(true); }
+  // The headers' height follows the font, and the pages' place with it.
+  void changeEvent(QEvent* e) override;
   // The pages hold the controls the form places on them.
   bool AlojaControles() const override { return true; }
   // Click is raised when the user picks another tab, not on every click.
@@ -69,6 +77,7 @@ class VyrTab : public ControlVyr {
   QStringList captions_;
   std::vector<QWidget*> paginas_;
   std::vector<int> ocultas_;  // hidden tabs
+  std::optional<QMargins> margenesPaginas_;
   // The next tab the user can pick from `tab`, one step in direction `paso` (+1 or -1).
   int Vecina(int tab, int paso) const;
 };

@@ -34,6 +34,11 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips) {
   d->setFixedSize(std::max(PixelesDeTwips(anchoTwips), necesario.width()), std::max(PixelesDeTwips(altoTwips), necesario.height()));
 }
 
+int AnchoEnPantalla(double anchoTwips, int disponible) {
+  const double pantalla = TwipsDePixeles(disponible);
+  return PixelesDeTwips(pantalla < anchoTwips ? pantalla - 20 : anchoTwips);
+}
+
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
                         int anchoMinimo) {
   auto* b = new VyrButton(padre);

@@ -27,6 +27,10 @@ void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
 // need where they do not fit in it. Called once its controls are in place.
 void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 
+// The width (pixels) of a window whose form is `anchoTwips` wide on a screen `disponible` pixels
+// wide: the form's width, or the screen's less 20 twips where the screen is narrower.
+int AnchoEnPantalla(double anchoTwips, int disponible);
+
 // A push button at least `anchoMinimo` pixels wide whose tip text is `tip`.
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
                         int anchoMinimo = 96);

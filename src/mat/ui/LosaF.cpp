@@ -109,6 +109,9 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.textoEditarMenu = QStringLiteral("Generar la Geometría de la Losa...");
   c.hojaResultados = false;
   c.botonesMovimiento = false;
+  // The command bar 80 twips above the foot; the list and the drawing reach down to it.
+  c.huecoBajoComandos = 80;
+  c.huecoSobreComandos = 0;
   c.anchoMinimoDibujo = 520;
   c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
   c.altoEncabezadoLista = 18;

@@ -144,7 +144,9 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   Tab1->SetTabCount(4);
   for (int t = 0; t < 4; ++t) {
     Tab1->SetTabCaption(t + 1, hojas_[t].nombre);
+    // The tabs are the grid's own sheets: each sheet fills its page.
     auto* capa = new QVBoxLayout(Tab1->Pagina(t + 1));
+    capa->setContentsMargins(0, 0, 0, 0);
     Spread1[t] = new Grid(Tab1->Pagina(t + 1));
     Spread1[t]->setObjectName(QStringLiteral("Spread1_%1").arg(t + 1));
     capa->addWidget(Spread1[t]);
@@ -187,8 +189,8 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   }
   ConfigurarToolTips(this, Tip1);
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int alto = pantalla ? static_cast<int>(pantalla->availableGeometry().height() * 0.9) : 700;
-  setFixedSize(std::min(PixelesDeTwips(15810), pantalla ? pantalla->availableGeometry().width() : 1054), alto);
+  const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1280, 800);
+  setFixedSize(AnchoEnPantalla(15810, area.width()), static_cast<int>(area.height() * 0.9));
 }
 
 std::vector<HojaReporteLosaR> LosaRReporte::HojasMostradas() const {

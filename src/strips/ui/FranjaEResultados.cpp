@@ -114,6 +114,10 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
     (*grids[t])->setObjectName(t == 0 ? QStringLiteral("Spread1") : QStringLiteral("Spread2"));
     capa->addWidget(*grids[t]);
   }
+  // The grids 120, 720 twips into the tab, headers included; 17100 of its 17355 wide, and 120
+  // above its foot.
+  Tab1->SetMargenesPaginas(QMargins(PixelesDeTwips(120), PixelesDeTwips(720), PixelesDeTwips(17355 - 120 - 17100),
+                                    PixelesDeTwips(120)));
   raiz->addWidget(Tab1, 1);
   const BotonesResultados botones = FilaBotonesResultados(
       this, raiz,

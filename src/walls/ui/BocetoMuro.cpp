@@ -21,6 +21,37 @@ QPolygonF SeccionBoceto(double a, double b, double c, double d, double e, double
   return QPolygonF({{0, h}, {a + b + c, h}, {a + b + c, h - e}, {a + b, h - e}, {a + b, 0}, {a + b - d, 0}, {a, h - e}, {0, h - e}});
 }
 
+// The cantilever wall of the icon: toe, stem and heel in proportion, its backfill over the heel.
+constexpr double kPunteraIcono = 0.25, kFusteIcono = 0.12, kTalonIcono = 0.4, kCoronaIcono = 0.06, kBaseIcono = 0.12;
+
+// The gravity wall of the sketches, in metres from its toe with y upwards: its section and its backfill.
+QPolygonF SeccionGravedad() { return QPolygonF({{0, 0}, {2.0, 0}, {0.9, 2.6}, {0.4, 2.6}}); }
+QPolygonF RellenoGravedad() { return QPolygonF({{0.9, 2.6}, {2.0, 0}, {2.6, 0}, {2.6, 2.9}}); }
+
+// Backfill, then concrete, each polygon already in pixels.
+void PintarMuro(QPainter& p, const QPolygonF& relleno, const QPolygonF& seccion) {
+  p.setPen(QPen(kLineaBoceto, 1, Qt::DotLine));
+  p.setBrush(kSueloBoceto);
+  p.drawPolygon(relleno);
+  p.setPen(QPen(kLineaBoceto, 1));
+  p.setBrush(kConcretoBoceto);
+  p.drawPolygon(seccion);
+}
+
+// A wall `ancho` x `alto` (its own units, y downwards) centred in a transparent square of `lado` pixels.
+QPixmap IconoMuro(int lado, double ancho, double alto, const QPolygonF& relleno, const QPolygonF& seccion) {
+  QPixmap icono(lado, lado);
+  icono.fill(Qt::transparent);
+  QPainter p(&icono);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double s = (lado - 2) / std::max(ancho, alto);
+  QTransform t;
+  t.translate((lado - ancho * s) / 2, (lado - alto * s) / 2);
+  t.scale(s, s);
+  PintarMuro(p, t.map(relleno), t.map(seccion));
+  return icono;
+}
+
 void TextoBoceto(QPainter& p, QPointF centro, const QString& t) {
   const QRectF caja(centro.x() - 40, centro.y() - 9, 80, 18);
   p.drawText(caja, Qt::AlignCenter, t);
@@ -163,12 +194,10 @@ void BocetoMuro::paintEvent(QPaintEvent*) {
       const double sc = std::min((W - 40) / ancho, (H - 40) / alto);
       const QPointF o((W - ancho * sc) / 2, H - 24);
       const auto q = [&](double x, double y) { return o + QPointF(x * sc, -y * sc); };
-      p.setPen(QPen(kLineaBoceto, 1, Qt::DotLine));
-      p.setBrush(kSueloBoceto);
-      p.drawPolygon(QPolygonF({q(0.9, 2.6), q(2.0, 0), q(2.6, 0), q(2.6, 2.9)}));
-      p.setPen(QPen(kLineaBoceto, 1));
-      p.setBrush(kConcretoBoceto);
-      p.drawPolygon(QPolygonF({q(0, 0), q(2.0, 0), q(0.9, 2.6), q(0.4, 2.6)}));
+      QPolygonF relleno, seccion;
+      for (const QPointF& v : RellenoGravedad()) relleno << q(v.x(), v.y());
+      for (const QPointF& v : SeccionGravedad()) seccion << q(v.x(), v.y());
+      PintarMuro(p, relleno, seccion);
       p.setPen(kCotaBoceto);
       TextoBoceto(p, q(0, 0) + QPointF(0, 10), QStringLiteral("(0, 0)"));
       TextoBoceto(p, q(0.9, 2.6) + QPointF(0, -10), QStringLiteral("(X, Y)"));
@@ -192,6 +221,18 @@ void BocetoMuro::paintEvent(QPaintEvent*) {
       break;
     }
   }
+}
+
+QPixmap IconoCantilever(int lado) {
+  const double a = kPunteraIcono, b = kFusteIcono, c = kTalonIcono, e = kBaseIcono, h = 1.0;
+  const QPolygonF relleno({{a + b, h - e}, {a + b + c, h - e}, {a + b + c, 0}, {a + b, 0}});
+  return IconoMuro(lado, a + b + c, h, relleno, SeccionBoceto(a, b, c, kCoronaIcono, e, h));
+}
+
+QPixmap IconoGravedad(int lado) {
+  const double alto = 2.9;
+  const QTransform arriba = QTransform::fromTranslate(0, alto).scale(1, -1);
+  return IconoMuro(lado, 2.6, alto, arriba.map(RellenoGravedad()), arriba.map(SeccionGravedad()));
 }
 
 }  // namespace cimbra

@@ -3,6 +3,7 @@
 // the soil in front of the wall, the backfill, the foundation soil, the seismic thrust and the
 // gravity wall with its backfill. A sketch
 // whose option is off is drawn pale; the type sketch marks the chosen type.
+#include <QPixmap>
 #include <QWidget>
 
 namespace cimbra {
@@ -30,5 +31,10 @@ class BocetoMuro : public QWidget {
   bool activo_ = true;
   int tipo_ = 1;
 };
+
+// The pictures of the new-wall dialog's frame, `lado` pixels square: a cantilever wall and a
+// gravity wall, each with its backfill, drawn as the sketches draw them.
+QPixmap IconoCantilever(int lado = 24);
+QPixmap IconoGravedad(int lado = 24);
 
 }  // namespace cimbra

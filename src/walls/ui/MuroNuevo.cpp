@@ -1,11 +1,13 @@
 #include "walls/ui/MuroNuevo.h"
 
+#include "controls/frame/VyrFrame.h"
 #include "controls/textbox/VyrText.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "platform/db/BaseDatos.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/TablasMuros.h"
+#include "walls/ui/BocetoMuro.h"
 
 namespace cimbra {
 
@@ -22,6 +24,8 @@ MuroNuevo::MuroNuevo(QWidget* padre)
                             .existeAntesQueTitulo = true,
                             .avisarNombreInvalido = true},
                            padre) {
+  Image1 = IconoGravedad();
+  static_cast<VyrFrame*>(Marco())->SetPicture(TipoMuroNuevo == 1 ? Image1 : IconoCantilever());
   sinTitulo_ = QStringLiteral("¡Debe entrar el Título del Muro!");
   tituloSinTitulo_ = QStringLiteral("Muro en Cantilever...");
 }

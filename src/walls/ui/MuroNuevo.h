@@ -2,6 +2,7 @@
 // "CREAR MUROS EN CANTILEVER" / "CREAR MUROS DE GRAVEDAD": the name and title of a new wall of the
 // kind TipoMuroNuevo, refusing a blank name, a name the kind's table already holds and a blank
 // title; the new row goes into RecordsetLista with its starting values.
+#include <QPixmap>
 #include <cstdint>
 
 #include "core/engine/Estado.h"
@@ -17,6 +18,9 @@ class MuroNuevo : public DialogoNuevoElemento {
   explicit MuroNuevo(QWidget* padre = nullptr);
 
   bool VerifiqueNombre(const QString& nombre) override;
+
+  // The frame shows the new cantilever wall, or for a gravity wall this hidden picture.
+  QPixmap Image1;
 
  protected:
   bool CrearTipo() override;

@@ -51,5 +51,16 @@ TEST(ConstruirDialogo, CancelarRechazaElDialogo) {
   EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+TEST(ConstruirDialogo, AnchoDeUnaVentanaEnSuPantalla) {
+  const struct {
+    const char* que;
+    int pantalla, ancho;
+  } casos[] = {{"a wide screen keeps the form's 15810 twips", 1280, 1054},
+               {"a screen exactly as wide keeps them too", 1054, 1054},
+               {"a narrower screen: its width less 20 twips", 1000, 999},
+               {"a small screen alike", 800, 799}};
+  for (const auto& c : casos) EXPECT_EQ(AnchoEnPantalla(15810, c.pantalla), c.ancho) << c.que;
+}
+
 }  // namespace
 }  // namespace cimbra
