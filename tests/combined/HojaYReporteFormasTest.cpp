@@ -196,6 +196,29 @@ TEST(HojaFormas, TrapecioLineasYAvisoDePresion) {
   EXPECT_EQ(FilaForma(h, 38), " Reacción en la Base:");
 }
 
+// The trapezoid and the two rectangles size their plan to the required area itself, so that the
+// service pressure meets the allowable one: where the quotient lands a bit above it by rounding
+// (1.5000000000000002 kgf/cm² for 1.5, as for about one footing in six), the sheet shows no warning.
+TEST(HojaFormas, UnaPlantaDimensionadaAlQadmNoAvisa) {
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.Qadm = 1.5;
+  DatosCombinadaT trapecio = DosColumnas(4.0, 0.30, 0.30, 100, 150, 70, 70 * 1.55);
+  ASSERT_EQ(CalcularCombinadaTrapezoidal(trapecio, g, "T-2").estado, EstadoDiseno::Disenada);
+  DatosCombinadaT rectangulos = DosRectangulosEjemplo();
+  rectangulos.P1 = 40;
+  rectangulos.PU1 = 40 * 1.55;
+  rectangulos.P2 = 90;
+  rectangulos.PU2 = 90 * 1.55;
+  ASSERT_EQ(CalcularCombinada2Rectangulos(rectangulos, g, "DR-2").estado, EstadoDiseno::Disenada);
+  for (const DatosCombinadaT* c : {&trapecio, &rectangulos}) {
+    const bool esTrapecio = c == &trapecio;
+    ASSERT_GT(c->Qact / 10, g.Qadm) << esTrapecio << ": the quotient lands above by rounding";
+    const HojaResultados h = esTrapecio ? HojaResultadosTrapezoidal(*c, g, "T-2") : HojaResultados2Rectangulos(*c, g, "DR-2");
+    EXPECT_EQ(h.filas.size(), esTrapecio ? 76u : 58u) << esTrapecio;
+    EXPECT_TRUE(AvisosHoja(h).isEmpty()) << esTrapecio << " " << AvisosHoja(h).join(' ').toStdString();
+  }
+}
+
 TEST(HojaFormas, DosRectangulosEjemploResuelto) {
   const DatosCombinadaT c = DosRectangulosDisenada();
   const HojaResultados h = HojaResultados2Rectangulos(c, GeneralesCombinadas(), "DR-1");

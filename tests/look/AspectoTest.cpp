@@ -155,8 +155,9 @@ TEST(Aspecto, EtiquetasDeLosDibujos) {
 // Every design window's command bar on this screen: 915 twips high at its own width (the one its
 // form gives, the footing window's where it gives none), narrower only where the window is, wider
 // only where the captions need it; its commands and the sheet's export 675 twips high, the
-// commands 120 twips below the bar's top. Previous/next, the view buttons and the export's gaps at
-// their form's sizes, previous/next clear of every command and on the screen.
+// commands 120 twips below the bar's top. Previous/next and the export's gaps at their form's
+// sizes, previous/next clear of every command and on the screen. The view buttons and their panel
+// at their form's places and sizes, where the form gives them.
 TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
   AbrirProyectoEjemplo();
   using Lugares = std::vector<std::pair<double, double>>;
@@ -164,24 +165,32 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
     const char* clase;
     double ancho = 17925;
     Lugares lugares = {};              // left and width of the nine commands
-    QSizeF vista = QSizeF();           // twips of each view button, empty: their natural size
+    std::vector<QRectF> vistas = {};   // twips of each view button in its panel, none: their natural places
     QSizeF panelVistas = QSizeF();     // twips of the view panel
     QSizeF movimiento = QSizeF(645, 525);
     double bajoExcel = 180, sobreExcel = 180;
     double arribaHoja = 120;  // twips of the sheet's top inside its panel
   };
+  // The combined footings' three views in a row: "Geometría" at 60, "Diagramas" at 1560 and
+  // "Refuerzo" at 3030, 60 down, each 1425 x 525, on a panel 4515 x 645.
+  const std::vector<QRectF> vistasCombinadas = {{60, 60, 1425, 525}, {1560, 60, 1425, 525}, {3030, 60, 1425, 525}};
+  // The rigid mat's twelve views in a column: 2805 x 555 at left 60, tops 60, 660, 1260, ...
+  std::vector<QRectF> vistasLosaR;
+  for (int k = 0; k < 12; ++k) vistasLosaR.emplace_back(60, 60 + 600 * k, 2805, 555);
   const Forma formas[] = {
-      {"ZapatasDirectas", 17925, {}, QSizeF(2415, 585), QSizeF(5025, 705)},
+      // The isolated footing's form gives its panel, 5025 x 705; its two buttons fill it, 60 from
+      // its edges and 75 apart.
+      {"ZapatasDirectas", 17925, {}, {{60, 60, 2415, 585}, {2550, 60, 2415, 585}}, QSizeF(5025, 705)},
       {"CombinadaTrapezoidal", 16635,
        {{30, 1635}, {1650, 1635}, {3270, 1695}, {4950, 1905}, {6840, 1725},
         {8550, 2355}, {10890, 2235}, {13110, 1875}, {14970, 1605}},
-       QSizeF(1425, 525), QSizeF(4515, 645), QSizeF(525, 465)},
-      {"Combinada2Rectangulos", 17925, {}, QSizeF(1425, 525), QSizeF(4515, 645)},
+       vistasCombinadas, QSizeF(4515, 645), QSizeF(525, 465)},
+      {"Combinada2Rectangulos", 17925, {}, vistasCombinadas, QSizeF(4515, 645)},
       {"CombinadaCantilever", 16635},
       {"LosaR", 15765,
        {{30, 1605}, {1620, 1515}, {3120, 1845}, {4950, 1905}, {6840, 1665},
         {8490, 2355}, {10830, 1635}, {12450, 1695}, {14130, 1605}},
-       QSizeF(2805, 555), QSizeF(2925, 7395), QSizeF(645, 525), 90, 60, 150}};
+       vistasLosaR, QSizeF(2925, 7395), QSizeF(645, 525), 90, 60, 150}};
   const Forma porDefecto{""};
   // Twips from the bar to the window's foot and from the list, drawing and sheet panels down to
   // the bar: 90 and 45 unless listed.
@@ -266,23 +275,43 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
         EXPECT_EQ(excel.y() - ventana->Spread1->geometry().bottom() - 1, PixelesDeTwips(forma->sobreExcel)) << nombre;
         EXPECT_EQ(ventana->Spread1->y(), PixelesDeTwips(forma->arribaHoja)) << nombre;
       }
-      // The view buttons at their form's size (wider only for a caption), each apart from the others
-      // and inside their panel, the panel at its form's size.
-      if (forma->vista.isValid()) {
+      // The view buttons at their form's places and sizes in their panel, the panel at its form's
+      // size. A caption that needs more room widens its button and pushes the buttons after it
+      // along, clear of it; the panel then grows to hold them.
+      if (!forma->vistas.empty()) {
         const auto& vistas = ventana->BotonesVista;
+        ASSERT_EQ(vistas.size(), forma->vistas.size()) << nombre;
+        auto pixeles = [](const QRectF& t) {
+          return QRect(PixelesDeTwips(t.x()), PixelesDeTwips(t.y()), PixelesDeTwips(t.width()), PixelesDeTwips(t.height()));
+        };
+        bool empujados = false;
         for (size_t k = 0; k < vistas.size(); ++k) {
           VyrButton* b = vistas[k];
-          EXPECT_EQ(b->height(), PixelesDeTwips(forma->vista.height())) << nombre << " " << b->Caption().toStdString();
-          EXPECT_EQ(b->width(), std::max(PixelesDeTwips(forma->vista.width()), b->minimumSizeHint().width()))
-              << nombre << " " << b->Caption().toStdString();
-          EXPECT_TRUE(ventana->QzPanel3->rect().contains(b->geometry())) << nombre << " " << b->Caption().toStdString();
-          if (k > 0) { EXPECT_FALSE(b->geometry().intersects(vistas[k - 1]->geometry())) << nombre; }
+          const QRect lugar = pixeles(forma->vistas[k]);
+          const std::string boton = nombre + " " + b->Caption().toStdString();
+          EXPECT_EQ(b->height(), lugar.height()) << boton;
+          EXPECT_EQ(b->width(), std::max(lugar.width(), b->minimumSizeHint().width())) << boton;
+          if (!empujados) {
+            EXPECT_EQ(b->x(), lugar.x()) << boton;
+            EXPECT_EQ(b->y(), lugar.y()) << boton;
+          } else {
+            EXPECT_GE(b->x(), lugar.x()) << boton;
+            EXPECT_GE(b->y(), lugar.y()) << boton;
+            EXPECT_FALSE(b->geometry().intersects(vistas[k - 1]->geometry())) << boton;
+          }
+          empujados = empujados || b->width() > lugar.width();
+          EXPECT_TRUE(ventana->QzPanel3->rect().contains(b->geometry())) << boton;
         }
-        if (forma->panelVistas.isValid()) {
-          EXPECT_EQ(ventana->QzPanel3->height(), PixelesDeTwips(forma->panelVistas.height())) << nombre;
-          const int panel = std::max(PixelesDeTwips(forma->panelVistas.width()),
-                                     vistas.back()->geometry().right() + 1 + PixelesDeTwips(60));
-          if (ventana->Container->width() > panel) { EXPECT_EQ(ventana->QzPanel3->width(), panel) << nombre; }
+        const QSize panel(PixelesDeTwips(forma->panelVistas.width()), PixelesDeTwips(forma->panelVistas.height()));
+        if (!empujados && ventana->Container->width() > panel.width()) {
+          EXPECT_EQ(ventana->QzPanel3->size(), panel) << nombre;
+        }
+        // The rigid mat's column of views stands at the foot of the list's panel, centred across it,
+        // 15 twips above its bottom edge.
+        if (ventana->QzPanel3->parentWidget() == ventana->Panel2) {
+          const QRect p = ventana->QzPanel3->geometry();
+          EXPECT_EQ(p.x(), (ventana->Panel2->width() - p.width()) / 2) << nombre;
+          EXPECT_EQ(p.y(), ventana->Panel2->height() - p.height() - PixelesDeTwips(15)) << nombre;
         }
       }
       // Where the form places the commands and the bar has its width, each stands at its place.

@@ -2,10 +2,8 @@
 // The toolkit every pile-cap drawing shares (the canvas and its fitted scale, views, labels,
 // dimension chains, bodies, loads and title) and the polygon caps' layout that both the
 // geometry and the reinforcement views draw on.
-#include <QFontMetrics>
 #include <QPointF>
 #include <QString>
-#include <climits>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
@@ -38,44 +37,21 @@ constexpr uint32_t kTextoBotonCab = 0x80000012u;  // the system's button-text co
 inline int I(double v) { return RedondearPixel(v); }
 inline QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 
-// A label asked for while drawing, in the font and colour it was measured and asked in.
-struct EtiquetaCabezal {
-  QString texto;
-  int x, y;
-  double angulo;
-  QFont fuente;
-  uint32_t color;
-  QString debajo;      // a second line that moves with it, `interlinea` pixels lower
-  int interlinea = 0;
-};
-
 // The drawing's scale and the factor by which labels, offsets and symbols follow the zoom.
 // s: pixels per metre; z: EscalaDibujo's text and symbol factor (t2 = t3). The labels are placed
 // once the whole drawing stands (Cerrar, or when the drawing ends), so that each keeps off every
-// line, tick and arrowhead, also those drawn after it was asked for.
+// line, tick and arrowhead, also those drawn after it was asked for; each is kept in the font and
+// colour it was measured and asked in.
 struct Lienzo : VistaDibujo {
   explicit Lienzo(Superficie& superficie) : sup(superficie) {}
   Lienzo(const Lienzo&) = delete;
-  ~Lienzo() { ColocarPendientes(); }
+  ~Lienzo() {
+    if (etiquetas && !etiquetas->Vacia()) etiquetas->Colocar();
+  }
   Superficie& sup;
   double& t = z;
   int xc = 0, yc = 0;
-  std::vector<EtiquetaCabezal> pendientes;
-
-  void ColocarPendientes() {
-    if (pendientes.empty()) return;
-    const QFont fuente = sup.Font();
-    const uint32_t color = sup.ForeColor();
-    for (const EtiquetaCabezal& e : pendientes) {
-      sup.FijarFont(e.fuente);
-      sup.FijarForeColor(e.color);
-      if (e.debajo.isEmpty()) ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
-      else ColocarLineas(sup, {e.texto, e.debajo}, e.x, e.y, e.interlinea);
-    }
-    pendientes.clear();
-    sup.FijarFont(fuente);
-    sup.FijarForeColor(color);
-  }
+  std::optional<EtiquetasPendientes> etiquetas;  // from the moment the scale is known (Ajustar)
 };
 
 // A view: its centre in whole pixels; model points in metres from it, y downwards.
@@ -94,6 +70,7 @@ struct Vista : VistaDibujo {
 inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
   const double escogido = candidatoAncho > candidatoAlto ? candidatoAlto : candidatoAncho;
   if (!EscalarDibujo(escogido, L.s, L.t)) return false;
+  if (!L.etiquetas) L.etiquetas.emplace(L.sup, L.t);
   L.xc = I(static_cast<float>(L.sup.ScaleWidth()) / 2.0f + DesplazamientoX);
   L.yc = I(static_cast<float>(L.sup.ScaleHeight()) / 2.0f + DesplazamientoY);
   return true;
@@ -102,7 +79,7 @@ inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
 using Medida = MedidaTexto;
 
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
-  L.pendientes.push_back({texto, x, y, angulo, L.sup.Font(), L.sup.ForeColor(), {}, 0});
+  L.etiquetas->TextoComoEsta(texto, QPoint(x, y), angulo);
 }
 
 // Two level labels in the same font, `debajo` at row `yDebajo` under `texto`: placed as one block,
@@ -110,7 +87,7 @@ inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angul
 // asked for above the surface's top edge starts on it, where it can be read.
 inline void EtiquetaYDebajo(Lienzo& L, const QString& texto, const QString& debajo, int x, int y, int yDebajo) {
   const int bajada = std::max(0, -y);
-  L.pendientes.push_back({texto, x, y + bajada, 0, L.sup.Font(), L.sup.ForeColor(), debajo, yDebajo - y});
+  L.etiquetas->LineasComoEstan({texto, debajo}, QPoint(x, y + bajada), yDebajo - y);
 }
 
 // One row of values at the drawing's scale, metres: a value's height and 4 pixels of air. Rows of
@@ -374,18 +351,10 @@ inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::
 
 // The row under every label asked for so far, `aire` pixels lower: where a line may start that
 // must stand clear of them all.
-inline int BajoEtiquetas(Lienzo& L, int aire) {
-  int fondo = INT_MIN;
-  for (const EtiquetaCabezal& e : L.pendientes) {
-    const int alto = QFontMetrics(e.fuente).height();
-    // A turned label hangs up from its point; a level one down from it.
-    fondo = std::max(fondo, e.angulo == 0 ? e.y + alto : e.y);
-  }
-  return fondo + aire;
-}
+inline int BajoEtiquetas(Lienzo& L, int aire) { return L.etiquetas->Fondo() + aire; }
 
 inline void Cerrar(Lienzo& L) {
-  L.ColocarPendientes();
+  if (L.etiquetas) L.etiquetas->Colocar();
   L.sup.FijarFontSize(8);
   L.sup.FijarFontBold(false);
   L.sup.FijarFontUnderline(false);

@@ -1,5 +1,7 @@
 #include "platform/drawing/EtiquetasPendientes.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "platform/drawing/Dibujo.h"
@@ -23,6 +25,42 @@ void EtiquetasPendientes::TextoEn(const QString& t, double puntos, QPoint punto,
   pendientes_.push_back({t, puntos, punto.x(), punto.y(), angulo, false});
 }
 
+void EtiquetasPendientes::TextoComoEsta(const QString& t, QPoint punto, double angulo) {
+  Pendiente p{t, sup_.FontSize() / z_, punto.x(), punto.y(), angulo, sup_.Font().underline()};
+  p.fuente = sup_.Font();
+  p.color = sup_.ForeColor();
+  pendientes_.push_back(std::move(p));
+}
+
+void EtiquetasPendientes::LineasComoEstan(const QStringList& lineas, QPoint punto, int interlinea) {
+  if (lineas.isEmpty()) return;
+  TextoComoEsta(lineas.front(), punto);
+  pendientes_.back().debajo = lineas.mid(1);
+  pendientes_.back().interlinea = interlinea;
+}
+
+void EtiquetasPendientes::FijarFuente(const Pendiente& p) {
+  if (p.fuente) {
+    sup_.FijarFont(*p.fuente);
+    return;
+  }
+  sup_.FijarFontUnderline(p.subrayado);
+  sup_.FijarFontSize(p.puntos * z_);
+}
+
+int EtiquetasPendientes::Fondo() {
+  const QFont fuente = sup_.Font();
+  int fondo = INT_MIN;
+  for (const Pendiente& p : pendientes_) {
+    FijarFuente(p);
+    const int alto = sup_.TextHeight(p.texto);
+    const int abajo = p.angulo != 0 ? p.y : p.y + static_cast<int>(p.debajo.size()) * p.interlinea + alto;
+    fondo = std::max(fondo, abajo);
+  }
+  sup_.FijarFont(fuente);
+  return fondo;
+}
+
 void EtiquetasPendientes::ZonaEntera(const QRect& zona) {
   pendientes_.back().zona = zona;
   pendientes_.back().zonaEntera = true;
@@ -32,14 +70,17 @@ void EtiquetasPendientes::Color(uint32_t color) { pendientes_.back().color = col
 
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
+  const QFont fuente = sup_.Font();
   for (const Pendiente& p : pendientes_) {
-    sup_.FijarFontUnderline(p.subrayado);
-    sup_.FijarFontSize(p.puntos * z_);
-    if (p.color != 0) sup_.FijarForeColor(p.color);
-    const QPoint puesto = ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera);
+    FijarFuente(p);
+    if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
+    const QPoint puesto =
+        p.debajo.isEmpty() ? ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
+                           : ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
     sup_.FijarForeColor(texto);
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }
+  sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);
   sup_.FijarFontSize(8);
   pendientes_.clear();

@@ -1,11 +1,14 @@
 #pragma once
 // Labels a drawing asks for while it draws and places last, once every body, bar and line they
 // must keep off has been registered, so that ColocarEtiqueta finds them all.
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QLineF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "core/engine/Redondeo.h"
@@ -35,6 +38,17 @@ class EtiquetasPendientes {
   }
   // Keeps `t`, at `puntos` x z, at the whole pixel `punto` its drawing worked out from its size.
   void TextoEn(const QString& t, double puntos, QPoint punto, double angulo = 0);
+  // Keeps `t` at the whole pixel `punto` in the surface's font and ForeColor as they stand now (a
+  // drawing that sets its letters itself, measuring each label before it asks for it).
+  void TextoComoEsta(const QString& t, QPoint punto, double angulo = 0);
+  // Keeps level lines from the whole pixel `punto`, each `interlinea` pixels below the one before,
+  // in the surface's font and ForeColor as they stand now: placed as one block (ColocarLineas), so
+  // that where their places are taken they move together.
+  void LineasComoEstan(const QStringList& lineas, QPoint punto, int interlinea);
+  // The row under every label kept so far, each at its own size (a turned label hangs up from its
+  // point, a level one and a block of lines down from it); INT_MIN when none is kept.
+  int Fondo();
+  bool Vacia() const { return pendientes_.empty(); }
   // A leader from the pixel (x, y) to the label kept last, drawn once that label is placed.
   void Lider(double x, double y);
   // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
@@ -46,7 +60,7 @@ class EtiquetasPendientes {
   // The label kept last is drawn in `color` (0: the surface's ForeColor, which is left as found).
   void Color(uint32_t color);
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
-  // leaves the font at 8 points, not underlined, and the list empty.
+  // leaves the font as found but at 8 points and not underlined, and the list empty.
   void Colocar();
 
  private:
@@ -61,7 +75,12 @@ class EtiquetasPendientes {
     std::vector<QLineF> cruzables = {};
     bool zonaEntera = false;
     uint32_t color = 0;
+    std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
+    QStringList debajo = {};           // lines under it, `interlinea` pixels apart, placed with it
+    int interlinea = 0;
   };
+  // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
+  void FijarFuente(const Pendiente& p);
   Superficie& sup_;
   double z_;
   std::vector<Pendiente> pendientes_;

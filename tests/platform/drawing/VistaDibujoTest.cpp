@@ -240,6 +240,60 @@ TEST_F(Dibujo, LasEtiquetasPendientesEsperanALasBarrasYLlevanSusLideres) {
   EXPECT_EQ(tinta(verdeE, rojo), 0);
 }
 
+// Labels kept in the font and colour they were measured and asked in, whatever the surface holds
+// when they are placed; a block of two lines whose place a bar takes moves as one; the row under
+// the labels kept counts each at its own size and a block down to its last line.
+TEST_F(Dibujo, LasEtiquetasPendientesComoEstabanAlPedirlas) {
+  const uint32_t rojo = RGB(255, 0, 0), verde = RGB(0, 128, 0), azul = RGB(0, 0, 255);
+  Superficie s(400, 200);
+  EtiquetasPendientes etiquetas(s, 1);
+  s.FijarFontBold(true);
+  s.FijarForeColor(rojo);
+  const MedidaTexto grande = MedirTexto(s, QStringLiteral("TITULO"), 14, 1);
+  etiquetas.TextoComoEsta(QStringLiteral("TITULO"), QPoint(20, 10));
+  s.FijarFontBold(false);
+  s.FijarForeColor(RGB(0, 0, 0));  // black, kept as such: not taken for the surface's colour
+  const MedidaTexto chica = MedirTexto(s, QStringLiteral("AsX"), 8, 1);
+  etiquetas.LineasComoEstan({QStringLiteral("AsX"), QStringLiteral("AsY")}, QPoint(100, 100), chica.h + 2);
+  etiquetas.TextoComoEsta(QStringLiteral("0.50"), QPoint(300, 120), 90);  // hangs up from y 120
+  const QFont antes = s.Font();
+  EXPECT_EQ(etiquetas.Fondo(), 100 + chica.h + 2 + chica.h) << "the block's second line is the lowest";
+  EXPECT_EQ(s.Font(), antes) << "Fondo leaves the font as found";
+
+  // A bar through the block's first line, drawn after the block was asked for.
+  LineaObstaculo(s, 60, 100 + chica.h / 2, 200, 100 + chica.h / 2, 3, 0, azul);
+  s.FijarFontSize(20);
+  s.FijarFontItalic(true);
+  s.FijarForeColor(verde);
+  etiquetas.Colocar();
+  EXPECT_EQ(s.ForeColor(), verde) << "the surface's colour as found";
+  EXPECT_TRUE(s.Font().italic()) << "the surface's font as found but for its size";
+  EXPECT_FALSE(s.Font().underline());
+  EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join(QChar(10)).toStdString();
+  ASSERT_EQ(s.Etiquetas().size(), 4u);
+  const EtiquetaColocada& titulo = s.Etiquetas()[0];
+  const EtiquetaColocada& asx = s.Etiquetas()[1];
+  const EtiquetaColocada& asy = s.Etiquetas()[2];
+  EXPECT_EQ(titulo.colocado, QPoint(20, 10));
+  EXPECT_EQ(titulo.caja.size(), QSize(grande.w, grande.h)) << "at the 14 bold points it was measured in";
+  EXPECT_NE(asx.colocado, QPoint(100, 100)) << "moved off the bar";
+  EXPECT_EQ(asy.colocado - asx.colocado, QPoint(0, chica.h + 2)) << "the second line moved with the first";
+  EXPECT_EQ(asx.caja.size(), QSize(chica.w, chica.h));
+  int tintaRoja = 0, tintaNegra = 0, tintaVerde = 0;
+  for (int y = 0; y < s.Imagen().height(); ++y)
+    for (int x = 0; x < s.Imagen().width(); ++x) {
+      const uint32_t c = ValorRGB(QColor(s.Imagen().pixel(x, y)));
+      const QPoint p(x, y);
+      if (titulo.caja.contains(p)) tintaRoja += c == rojo;
+      const QColor q(s.Imagen().pixel(x, y));
+      if (asy.caja.contains(p)) tintaNegra += q.red() < 90 && q.green() < 90 && q.blue() < 90;
+      tintaVerde += c == verde;
+    }
+  EXPECT_GT(tintaRoja, 5) << "the title in the colour it was asked in";
+  EXPECT_GT(tintaNegra, 5) << "the block in black (its letters' dark core), as asked";
+  EXPECT_EQ(tintaVerde, 0) << "nothing in the colour the surface held at placing";
+}
+
 }  // namespace
 
 // A drawing drawn whole makes room for a label past its edge by a smaller fitted scale, the
