@@ -429,6 +429,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
   raiz->addWidget(QzFrame1);
   auto* cuerpo = new QVBoxLayout(QzFrame1);
+  const QMargins margen = cuerpo->contentsMargins();
+  cuerpo->setContentsMargins(PixelesDeTwips(240) - QzFrame1->contentsMargins().left(), margen.top(), margen.right(),
+                             margen.bottom());
   Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
   Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
   for (VyrOption* o : {Option1, Option2}) cuerpo->addWidget(o, 0, Qt::AlignHCenter);
@@ -457,7 +460,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     etiqueta->setObjectName(QLatin1String(nombres[k][3]));
     VyrDouble* caja = CajaReal(marco, QLatin1String(nombres[k][4]));
     combo->setFixedHeight(caja->sizeHint().height());  // every value box of the window one height
-    g->addWidget(etiquetaLinea, 0, 0);
+    // The line's label over the list reaches across, so that the list's column is only as wide
+    // as the list.
+    g->addWidget(etiquetaLinea, 0, 0, 1, 2);
     g->addWidget(combo, 1, 0);
     g->addWidget(etiqueta, 1, 1, Qt::AlignRight);
     g->addWidget(caja, 1, 2);
@@ -465,7 +470,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     // Narrow side margins keep the list, the label and the box within the form's width.
     const QMargins m = g->contentsMargins();
     g->setContentsMargins(std::max(0, m.left() - 5), m.top(), std::max(0, m.right() - 5), m.bottom());
-    cuerpo->addWidget(marco);
+    // At its form's size and left edge.
+    marco->setFixedSize(RectTwips(0, 0, 5535, 1395).size());
+    cuerpo->addWidget(marco, 0, Qt::AlignLeft);
     (k == 0 ? QzFrame2 : QzFrame3) = marco;
     (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;
     (k == 0 ? Combo1 : Combo2) = combo;
