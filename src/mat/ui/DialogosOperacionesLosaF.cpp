@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/base/Fuentes.h"
@@ -549,27 +550,25 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   marco->setGeometry(RectTwips(180, 30, 4905, 2775));
-  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
-  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
-  QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
-  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  const QFont letra = FuenteVyr(QStringLiteral("Arial"), 9);
+  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"),
+                           QStringLiteral(" Aumenta la Perspectiva "), 96, letra);
+  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"),
+                           QStringLiteral(" Disminuye la Perspectiva "), 96, letra);
+  QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"),
+                           QStringLiteral(" Reestablece la Perspectiva "), 96, letra);
+  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "), 96, letra);
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
   QzButton3->SetBackColor(RGBVyr(255, 255, 255));
   // Every button sits in the frame at its place (twips), the return under the three that change
   // the perspective.
-  const struct {
-    VyrButton* boton;
-    double izquierda, arriba, ancho, alto;
-  } lugares[] = {{QzButton1, 210, 660, 1485, 585},
-                 {QzButton2, 1740, 660, 1485, 585},
-                 {QzButton5, 3270, 660, 1425, 585},
-                 {QzButton3, 1650, 1710, 1605, 675}};
-  for (const auto& l : lugares) {
-    TamanoBotonTwips(l.boton, l.ancho, l.alto);
-    l.boton->move(PixelesDeTwips(l.izquierda), PixelesDeTwips(l.arriba));
-  }
+  for (const auto& [boton, ancho, alto] : {std::tuple{QzButton1, 1485, 585}, std::tuple{QzButton2, 1485, 585},
+                                           std::tuple{QzButton5, 1425, 585}, std::tuple{QzButton3, 1605, 675}})
+    TamanoBotonTwips(boton, ancho, alto);
+  FilaBotonesTwips(marco, {{QzButton1, 210, 660}, {QzButton2, 1740, 660}, {QzButton5, 3270, 660}});
+  FilaBotonesTwips(marco, {{QzButton3, 1650, 1710}});
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {
     if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
   });
