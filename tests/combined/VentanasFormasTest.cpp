@@ -844,9 +844,10 @@ TEST_F(VentanasFormas, BotonGeneralSeLlamaVyrButton1) {
 // "Salvar" and "Retorno" stand inside the outer frame at its foot, under everything else it holds,
 // in each shape of the two-column dialog and in the strap-beam dialog; the two-rectangle and the
 // strap-beam dialogs give them their forms' 1605 x 675 twips and places (x of "Salvar", of "Retorno",
-// y, in twips in the frame), and "Factor Mayoración" its 2115 x 465, with the caption whole.
+// y, in twips in the frame), and "Factor Mayoración" its 2115 x 465 at its place (x, y), clear of
+// the frames below it, with the caption whole.
 TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
-  auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma, std::array<int, 3> lugar = {}) {
+  auto revisar = [](QDialog& d, const char* forma, bool tamanoDeForma, std::array<int, 5> lugar = {}) {
     d.show();
     QApplication::processEvents();
     auto* marco = d.findChild<QWidget*>(QStringLiteral("QzFrame1"));
@@ -875,15 +876,23 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
     EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->Caption()), factor->width()) << forma;
     if (tamanoDeForma) {
       EXPECT_EQ(factor->size(), QSize(PixelesDeTwips(2115), PixelesDeTwips(465))) << forma;
+      EXPECT_EQ(factor->parentWidget(), marco) << forma;
+      EXPECT_EQ(factor->pos(), QPoint(PixelesDeTwips(lugar[3]), PixelesDeTwips(lugar[4]))) << forma;
+      for (QWidget* hijo : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (hijo != factor && hijo->isVisible()) {
+          EXPECT_FALSE(hijo->geometry().intersects(factor->geometry())) << forma << " " << hijo->objectName().toStdString();
+        }
+      }
     }
   };
   for (int modo : {0, 1, 2}) {
     ModoCombinadaDatos = modo;
     CombinadaDatos d;
-    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos", modo == 2, {5340, 6960, 7080});
+    revisar(d, modo == 0 ? "rectangular" : modo == 1 ? "trapezoidal" : "dos rectángulos", modo == 2,
+            {5340, 6960, 7080, 9210, 60});
   }
   CombinadaDatosV v;
-  revisar(v, "cantilever", true, {4890, 6510, 7920});
+  revisar(v, "cantilever", true, {4890, 6510, 7920, 10620, 30});
 }
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above

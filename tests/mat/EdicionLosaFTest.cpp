@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/combo/VyrCombo.h"
 #include "controls/double/VyrDouble.h"
@@ -232,7 +233,7 @@ TEST_F(EdicionLosaF, CasoDeLasCargasAlSoltarYVolverAPulsar) {
 }
 
 // The perspective dialog keeps all four buttons in its frame, each at its form's place and size,
-// widened only where the caption needs it.
+// widened only where the caption needs it, in its form's Arial 9.
 TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
   Perspectiva d({});
   d.show();
@@ -256,6 +257,9 @@ TEST_F(EdicionLosaF, BotonesDeLaPerspectivaEnSuMarco) {
     EXPECT_EQ(c.boton->width(), std::max(c.lugar.width(), c.boton->minimumSizeHint().width())) << que;
     EXPECT_LE(c.boton->fontMetrics().horizontalAdvance(c.boton->Caption()), c.boton->width()) << que;
     EXPECT_EQ(c.boton->BackColor(), c.fondo) << que;
+    EXPECT_EQ(c.boton->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString()) << que;
+    EXPECT_EQ(PuntosFuente(c.boton->font()), 9.0) << que;
+    EXPECT_FALSE(c.boton->font().bold()) << que;
   }
 }
 

@@ -252,10 +252,10 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       {[] { return std::make_unique<LosaFLineaR>(); },
        765,
        654,
-       {{"QzButton1", 1395, 495},
-        {"QzButton4", 1395, 495},
-        {"QzButton5", 1395, 495},
-        {"QzButton2", 1395, 495},
+       {{"QzButton1", 1395, 495, false, 240, 7200, "QzFrame2"},
+        {"QzButton4", 1395, 495, false, 1680, 7200, "QzFrame2"},
+        {"QzButton5", 1395, 495, false, 240, 7200, "QzFrame3"},
+        {"QzButton2", 1395, 495, false, 1680, 7200, "QzFrame3"},
         {"QzButton3", 795, 675, true, 4680, 8580},
         {"QzButton7", 795, 675, true, 5490, 8580}}},
       {[] { return std::make_unique<LosaFRotar>(); }, 432, 398, rotar},
@@ -341,6 +341,42 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
   QApplication::processEvents();
   EXPECT_TRUE(juntas.Spread1->verticalScrollBar()->isVisible());
   EXPECT_FALSE(juntas.Spread1->horizontalScrollBar()->isVisible());
+}
+
+// The resistant lines' frames and grids, and the line rotation's crossing frames, at their forms'
+// places and sizes (twips in what holds them; -1: the rows above decide the place).
+TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
+  GridLosa(3, 2, 5, 4);
+  const struct {
+    std::function<std::unique_ptr<QDialog>()> abrir;
+    const char* nombre;
+    const char* contenedor;
+    int x, y, ancho, alto;
+  } casos[] = {
+      {[] { return std::make_unique<LosaFLineaR>(); }, "QzFrame1", "LosaFLineaR", 210, 30, 11025, 9495},
+      {[] { return std::make_unique<LosaFLineaR>(); }, "QzFrame2", "QzFrame1", 270, 510, 5235, 7905},
+      {[] { return std::make_unique<LosaFLineaR>(); }, "QzFrame3", "QzFrame1", 5490, 510, 5235, 7905},
+      {[] { return std::make_unique<LosaFLineaR>(); }, "Spread1", "QzFrame2", 300, 570, 4665, 6510},
+      {[] { return std::make_unique<LosaFLineaR>(); }, "Spread2", "QzFrame3", 300, 570, 4665, 6510},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame2", "QzFrame1", 240, -1, 5535, 1395},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame3", "QzFrame1", 240, -1, 5535, 1395},
+  };
+  for (const auto& c : casos) {
+    auto d = c.abrir();
+    d->show();
+    QApplication::processEvents();
+    const std::string que = d->objectName().toStdString() + " " + c.nombre;
+    auto* w = d->findChild<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_NE(w, nullptr) << que;
+    ASSERT_NE(w->parentWidget(), nullptr) << que;
+    EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.contenedor)) << que;
+    EXPECT_EQ(w->size(), RectTwips(0, 0, c.ancho, c.alto).size()) << que;
+    EXPECT_EQ(w->x(), PixelesDeTwips(c.x)) << que;
+    if (c.y >= 0) {
+      EXPECT_EQ(w->y(), PixelesDeTwips(c.y)) << que;
+    }
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << que;
+  }
 }
 
 // The tables' column widths in the grid's characters (the joints' line columns at the grid's own).

@@ -111,6 +111,22 @@ TEST_F(VentanaMarcus, BotonesDeMandoConSuTamano) {
   }
 }
 
+// The grid at its form's place and size in the window's frame, the legend beside it as high.
+TEST_F(VentanaMarcus, RejillaEnSuLugar) {
+  Marcus w;
+  w.show();
+  QApplication::processEvents();
+  auto* marco = w.findChild<QWidget*>(QStringLiteral("QzFrame1"));
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(w.Spread1->parentWidget(), marco);
+  EXPECT_EQ(w.Spread1->geometry(), RectTwips(300, 870, 10725, 7425));
+  auto* leyenda = w.findChild<QWidget*>(QStringLiteral("QzPanel1"));
+  ASSERT_NE(leyenda, nullptr);
+  EXPECT_EQ(leyenda->size(), RectTwips(0, 0, 2025, 7425).size());
+  EXPECT_EQ(leyenda->y(), w.Spread1->y());
+  EXPECT_GT(leyenda->x(), w.Spread1->geometry().right());
+}
+
 TEST_F(VentanaMarcus, CantidadCeldasYBloque) {
   Marcus w;
   w.show();

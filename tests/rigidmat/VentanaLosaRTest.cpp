@@ -32,6 +32,7 @@
 #include "ReporteRechazos.h"
 #include "VentanaProyecto.h"
 #include "controls/base/ControlVyr.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
@@ -961,8 +962,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
   Guion g;
   g.Paso("LosaRReporte", [&](QWidget* d) {
     auto* r = static_cast<LosaRReporte*>(d);
-    // The buttons: caption, the tag that titles the tooltip, the colour of each, and its place
-    // and width (twips) side by side in the panel under the sheets.
+    // The buttons: caption, the tag that titles the tooltip, the colour of each, its place and
+    // width (twips) side by side in the panel under the sheets, and the form's Arial 9 for all.
     QApplication::processEvents();
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
     ASSERT_NE(panel, nullptr);
@@ -1002,6 +1003,8 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       EXPECT_EQ(b.boton->width(), PixelesDeTwips(b.ancho)) << b.caption;
       EXPECT_EQ(b.boton->y(), PixelesDeTwips(120)) << b.caption;
       EXPECT_EQ(b.boton->height(), PixelesDeTwips(675)) << b.caption;
+      EXPECT_EQ(b.boton->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString()) << b.caption;
+      EXPECT_EQ(PuntosFuente(b.boton->font()), 9.0) << b.caption;
     }
     // The button row centred in the window.
     const int izquierda = r->VyrButton1->mapTo(r, QPoint(0, 0)).x();

@@ -134,7 +134,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   const char* const* nombres = dosRectangulos ? kNombresCajasDR : kNombresCajas;
   VyrFrame* marco = Marco();
   QVBoxLayout* derecha =
-      ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos), dosRectangulos ? QSize(2115, 465) : QSize());
+      ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos), dosRectangulos ? QRect(9210, 60, 2115, 465) : QRect());
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
     auto* d = new VyrDouble(contenedor);
@@ -252,7 +252,7 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
 
   // Load: the footing as DatosCombinada holds it.
   if (dosRectangulos) {
-    const BotonesForma forma{QSize(1605, 675), QSize(2115, 465), 5340, 6960, 7080};
+    const BotonesForma forma{QSize(1605, 675), 5340, 6960, 7080};
     Terminar(&forma);
   } else {
     Terminar();

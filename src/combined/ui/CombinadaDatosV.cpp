@@ -66,7 +66,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
     : DialogoDatosCombinada(QStringLiteral("CombinadaDatosV"), QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"), 13455, 9105,
                             QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre) {
   VyrFrame* marco = Marco();
-  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco), QSize(2115, 465));
+  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco), QRect(10620, 30, 2115, 465));
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
     auto* d = new VyrDouble(contenedor);
@@ -150,7 +150,7 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   derecha->addWidget(pedestal);
   derecha->addStretch();
 
-  const BotonesForma forma{QSize(1605, 675), QSize(2115, 465), 4890, 6510, 7920};
+  const BotonesForma forma{QSize(1605, 675), 4890, 6510, 7920};
   Terminar(&forma);
 
   auto marcar = [this] {

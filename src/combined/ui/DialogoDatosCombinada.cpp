@@ -32,23 +32,24 @@ DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QStrin
   raiz->addWidget(marco_);
 }
 
-QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo, QSize factorTwips) {
+QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo, QRect factorTwips) {
   auto* contenido = new QVBoxLayout(marco_);
   auto* capa = new QHBoxLayout;
   contenido->addLayout(capa, 1);
   capa->addWidget(bosquejo, 0, Qt::AlignTop);
   auto* derecha = new QVBoxLayout;
   capa->addLayout(derecha, 1);
-  QzButton4 = new VyrButton(marco_);
-  QzButton4->setObjectName(QStringLiteral("QzButton4"));
-  QzButton4->SetCaption(QStringLiteral("Factor Mayoración"));
-  QzButton4->setToolTip(QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "));
-  QzButton4->setMinimumWidth(150);
-  if (!factorTwips.isEmpty()) TamanoBotonTwips(QzButton4, factorTwips.width(), factorTwips.height());
-  auto* arriba = new QHBoxLayout;
-  arriba->addStretch();
-  arriba->addWidget(QzButton4);
-  derecha->addLayout(arriba);
+  QzButton4 = BotonDialogo(marco_, QStringLiteral("QzButton4"), QStringLiteral("Factor Mayoración"),
+                           QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "), 150);
+  if (factorTwips.isEmpty()) {
+    auto* arriba = new QHBoxLayout;
+    arriba->addStretch();
+    arriba->addWidget(QzButton4);
+    derecha->addLayout(arriba);
+  } else {
+    TamanoBotonTwips(QzButton4, factorTwips.width(), factorTwips.height());
+    FilaBotonesTwips(derecha, {{QzButton4, double(factorTwips.x()), double(factorTwips.y())}});
+  }
   return derecha;
 }
 
@@ -58,7 +59,6 @@ void DialogoDatosCombinada::Terminar(const BotonesForma* forma) {
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(marco_, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
   if (forma) {
-    TamanoBotonTwips(QzButton4, forma->factor.width(), forma->factor.height());
     for (VyrButton* b : {QzButton2, QzButton1}) TamanoBotonTwips(b, forma->botones.width(), forma->botones.height());
     FilaBotonesTwips(marco_->layout(), {{QzButton2, forma->salvarX, forma->y}, {QzButton1, forma->retornoX, forma->y}});
   } else {

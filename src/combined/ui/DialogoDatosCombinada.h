@@ -3,6 +3,7 @@
 // dialog's sketch at its left and its boxes in a column at its right under "Factor Mayoración",
 // "Salvar" and "Retorno" centred under the frame, the numbered labels of the boxes, the refusals
 // and the closing question.
+#include <QRect>
 #include <QSize>
 #include <utility>
 #include <vector>
@@ -40,14 +41,15 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   DialogoDatosCombinada(const QString& nombre, const QString& titulo, int ancho, int alto, const QString& tituloMarco,
                         QWidget* padre);
 
-  // The sketch (a child of Marco()) at the frame's left; the column for the boxes at its right,
-  // "Factor Mayoración" already at its top, `factorTwips` in size where given.
-  QVBoxLayout* ColumnaDatos(QWidget* bosquejo, QSize factorTwips = {});
+  // The sketch (a child of Marco()) at the frame's left; the column for the boxes at its right.
+  // "Factor Mayoración" at the column's top, flush right; where `factorTwips` is given, at that
+  // place and size in twips in the outer frame instead, over room the column keeps for it.
+  QVBoxLayout* ColumnaDatos(QWidget* bosquejo, QRect factorTwips = {});
   // After the boxes: the button row, the tips, the footing shown and no changes yet. With
-  // `forma` "Salvar", "Retorno" and "Factor Mayoración" take its sizes, and the first two its
-  // places (twips in the outer frame); without it the natural sizes, centred at the frame's foot.
+  // `forma` "Salvar" and "Retorno" take its size and places (twips in the outer frame); without
+  // it their natural sizes, centred at the frame's foot.
   struct BotonesForma {
-    QSize botones, factor;
+    QSize botones;
     double salvarX, retornoX, y;
   };
   void Terminar(const BotonesForma* forma = nullptr);

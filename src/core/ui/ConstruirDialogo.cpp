@@ -40,9 +40,10 @@ int AnchoEnPantalla(double anchoTwips, int disponible) {
 }
 
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
-                        int anchoMinimo) {
+                        int anchoMinimo, const std::optional<QFont>& fuente) {
   auto* b = new VyrButton(padre);
   b->setObjectName(nombre);
+  if (fuente) b->SetFont(*fuente);
   b->SetCaption(caption);
   b->setToolTip(tip);
   b->setMinimumWidth(anchoMinimo);
@@ -155,11 +156,12 @@ void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool
 namespace {
 
 // Keeps buttons that no layout holds at their places each time the layout of their widget has
-// placed the room it keeps for them (a layout cannot overlap neighbours).
+// placed the room it keeps for them (a layout cannot overlap neighbours), or, in a widget without
+// a layout, each time it is shown or resized.
 class FilaEnTwips : public QObject {
  public:
-  FilaEnTwips(QWidget* contenedor, QSpacerItem* hueco, std::vector<LugarBotonTwips> lugares)
-      : QObject(contenedor), hueco_(hueco), lugares_(std::move(lugares)) {
+  FilaEnTwips(QWidget* contenedor, std::vector<LugarBotonTwips> lugares)
+      : QObject(contenedor), lugares_(std::move(lugares)) {
     contenedor->installEventFilter(this);
   }
 
@@ -192,7 +194,6 @@ class FilaEnTwips : public QObject {
     for (const LugarBotonTwips& l : lugares_) l.boton->move(PixelesDeTwips(l.x), std::max(0, y));
   }
 
-  QSpacerItem* hueco_;
   std::vector<LugarBotonTwips> lugares_;
 };
 
@@ -206,7 +207,11 @@ void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> luga
     rejilla->addItem(hueco, rejilla->rowCount(), 0, 1, rejilla->columnCount());
   else
     raiz->addItem(hueco);
-  new FilaEnTwips(raiz->parentWidget(), hueco, lugares);
+  FilaBotonesTwips(raiz->parentWidget(), lugares);
+}
+
+void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips> lugares) {
+  new FilaEnTwips(contenedor, lugares);
 }
 
 std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout* raiz) {

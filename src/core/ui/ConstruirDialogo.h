@@ -1,8 +1,10 @@
 #pragma once
 // Building blocks of the small fixed dialogs (name and title boxes, option lists,
 // the Aceptar/Cancelar row), so that they all look and behave alike.
+#include <QFont>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QBoxLayout;
@@ -31,9 +33,10 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 // wide: the form's width, or the screen's less 20 twips where the screen is narrower.
 int AnchoEnPantalla(double anchoTwips, int disponible);
 
-// A push button at least `anchoMinimo` pixels wide whose tip text is `tip`.
+// A push button at least `anchoMinimo` pixels wide whose tip text is `tip`, in `fuente` where its
+// form gives the button a font of its own (FuenteVyr), else in the font of the widget that holds it.
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
-                        int anchoMinimo = 96);
+                        int anchoMinimo = 96, const std::optional<QFont>& fuente = std::nullopt);
 
 // A button without caption that shows the tick (`aceptar`) or the cross, whose tip text is `tip`.
 VyrButton* BotonImagenDialogo(QWidget* padre, const QString& nombre, bool aceptar, const QString& tip);
@@ -86,6 +89,9 @@ struct LugarBotonTwips {
 // gets it as a new row across). Each stands at its place, neighbours overlapping where their places
 // do; where the controls above reach lower than a place, the row stands just under them instead.
 void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> lugares);
+// The same in `contenedor`, whose controls stand at their own places without a layout: no room is
+// kept, and a place that would cover a control leaves the row just under it.
+void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips> lugares);
 
 // "Aceptar" (QzButton8) and "Cancelar" (QzButton6) flush right under `raiz`; "Cancelar" rejects
 // the dialog `d`. The two buttons, "Aceptar" first.

@@ -26,11 +26,14 @@ BotonesResultados FilaBotonesResultados(QDialog* dialogo, QBoxLayout* raiz, cons
     padre = panel;
   }
   BotonesResultados b;
-  b.Excel = BotonDialogo(padre, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"), textos.tipExcel);
+  b.Excel = BotonDialogo(padre, QStringLiteral("VyrButton1"), QStringLiteral("Exportar a Excel"), textos.tipExcel, 96,
+                         textos.fuente);
   b.Pantalla = BotonDialogo(padre, QStringLiteral("QzButton2"), textos.captionPantalla,
-                            QStringLiteral("Imprimir la pantalla actual. "));
-  b.Reportes = BotonDialogo(padre, QStringLiteral("QzButton10"), textos.captionReportes, textos.tipReportes);
-  b.Retorno = BotonDialogo(padre, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+                            QStringLiteral("Imprimir la pantalla actual. "), 96, textos.fuente);
+  b.Reportes =
+      BotonDialogo(padre, QStringLiteral("QzButton10"), textos.captionReportes, textos.tipReportes, 96, textos.fuente);
+  b.Retorno = BotonDialogo(padre, QStringLiteral("QzButton8"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "),
+                           96, textos.fuente);
   for (const auto& [boton, tag] : {std::pair{b.Excel, textos.tagExcel}, std::pair{b.Pantalla, textos.tagPantalla},
                                    std::pair{b.Reportes, textos.tagReportes}})
     if (!tag.isEmpty()) FijarTag(boton, tag);

@@ -1,9 +1,11 @@
 #pragma once
 // The button row under the sheets of a results dialog: export to Excel, print the screen, export
 // the reports, and return (closes the dialog).
+#include <QFont>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QDialog;
@@ -19,7 +21,7 @@ struct BotonesResultados {
   VyrButton* Retorno = nullptr;
 };
 
-// The captions and tips that differ from one results dialog to another.
+// The captions, tips and font that differ from one results dialog to another.
 struct TextosBotonesResultados {
   QString tipExcel;
   QString captionPantalla;
@@ -27,6 +29,8 @@ struct TextosBotonesResultados {
   QString tipReportes;
   // The tooltips' title lines (the buttons' tags); an empty one leaves the tag unset.
   QString tagExcel, tagPantalla, tagReportes;
+  // The four buttons' font where the dialog's form gives them one.
+  std::optional<QFont> fuente = std::nullopt;
 };
 
 // The buttons' widths in twips (Excel, Pantalla, Reportes, Retorno); all 0: each its own width.

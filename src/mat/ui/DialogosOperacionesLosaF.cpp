@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "controls/base/Twips.h"
 #include "controls/base/Fuentes.h"
@@ -429,6 +430,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
   raiz->addWidget(QzFrame1);
   auto* cuerpo = new QVBoxLayout(QzFrame1);
+  const QMargins margen = cuerpo->contentsMargins();
+  cuerpo->setContentsMargins(PixelesDeTwips(240) - QzFrame1->contentsMargins().left(), margen.top(), margen.right(),
+                             margen.bottom());
   Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
   Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
   for (VyrOption* o : {Option1, Option2}) cuerpo->addWidget(o, 0, Qt::AlignHCenter);
@@ -457,7 +461,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     etiqueta->setObjectName(QLatin1String(nombres[k][3]));
     VyrDouble* caja = CajaReal(marco, QLatin1String(nombres[k][4]));
     combo->setFixedHeight(caja->sizeHint().height());  // every value box of the window one height
-    g->addWidget(etiquetaLinea, 0, 0);
+    // The line's label over the list reaches across, so that the list's column is only as wide
+    // as the list.
+    g->addWidget(etiquetaLinea, 0, 0, 1, 2);
     g->addWidget(combo, 1, 0);
     g->addWidget(etiqueta, 1, 1, Qt::AlignRight);
     g->addWidget(caja, 1, 2);
@@ -465,7 +471,9 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     // Narrow side margins keep the list, the label and the box within the form's width.
     const QMargins m = g->contentsMargins();
     g->setContentsMargins(std::max(0, m.left() - 5), m.top(), std::max(0, m.right() - 5), m.bottom());
-    cuerpo->addWidget(marco);
+    // At its form's size and left edge.
+    marco->setFixedSize(RectTwips(0, 0, 5535, 1395).size());
+    cuerpo->addWidget(marco, 0, Qt::AlignLeft);
     (k == 0 ? QzFrame2 : QzFrame3) = marco;
     (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;
     (k == 0 ? Combo1 : Combo2) = combo;
@@ -542,27 +550,25 @@ Perspectiva::Perspectiva(std::function<void()> redibujar, QWidget* padre) : QDia
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   marco->setGeometry(RectTwips(180, 30, 4905, 2775));
-  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"), QStringLiteral(" Aumenta la Perspectiva "));
-  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"), QStringLiteral(" Disminuye la Perspectiva "));
-  QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"), QStringLiteral(" Reestablece la Perspectiva "));
-  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  const QFont letra = FuenteVyr(QStringLiteral("Arial"), 9);
+  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("( + ) Aumentar"),
+                           QStringLiteral(" Aumenta la Perspectiva "), 96, letra);
+  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("( - ) Disminuir"),
+                           QStringLiteral(" Disminuye la Perspectiva "), 96, letra);
+  QzButton5 = BotonDialogo(marco, QStringLiteral("QzButton5"), QStringLiteral("Restablecer"),
+                           QStringLiteral(" Reestablece la Perspectiva "), 96, letra);
+  QzButton3 = BotonDialogo(marco, QStringLiteral("QzButton3"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "), 96, letra);
   QzButton1->SetBackColor(RGBVyr(251, 226, 226));
   QzButton2->SetBackColor(RGBVyr(234, 228, 246));
   QzButton5->SetBackColor(RGBVyr(225, 236, 233));
   QzButton3->SetBackColor(RGBVyr(255, 255, 255));
   // Every button sits in the frame at its place (twips), the return under the three that change
   // the perspective.
-  const struct {
-    VyrButton* boton;
-    double izquierda, arriba, ancho, alto;
-  } lugares[] = {{QzButton1, 210, 660, 1485, 585},
-                 {QzButton2, 1740, 660, 1485, 585},
-                 {QzButton5, 3270, 660, 1425, 585},
-                 {QzButton3, 1650, 1710, 1605, 675}};
-  for (const auto& l : lugares) {
-    TamanoBotonTwips(l.boton, l.ancho, l.alto);
-    l.boton->move(PixelesDeTwips(l.izquierda), PixelesDeTwips(l.arriba));
-  }
+  for (const auto& [boton, ancho, alto] : {std::tuple{QzButton1, 1485, 585}, std::tuple{QzButton2, 1485, 585},
+                                           std::tuple{QzButton5, 1425, 585}, std::tuple{QzButton3, 1605, 675}})
+    TamanoBotonTwips(boton, ancho, alto);
+  FilaBotonesTwips(marco, {{QzButton1, 210, 660}, {QzButton2, 1740, 660}, {QzButton5, 3270, 660}});
+  FilaBotonesTwips(marco, {{QzButton3, 1650, 1710}});
   connect(QzButton1, &VyrButton::Click, this, [redibujar] {
     if (AumentarPerspectiva(EstadoGraficoLosaF) && redibujar) redibujar();
   });

@@ -1,10 +1,10 @@
 #include "mat/ui/LosaFLineaR.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
+#include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -23,72 +23,50 @@ namespace {
 const QString kCaptionLineas = QStringLiteral("Cimbra 2024");
 const char* const kDireccion[] = {"X", "Y"};
 
-QFont Letra(double puntos, bool negrita) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(puntos);
-  f.setBold(negrita);
-  return f;
-}
-
 }  // namespace
 
 LosaFLineaR::LosaFLineaR(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFLineaR"), QStringLiteral("LINEAS RESISTENTES DEL GRID"));
   Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
+  // Every frame, grid and button at its form's place and size (twips in what holds it).
   QzFrame1 = new VyrFrame(QStringLiteral("Agragar o Quitar Lineas Resistentes"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
-  QzFrame1->SetCaptionFont(Letra(12, true));
-  raiz->addWidget(QzFrame1);
-  auto* enMarco1 = new QVBoxLayout(QzFrame1);
-  auto* marcos = new QHBoxLayout;
-  enMarco1->addLayout(marcos, 1);
+  QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
+  QzFrame1->setGeometry(RectTwips(210, 30, 11025, 9495));
+  const QFont letra = FuenteVyr(QStringLiteral("Arial"), 9);
   for (int d = 0; d < 2; ++d) {
     auto* marco = new VyrFrame(QStringLiteral("Lineas Resistentes en Dirección %1").arg(QLatin1String(kDireccion[d])), QzFrame1);
     marco->setObjectName(d == 0 ? QStringLiteral("QzFrame2") : QStringLiteral("QzFrame3"));
-    marco->SetCaptionFont(Letra(9.75, true));
+    marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 9.75, true));
+    marco->setGeometry(RectTwips(d == 0 ? 270 : 5490, 510, 5235, 7905));
     (d == 0 ? QzFrame2 : QzFrame3) = marco;
-    // What the frame holds keeps the dialog's letters.
-    auto* contenido = new QWidget(marco);
-    contenido->setFont(QApplication::font());
-    auto* enMarco = new QVBoxLayout(marco);
-    enMarco->setContentsMargins(6, 4, 6, 6);
-    enMarco->addWidget(contenido);
-    auto* v = new QVBoxLayout(contenido);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* g = new Grid(contenido);
+    auto* g = new Grid(marco);
     g->setObjectName(d == 0 ? QStringLiteral("Spread1") : QStringLiteral("Spread2"));
+    g->setFont(QApplication::font());
     (d == 0 ? Spread1 : Spread2) = g;
     ConfigurarSpread(*g);
-    v->addWidget(g, 1);
-    auto* nueva = BotonDialogo(contenido, d == 0 ? QStringLiteral("QzButton1") : QStringLiteral("QzButton5"),
-                               QStringLiteral("Nueva"), QStringLiteral(" Agragar Nueva Linea "));
-    auto* eliminar = BotonDialogo(contenido, d == 0 ? QStringLiteral("QzButton4") : QStringLiteral("QzButton2"),
-                                  QStringLiteral("Eliminar"), QStringLiteral(" Quitar la Linea Seleccionada "));
+    g->setGeometry(RectTwips(300, 570, 4665, 6510));
+    auto* nueva = BotonDialogo(marco, d == 0 ? QStringLiteral("QzButton1") : QStringLiteral("QzButton5"),
+                               QStringLiteral("Nueva"), QStringLiteral(" Agragar Nueva Linea "), 96, letra);
+    auto* eliminar = BotonDialogo(marco, d == 0 ? QStringLiteral("QzButton4") : QStringLiteral("QzButton2"),
+                                  QStringLiteral("Eliminar"), QStringLiteral(" Quitar la Linea Seleccionada "), 96, letra);
     for (VyrButton* b : {nueva, eliminar}) TamanoBotonTwips(b, 1395, 495);
+    FilaBotonesTwips(marco, {{nueva, 240, 7200}, {eliminar, 1680, 7200}});
     (d == 0 ? QzButton1 : QzButton5) = nueva;
     (d == 0 ? QzButton4 : QzButton2) = eliminar;
-    auto* fila = new QHBoxLayout;
-    fila->addWidget(nueva);
-    fila->addWidget(eliminar);
-    fila->addStretch();
-    v->addLayout(fila);
     connect(nueva, &VyrButton::Click, this, [this, d] { Nueva(d); });
     connect(eliminar, &VyrButton::Click, this, [this, d] { Eliminar(d); });
     connect(g, &Grid::celdaCambiada, this, [this] { editando_ = true; });
     g->fijarModoSinFoco(ModoOperacion::SoloLectura);
-    marcos->addWidget(marco);
   }
   QzButton3 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton3"), true, QStringLiteral(" Aceptar "));
   QzButton7 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton7"), false, QStringLiteral(" Cancelar"));
   for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 795, 675);
-  FilaBotonesTwips(enMarco1, {{QzButton3, 4680, 8580}, {QzButton7, 5490, 8580}});
+  FilaBotonesTwips(QzFrame1, {{QzButton3, 4680, 8580}, {QzButton7, 5490, 8580}});
   connect(QzButton3, &VyrButton::Click, this, &LosaFLineaR::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
   ColoquePantalla();
-  // Both grids whole, with room for a few more lines below the last.
-  for (Grid* g : {Spread1, Spread2}) g->setMinimumSize(g->anchoParaColumnas(), 360);
   Spread2->fijarModo(ModoOperacion::SoloLectura);
   FijarTamanoTwips(this, 11475, 9810);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "controls/base/PinturaVyr.h"
+#include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -75,7 +76,7 @@ class LeyendaMarcus : public QWidget {
  public:
   explicit LeyendaMarcus(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("QzPanel1"));
-    setMinimumSize(135, 440);
+    setFixedSize(RectTwips(0, 0, 2025, 7425).size());
   }
 
  protected:
@@ -143,10 +144,20 @@ Marcus::Marcus(QWidget* padre) : VentanaAdmisible(padre) {
   Spread1 = new Grid(qzFrame1);
   Spread1->setObjectName(QStringLiteral("Spread1"));
   Spread1->setFont(normal);
-  cuerpo->addWidget(Spread1, 1, 0);
+  // The grid and the legend beside it at their form's places and sizes: the frame's border and
+  // the count's row above make up the height to the grid's top.
+  Spread1->setFixedSize(RectTwips(0, 0, 10725, 7425).size());
+  cuerpo->addWidget(Spread1, 1, 0, Qt::AlignLeft | Qt::AlignTop);
   auto* leyenda = new LeyendaMarcus(qzFrame1);
-  cuerpo->addWidget(leyenda, 1, 1);
-  cuerpo->setColumnStretch(0, 1);
+  cuerpo->addWidget(leyenda, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+  cuerpo->setColumnStretch(1, 1);
+  const QMargins borde = qzFrame1->contentsMargins();
+  const QMargins margen = cuerpo->contentsMargins();
+  constexpr int kSeparacion = 6;
+  cuerpo->setVerticalSpacing(kSeparacion);
+  cuerpo->setHorizontalSpacing(PixelesDeTwips(11100) - PixelesDeTwips(300) - PixelesDeTwips(10725));
+  cuerpo->setContentsMargins(PixelesDeTwips(300) - borde.left(), 0, margen.right(), margen.bottom());
+  cuerpo->setRowMinimumHeight(0, PixelesDeTwips(870) - borde.top() - kSeparacion);
 
   Mensaje = LineaMensaje(qzFrame1);
   Mensaje->setFont(normal);
@@ -260,7 +271,6 @@ void Marcus::ConfigurarSpread() {
   for (int c = 5; c <= 8; ++c) g.fijarBorde(Bloque::Columnas(c, c), lado::Contorno, kBordeResultados, EstiloBorde::Solido);
   for (int c = 1; c <= 2; ++c) g.fijarBorde(Bloque::Columnas(c, c), lado::Derecho, kBordeResultados, EstiloBorde::Solido);
   g.fijarSinCeldaHastaClic(true);
-  g.setMinimumSize(g.anchoParaColumnas(), 300);
 }
 
 void Marcus::ColoquePantalla() {

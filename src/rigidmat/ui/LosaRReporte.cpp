@@ -16,6 +16,7 @@
 #include "core/ui/ConstruirDialogo.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/BaseReporte.h"
+#include "controls/base/Fuentes.h"
 #include "diseno/ui/BotonesResultados.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/grid/FormatosGrid.h"
@@ -168,7 +169,7 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
       this, raiz,
       {QStringLiteral("Exportar los resultados a Excel. "),
        QStringLiteral("Exportar Pantalla"), QStringLiteral("Exportar Exportar"),
-       QStringLiteral("Exportar los reportes de los resultados. "), {}, {}, {}},
+       QStringLiteral("Exportar los reportes de los resultados. "), {}, {}, {}, FuenteVyr(QStringLiteral("Arial"), 9)},
       [this] { Excel(); }, [this] { VistaPrevia(); }, [this] { Reporte(); }, true, {2295, 2355, 2445, 1605});
   VyrButton1 = botones.Excel;
   QzButton2 = botones.Pantalla;
