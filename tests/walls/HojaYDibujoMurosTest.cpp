@@ -611,6 +611,28 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   EstadoDibujo();
 }
 
+// MC-1's pressure views zoomed in the window at 1280 x 800 after the fitted drawing: the title
+// block keeps the column the enlarged wall gives it and stays off every line (before, held at the
+// surface's corner at zoom 1.2 and 1.5, the title lay across the stem and the soil).
+TEST(DibujoMuro, TituloDeLasVistasDeEmpujeAmpliadasLibreDeLineas) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC})
+    for (const double zoom : {1.2, 1.5, 2.0}) {
+      SCOPED_TRACE(QStringLiteral("%1 at zoom %2").arg(vista == DibujarEmpujeMuroC ? "static" : "seismic").arg(zoom).toStdString());
+      EstadoDibujo();
+      Superficie ajustada(900, 620);
+      vista(ajustada, DatosGeneralesDiseno);
+      FactorZoom = zoom;
+      Superficie s(900, 620);
+      vista(s, DatosGeneralesDiseno);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
 // MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
 // arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
 // reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.

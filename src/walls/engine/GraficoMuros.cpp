@@ -749,9 +749,14 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
   // A long title on the row of the wall's top would run into the surcharge band and its load's
-  // arrow: the block starts further left, as far as the picture allows.
+  // arrow: the block starts further left, as far as a picture drawn whole allows. Zoomed, its column
+  // is the one the enlarged wall gives it, wherever that falls: held at the surface's corner it
+  // would lie on the wall, and the placement keeps it off the lines from there.
   const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
-  if (!sismico && d.SobreCargaT > 0.0 && !libro) xt = std::min(xt, std::max(8, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w)));
+  if (!sismico && d.SobreCargaT > 0.0 && !libro) {
+    const int antesDeLaSobrecarga = pxm(m.X(uSobrecarga) - 8 * e2 - mt.w);
+    xt = std::min(xt, ZoomEnExtension() ? std::max(8, antesDeLaSobrecarga) : antesDeLaSobrecarga);
+  }
   agregar(titulo, yt, 10);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
