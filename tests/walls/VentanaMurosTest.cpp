@@ -95,7 +95,7 @@ void EtiquetasEnElDibujo(void (*vista)(Superficie&, const DatosGeneralesDisenoT&
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
   const QSize lienzos[] = {QSize(704, 680), QSize(1344, 960), QSize(704, 1000), QSize(700, 920),
-                           QSize(740, 1000), QSize(580, 700), QSize(540, 700)};
+                           QSize(740, 1000), QSize(580, 700), QSize(540, 700), QSize(520, 440)};
   for (const QSize& lienzo : lienzos) {
     Superficie s(lienzo.width(), lienzo.height());
     vista(s, DatosGeneralesDiseno);

@@ -12,6 +12,7 @@
 #include "core/engine/Redondeo.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -941,7 +942,8 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
     if (todas.right() >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
     if (todas.top() < 0) f = std::min(f, (cy - 6) / (cy - todas.top()));
     if (todas.bottom() >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
-    if (!(f > 0.2) || !(f < 1.0)) break;
+    f = std::max(kReduccionMinimaEtiquetas / ajuste, f);
+    if (!(f < 1.0)) break;
     const double anterior = ajuste;
     ajuste *= f;
     dibujar();
@@ -952,6 +954,15 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
       break;
     }
     afuera = ahora;
+  }
+  // As small as it may be, or smaller only with labels on one another: what still reaches out is
+  // brought inside by the placement, where that puts no more labels on one another.
+  if (afuera > 0) {
+    {
+      const EtiquetasHaciaDentro dentro;
+      dibujar();
+    }
+    if (RevisarEtiquetas(sup).size() > choques) dibujar();
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
