@@ -611,6 +611,54 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
   EstadoDibujo();
 }
 
+// MC-1's pressure views zoomed in the window at 1280 x 800 after the fitted drawing: the title
+// block keeps the column the enlarged wall gives it and stays off every line (before, held at the
+// surface's corner at zoom 1.2 and 1.5, the title lay across the stem and the soil).
+TEST(DibujoMuro, TituloDeLasVistasDeEmpujeAmpliadasLibreDeLineas) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC})
+    for (const double zoom : {1.2, 1.5, 2.0}) {
+      SCOPED_TRACE(QStringLiteral("%1 at zoom %2").arg(vista == DibujarEmpujeMuroC ? "static" : "seismic").arg(zoom).toStdString());
+      EstadoDibujo();
+      Superficie ajustada(900, 620);
+      vista(ajustada, DatosGeneralesDiseno);
+      FactorZoom = zoom;
+      Superficie s(900, 620);
+      vista(s, DatosGeneralesDiseno);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
+// A narrow drawing shrinks MC-1's pressure views to keep their labels on it, to half the frame's
+// fitted scale and no further; the labels that still reach out are brought inside, apart (before,
+// at 540 x 700 the views were drawn at 0.46 of it).
+TEST(DibujoMuro, VistasDeEmpujeNoMenoresQueLaMitadDeSuEscala) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  for (const QSize lienzo : {QSize(540, 700), QSize(580, 700), QSize(704, 680)})
+    for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC}) {
+      SCOPED_TRACE(QStringLiteral("%1 x %2, %3").arg(lienzo.width()).arg(lienzo.height())
+                       .arg(vista == DibujarEmpujeMuroC ? "static" : "seismic").toStdString());
+      EstadoDibujo();
+      // On screen a type 1 wall with a key fits 0.7 of the width to W + 1 and 0.7 of the height to
+      // H + Hd + 1 (a level backfill).
+      const double ajustada = std::min(lienzo.width() * 0.7 / (m.A + m.B + m.C + 1), lienzo.height() * 0.7 / (m.H + m.Hd + 1));
+      Superficie s(lienzo.width(), lienzo.height());
+      vista(s, DatosGeneralesDiseno);
+      EXPECT_GE(1 / EscalaDibujo.EscalaBase, 0.5 * ajustada - 1e-9) << "fitted at " << ajustada << " px/m";
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        EXPECT_TRUE(QRect(QPoint(0, 0), lienzo).contains(e.caja)) << "\"" << e.texto.toStdString() << "\" leaves the drawing";
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  EstadoDibujo();
+}
+
 // MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
 // arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
 // reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.

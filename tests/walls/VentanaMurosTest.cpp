@@ -97,7 +97,7 @@ void EtiquetasEnElDibujo(void (*vista)(Superficie&, const DatosGeneralesDisenoT&
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
   const QSize lienzos[] = {QSize(704, 680), QSize(1344, 960), QSize(704, 1000), QSize(700, 920),
-                           QSize(740, 1000), QSize(580, 700), QSize(540, 700)};
+                           QSize(740, 1000), QSize(580, 700), QSize(540, 700), QSize(520, 440)};
   for (const QSize& lienzo : lienzos) {
     Superficie s(lienzo.width(), lienzo.height());
     vista(s, DatosGeneralesDiseno);
@@ -1193,4 +1193,45 @@ TEST_F(VentanaMuros, UnBloqueoDeOtroProgramaSeNombraEnElMuroDeGravedad) {
   }
   QSqlDatabase::removeDatabase(otro);
   w.close();
+}
+
+// The gravity wall's views in a window 800 pixels wide, whose drawing (204 pixels) is too narrow for
+// the title: shrunk no further than half the fitted scale (0.55 of the width for L + 2 m or 0.7 of
+// the height for H + T + 2 m, from the analysis), labels apart, and the title block moved as one,
+// its column and its order kept (before, the pressure views shrank MG-1 to a few pixels per metre
+// and tore the title from its checks).
+TEST_F(VentanaMuros, MuroDeGravedadEstrechoConservaEscalaYBloqueDelTitulo) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-estrecho")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  MurosGravedad w;
+  w.resize(800, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  w.ColoqueElemento(1);
+  const QString titulo = DatosMuroGravedad.Titulo + QStringLiteral(" (") + DatosMuroGravedad.Nombre + QStringLiteral(")");
+  const ResultadosMuroT& r = ResultadosMuro;
+  for (size_t v = 0; v < w.BotonesVista.size(); ++v) {
+    SCOPED_TRACE(v);
+    Pulsar(w.BotonesVista[v]);
+    QApplication::processEvents();
+    const Superficie& s = w.Picture1->Dibujo();
+    ASSERT_LT(s.ScaleWidth(), 300) << "a drawing narrower than the title";
+    const double ajustada = std::min(0.55 * s.ScaleWidth() / (r.L + 2), 0.7 * s.ScaleHeight() / (r.HMuro + r.HTalud + 2));
+    EXPECT_GE(1 / EscalaDibujo.EscalaBase, 0.5 * ajustada - 1e-9) << "fitted at " << ajustada << " px/m";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    const EtiquetaColocada* cabeza = nullptr;
+    int lineas = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.texto == titulo) cabeza = &e;
+      if (!cabeza || e.angulo != 0 || !(e.texto == titulo || e.texto.startsWith("EMPUJE DE TIERRA") || e.texto.startsWith("GEOMETR") ||
+                                        e.texto.startsWith("F.S") || e.texto.startsWith("Q.ACTUANTE")))
+        continue;
+      ++lineas;
+      EXPECT_EQ(e.colocado - e.pedido, cabeza->colocado - cabeza->pedido) << "\"" << e.texto.toStdString() << "\" left its block";
+    }
+    ASSERT_NE(cabeza, nullptr);
+    EXPECT_GE(lineas, v == 0 ? 2 : 5);
+  }
 }

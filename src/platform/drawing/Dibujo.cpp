@@ -10,6 +10,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/engine/Texto.h"
+#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 #include "platform/drawing/PiezasDibujo.h"
 
@@ -115,20 +116,48 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   return libre;
 }
 
+bool etiquetasHaciaDentro = false;
+
+// The shift that brings `caja` inside the surface, 2 pixels off the edges where it fits; flush with
+// the left or top edge where it is wider or taller than the surface.
+QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
+  const auto eje = [](int desde, int largo, int lado) {
+    constexpr int kAire = 2;
+    if (largo >= lado) return -desde;
+    const int aire = std::min(kAire, (lado - largo) / 2);
+    if (desde < 0) return aire - desde;
+    if (desde + largo > lado) return lado - aire - (desde + largo);
+    return 0;
+  };
+  return {eje(caja.left(), caja.width(), superficie.ScaleWidth()), eje(caja.top(), caja.height(), superficie.ScaleHeight())};
+}
+
 // The shift that takes a piece asked for at `pedida` (its air `conAire`) to where it is placed:
 // none where it is free; otherwise the nearest free place, inside `zona` first when one is given;
-// none either, with `despejada` false, where no place within reach is free.
-QPoint Despejar(Superficie& superficie, const QRect& pedida, const QRect& conAire, bool& despejada, double Angulo = 0,
-                const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false) {
-  if (superficie.Indice().Libre(pedida, conAire, cruzables)) return {};
+// none either, with `despejada` false, where no place within reach is free. While labels are
+// brought inside (EtiquetasHaciaDentro), a piece past an edge is first moved inside.
+QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
+                double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
+                bool zonaEntera = false) {
+  const QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
+  const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
+  if (superficie.Indice().Libre(pedida, conAire, cruzables)) return adentro;
   std::optional<QPoint> d;
   if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
-  if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
+  // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
+  // the surface keeps to the edge it was laid against.
+  const QRect lienzo(0, 0, std::max(superficie.ScaleWidth(), pedida.width()),
+                     std::max(superficie.ScaleHeight(), pedida.height()));
+  if (!d && etiquetasHaciaDentro) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, lienzo, cruzables);
+  else if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
   despejada = d.has_value();
-  return d.value_or(QPoint());
+  return adentro + d.value_or(QPoint());
 }
 
 }  // namespace
+
+EtiquetasHaciaDentro::EtiquetasHaciaDentro() : antes_(etiquetasHaciaDentro) { etiquetasHaciaDentro = true; }
+EtiquetasHaciaDentro::~EtiquetasHaciaDentro() { etiquetasHaciaDentro = antes_; }
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   return ColocarEtiqueta(superficie, texto, x, y, Angulo, QRect());

@@ -7,6 +7,7 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
@@ -79,12 +80,11 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
   if (salida.pixeles == 0) return;
   // A label's offset from its point does not shrink with the model, and the model's fixed point
   // need not be the middle: a few passes, each from what the last one left outside.
-  constexpr double kMenor = 0.5;  // never less than half the fitted scale
   // A smaller drawing whose labels then fall on one another is no better.
   const int encimadas = EtiquetasEncimadas(sup);
   double mejor = 1.0, mejorFuera = salida.pixeles, reduccion = 1.0;
   for (int paso = 0; paso < 4 && salida.pixeles > 0; ++paso) {
-    const double siguiente = std::max(kMenor, reduccion * std::min(salida.reduccion, 0.98));
+    const double siguiente = std::max(kReduccionMinimaEtiquetas, reduccion * std::min(salida.reduccion, 0.98));
     if (siguiente >= reduccion) break;
     reduccion = siguiente;
     sup.Cls();
@@ -113,7 +113,10 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s) {
   const double zoom = ZoomDibujo();
   // The zoom enlarges the drawing shown at zoom 1, so that texts and symbols grow by the zoom as
   // the model does.
-  const double reducida = zoom == 1.0 ? reduccionEtiquetas * reduccion : EscalaDibujo.ReduccionZoom;
+  // The shrink made here for the labels takes a drawing that shrinks itself (`reduccion`) no lower
+  // than half its fitted scale, or than its own shrink where that is smaller.
+  const double conEtiquetas = std::max(std::min(reduccion, kReduccionMinimaEtiquetas), reduccionEtiquetas * reduccion);
+  const double reducida = zoom == 1.0 ? conEtiquetas : EscalaDibujo.ReduccionZoom;
   const double escala = zoom * ajustada * reducida;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
   if (zoom == 1.0) EscalaDibujo.ReduccionZoom = reducida, EscalaDibujo.EscalaBase = 1.0 / escala;

@@ -12,6 +12,7 @@
 #include "core/engine/Redondeo.h"
 #include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -749,9 +750,14 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
   // A long title on the row of the wall's top would run into the surcharge band and its load's
-  // arrow: the block starts further left, as far as the picture allows.
+  // arrow: the block starts further left, as far as a picture drawn whole allows. Zoomed, its column
+  // is the one the enlarged wall gives it, wherever that falls: held at the surface's corner it
+  // would lie on the wall, and the placement keeps it off the lines from there.
   const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
-  if (!sismico && d.SobreCargaT > 0.0 && !libro) xt = std::min(xt, std::max(8, pxm(m.X(uSobrecarga) - 8 * e2 - mt.w)));
+  if (!sismico && d.SobreCargaT > 0.0 && !libro) {
+    const int antesDeLaSobrecarga = pxm(m.X(uSobrecarga) - 8 * e2 - mt.w);
+    xt = std::min(xt, ZoomEnExtension() ? std::max(8, antesDeLaSobrecarga) : antesDeLaSobrecarga);
+  }
   agregar(titulo, yt, 10);
   sup.FijarFontBold(false);
   const QString subtitulo = sismico                ? QStringLiteral("Empuje de Tierra + Sismo")
@@ -936,7 +942,8 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
     if (todas.right() >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
     if (todas.top() < 0) f = std::min(f, (cy - 6) / (cy - todas.top()));
     if (todas.bottom() >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
-    if (!(f > 0.2) || !(f < 1.0)) break;
+    f = std::max(kReduccionMinimaEtiquetas / ajuste, f);
+    if (!(f < 1.0)) break;
     const double anterior = ajuste;
     ajuste *= f;
     dibujar();
@@ -947,6 +954,15 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
       break;
     }
     afuera = ahora;
+  }
+  // As small as it may be, or smaller only with labels on one another: what still reaches out is
+  // brought inside by the placement, where that puts no more labels on one another.
+  if (afuera > 0) {
+    {
+      const EtiquetasHaciaDentro dentro;
+      dibujar();
+    }
+    if (RevisarEtiquetas(sup).size() > choques) dibujar();
   }
   const double dibujado = ajuste;
   ajuste = 1.0;

@@ -72,6 +72,20 @@ void ColocarG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) 
   lista.clear();
 }
 
+// The lines of a text block (a title over its subtitle and checks) placed as one block, so that a
+// drawing too narrow for them keeps their column and their order.
+void ColocarBloqueG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) {
+  std::vector<LineaBloque> bloque;
+  for (const PendienteG& e : lista) {
+    sup.FijarFontBold(e.negrita);
+    MedirTexto(sup, e.texto, e.puntos, m.f);
+    bloque.push_back({e.texto, {e.x, e.y}, sup.Font(), e.color});
+  }
+  sup.FijarFontBold(false);
+  ColocarBloque(sup, bloque);
+  lista.clear();
+}
+
 // A view's extra reduction of the fitted scale, so that its labels stay on a narrow surface; 1
 // outside DibujarMuroAjustado.
 double ajusteEscalaG = 1.0;
@@ -343,7 +357,7 @@ void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sism
     linea(QStringLiteral("Q.ACTUANTE(") + punto + QStringLiteral(") (") + Formato(c.PresionMayor / 10, p2) +
               QStringLiteral(") > ") + Formato(generales.Qadm, p2),
           kRojoG);
-  ColocarG(sup, m, lista);
+  ColocarBloqueG(sup, m, lista);
 }
 
 }  // namespace
@@ -388,7 +402,7 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
   const int yT = pxg(m.Y0 - s * (H + 0.6));
   lista.push_back({titulo, pxg(m.X0), yT - mt.h, 0, 0, true, 10});
   lista.push_back({QStringLiteral("GEOMETRÍA DEL MURO"), pxg(m.X0), pxg(yT + 5 * z), 0, 0, false, 9});
-  ColocarG(sup, m, lista);
+  ColocarBloqueG(sup, m, lista);
 }
 
 // The gravity-wall views scale about the wall's mid-height. The shrink of the fitted picture travels
