@@ -34,10 +34,7 @@ void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips) {
   d->setFixedSize(std::max(PixelesDeTwips(anchoTwips), necesario.width()), std::max(PixelesDeTwips(altoTwips), necesario.height()));
 }
 
-int AnchoEnPantalla(double anchoTwips, int disponible) {
-  const double pantalla = TwipsDePixeles(disponible);
-  return PixelesDeTwips(pantalla < anchoTwips ? pantalla - 20 : anchoTwips);
-}
+int AnchoEnPantalla(int ancho, int disponible) { return std::min(ancho, disponible - 20); }
 
 VyrButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& caption, const QString& tip,
                         int anchoMinimo, const std::optional<QFont>& fuente) {

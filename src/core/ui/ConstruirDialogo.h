@@ -29,9 +29,9 @@ void FijarDialogoFijo(QDialog* d, const QString& nombre, const QString& titulo);
 // need where they do not fit in it. Called once its controls are in place.
 void FijarTamanoTwips(QDialog* d, double anchoTwips, double altoTwips);
 
-// The width (pixels) of a window whose form is `anchoTwips` wide on a screen `disponible` pixels
-// wide: the form's width, or the screen's less 20 twips where the screen is narrower.
-int AnchoEnPantalla(double anchoTwips, int disponible);
+// The width of a window `ancho` pixels wide on a screen `disponible` pixels wide: its own, or the
+// screen's less 20 pixels where that is narrower, so its frame and its buttons stay on the screen.
+int AnchoEnPantalla(int ancho, int disponible);
 
 // A push button at least `anchoMinimo` pixels wide whose tip text is `tip`, in `fuente` where its
 // form gives the button a font of its own (FuenteVyr), else in the font of the widget that holds it.

@@ -191,7 +191,7 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
   ConfigurarToolTips(this, Tip1);
   const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1280, 800);
-  setFixedSize(AnchoEnPantalla(15810, area.width()), static_cast<int>(area.height() * 0.9));
+  setFixedSize(AnchoEnPantalla(PixelesDeTwips(15810), area.width()), static_cast<int>(area.height() * 0.9));
 }
 
 std::vector<HojaReporteLosaR> LosaRReporte::HojasMostradas() const {

@@ -143,7 +143,7 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1280, 800);
   // Wide enough for every column of the members grid where the screen allows it.
   const int ancho = std::max(PixelesDeTwips(17610), Spread1->anchoParaColumnas() + 60);
-  setFixedSize(std::min(ancho, area.width() - 20), static_cast<int>(area.height() * 0.9));
+  setFixedSize(AnchoEnPantalla(ancho, area.width()), static_cast<int>(area.height() * 0.9));
 }
 
 void FranjaEResultados::ConfigurarSpread() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QVBoxLayout>
 
+#include "controls/base/Twips.h"
 #include "controls/double/VyrDouble.h"
 #include "controls/long/VyrLong.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -56,10 +57,10 @@ TEST(ConstruirDialogo, AnchoDeUnaVentanaEnSuPantalla) {
     const char* que;
     int pantalla, ancho;
   } casos[] = {{"a wide screen keeps the form's 15810 twips", 1280, 1054},
-               {"a screen exactly as wide keeps them too", 1054, 1054},
-               {"a narrower screen: its width less 20 twips", 1000, 999},
-               {"a small screen alike", 800, 799}};
-  for (const auto& c : casos) EXPECT_EQ(AnchoEnPantalla(15810, c.pantalla), c.ancho) << c.que;
+               {"a screen 20 pixels wider keeps them too", 1074, 1054},
+               {"a narrower screen: its width less 20 pixels", 1000, 980},
+               {"a small screen alike", 800, 780}};
+  for (const auto& c : casos) EXPECT_EQ(AnchoEnPantalla(PixelesDeTwips(15810), c.pantalla), c.ancho) << c.que;
 }
 
 }  // namespace
