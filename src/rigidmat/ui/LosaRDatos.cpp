@@ -451,8 +451,6 @@ void LosaRDatos::ColoquePantalla() {
     Spread5->fijarNumero(1, i + 1, l.Adicionales[i].x);
     Spread5->fijarNumero(2, i + 1, l.Adicionales[i].Y);
   }
-  // The holes' sheet starts at its first coordinate; the vertex numbers are not typed.
-  Spread3->fijarCeldaActiva(2, 1);
   for (Grid* g : {Spread2, Spread3, Spread4, Spread5}) g->mostrarSinFoco();
 }
 
@@ -508,6 +506,12 @@ void LosaRDatos::RefresqueVerticesNegativos() {
       Spread3->fijarTexto(0, r, j == 1 ? QString::number(k + 1) : QString());
       Spread3->fijarNumero(1, r, j);
     }
+  // Rows come to a sheet with no active cell (a new mat, the holes rebuilt from none): it starts at
+  // its first coordinate, since the vertex numbers are not typed.
+  if (Spread3->filas() > 0 && !Spread3->currentIndex().isValid()) {
+    Spread3->fijarCeldaActiva(2, 1);
+    Spread3->mostrarSinFoco();
+  }
   colocando_ = antes;
 }
 
