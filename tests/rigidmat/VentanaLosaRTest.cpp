@@ -765,6 +765,38 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
   EXPECT_EQ(f.height(), static_cast<int>(f.screen()->geometry().height() * 0.8));
   EXPECT_EQ(f.width(), PixelesDeTwips(10320));
 
+  // The form's places: the tab control fills the window; both button panels stand on it, at its
+  // foot, on every tab; each frame reaches down to the panels and holds its grid whole, the
+  // columns' seven with room for the scroll bar; every grid at the outline grid's top and height.
+  EXPECT_EQ(f.Tab1->geometry(), f.rect());
+  const int panelArriba = f.Tab1->height() - f.Panel1->height() - PixelesDeTwips(60);
+  for (QWidget* panel : {f.Panel1, f.Panel2}) {
+    EXPECT_EQ(panel->parentWidget(), f.Tab1) << panel->objectName().toStdString() << " lies on every tab";
+    EXPECT_EQ(panel->y(), panelArriba) << panel->objectName().toStdString();
+  }
+  EXPECT_EQ(f.Button1->parentWidget(), f.Panel1);
+  EXPECT_EQ(f.QzButton2->parentWidget(), f.Panel2);
+  EXPECT_LE(f.Panel1->geometry().right(), f.Panel2->x()) << "the panels side by side";
+  const auto enTab = [&](const QWidget* c) { return QRect(c->mapTo(f.Tab1, QPoint(0, 0)), c->size()); };
+  const QRect rejilla1(f.Spread1->pos(), f.Spread1->size());
+  for (const auto& [pestana, rejilla] : {std::pair{1, f.Spread1}, std::pair{2, f.Spread2}, std::pair{2, f.Spread3},
+                                         std::pair{3, f.Spread4}, std::pair{4, f.Spread5}}) {
+    f.IrAPestana(pestana);
+    QApplication::processEvents();
+    const std::string nombre = rejilla->objectName().toStdString();
+    const auto* marco = rejilla->parentWidget();
+    const QRect m = enTab(marco);
+    EXPECT_EQ(m.height(), panelArriba - m.top() - PixelesDeTwips(90)) << nombre << "'s frame";
+    EXPECT_TRUE(marco->contentsRect().contains(rejilla->geometry()))
+        << nombre << " inside its frame: " << rejilla->geometry().right() << " against " << marco->contentsRect().right();
+    EXPECT_GE(rejilla->width(), rejilla->anchoParaColumnas()) << nombre << " shows every column";
+    EXPECT_EQ(rejilla->y(), rejilla1.y()) << nombre;
+    EXPECT_EQ(rejilla->height(), rejilla1.height()) << nombre;
+    EXPECT_EQ(rejilla->height(), marco->height() - rejilla->y() - PixelesDeTwips(240)) << nombre;
+    for (QWidget* panel : {f.Panel1, f.Panel2}) EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString() << " on tab " << pestana;
+  }
+  f.IrAPestana(1);
+
   const struct {
     VyrButton* boton;
     int desde, hasta;
