@@ -671,6 +671,9 @@ TEST_F(VentanaLosaR, VidaDeUnaLosaPorSusDialogos) {
     f->Spread2->fijarNumero(1, 2, 3);
     f->RefresqueVerticesNegativos();
     ASSERT_EQ(f->Spread3->filas(), 7);
+    // A new mat has no holes at opening; once they come, the vertices' sheet starts at X.
+    EXPECT_EQ(f->Spread3->columnaActiva(), 2);
+    EXPECT_EQ(f->Spread3->filaActiva(), 1);
     EXPECT_EQ(f->Spread3->texto(1, 5), "1") << "vertex numbers restart for each hole";
     EXPECT_EQ(f->Spread3->texto(0, 5), "2");
     // The vertex numbers cannot be typed over.
@@ -763,6 +766,38 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
   EXPECT_EQ(f.height(), static_cast<int>(f.screen()->geometry().height() * 0.8));
   EXPECT_EQ(f.width(), PixelesDeTwips(10320));
 
+  // The form's places: the tab control fills the window; both button panels stand on it, at its
+  // foot, on every tab; each frame reaches down to the panels and holds its grid whole, the
+  // columns' seven with room for the scroll bar; every grid at the outline grid's top and height.
+  EXPECT_EQ(f.Tab1->geometry(), f.rect());
+  const int panelArriba = f.Tab1->height() - f.Panel1->height() - PixelesDeTwips(60);
+  for (QWidget* panel : {f.Panel1, f.Panel2}) {
+    EXPECT_EQ(panel->parentWidget(), f.Tab1) << panel->objectName().toStdString() << " lies on every tab";
+    EXPECT_EQ(panel->y(), panelArriba) << panel->objectName().toStdString();
+  }
+  EXPECT_EQ(f.Button1->parentWidget(), f.Panel1);
+  EXPECT_EQ(f.QzButton2->parentWidget(), f.Panel2);
+  EXPECT_LE(f.Panel1->geometry().right(), f.Panel2->x()) << "the panels side by side";
+  const auto enTab = [&](const QWidget* c) { return QRect(c->mapTo(f.Tab1, QPoint(0, 0)), c->size()); };
+  const QRect rejilla1(f.Spread1->pos(), f.Spread1->size());
+  for (const auto& [pestana, rejilla] : {std::pair{1, f.Spread1}, std::pair{2, f.Spread2}, std::pair{2, f.Spread3},
+                                         std::pair{3, f.Spread4}, std::pair{4, f.Spread5}}) {
+    f.IrAPestana(pestana);
+    QApplication::processEvents();
+    const std::string nombre = rejilla->objectName().toStdString();
+    const auto* marco = rejilla->parentWidget();
+    const QRect m = enTab(marco);
+    EXPECT_EQ(m.height(), panelArriba - m.top() - PixelesDeTwips(90)) << nombre << "'s frame";
+    EXPECT_TRUE(marco->contentsRect().contains(rejilla->geometry()))
+        << nombre << " inside its frame: " << rejilla->geometry().right() << " against " << marco->contentsRect().right();
+    EXPECT_GE(rejilla->width(), rejilla->anchoParaColumnas()) << nombre << " shows every column";
+    EXPECT_EQ(rejilla->y(), rejilla1.y()) << nombre;
+    EXPECT_EQ(rejilla->height(), rejilla1.height()) << nombre;
+    EXPECT_EQ(rejilla->height(), marco->height() - rejilla->y() - PixelesDeTwips(240)) << nombre;
+    for (QWidget* panel : {f.Panel1, f.Panel2}) EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString() << " on tab " << pestana;
+  }
+  f.IrAPestana(1);
+
   const struct {
     VyrButton* boton;
     int desde, hasta;
@@ -820,6 +855,70 @@ TEST_F(VentanaLosaR, DialogoDeDatosAlturaPestanasYRejillas) {
       EXPECT_EQ(filas[0].row() + 1, 2) << nombre << ": the active row shown selected";
     }
   }
+
+  // Resized from a count box or through the holes' grid while the focus is elsewhere: the grid
+  // shows its active row selected at once, or only reads while it has no row.
+  const auto tecla = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QApplication::processEvents();
+  };
+  const auto fueraDelFoco = [&](const Grid* g, int filas, const std::string& caso) {
+    ASSERT_EQ(g->filas(), filas) << caso;
+    EXPECT_FALSE(g->hasFocus()) << caso;
+    EXPECT_EQ(g->modo(), fuera(g, false)) << caso;
+    if (filas == 0) return;
+    const QModelIndexList sel = g->selectionModel()->selectedRows();
+    ASSERT_EQ(sel.size(), 1) << caso << ": one row shown selected";
+    EXPECT_EQ(sel[0].row() + 1, g->filaActiva()) << caso;
+  };
+  const struct {
+    int pestana;
+    VyrLong* caja;
+    const char* cuenta;
+    Grid* rejilla;
+    int filas;
+  } cuentas[] = {{2, f.Long2, "0", f.Spread2, 0}, {2, f.Long2, "0", f.Spread3, 0}, {4, f.Long3, "0", f.Spread5, 0},
+                 {4, f.Long3, "3", f.Spread5, 3}, {3, f.Long4, "0", f.Spread4, 0}, {3, f.Long4, "2", f.Spread4, 2}};
+  for (const auto& c : cuentas) {
+    f.IrAPestana(c.pestana);
+    Teclear(c.caja, QString::fromLatin1(c.cuenta), false);
+    f.QzButton2->setFocus();  // the box applies its count as it loses the focus
+    QApplication::processEvents();
+    fueraDelFoco(c.rejilla, c.filas, c.rejilla->objectName().toStdString() + " at count " + c.cuenta);
+  }
+  // The holes from none again: one hole of 4 typed in its grid gives the vertices' sheet 4 rows
+  // while the focus stays in the holes' grid; the sheet starts at X, not on the vertex numbers.
+  f.IrAPestana(2);
+  Teclear(f.Long2, "1");
+  ASSERT_EQ(QApplication::focusWidget(), f.Spread2);
+  QTest::keyClicks(f.Spread2, "4");
+  tecla(Qt::Key_Return);
+  fueraDelFoco(f.Spread3, 4, "Spread3 after its holes came back");
+  EXPECT_EQ(f.Spread3->columnaActiva(), 2) << "rows from none start at X";
+  EXPECT_EQ(f.Spread3->filaActiva(), 1);
+  f.Spread3->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClicks(f.Spread3, "5");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(f.Spread3->texto(2, 1), "5.00") << "typing on entry writes X";
+  EXPECT_EQ(f.Spread3->texto(1, 1), "1");
+  // Skipping the vertex numbers takes the highlight to X as well: Tab from Y onto the next row,
+  // a click on a vertex number.
+  const auto resaltada = [](const Grid* g, int columna, int fila, const std::string& caso) {
+    EXPECT_EQ(g->columnaActiva(), columna) << caso;
+    EXPECT_EQ(g->filaActiva(), fila) << caso;
+    const QModelIndexList sel = g->selectionModel()->selectedIndexes();
+    ASSERT_EQ(sel.size(), 1) << caso;
+    EXPECT_EQ(sel[0].column() + 1, columna) << caso << ": the highlight is on the active cell";
+    EXPECT_EQ(sel[0].row() + 1, fila) << caso;
+  };
+  f.Spread3->fijarCeldaActiva(3, 1);
+  tecla(Qt::Key_Tab);
+  resaltada(f.Spread3, 2, 2, "Tab from Y");
+  const QRect vertice = f.Spread3->visualRect(f.Spread3->model()->index(2, 0));
+  QTest::mouseClick(f.Spread3->viewport(), Qt::LeftButton, {}, vertice.center());
+  QApplication::processEvents();
+  resaltada(f.Spread3, 2, 3, "click on a vertex number");
 }
 
 // A mat whose data the analysis refuses shows why on its sheet and draws nothing but the grid.

@@ -732,7 +732,17 @@ void Grid::alCambiarCeldaActual(int fila, int columna, int filaAnterior, int col
   const int nuevaColumna = columna < 0 ? -1 : columna + 1;
   const int nuevaFila = fila < 0 ? -1 : fila + 1;
   if (nuevaColumna == viejaColumna && nuevaFila == viejaFila) return;
+  const QPersistentModelIndex destino = currentIndex();
   emit celdaAbandonada(viejaColumna, viejaFila, nuevaColumna, nuevaFila);
+  // A handler that sent the active cell elsewhere: the key or click that moved it selects the cell
+  // it aimed at once this returns, so the selection is brought to the active cell after it.
+  if (currentIndex() != destino && currentIndex().isValid())
+    QMetaObject::invokeMethod(this, [this] {
+      if (!currentIndex().isValid()) return;
+      selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect |
+                                                   (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                                                      : QItemSelectionModel::NoUpdate));
+    }, Qt::QueuedConnection);
 }
 
 // ---- redraw, modes, selection

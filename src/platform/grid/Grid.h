@@ -179,6 +179,7 @@ class Grid : public QTableWidget {
 
  signals:
   // The active cell left (columna, fila) for (nuevaColumna, nuevaFila); -1 when there is no new cell.
+  // A handler may move the active cell on: the selection follows it there.
   void celdaAbandonada(int columna, int fila, int nuevaColumna, int nuevaFila);
   // The user changed a cell by typing or pasting.
   void celdaCambiada(int columna, int fila);

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +95,10 @@ class BosquejoPunzonado : public BosquejoDialogo {
 };
 
 const QString kCaptionLosaR = QStringLiteral("Cimbra 2024");
+// The form's places (twips): frames and button panels from the tab control's edges, the grids from
+// their frame's left edge.
+constexpr double kMargenTwips = 60;
+constexpr double kRejillaXTwips = 120;
 const QString kEncabezadoLosaR = QStringLiteral("Losa Rígida...");
 // The own-weight box: its stored background, pink once ticked, the button face once cleared.
 constexpr ColorOle kFondoCheckLosaR = RGBVyr(252, 225, 205);
@@ -132,22 +136,23 @@ void EncabezadoCoordenadas(Grid* g, int primera) {
 }  // namespace
 
 LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
+  cargandoFormulario_ = true;
   FijarDialogoFijo(this, QStringLiteral("LosaRDatos"), QStringLiteral("DATOS DE LA LOSA RÍGIDA"));
   Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
   Tab1 = new VyrTab(this);
   Tab1->setObjectName(QStringLiteral("Tab1"));
   Tab1->SetTabCount(4);
   const char* const pestanas[] = {"Datos Generales", "Áreas Negativas", "Columnas", "Puntos Adicionales"};
   for (int t = 1; t <= 4; ++t) Tab1->SetTabCaption(t, QString::fromUtf8(pestanas[t - 1]));
-  raiz->addWidget(Tab1, 1);
 
+  // The frames stand where ColocarFormulario puts them; their layouts hold the boxes above the grids.
   auto marcoDe = [&](int tab, const char* nombre, const char* titulo) {
-    auto* capa = new QVBoxLayout(Tab1->Pagina(tab));
     auto* marco = new VyrFrame(QString::fromUtf8(titulo), Tab1->Pagina(tab));
     marco->setObjectName(QLatin1String(nombre));
-    capa->addWidget(marco);
-    return marco;
+    marcos_[tab - 1] = marco;
+    auto* capa = new QGridLayout(marco);
+    capa->setContentsMargins(PixelesDeTwips(kRejillaXTwips), 4, PixelesDeTwips(kRejillaXTwips), 0);
+    return std::pair{marco, capa};
   };
   auto etiqueta = [](QWidget* dueno, const char* nombre, const char* texto) {
     auto* l = new QLabel(QString::fromUtf8(texto), dueno);
@@ -157,13 +162,11 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   auto nuevaRejilla = [](QWidget* dueno, const char* nombre) {
     auto* g = new Grid(dueno);
     g->setObjectName(QLatin1String(nombre));
-    g->setMinimumHeight(200);
     return g;
   };
 
   // Tab 1: general data and outline.
-  VyrFrame* f1 = marcoDe(1, "Frame1", "Datos Generales y Vértices de la Losa Rígida de Fundación");
-  auto* g1 = new QGridLayout(f1);
+  auto [f1, g1] = marcoDe(1, "Frame1", "Datos Generales y Vértices de la Losa Rígida de Fundación");
   Text2 = TextoDialogo(f1, QStringLiteral("Text2"), 70);
   g1->addWidget(etiqueta(f1, "Label2", "Título:"), 0, 0);
   g1->addWidget(Text2, 0, 1, 1, 3);
@@ -186,65 +189,73 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   Long1 = CajaCuenta(f1, "Long1");
   g1->addWidget(etiqueta(f1, "QzLabel5", "Vértices de la Losa ="), 6, 0);
   g1->addWidget(Long1, 6, 1);
-  Spread1 = nuevaRejilla(f1, "Spread1");
-  g1->addWidget(Spread1, 7, 0, 1, 4, Qt::AlignLeft);
   g1->setColumnStretch(3, 1);
   g1->setRowStretch(7, 1);
+  Spread1 = nuevaRejilla(f1, "Spread1");
 
+  // Tabs 2 to 4: the count box, and the signs' buttons, just above the grids.
+  auto filaCuenta = [](QGridLayout* capa) {
+    capa->setRowStretch(0, 1);
+    capa->setColumnStretch(3, 1);
+  };
   // Tab 2: holes.
-  VyrFrame* f2 = marcoDe(2, "Frame2", "Áreas Negativas en la Losa (huecos o vacios)");
-  auto* g2 = new QGridLayout(f2);
+  auto [f2, g2] = marcoDe(2, "Frame2", "Áreas Negativas en la Losa (huecos o vacios)");
   Long2 = CajaCuenta(f2, "Long2");
-  g2->addWidget(etiqueta(f2, "QzLabel7", "Areas Negativas ="), 0, 0);
-  g2->addWidget(Long2, 0, 1);
+  g2->addWidget(etiqueta(f2, "QzLabel7", "Areas Negativas ="), 1, 0);
+  g2->addWidget(Long2, 1, 1);
+  filaCuenta(g2);
   Spread2 = nuevaRejilla(f2, "Spread2");
   Spread3 = nuevaRejilla(f2, "Spread3");
-  auto* fila2 = new QHBoxLayout;
-  fila2->addWidget(Spread2);
-  fila2->addWidget(Spread3);
-  fila2->addStretch(1);
-  g2->addLayout(fila2, 1, 0, 1, 3);
-  g2->setColumnStretch(2, 1);
-  g2->setRowStretch(1, 1);
 
   // Tab 3: columns.
-  VyrFrame* f3 = marcoDe(3, "Frame3", "Datos Generales de las Columnas");
-  auto* g3 = new QGridLayout(f3);
+  auto [f3, g3] = marcoDe(3, "Frame3", "Datos Generales de las Columnas");
   Long4 = CajaCuenta(f3, "Long4");
-  g3->addWidget(etiqueta(f3, "QzLabel8", "Número Total de Columnas ="), 0, 0);
-  g3->addWidget(Long4, 0, 1);
-  Spread4 = nuevaRejilla(f3, "Spread4");
-  g3->addWidget(Spread4, 1, 0, 1, 3, Qt::AlignLeft);
-  auto* signos = new QHBoxLayout;
-  QzButton3 = BotonDialogo(f3, QStringLiteral("QzButton3"), QStringLiteral("(Axial) P * (-1)"),
+  g3->addWidget(etiqueta(f3, "QzLabel8", "Número Total de Columnas ="), 1, 0);
+  g3->addWidget(Long4, 1, 1);
+  auto* signos = new QWidget(f3);
+  signos->setObjectName(QStringLiteral("QzPanel2"));
+  auto* filaSignos = new QHBoxLayout(signos);
+  filaSignos->setContentsMargins(12, 0, 0, 0);
+  QzButton3 = BotonDialogo(signos, QStringLiteral("QzButton3"), QStringLiteral("(Axial) P * (-1)"),
                            QStringLiteral(" Multiplicar la Carga Vertical x (-1) "));
-  QzButton4 = BotonDialogo(f3, QStringLiteral("QzButton4"), QStringLiteral("(Momento) MX * (-1)"),
+  QzButton4 = BotonDialogo(signos, QStringLiteral("QzButton4"), QStringLiteral("(Momento) MX * (-1)"),
                            QStringLiteral(" Multiplicar el Momento X x (-1) "));
-  QzButton5 = BotonDialogo(f3, QStringLiteral("QzButton5"), QStringLiteral("(Momento) MY * (-1)"),
+  QzButton5 = BotonDialogo(signos, QStringLiteral("QzButton5"), QStringLiteral("(Momento) MY * (-1)"),
                            QStringLiteral(" Multiplicar el Momento Z x (-1) "));
-  for (VyrButton* b : {QzButton3, QzButton4, QzButton5}) signos->addWidget(b);
-  signos->addStretch(1);
-  g3->addLayout(signos, 2, 0, 1, 3);
-  g3->setColumnStretch(2, 1);
-  g3->setRowStretch(1, 1);
+  for (VyrButton* b : {QzButton3, QzButton4, QzButton5}) filaSignos->addWidget(b);
+  g3->addWidget(signos, 1, 2);
+  filaCuenta(g3);
+  Spread4 = nuevaRejilla(f3, "Spread4");
 
   // Tab 4: additional points.
-  VyrFrame* f4 = marcoDe(4, "Frame4", "Puntos Adicionales (para el cálculo de los esfuerzos)");
-  auto* g4 = new QGridLayout(f4);
+  auto [f4, g4] = marcoDe(4, "Frame4", "Puntos Adicionales (para el cálculo de los esfuerzos)");
   Long3 = CajaCuenta(f4, "Long3");
-  g4->addWidget(etiqueta(f4, "QzLabel6", "Puntos Adicionales ="), 0, 0);
-  g4->addWidget(Long3, 0, 1);
+  g4->addWidget(etiqueta(f4, "QzLabel6", "Puntos Adicionales ="), 1, 0);
+  g4->addWidget(Long3, 1, 1);
+  filaCuenta(g4);
   Spread5 = nuevaRejilla(f4, "Spread5");
-  g4->addWidget(Spread5, 1, 0, 1, 3, Qt::AlignLeft);
-  g4->setColumnStretch(2, 1);
-  g4->setRowStretch(1, 1);
 
+  // The two button panels lie on the tab control itself: every tab shows them.
+  auto panel = [this](const char* nombre, VyrButton* a, VyrButton* b) {
+    auto* p = new QWidget(Tab1);
+    p->setObjectName(QLatin1String(nombre));
+    auto* fila = new QHBoxLayout(p);
+    fila->setContentsMargins(0, 0, 0, 0);
+    a->setParent(p);
+    b->setParent(p);
+    fila->addWidget(a);
+    fila->addWidget(b);
+    p->resize(p->sizeHint());
+    p->raise();
+    return p;
+  };
   Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Anterior"), QStringLiteral("Ir a la pantalla anterior. "));
   Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Siguiente"), QStringLiteral("Ir a la siguiente pantalla. "));
   QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar la modificaciones realizadas. "));
   QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {Button1, Button2, QzButton2, QzButton1});
+  Panel1 = panel("Panel1", Button1, Button2);
+  Panel2 = panel("Panel2", QzButton2, QzButton1);
   Button1->setEnabled(false);
 
   ConfigurarSpread();
@@ -253,12 +264,14 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   colocando_ = true;
   ColoquePantalla();
   colocando_ = false;
+  Tab1->SetActiveTab(1);
   datosModificados_ = false;
   cambioCantidad_ = false;
-  Tab1->SetActiveTab(1);
   setFixedWidth(PixelesDeTwips(10320));
   setMinimumHeight(std::min(560, AltoInicial()));
   resize(width(), AltoInicial());
+  cargandoFormulario_ = false;
+  ColocarFormulario();
 
   auto marcar = [this] { Marcar(); };
   connect(Double1, &VyrDouble::Change, this, marcar);
@@ -325,11 +338,52 @@ LosaRDatos::LosaRDatos(QWidget* padre) : QDialog(padre) {
   });
   connect(QzButton2, &VyrButton::Click, this, [this] { Salvar(); });
   connect(QzButton1, &VyrButton::Click, this, &LosaRDatos::reject);
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void LosaRDatos::Marcar() {
   if (!colocando_) datosModificados_ = true;
+}
+
+void LosaRDatos::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  ColocarFormulario();
+}
+
+void LosaRDatos::ColocarFormulario() {
+  if (cargandoFormulario_) return;
+  const int tab = Tab1->ActiveTab();
+  Tab1->setGeometry(0, 0, width(), height());
+  Tab1->SetActiveTab(1);
+  // In the tab control's pixels, as the form counts its twips.
+  const int panelArriba = Tab1->height() - Panel1->height() - PixelesDeTwips(60);
+  Panel1->move(PixelesDeTwips(kMargenTwips), panelArriba);
+  Panel2->move(Tab1->width() - Panel2->width() - PixelesDeTwips(kMargenTwips), panelArriba);
+  const QWidget* pagina = Tab1->Pagina(1);
+  const int marcoArriba = pagina->y() + PixelesDeTwips(kMargenTwips);
+  const int altoMarco = panelArriba - marcoArriba - PixelesDeTwips(90);
+  for (VyrFrame* m : marcos_)
+    m->setGeometry(PixelesDeTwips(kMargenTwips) - pagina->x(), marcoArriba - pagina->y(),
+                   Tab1->width() - 2 * PixelesDeTwips(kMargenTwips), altoMarco);
+  // Spread1 stands under the general data, the other grids at its top and height; each frame's
+  // boxes fill the room above its grid.
+  constexpr int kSobreRejilla = 6;
+  auto* g1 = static_cast<QGridLayout*>(marcos_[0]->layout());
+  const int arriba = marcos_[0]->contentsMargins().top() + g1->sizeHint().height() - g1->contentsMargins().bottom() +
+                     kSobreRejilla;
+  const int alto = std::max(Spread1->minimumSizeHint().height(), altoMarco - arriba - PixelesDeTwips(240));
+  for (VyrFrame* m : marcos_) {
+    QMargins margenes = m->layout()->contentsMargins();
+    margenes.setBottom(std::max(0, altoMarco - m->contentsMargins().bottom() - arriba + kSobreRejilla));
+    m->layout()->setContentsMargins(margenes);
+  }
+  const int x = PixelesDeTwips(kRejillaXTwips);
+  Spread1->setGeometry(x, arriba, Spread1->width(), alto);
+  Spread2->setGeometry(x, arriba, Spread2->width(), alto);
+  Spread3->setGeometry(x + Spread2->width() + x, arriba, Spread3->width(), alto);
+  Spread4->setGeometry(x, arriba, Spread4->width(), alto);
+  Spread5->setGeometry(x, arriba, Spread5->width(), alto);
+  Tab1->SetActiveTab(tab);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void LosaRDatos::ConfigurarSpread() {
@@ -451,8 +505,6 @@ void LosaRDatos::ColoquePantalla() {
     Spread5->fijarNumero(1, i + 1, l.Adicionales[i].x);
     Spread5->fijarNumero(2, i + 1, l.Adicionales[i].Y);
   }
-  // The holes' sheet starts at its first coordinate; the vertex numbers are not typed.
-  Spread3->fijarCeldaActiva(2, 1);
   for (Grid* g : {Spread2, Spread3, Spread4, Spread5}) g->mostrarSinFoco();
 }
 
@@ -508,6 +560,12 @@ void LosaRDatos::RefresqueVerticesNegativos() {
       Spread3->fijarTexto(0, r, j == 1 ? QString::number(k + 1) : QString());
       Spread3->fijarNumero(1, r, j);
     }
+  // Rows come to a sheet with no active cell (a new mat, the holes rebuilt from none): it starts at
+  // its first coordinate, since the vertex numbers are not typed.
+  if (Spread3->filas() > 0 && !Spread3->currentIndex().isValid()) {
+    Spread3->fijarCeldaActiva(2, 1);
+    Spread3->mostrarSinFoco();
+  }
   colocando_ = antes;
 }
 

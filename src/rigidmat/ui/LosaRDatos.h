@@ -11,6 +11,7 @@ class Grid;
 class VyrButton;
 class VyrCheck;
 class VyrDouble;
+class VyrFrame;
 class VyrLong;
 class VyrOption;
 class VyrTab;
@@ -60,18 +61,25 @@ class LosaRDatos : public QDialog {
   VyrButton* Button1 = nullptr;    // Anterior
   VyrButton* Button2 = nullptr;    // Siguiente
   VyrToolTip* Tip1 = nullptr;
+  QWidget* Panel1 = nullptr;  // Anterior, Siguiente
+  QWidget* Panel2 = nullptr;  // Salvar, Retorno
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void reject() override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   bool Revisar();
   void ConfigurarSpread();
   int AltoInicial() const;  // 0.8 of the screen's height
   void Marcar();
+  // Form_Resize: the tab control fills the form, the panels at its foot, the frames and grids above.
+  void ColocarFormulario();
 
+  VyrFrame* marcos_[4] = {};
   std::vector<int> verticesPorArea_;
+  bool cargandoFormulario_ = false;
   bool datosModificados_ = false;
   bool cambioCantidad_ = false;
   bool edicionEnRejilla_ = false;

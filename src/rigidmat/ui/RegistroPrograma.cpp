@@ -20,11 +20,16 @@ const bool losasRigidasRegistradas = [] {
   RegistrarVentanaRevision(QStringLiteral("LosaR"), [](QWidget* dueno) -> QWidget* { return VentanaLosaR(dueno); });
   RegistrarVentanaDisenoRevision(QStringLiteral("LosaR"), [](QWidget* dueno) -> QWidget* { return VentanaLosaR(dueno); });
   // The data dialog and the report window on the list's first mat, as "Editar" and "Reportes" open them.
-  RegistrarVentanaRevision(QStringLiteral("LosaRDatos"), [](QWidget* dueno) -> QWidget* {
-    LosaR* ventana = VentanaLosaR(dueno);
-    RecordsetLista.fijarPosicion(1);
-    return new LosaRDatos(ventana);
-  });
+  // Each of its four tabs.
+  for (int tab = 1; tab <= 4; ++tab)
+    RegistrarVentanaRevision(tab == 1 ? QStringLiteral("LosaRDatos") : QStringLiteral("LosaRDatos %1").arg(tab),
+                             [tab](QWidget* dueno) -> QWidget* {
+                               LosaR* ventana = VentanaLosaR(dueno);
+                               RecordsetLista.fijarPosicion(1);
+                               auto* datos = new LosaRDatos(ventana);
+                               datos->IrAPestana(tab);
+                               return datos;
+                             });
   RegistrarVentanaRevision(QStringLiteral("LosaRReporte"), [](QWidget* dueno) -> QWidget* {
     LosaR* ventana = VentanaLosaR(dueno);
     RecordsetLista.fijarPosicion(1);
