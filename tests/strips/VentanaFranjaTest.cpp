@@ -1120,6 +1120,56 @@ TEST_F(VentanaFranja, LasCargasJuntoASuFlechaAlAcercar) {
   }
 }
 
+// In a window 800 pixels wide the strip's picture is narrower than its titles: every label that
+// fits it stands inside it and clear of the others, also at zoom 2, and a drawing exported while
+// zoomed enlarges the exported view at its own letters (before, load values, heights and soil
+// loads were cut at the picture's edges).
+TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
+  struct Caso {
+    const char* caso;
+    uint8_t modo;
+  };
+  for (const Caso& c : {Caso{"footing strips", 0}, Caso{"the sample's mat strip", 1}}) {
+    SCOPED_TRACE(c.caso);
+    FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-800-%1").arg(c.modo))));
+    ModoFranjaRigida = c.modo;
+    FranjaRigida w;
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+    Superficie& s = w.Picture1->Dibujo();
+    ASSERT_LT(s.ScaleWidth(), 300) << "the picture of a window 800 pixels wide";
+    const QRect dentro(0, 0, s.ScaleWidth(), s.ScaleHeight());
+    for (int fila = 1; fila <= Lista(w).size(); ++fila) {
+      w.Spread3->fijarCeldaActiva(1, fila);
+      QApplication::processEvents();
+      ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+      for (int vista : {0, 1, 2}) {
+        const std::string donde = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
+        Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+        QApplication::processEvents();
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.caja.width() + 4 <= dentro.width()) {
+            EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
+                                                 << e.caja.y() << ", " << e.caja.width() << " wide";
+          }
+        }
+        FactorZoom = 2.0;
+        w.DibujarVistaActual();
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 2\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        Superficie exportada(PixelesDeTwips(14000), PixelesDeTwips(9500));
+        ASSERT_TRUE(w.DibujarGraficoReporte(exportada, vista));
+        EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-9) << donde << " exported at zoom 2";
+        EXPECT_TRUE(RevisarEtiquetas(exportada).isEmpty())
+            << donde << " exported at zoom 2\n" << RevisarEtiquetas(exportada).join('\n').toStdString();
+        FactorZoom = 1.0;
+        w.DibujarVistaActual();
+      }
+    }
+  }
+}
+
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.
 TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
   Filas(FilasFranja("FR-1", 2));

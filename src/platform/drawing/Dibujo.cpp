@@ -10,6 +10,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/engine/Texto.h"
+#include "platform/drawing/EtiquetasAdentro.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 #include "platform/drawing/PiezasDibujo.h"
 
@@ -138,12 +139,38 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
   return ColocarEtiqueta(superficie, texto, x, y, Angulo, zona, {});
 }
 
+namespace {
+// The shift that takes a box reaching past the surface's edges in to them, two pixels of air
+// kept; a box longer than the surface starts at its left or top edge.
+QPoint HaciaAdentro(const Superficie& superficie, const QRect& caja) {
+  constexpr int kAire = 2;
+  const auto eje = [](int desde, int largo, int total) {
+    if (desde < 0) return kAire - desde;
+    if (desde + largo > total) return std::max(total - kAire - (desde + largo), kAire - desde);
+    return 0;
+  };
+  return {eje(caja.left(), caja.width(), superficie.ScaleWidth()), eje(caja.top(), caja.height(), superficie.ScaleHeight())};
+}
+}  // namespace
+
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
-  const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera);
+  QPoint d;
+  // Taken in to the edges where it finds a free place there; otherwise where asked.
+  const QPoint adentro = EtiquetasHaciaAdentro ? HaciaAdentro(superficie, pedida) : QPoint();
+  bool dentro = false;
+  if (adentro != QPoint()) {
+    e.caja = pedida.translated(adentro);
+    d = Despejar(superficie, e.caja, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera) + adentro;
+    dentro = e.despejada;
+    e.caja = pedida;
+    e.despejada = true;
+  }
+  if (!dentro)
+    d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera);
   e.colocado += d;
   e.caja = pedida.translated(d);
   TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);

@@ -8,6 +8,8 @@
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasAdentro.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
@@ -102,6 +104,24 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
     sup.Cls();
     reduccionEtiquetas = mejor;
     dibujar();
+  }
+  // What the scale could not bring inside is taken in to the edges, unless that leaves labels on
+  // one another or on the drawing.
+  if (EtiquetasFuera(sup).pixeles > 0) {
+    const qsizetype choques = RevisarEtiquetas(sup).size();
+    sup.Cls();
+    reduccionEtiquetas = mejor;
+    {
+      struct Adentro {
+        Adentro() { EtiquetasHaciaAdentro = true; }
+        ~Adentro() { EtiquetasHaciaAdentro = false; }
+      } adentro;
+      dibujar();
+    }
+    if (RevisarEtiquetas(sup).size() > choques) {
+      sup.Cls();
+      dibujar();
+    }
   }
   reduccionEtiquetas = 1.0;
   return mejor;
