@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -956,6 +957,216 @@ TEST_F(VentanaFranja, ElZoomAgrandaTextosYDibujoPorIgual) {
     // reinforcement was drawn at 1.42 px/m, its diagrams at 11.18).
     const auto [menor, mayor] = std::minmax_element(escalas.begin(), escalas.end());
     EXPECT_GE(*menor, 0.24 * *mayor) << DatosFranja.Nombre.toStdString();
+  }
+}
+
+// The strip as its design leaves it for the drawings: the record and the span loads of the soil
+// pressure.
+struct FranjaDisenada {
+  DatosFranjaT datos;
+  std::vector<double> w1, w2;
+  static FranjaDisenada Tomar() { return {DatosFranja, FuerzasEmpotramiento::CargaW1, FuerzasEmpotramiento::CargaW2}; }
+  void Poner() const {
+    DatosFranja = datos;
+    FuerzasEmpotramiento::CargaW1 = w1;
+    FuerzasEmpotramiento::CargaW2 = w2;
+  }
+};
+
+// A view zoomed is the same picture whatever was drawn before it: after its own drawing at zoom 1,
+// after the other strip's at zoom 1 on a surface of the same size, and after a report page of its
+// own (before, the zoom enlarged the label moves and the scale of the last drawing at zoom 1,
+// whichever element or surface that was).
+TEST_F(VentanaFranja, ElDibujoAumentadoNoDependeDeLoDibujadoAntes) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-zoom-historia"))));
+  FranjaRigida w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(Lista(w).size(), 2);
+  std::vector<FranjaDisenada> franjas;
+  for (int fila = 1; fila <= 2; ++fila) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    franjas.push_back(FranjaDisenada::Tomar());
+  }
+  const QSize tam(w.Picture1->Dibujo().ScaleWidth(), w.Picture1->Dibujo().ScaleHeight());
+  const auto dibujar = [&](Superficie& s, int vista, double zoom) {
+    FactorZoom = zoom;
+    DibujarConEtiquetasDentro(s, [&] { DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno); });
+    FactorZoom = 1.0;
+    return s.Imagen();
+  };
+  for (size_t k = 0; k < franjas.size(); ++k) {
+    const FranjaDisenada& propia = franjas[k];
+    const FranjaDisenada& otra = franjas[1 - k];
+    for (int vista : {0, 1, 2}) {
+      const std::string donde = propia.datos.Nombre.toStdString() + " view " + std::to_string(vista);
+      propia.Poner();
+      Superficie a(tam.width(), tam.height());
+      dibujar(a, vista, 1.0);
+      const QImage referencia = dibujar(a, vista, 2.0);
+      const std::vector<EtiquetaColocada> etiquetas = a.Etiquetas();
+
+      otra.Poner();
+      Superficie b(tam.width(), tam.height());
+      dibujar(b, vista, 1.0);
+      propia.Poner();
+      EXPECT_TRUE(dibujar(b, vista, 2.0) == referencia) << donde << " after the other strip at zoom 1";
+
+      Superficie pagina(PixelesDeTwips(10500), PixelesDeTwips(12000)), c(tam.width(), tam.height());
+      dibujar(pagina, vista, 1.0);
+      EXPECT_TRUE(dibujar(c, vista, 2.0) == referencia) << donde << " after a report page at zoom 1";
+      ASSERT_EQ(c.Etiquetas().size(), etiquetas.size()) << donde;
+      QStringList movidas;
+      for (size_t e = 0; e < etiquetas.size(); ++e)
+        if (c.Etiquetas()[e].colocado != etiquetas[e].colocado) movidas << etiquetas[e].texto;
+      EXPECT_TRUE(movidas.isEmpty()) << donde << " after a report page, labels placed elsewhere: "
+                                     << movidas.join(QStringLiteral(", ")).toStdString();
+    }
+  }
+}
+
+// Every column's loads, as the analysis gives them, stand beside their own arrow on the side they
+// take at zoom 1, and at zoom 2 where zoom 1 has them, enlarged (before, the last column's block
+// went round to the left of its arrow once the zoom took it past the surface's edge, and the load
+// lines stepped 4 pixels right and down off the axis circle, which grew faster than the drawing).
+TEST_F(VentanaFranja, LasCargasJuntoASuFlechaAlAcercar) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-zoom-cargas"))));
+  FranjaRigida w;
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(Lista(w).size(), 2);
+  for (int fila = 1; fila <= 2; ++fila) {
+    w.Spread3->fijarCeldaActiva(1, fila);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    const DatosFranjaT& f = DatosFranja;
+    std::vector<double> a(static_cast<size_t>(f.NT) + 2, 0.0);
+    a[1] = f.Columnas[1].AX / 2;
+    for (int i = 1; i <= f.NT; ++i) a[static_cast<size_t>(i) + 1] = a[static_cast<size_t>(i)] + f.LT[static_cast<size_t>(i)];
+    const double Lt = a[static_cast<size_t>(f.NT) + 1] + f.Columnas[static_cast<size_t>(f.NT) + 1].AX / 2;
+    for (int vista : {0, 1, 2}) {
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      // The window's picture, and the picture of the window maximised on a 1280 x 800 screen.
+      Superficie maximizada(709, 657);
+      for (Superficie* superficie : {&w.Picture1->Dibujo(), &maximizada}) {
+        Superficie& s = *superficie;
+        SCOPED_TRACE(testing::Message() << "picture " << s.ScaleWidth() << " x " << s.ScaleHeight());
+        std::map<std::string, int> lados;  // -1 left of its arrow, 0 over it, 1 right of it
+        std::map<std::string, QPoint> movidas;
+        for (double zoom : {1.0, 2.0}) {
+          FactorZoom = zoom;
+          if (&s == &w.Picture1->Dibujo()) w.DibujarVistaActual();
+          else DibujarConEtiquetasDentro(s, [&] { DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno); });
+          const double escala = zoom / EscalaDibujo.EscalaBase, x0 = RedondearPixel(s.ScaleWidth() / 2.0);
+          std::map<QString, int> vistos;
+          std::vector<int> flechas(a.size(), INT_MIN);
+          for (int i = 1; i <= f.NT + 1; ++i)
+            if (f.Columnas[static_cast<size_t>(i)].Opcion)
+              flechas[static_cast<size_t>(i)] = RedondearPixel(x0 + (a[static_cast<size_t>(i)] - Lt / 2) * escala);
+          for (int i = 1; i <= f.NT + 1; ++i) {
+            const ColumnaFranja& col = f.Columnas[static_cast<size_t>(i)];
+            if (!col.Opcion) continue;
+            const QString P = vista == 0 ? Formato(col.P, "0.000") : Formato(RoundVyr(f.FS * col.P, 3), "0.000");
+            const QString M = vista == 0 ? Formato(col.M, "0.000") : Formato(RoundVyr(f.FS * col.M, 3), "0.000");
+            const QString u = vista == 0 ? QString() : QStringLiteral("U");
+            for (const QString& texto : {"P" + u + " = " + P + " tf", "M" + u + " = " + M + " tf-m"}) {
+              const std::string caso = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista) + " axis " +
+                                       std::to_string(i) + ": " + texto.toStdString();
+              // Equal loads are placed in the order of their axes.
+              std::vector<const EtiquetaColocada*> iguales;
+              for (const EtiquetaColocada& x : s.Etiquetas())
+                if (x.texto == texto) iguales.push_back(&x);
+              const size_t vez = static_cast<size_t>(vistos[texto]++);
+              ASSERT_LT(vez, iguales.size()) << caso << " at zoom " << zoom;
+              const EtiquetaColocada* e = iguales[vez];
+              const int xc = flechas[static_cast<size_t>(i)];
+              const int lado = e->caja.left() >= xc ? 1 : e->caja.right() < xc ? -1 : 0;
+              // Its own arrow is the nearest one, within the block's 15 units and a few pixels of air.
+              const int hueco = lado == 0 ? 0 : lado > 0 ? e->caja.left() - xc : xc - e->caja.right();
+              EXPECT_LE(hueco, 15 * zoom + 6) << caso << " at zoom " << zoom;
+              for (int j = 1; j <= f.NT + 1; ++j) {
+                if (j == i || flechas[static_cast<size_t>(j)] == INT_MIN) continue;
+                EXPECT_LT(std::abs(e->caja.center().x() - xc), std::abs(e->caja.center().x() - flechas[static_cast<size_t>(j)]))
+                      << caso << " at zoom " << zoom << " stands nearer axis " << j;
+              }
+              // Zoomed, it is where the view at zoom 1 has it, enlarged: moved as far as it was moved there
+              // (a step of two pixels or less is air, which the zoom keeps), give or take a step of the
+              // search among letters twice their size.
+              const QPoint movida = e->colocado - e->pedido;
+              if (zoom == 1.0) {
+                lados[caso] = lado;
+                movidas[caso] = movida;
+              } else {
+                EXPECT_EQ(lado, lados[caso]) << caso << ": its side at zoom 1 and at zoom 2";
+                const auto aumentada = [](int d) { return std::abs(d) <= 2 ? d : RedondearPixel(2.0 * d); };
+                const QPoint antes = movidas[caso];
+                const QPoint resto = movida - QPoint(aumentada(antes.x()), aumentada(antes.y()));
+                EXPECT_TRUE(std::abs(resto.x()) <= 2 && std::abs(resto.y()) <= 2)
+                    << caso << ": moved " << movida.x() << ", " << movida.y() << " at zoom 2, " << antes.x() << ", "
+                    << antes.y() << " at zoom 1";
+              }
+            }
+          }
+        }
+      }
+      FactorZoom = 1.0;
+      w.DibujarVistaActual();
+    }
+  }
+}
+
+// In a window 800 pixels wide the strip's picture is narrower than its titles: every label that
+// fits it stands inside it and clear of the others, also at zoom 2, and a drawing exported while
+// zoomed enlarges the exported view at its own letters (before, load values, heights and soil
+// loads were cut at the picture's edges).
+TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
+  struct Caso {
+    const char* caso;
+    uint8_t modo;
+  };
+  for (const Caso& c : {Caso{"footing strips", 0}, Caso{"the sample's mat strip", 1}}) {
+    SCOPED_TRACE(c.caso);
+    FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-800-%1").arg(c.modo))));
+    ModoFranjaRigida = c.modo;
+    FranjaRigida w;
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+    Superficie& s = w.Picture1->Dibujo();
+    ASSERT_LT(s.ScaleWidth(), 300) << "the picture of a window 800 pixels wide";
+    const QRect dentro(0, 0, s.ScaleWidth(), s.ScaleHeight());
+    for (int fila = 1; fila <= Lista(w).size(); ++fila) {
+      w.Spread3->fijarCeldaActiva(1, fila);
+      QApplication::processEvents();
+      ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+      for (int vista : {0, 1, 2}) {
+        const std::string donde = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
+        Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+        QApplication::processEvents();
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.caja.width() + 4 <= dentro.width()) {
+            EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
+                                                 << e.caja.y() << ", " << e.caja.width() << " wide";
+          }
+        }
+        FactorZoom = 2.0;
+        w.DibujarVistaActual();
+        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 2\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        Superficie exportada(PixelesDeTwips(14000), PixelesDeTwips(9500));
+        ASSERT_TRUE(w.DibujarGraficoReporte(exportada, vista));
+        EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-9) << donde << " exported at zoom 2";
+        EXPECT_TRUE(RevisarEtiquetas(exportada).isEmpty())
+            << donde << " exported at zoom 2\n" << RevisarEtiquetas(exportada).join('\n').toStdString();
+        FactorZoom = 1.0;
+        w.DibujarVistaActual();
+      }
+    }
   }
 }
 

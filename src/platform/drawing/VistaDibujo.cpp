@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
 #include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 
@@ -70,14 +72,18 @@ int EtiquetasEncimadas(const Superficie& sup) {
     }
   return n;
 }
-}  // namespace
 
-void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar) {
+// The labels of the view laid out whole while DibujarConEtiquetasDentro draws it zoomed or panned.
+const std::vector<EtiquetaColocada>* etiquetasEnteras = nullptr;
+
+// The view drawn whole (zoom 1, no pan), its labels brought inside; the share of its fitted scale
+// it was left at.
+double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
   reduccionEtiquetas = 1.0;
   dibujar();
-  if (ZoomDibujo() != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0 || sup.Vacia()) return;
+  if (sup.Vacia()) return 1.0;
   SalidaEtiquetas salida = EtiquetasFuera(sup);
-  if (salida.pixeles == 0) return;
+  if (salida.pixeles == 0) return 1.0;
   // A label's offset from its point does not shrink with the model, and the model's fixed point
   // need not be the middle: a few passes, each from what the last one left outside.
   // A smaller drawing whose labels then fall on one another is no better.
@@ -98,7 +104,71 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
     reduccionEtiquetas = mejor;
     dibujar();
   }
+  // What the scale could not bring inside is taken in to the edges, unless that leaves labels on
+  // one another or on the drawing.
+  if (EtiquetasFuera(sup).pixeles > 0) {
+    const qsizetype choques = RevisarEtiquetas(sup).size();
+    sup.Cls();
+    reduccionEtiquetas = mejor;
+    {
+      const EtiquetasHaciaDentro adentro;
+      dibujar();
+    }
+    if (RevisarEtiquetas(sup).size() > choques) {
+      sup.Cls();
+      dibujar();
+    }
+  }
   reduccionEtiquetas = 1.0;
+  return mejor;
+}
+}  // namespace
+
+void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar) {
+  const double zoom = ZoomDibujo();
+  const float dx = DesplazamientoX, dy = DesplazamientoY;
+  if (zoom == 1.0 && dx == 0 && dy == 0) {
+    DibujarEntera(sup, dibujar);
+    return;
+  }
+  // The zoom and the pan enlarge and move the view laid out whole on this same surface: its scale
+  // and where its labels went are decided here, whatever was drawn before.
+  struct Vuelta {
+    double zoom;
+    float dx, dy;
+    ~Vuelta() {
+      FactorZoom = zoom;
+      DesplazamientoX = dx;
+      DesplazamientoY = dy;
+      etiquetasEnteras = nullptr;
+      reduccionEtiquetas = 1.0;
+    }
+  };
+  std::vector<EtiquetaColocada> enteras;
+  double reduccion = 1.0;
+  {
+    const Vuelta vuelta{zoom, dx, dy};
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+    reduccion = DibujarEntera(sup, dibujar);
+    enteras = sup.Etiquetas();
+  }
+  const Vuelta vuelta{zoom, dx, dy};
+  etiquetasEnteras = &enteras;
+  reduccionEtiquetas = reduccion;  // a view panned at zoom 1 is the whole one moved
+  sup.Cls();
+  dibujar();
+}
+
+std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto) {
+  if (!etiquetasEnteras) return std::nullopt;
+  // The label is the n-th of its text in both drawings.
+  const auto& puestas = sup.Etiquetas();
+  const auto n = std::count_if(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return e.texto == texto; });
+  std::ptrdiff_t vez = 0;
+  for (const EtiquetaColocada& e : *etiquetasEnteras)
+    if (e.texto == texto && vez++ == n) return e.colocado - e.pedido;
+  return std::nullopt;
 }
 
 double InicioDentro(const Superficie& sup, double x, double ancho) {

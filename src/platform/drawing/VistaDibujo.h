@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/drawing/Superficie.h"
 
@@ -33,8 +34,15 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s);
 // drawn again, the surface cleared, at a smaller fitted scale that leaves them room: the model
 // shrinks towards its fixed point while letters, symbols and pixel offsets keep their size. The
 // drawing whose labels reach out least, none of them then on another, is the one left. A zoomed
-// or panned view is drawn once, as it is: its labels may lie outside the part shown.
+// or panned view is first laid out so, whole, on the same surface, and then drawn at the zoom and
+// pan: it enlarges that view (its scale and its labels' places), whatever was drawn before it; its
+// labels may lie outside the part shown.
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar);
+
+// While DibujarConEtiquetasDentro draws a zoomed or panned view: how far the view laid out whole
+// moved, from where its drawing asked for it, the label of `texto` that is the next one of that
+// text on the surface. None outside such a drawing, or where the whole view had no such label.
+std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto);
 
 // Where a label `ancho` pixels wide that a drawing starts at `x` (a title under the drawing's
 // left end) starts in a view drawn whole (zoom 1, no pan): early enough to end inside the

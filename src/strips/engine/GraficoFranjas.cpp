@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -435,48 +436,26 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
       {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
-namespace {
-// Where the labels of the last drawing made whole (zoom 1, no pan) on a surface of each size were
-// moved from where they were asked: a zoomed drawing asks each of its labels where that one went,
-// the move enlarged with the drawing, so that the zoom enlarges the placement shown at zoom 1.
-struct MovidasRotulos {
-  QSize tam;
-  QStringList textos;
-  std::vector<QPoint> movidas;
-};
-std::vector<MovidasRotulos> movidasRotulos;
-}  // namespace
-
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
   std::vector<const RotuloFranja*> orden;
-  QStringList textos;
   for (const bool alFinal : {false, true})
     for (const RotuloFranja& r : m.rotulos)
-      if (r.alFinal == alFinal) orden.push_back(&r), textos << r.texto;
-  const QSize tam(m.ancho, m.alto);
+      if (r.alFinal == alFinal) orden.push_back(&r);
   const bool entera = ZoomEnExtension();
-  auto guardadas = std::find_if(movidasRotulos.begin(), movidasRotulos.end(),
-                                [&](const MovidasRotulos& g) { return g.tam == tam; });
-  const bool aumentar = !entera && guardadas != movidasRotulos.end() && guardadas->textos == textos;
-  std::vector<QPoint> movidas;
-  for (size_t k = 0; k < orden.size(); ++k) {
-    const RotuloFranja& r = *orden[k];
-    sup.FijarFontSize(r.puntos);
-    sup.FijarFontUnderline(r.subrayado);
-    sup.FijarFontBold(r.negrita);
-    QPoint pedido(r.x, r.y);
-    // A step of a pixel or two is the air a label keeps, which the zoom does not enlarge.
+  for (const RotuloFranja* r : orden) {
+    sup.FijarFontSize(r->puntos);
+    sup.FijarFontUnderline(r->subrayado);
+    sup.FijarFontBold(r->negrita);
+    QPoint pedido(r->x, r->y);
+    // Zoomed or panned, each label is asked for where the view laid out whole put it, its move
+    // enlarged with the drawing; a step of a pixel or two is the air a label keeps, which the zoom
+    // does not enlarge.
     const auto aumentada = [&](int d) { return std::abs(d) <= 2 ? d : px(d * m.E); };
-    if (aumentar) pedido += QPoint(aumentada(guardadas->movidas[k].x()), aumentada(guardadas->movidas[k].y()));
+    if (const std::optional<QPoint> movida = entera ? std::nullopt : MovidaEnVistaEntera(sup, r->texto))
+      pedido += QPoint(aumentada(movida->x()), aumentada(movida->y()));
     const size_t antes = sup.Etiquetas().size();
-    const QPoint puesto = ColocarEtiqueta(sup, r.texto, pedido.x(), pedido.y(), r.angulo, r.zona, r.cruzables, r.zonaEntera);
-    movidas.push_back(puesto - QPoint(r.x, r.y));
-    if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r.x, r.y});
-  }
-  if (entera) {
-    if (guardadas == movidasRotulos.end()) guardadas = movidasRotulos.insert(movidasRotulos.end(), {tam, {}, {}});
-    guardadas->textos = textos;
-    guardadas->movidas = std::move(movidas);
+    ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
+    if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r->x, r->y});
   }
   m.rotulos.clear();
   sup.FijarFontUnderline(false);
@@ -538,7 +517,10 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     const QString nombre = static_cast<size_t>(i) < ejes.size() ? ejes[static_cast<size_t>(i)] : QString();
     const Medida md = MedirTexto(sup, nombre, 10, m.F);
     const int yc = px(m.y0 - tope * m.s - md.h - elevacion * m.V);
-    CirculoLleno(sup, xc, yc, (md.h / 2.0 + radio) * m.E, kMarcaEje);
+    // The name's height is already the zoomed letters': only the units follow the zoom, so that the
+    // circle grows with the drawing and not past the loads beside it.
+    const double radioCirculo = md.h / 2.0 + radio * m.E;
+    CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
     // The name sits in its circle: nothing else may take that place.
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
@@ -550,7 +532,7 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       ++presentes;
       const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F), m2 = MedirTexto(sup, c.carga2, 8, m.F);
       const int paso = std::max(m1.h, m2.h);
-      const int base = px(yc - (md.h / 2.0 + radio) * m.E - 3 * m.E) - nivel * (2 * paso + 2);
+      const int base = px(yc - radioCirculo - 3 * m.E - nivel * (2 * paso + 2 * m.E));
       if (!c.carga2.isEmpty()) RotularFranja(sup, m, c.carga2, px(xc - m2.w / 2.0), base - m2.h, 0);
       if (!c.carga1.isEmpty()) RotularFranja(sup, m, c.carga1, px(xc - m1.w / 2.0), base - paso - m1.h, 0);
       continue;
@@ -558,11 +540,18 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     int xl = px(m.XReal(m.a[static_cast<size_t>(i)]) + 15 * m.E);
     const int anchoCargas = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, m.F).w,
                                      c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, m.F).w);
-    // The last column's loads turn left of its arrow rather than leave the surface.
+    // The last column's loads turn left of its arrow rather than leave the surface, where they do
+    // in the view laid out whole (zoom 1, no pan): the zoom keeps them on that side.
     bool ultima = true;
     for (int j = i + 1; j <= m.Ejes() && static_cast<size_t>(j) < columnas.size(); ++j)
       ultima = ultima && !columnas[static_cast<size_t>(j)].presente;
-    if (ultima && xl + anchoCargas > m.ancho - kMargen) xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
+    if (ultima) {
+      const double xEntera = px(m.ancho / 2.0) + (m.XReal(m.a[static_cast<size_t>(i)]) - m.x0) / ZoomDibujo();
+      const int anchoEntero = std::max(c.carga1.isEmpty() ? 0 : MedirTexto(sup, c.carga1, 8, 1).w,
+                                       c.carga2.isEmpty() ? 0 : MedirTexto(sup, c.carga2, 8, 1).w);
+      if (px(xEntera + 15) + anchoEntero > m.ancho - kMargen)
+        xl = px(m.XReal(m.a[static_cast<size_t>(i)]) - 15 * m.E) - anchoCargas;
+    }
     if (!c.carga1.isEmpty()) {
       const Medida m1 = MedirTexto(sup, c.carga1, 8, m.F);
       RotularFranja(sup, m, c.carga1, xl, px(m.y0 - tope * m.s - 30 * m.V) - m1.h, 0);

@@ -297,9 +297,9 @@ TEST_F(Dibujo, LasEtiquetasPendientesComoEstabanAlPedirlas) {
 }  // namespace
 
 // A drawing drawn whole makes room for a label past its edge by a smaller fitted scale, the
-// label keeping its size; a zoomed or panned view, or a smaller scale that would put two labels
-// on each other, is left as drawn. The toy drawing fits 10 m across its 200 px, centred; each
-// label is a 40 x 10 box at its model point.
+// label keeping its size, unless that scale would put two labels on each other; a zoomed or panned
+// view enlarges or moves the view so laid out whole, whatever was drawn before it. The toy drawing
+// fits 10 m across its 200 px, centred; each label is a 40 x 10 box at its model point.
 TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
   struct Caso {
     const char* que;
@@ -308,15 +308,19 @@ TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
     bool juntas;           // two labels 2.4 m apart, which a smaller scale would put on each other
     bool otraVez;          // drawn again at a smaller scale
     bool dentro;           // the label at the right end lies inside the surface
+    bool reducida;         // drawn at less than its fitted scale times the zoom
   };
   const Caso casos[] = {
-      {"a label past the right edge is brought inside", 1.0, 0, false, true, true},
-      {"zoomed, drawn once as it is", 2.0, 0, false, false, false},
-      {"panned, drawn once as it is", 1.0, 30, false, false, false},
-      {"a smaller scale that would put two labels on each other is refused", 1.0, 0, true, true, false},
+      {"a label past the right edge is brought inside", 1.0, 0, false, true, true, true},
+      {"zoomed, the smaller view enlarged", 2.0, 0, false, true, false, true},
+      {"panned, the smaller view moved", 1.0, 30, false, true, false, true},
+      {"a smaller scale that would put two labels on each other is refused", 1.0, 0, true, true, false, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
+    // What a drawing before it left of the scale counts for nothing.
+    EscalaDibujo.EscalaBase = 1 / 7.0;
+    EscalaDibujo.ReduccionZoom = 0.3;
     FactorZoom = c.zoom;
     DesplazamientoX = c.pan;
     Superficie sup(200, 100);
@@ -341,12 +345,10 @@ TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
     const QRect caja = sup.Etiquetas().front().caja;
     EXPECT_EQ(QRect(0, 0, 200, 100).contains(caja), c.dentro) << caja.x() << " " << caja.right();
     EXPECT_EQ(caja.size(), QSize(40, 10)) << "labels keep their size";
-    if (c.otraVez && !c.dentro) {
-      EXPECT_DOUBLE_EQ(s, 20.0) << "left at its fitted scale";
-    }
-    if (c.dentro) {
-      EXPECT_LT(s, 20.0);
-    }
+    if (c.reducida) EXPECT_LT(s, 20.0 * c.zoom);
+    else EXPECT_DOUBLE_EQ(s, 20.0 * c.zoom) << "left at its fitted scale";
+    EXPECT_DOUBLE_EQ(EscalaDibujo.FactorTexto, c.zoom);
   }
+  FactorZoom = 1.0;
   DesplazamientoX = 0;
 }
