@@ -234,6 +234,11 @@ TEST(Aspecto, BarraDeComandosDeLasVentanasDeDiseno) {
       if (ventana->Container->isVisible()) {
         EXPECT_EQ(barra->y() - ventana->Container->geometry().bottom() - 1, PixelesDeTwips(sobre))
             << nombre << ": drawing above the bar";
+        // The mat's drawing stands against its command column and 60 twips from the right edge.
+        if (ventana->inherits("cimbra::LosaF")) {
+          EXPECT_EQ(ventana->Container->x(), ventana->Panel2->geometry().right() + 1) << nombre;
+          EXPECT_EQ(ventana->width() - ventana->Container->geometry().right() - 1, PixelesDeTwips(60)) << nombre;
+        }
       }
       for (VyrButton* b : barra->findChildren<VyrButton*>())
         if (b->isVisible() && !b->objectName().startsWith(QLatin1String("BtoMove"))) {

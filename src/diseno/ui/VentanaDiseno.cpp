@@ -75,7 +75,6 @@ constexpr double kAnchoPanel3Vistas = 5025;
 constexpr double kAnchoPanelP = 9225, kAltoPanelP = 5985;
 // Gap between the frame's parts and around the buttons of a bar (pixels).
 constexpr int kHueco = 4;
-constexpr int kHuecoDibujo = 30;  // twips either side of the drawing's frame
 
 // Previous/next's picture: a filled arrow pointing left or right.
 QPixmap FlechaMovimiento(bool derecha) {
@@ -520,8 +519,8 @@ void VentanaDiseno::ConfigurarPantalla() {
                        Px(kAltoBotonComando));
   Spread1->setGeometry(Px(120), Px(config_.arribaHoja), Spread1->width(),
                        std::max(10, QzExcel->y() - Px(config_.arribaHoja) - Px(config_.huecoSobreExcel)));
-  const int izquierda = Panel2->x() + Panel2->width() + Px(kHuecoDibujo);
-  Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(kHuecoDibujo)), alto);
+  const int izquierda = Panel2->x() + Panel2->width() + Px(config_.huecoIzquierdaDibujo);
+  Container->setGeometry(izquierda, kHueco, std::max(10, Panel3->x() - izquierda - Px(config_.huecoDerechaDibujo)), alto);
   // Inside the drawing's frame: the view strip on top, the drawing, the toolbar underneath.
   const int anchoC = std::max(1, Container->width() - 2);
   int altoTira = 0;
@@ -564,7 +563,8 @@ void VentanaDiseno::FijarTamanoMinimo() {
   const int hoja = config_.hojaResultados ? Spread1->width() + Px(240) : 0;
   const int anchoLista = config_.vistasBajoLista ? std::max(Spread3->width(), TamanoPanelVistas().width())
                                                  : Spread3->width();
-  const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 2 * kHueco + 2 * Px(kHuecoDibujo);
+  const int cuerpo = anchoLista + Px(30) + hoja + tira + 2 + 2 * kHueco + Px(config_.huecoIzquierdaDibujo) +
+                     Px(config_.huecoDerechaDibujo);
   int lista = comandosLista_ ? comandosLista_->sizeHint().height() + Px(1500) : 0;
   if (config_.vistasBajoLista) lista = std::max(lista, TamanoPanelVistas().height() + Px(1000));
   setMinimumSize(std::max(comandos + 2 * kHueco, cuerpo),

@@ -109,6 +109,8 @@ struct ConfiguracionMarco {
   // Twips between the command bar and the window's foot, and between the list, drawing and sheet
   // panels and the command bar: 30 and 15 in most windows, 90 and 45 in some.
   int huecoBajoComandos = 30, huecoSobreComandos = 15;
+  // Twips from the list panel to the drawing's frame and from the frame to the sheet panel.
+  int huecoIzquierdaDibujo = 30, huecoDerechaDibujo = 30;
   double anchoComandos = 17925;  // twips of the command bar's width (it is 915 high)
   // Left and width (twips) of each of the nine commands in the bar, in the bar's order, where the
   // window's form places them; they stand there whenever the bar has its width.

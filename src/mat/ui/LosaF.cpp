@@ -112,6 +112,10 @@ ConfiguracionMarco ConfiguracionLosaF() {
   // The command bar 80 twips above the foot; the list and the drawing reach down to it.
   c.huecoBajoComandos = 80;
   c.huecoSobreComandos = 0;
+  // The drawing's frame against the command column (its form runs it 15 twips under the column)
+  // and 60 twips from the window's right edge.
+  c.huecoIzquierdaDibujo = 0;
+  c.huecoDerechaDibujo = 0;
   c.anchoMinimoDibujo = 520;
   c.zoomMinimo = 0.5;  // the zoom-out step stops where the wheel does
   c.altoEncabezadoLista = 18;
