@@ -74,7 +74,7 @@ class LosaRDatos : public QDialog {
   void ConfigurarSpread();
   int AltoInicial() const;  // 0.8 of the screen's height
   void Marcar();
-  // Form_Resize: the tab control fills the form, the panels at its foot, the frames and grids above.
+  // At every size: the tab control fills the dialog, the panels at its foot, the frames and grids above.
   void ColocarFormulario();
 
   VyrFrame* marcos_[4] = {};
