@@ -343,8 +343,9 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
   EXPECT_FALSE(juntas.Spread1->horizontalScrollBar()->isVisible());
 }
 
-// The resistant lines' frames and grids, and the line rotation's crossing frames, at their forms'
-// places and sizes (twips in what holds them; -1: the rows above decide the place).
+// The resistant lines' frames and grids, and the line rotation's frames and the controls in them, at
+// their forms' places and sizes (twips in what holds them; size -1: the control's own), none
+// covering another.
 TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
   GridLosa(3, 2, 5, 4);
   const struct {
@@ -358,8 +359,20 @@ TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
       {[] { return std::make_unique<LosaFLineaR>(); }, "QzFrame3", "QzFrame1", 5490, 510, 5235, 7905},
       {[] { return std::make_unique<LosaFLineaR>(); }, "Spread1", "QzFrame2", 300, 570, 4665, 6510},
       {[] { return std::make_unique<LosaFLineaR>(); }, "Spread2", "QzFrame3", 300, 570, 4665, 6510},
-      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame2", "QzFrame1", 240, -1, 5535, 1395},
-      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame3", "QzFrame1", 240, -1, 5535, 1395},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame1", "LosaFRotar", 210, 30, 6015, 5685},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Option1", "QzFrame1", 1440, 480, 3135, 405},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Option2", "QzFrame1", 1440, 990, 3135, 405},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame2", "QzFrame1", 240, 1620, 5535, 1395},
+      // Its form's 3000 would cover the first frame's last pixel row: just under it.
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzFrame3", "QzFrame1", 240, 3015, 5535, 1395},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzLabel2", "QzFrame2", 210, 480, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Combo1", "QzFrame2", 240, 810, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzLabel1", "QzFrame2", 2160, 750, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Double1", "QzFrame2", 4230, 720, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzLabel4", "QzFrame3", 210, 480, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Combo2", "QzFrame3", 240, 780, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "QzLabel3", "QzFrame3", 2100, 750, -1, -1},
+      {[] { return std::make_unique<LosaFRotar>(); }, "Double2", "QzFrame3", 4200, 720, -1, -1},
   };
   for (const auto& c : casos) {
     auto d = c.abrir();
@@ -370,12 +383,29 @@ TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
     ASSERT_NE(w, nullptr) << que;
     ASSERT_NE(w->parentWidget(), nullptr) << que;
     EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.contenedor)) << que;
-    EXPECT_EQ(w->size(), RectTwips(0, 0, c.ancho, c.alto).size()) << que;
-    EXPECT_EQ(w->x(), PixelesDeTwips(c.x)) << que;
-    if (c.y >= 0) {
-      EXPECT_EQ(w->y(), PixelesDeTwips(c.y)) << que;
+    if (c.ancho >= 0) {
+      EXPECT_EQ(w->size(), RectTwips(0, 0, c.ancho, c.alto).size()) << que;
     }
+    // A label whose text would reach the box beside it ends just before the box instead.
+    const QWidget* siguiente = nullptr;
+    for (QWidget* otro : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (qobject_cast<QLabel*>(w) && otro != w && otro->x() > PixelesDeTwips(c.x) &&
+          otro->geometry().top() <= w->geometry().bottom() && otro->geometry().bottom() >= w->geometry().top())
+        siguiente = otro;
+    if (siguiente && w->geometry().right() + 1 == siguiente->x()) {
+      EXPECT_LE(w->x(), PixelesDeTwips(c.x)) << que;
+    } else {
+      EXPECT_EQ(w->x(), PixelesDeTwips(c.x)) << que;
+    }
+    EXPECT_EQ(w->y(), PixelesDeTwips(c.y)) << que;
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << que;
+    // The resistant lines' two frames share a border column as their form has them.
+    if (d->objectName() == QLatin1String("LosaFRotar")) {
+      for (QWidget* otro : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(otro == w || !otro->isVisible() || !otro->geometry().intersects(w->geometry()))
+            << que << " covers " << otro->objectName().toStdString();
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "controls/base/Twips.h"
@@ -152,6 +153,20 @@ void FilaBotones(QBoxLayout* raiz, std::initializer_list<QWidget*> botones, bool
 
 namespace {
 
+// The top at which `r` covers none of the shown controls of `contenedor` that `cuenta` takes in,
+// moved down only as far as it takes.
+int ArribaLibre(const QWidget* contenedor, QRect r, const std::function<bool(const QWidget*)>& cuenta) {
+  for (bool movida = true; movida;) {
+    movida = false;
+    for (const QWidget* otro : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (cuenta(otro) && !otro->isHidden() && otro->geometry().intersects(r)) {
+        r.moveTop(otro->geometry().bottom() + 1);
+        movida = true;
+      }
+  }
+  return r.top();
+}
+
 // Keeps buttons that no layout holds at their places each time the layout of their widget has
 // placed the room it keeps for them (a layout cannot overlap neighbours), or, in a widget without
 // a layout, each time it is shown or resized.
@@ -174,18 +189,15 @@ class FilaEnTwips : public QObject {
     auto* contenedor = static_cast<QWidget*>(parent());
     int y = 0;
     for (const LugarBotonTwips& l : lugares_) y = std::max(y, PixelesDeTwips(l.y));
+    const auto fuera = [this](const QWidget* otro) {
+      return std::none_of(lugares_.begin(), lugares_.end(), [&](const LugarBotonTwips& m) { return m.boton == otro; });
+    };
     for (bool movida = true; movida;) {
       movida = false;
       for (const LugarBotonTwips& l : lugares_) {
-        const QRect r(PixelesDeTwips(l.x), y, l.boton->width(), l.boton->height());
-        for (QWidget* otro : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-          const bool deLaFila =
-              std::any_of(lugares_.begin(), lugares_.end(), [&](const LugarBotonTwips& m) { return m.boton == otro; });
-          if (!deLaFila && !otro->isHidden() && otro->geometry().intersects(r)) {
-            y = otro->geometry().bottom() + 1;
-            movida = true;
-          }
-        }
+        const int libre = ArribaLibre(contenedor, QRect(PixelesDeTwips(l.x), y, l.boton->width(), l.boton->height()), fuera);
+        movida = movida || libre != y;
+        y = libre;
       }
     }
     for (const LugarBotonTwips& l : lugares_) l.boton->move(PixelesDeTwips(l.x), std::max(0, y));
@@ -209,6 +221,27 @@ void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> luga
 
 void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips> lugares) {
   new FilaEnTwips(contenedor, lugares);
+}
+
+void ControlEnTwips(QWidget* control, double x, double y, double anchoTwips, double altoTwips) {
+  const QSize propio = control->sizeHint();
+  const int ancho = anchoTwips > 0 ? std::max(PixelesDeTwips(anchoTwips), control->minimumSizeHint().width()) : propio.width();
+  const int alto = altoTwips > 0 ? PixelesDeTwips(altoTwips) : propio.height();
+  const QObjectList& hermanos = control->parentWidget()->children();
+  const qsizetype propia = hermanos.indexOf(control);
+  const auto antes = [&](const QWidget* otro) { return hermanos.indexOf(otro) < propia; };
+  const QRect lugar(PixelesDeTwips(x), PixelesDeTwips(y), ancho, alto);
+  control->setGeometry(lugar.translated(0, ArribaLibre(control->parentWidget(), lugar, antes) - lugar.top()));
+}
+
+void RotuloEnTwips(QLabel* rotulo, double x, double y, const QWidget* siguiente) {
+  const QSize texto = rotulo->sizeHint();
+  int izquierda = PixelesDeTwips(x);
+  if (izquierda + texto.width() > siguiente->x()) {
+    izquierda = siguiente->x() - texto.width();
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  rotulo->setGeometry(izquierda, PixelesDeTwips(y), texto.width(), texto.height());
 }
 
 std::pair<VyrButton*, VyrButton*> BotonesAceptarCancelar(QDialog* d, QBoxLayout* raiz) {

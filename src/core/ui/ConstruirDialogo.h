@@ -10,6 +10,7 @@
 class QBoxLayout;
 class QDialog;
 class QGridLayout;
+class QLabel;
 class QLayout;
 class QWidget;
 
@@ -92,6 +93,15 @@ void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> luga
 // The same in `contenedor`, whose controls stand at their own places without a layout: no room is
 // kept, and a place that would cover a control leaves the row just under it.
 void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips> lugares);
+
+// `control` at its form's place in twips in the widget that holds it, which has no layout:
+// `anchoTwips` x `altoTwips` (0: its own size's), widened only where its caption needs more; where
+// that place would cover a control placed before it, it stands just under that control.
+void ControlEnTwips(QWidget* control, double x, double y, double anchoTwips = 0, double altoTwips = 0);
+
+// A label at its form's place in twips, as wide as its text; where the text would reach
+// `siguiente`, the control beside it, the label ends just before it instead, its text to the right.
+void RotuloEnTwips(QLabel* rotulo, double x, double y, const QWidget* siguiente);
 
 // "Aceptar" (QzButton8) and "Cancelar" (QzButton6) flush right under `raiz`; "Cancelar" rejects
 // the dialog `d`. The two buttons, "Aceptar" first.

@@ -424,18 +424,15 @@ void FiltrarMiembros::Aceptar() {
 
 LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("LosaFRotar"), QStringLiteral("Rotar Lineas Resistentes"));
-  auto* raiz = new QVBoxLayout(this);
+  // Every control at its form's place and size (twips in what holds it).
   QzFrame1 = new VyrFrame(QStringLiteral("Rotar una Linea Resistente"), this);
   QzFrame1->setObjectName(QStringLiteral("QzFrame1"));
   QzFrame1->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 9, false));
-  raiz->addWidget(QzFrame1);
-  auto* cuerpo = new QVBoxLayout(QzFrame1);
-  const QMargins margen = cuerpo->contentsMargins();
-  cuerpo->setContentsMargins(PixelesDeTwips(240) - QzFrame1->contentsMargins().left(), margen.top(), margen.right(),
-                             margen.bottom());
-  Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 220);
-  Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 220);
-  for (VyrOption* o : {Option1, Option2}) cuerpo->addWidget(o, 0, Qt::AlignHCenter);
+  QzFrame1->setGeometry(RectTwips(210, 30, 6015, 5685));
+  Option1 = OpcionDialogo(QzFrame1, QStringLiteral("Option1"), QStringLiteral("Desplazar el Segundo Eje"), 0);
+  ControlEnTwips(Option1, 1440, 480, 3135, 405);
+  Option2 = OpcionDialogo(QzFrame1, QStringLiteral("Option2"), QStringLiteral("Desplazar el Primer Eje"), 0);
+  ControlEnTwips(Option2, 1440, 990, 3135, 405);
   // Along a line in X the crossings are the lines in Y and the joints move in Y; in Y the reverse.
   const auto& e = EstadoGraficoLosaF;
   const bool enX = e.ModoMarcadoLosaF != ModoVistaLosaF::LineaY;
@@ -443,37 +440,35 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   const QString linea = enX ? QStringLiteral("Linea Dirección Y") : QStringLiteral("Linea Dirección X");
   const QString desplazamiento = enX ? QStringLiteral("Desplazamiento (m) Y =") : QStringLiteral("Desplazamiento (m) X =");
   const int ejes = enX ? ModeloLosaF.NEjesY : ModeloLosaF.NEjesX;
-  // One frame per crossing: its line number above its list, its displacement beside.
-  const char* const nombres[2][5] = {{"QzFrame2", "QzLabel2", "Combo1", "QzLabel1", "Double1"},
-                                     {"QzFrame3", "QzLabel4", "Combo2", "QzLabel3", "Double2"}};
+  // One frame per crossing: its line number above its list, its displacement beside, each at the
+  // form's twips in its frame: the frame's top, then the list's, the label's and the box's.
+  const struct {
+    const char* nombres[5];
+    double marco, lista, rotulo, caja;
+  } cruces[2] = {{{"QzFrame2", "QzLabel2", "Combo1", "QzLabel1", "Double1"}, 1620, 810, 2160, 4230},
+                 {{"QzFrame3", "QzLabel4", "Combo2", "QzLabel3", "Double2"}, 3000, 780, 2100, 4200}};
   for (int k = 0; k < 2; ++k) {
+    const auto& c = cruces[k];
     auto* marco = new VyrFrame(QStringLiteral("Linea (") + n +
                                    (k == 0 ? QStringLiteral(") Primer Eje") : QStringLiteral(") Segundo Eje")),
                                QzFrame1);
-    marco->setObjectName(QLatin1String(nombres[k][0]));
-    auto* g = new QGridLayout(marco);
+    marco->setObjectName(QLatin1String(c.nombres[0]));
+    ControlEnTwips(marco, 240, c.marco, 5535, 1395);
     auto* etiquetaLinea = new QLabel(linea, marco);
-    etiquetaLinea->setObjectName(QLatin1String(nombres[k][1]));
+    etiquetaLinea->setObjectName(QLatin1String(c.nombres[1]));
+    ControlEnTwips(etiquetaLinea, 210, 480);
+    VyrDouble* caja = CajaReal(marco, QLatin1String(c.nombres[4]));
+    // The box as wide as the room its place leaves in the frame.
+    caja->setFixedWidth(PixelesDeTwips(1170));
+    ControlEnTwips(caja, c.caja, 720);
     auto* combo = new QComboBox(marco);
-    combo->setObjectName(QLatin1String(nombres[k][2]));
+    combo->setObjectName(QLatin1String(c.nombres[2]));
     for (int i = 1; i <= ejes; ++i) combo->addItem(QString::number(i));
+    combo->setFixedHeight(caja->height());  // every value box of the window one height
+    ControlEnTwips(combo, 240, c.lista);
     auto* etiqueta = new QLabel(desplazamiento, marco);
-    etiqueta->setObjectName(QLatin1String(nombres[k][3]));
-    VyrDouble* caja = CajaReal(marco, QLatin1String(nombres[k][4]));
-    combo->setFixedHeight(caja->sizeHint().height());  // every value box of the window one height
-    // The line's label over the list reaches across, so that the list's column is only as wide
-    // as the list.
-    g->addWidget(etiquetaLinea, 0, 0, 1, 2);
-    g->addWidget(combo, 1, 0);
-    g->addWidget(etiqueta, 1, 1, Qt::AlignRight);
-    g->addWidget(caja, 1, 2);
-    g->setColumnStretch(1, 1);
-    // Narrow side margins keep the list, the label and the box within the form's width.
-    const QMargins m = g->contentsMargins();
-    g->setContentsMargins(std::max(0, m.left() - 5), m.top(), std::max(0, m.right() - 5), m.bottom());
-    // At its form's size and left edge.
-    marco->setFixedSize(RectTwips(0, 0, 5535, 1395).size());
-    cuerpo->addWidget(marco, 0, Qt::AlignLeft);
+    etiqueta->setObjectName(QLatin1String(c.nombres[3]));
+    RotuloEnTwips(etiqueta, c.rotulo, 750, caja);
     (k == 0 ? QzFrame2 : QzFrame3) = marco;
     (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;
     (k == 0 ? Combo1 : Combo2) = combo;
@@ -495,7 +490,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
   QzButton3 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton3"), true, QStringLiteral(" Aceptar "));
   QzButton7 = BotonImagenDialogo(QzFrame1, QStringLiteral("QzButton7"), false, QStringLiteral(" Cancelar"));
   for (VyrButton* b : {QzButton3, QzButton7}) TamanoBotonTwips(b, 735, 675);
-  FilaBotonesTwips(cuerpo, {{QzButton3, 2280, 4650}, {QzButton7, 3030, 4650}});
+  FilaBotonesTwips(QzFrame1, {{QzButton3, 2280, 4650}, {QzButton7, 3030, 4650}});
   connect(QzButton3, &VyrButton::Click, this, &LosaFRotar::Aceptar);
   connect(QzButton7, &VyrButton::Click, this, &QDialog::reject);
   Tip1 = TipsDialogo(this);
