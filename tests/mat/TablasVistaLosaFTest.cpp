@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "Guion.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/long/VyrLong.h"
@@ -235,6 +236,7 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
     bool imagen = false;
     int xTwips = -1, yTwips = -1;
     const char* contenedor = "QzFrame1";
+    double puntosArial = 0;  // the form's Arial at these points; 0: not given
   };
   const std::vector<Boton> rotar = {{"QzButton3", 735, 675, true, 2280, 4650}, {"QzButton7", 735, 675, true, 3030, 4650}};
   const struct {
@@ -252,10 +254,10 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
       {[] { return std::make_unique<LosaFLineaR>(); },
        765,
        654,
-       {{"QzButton1", 1395, 495, false, 240, 7200, "QzFrame2"},
-        {"QzButton4", 1395, 495, false, 1680, 7200, "QzFrame2"},
-        {"QzButton5", 1395, 495, false, 240, 7200, "QzFrame3"},
-        {"QzButton2", 1395, 495, false, 1680, 7200, "QzFrame3"},
+       {{"QzButton1", 1395, 495, false, 240, 7200, "QzFrame2", 9},
+        {"QzButton4", 1395, 495, false, 1680, 7200, "QzFrame2", 9},
+        {"QzButton5", 1395, 495, false, 240, 7200, "QzFrame3", 9},
+        {"QzButton2", 1395, 495, false, 1680, 7200, "QzFrame3", 9},
         {"QzButton3", 795, 675, true, 4680, 8580},
         {"QzButton7", 795, 675, true, 5490, 8580}}},
       {[] { return std::make_unique<LosaFRotar>(); }, 432, 398, rotar},
@@ -308,6 +310,11 @@ TEST_F(TablasVistaLosaF, TamanosDeLosDialogos) {
             << que << " " << b.nombre;
       }
       EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->Caption()), boton->width()) << que << " " << b.nombre;
+      if (b.puntosArial > 0) {
+        EXPECT_EQ(boton->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString())
+            << que << " " << b.nombre;
+        EXPECT_EQ(PuntosFuente(boton->font()), b.puntosArial) << que << " " << b.nombre;
+      }
       EXPECT_TRUE(d->rect().contains(boton->mapTo(d.get(), QPoint(0, 0)))) << que << " " << b.nombre;
       if (b.xTwips < 0) continue;
       // Placed in its frame or panel, clear of every other control in it but the buttons beside.

@@ -1082,7 +1082,17 @@ TEST_F(VentanaLosaR, ReporteHojasMenuYLibro) {
       QWidget* pagina = r->Tab1->Pagina(t);
       pagina->layout()->activate();
       EXPECT_EQ(r->Spread1[t - 1]->geometry(), pagina->rect()) << "sheet " << t;
+      // The grid's font is Arial 9, the tabs' captions aside.
+      EXPECT_EQ(r->Spread1[t - 1]->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString())
+          << "sheet " << t;
+      EXPECT_EQ(PuntosFuente(r->Spread1[t - 1]->font()), 9.0) << "sheet " << t;
     }
+    // The stored widths in that font's characters: the row header and a column of each sheet.
+    for (const auto& [hoja, columna, ancho] :
+         {std::tuple{1, 0, 5.62}, std::tuple{1, 1, 10.0}, std::tuple{2, 1, 9.0}, std::tuple{2, 2, 11.0},
+          std::tuple{3, 0, 5.0}, std::tuple{3, 5, 13.0}, std::tuple{3, 8, 11.0}, std::tuple{4, 0, 5.25},
+          std::tuple{4, 3, 11.0}})
+      EXPECT_NEAR(r->Spread1[hoja - 1]->anchoColumna(columna), ancho, 0.1) << "sheet " << hoja << " column " << columna;
     const struct {
       VyrButton* boton;
       const char* caption;

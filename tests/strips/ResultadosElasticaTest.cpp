@@ -17,6 +17,7 @@
 #include "Guion.h"
 #include "PasosExportacion.h"
 #include "VentanaProyecto.h"
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/panel/VyrPanel.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -122,7 +123,21 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
       EXPECT_EQ(b.boton->y(), PixelesDeTwips(120));
       EXPECT_EQ(b.boton->height(), PixelesDeTwips(675));
       EXPECT_TRUE(panel && panel->rect().contains(b.boton->geometry()));
+      // The window's Arial 9.
+      EXPECT_EQ(b.boton->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString());
+      EXPECT_EQ(PuntosFuente(b.boton->font()), 9.0);
     }
+    // The grids in the window's Arial 9, not the tabs' 11.25, their stored widths in its characters.
+    EXPECT_EQ(PuntosFuente(r->Tab1->font()), 11.25);
+    for (const Grid* hoja : {m, j}) {
+      EXPECT_EQ(hoja->font().family().toStdString(), FamiliaFuente(QStringLiteral("Arial")).toStdString())
+          << hoja->objectName().toStdString();
+      EXPECT_EQ(PuntosFuente(hoja->font()), 9.0) << hoja->objectName().toStdString();
+    }
+    for (const auto& [hoja, columna, ancho] :
+         {std::tuple{m, 0, 5.25}, std::tuple{m, 3, 10.0}, std::tuple{m, 4, 12.0}, std::tuple{m, 9, 9.0},
+          std::tuple{j, 0, 5.25}, std::tuple{j, 1, 13.0}, std::tuple{j, 4, 12.0}})
+      EXPECT_NEAR(hoja->anchoColumna(columna), ancho, 0.1) << hoja->objectName().toStdString() << " column " << columna;
     EXPECT_EQ(m->textoEncabezado(3, 6), "cm2/m");
     EXPECT_FALSE(m->isColumnHidden(13 - 1));
     const double asMin = 0.002 * f.D * 10000.0;

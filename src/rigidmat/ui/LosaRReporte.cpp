@@ -51,9 +51,7 @@ const FormaHojaLosaR& FormaHoja(int hoja) {
   static const FormaHojaLosaR formas[4] = {
       {1, 5.62, {10, 10, 10, 10, 10, 10}, {2}},
       {2, 5.62, {9, 11, 11, 11, 11}, {3}},
-      // Loads and stresses a little narrower than the stored layout, so that all eleven columns
-      // stand whole in the window without scrolling.
-      {1, 5, {10, 10, 9, 9, 11, 11, 11, 10, 10, 10, 10}, {2, 4, 7, 9}},
+      {1, 5, {10, 10, 9, 9, 13, 13, 13, 11, 11, 11, 11}, {2, 4, 7, 9}},
       {1, 5.25, {10, 10, 11, 11}, {2}},
   };
   return formas[hoja];
@@ -150,6 +148,8 @@ LosaRReporte::LosaRReporte(QWidget* padre) : QDialog(padre) {
     capa->setContentsMargins(0, 0, 0, 0);
     Spread1[t] = new Grid(Tab1->Pagina(t + 1));
     Spread1[t]->setObjectName(QStringLiteral("Spread1_%1").arg(t + 1));
+    // The sheets' own Arial 9, set before their widths, which count its characters.
+    Spread1[t]->setFont(FuenteVyr(QStringLiteral("Arial"), 9));
     capa->addWidget(Spread1[t]);
     LlenarRejilla(Spread1[t], hojas_[t], t);
   }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
@@ -44,14 +45,14 @@ const std::vector<ColumnaResultados>& ColumnasMiembros() {
       {QStringLiteral("Miembro"), QStringLiteral("( I )"), {}, 6},
       {{}, QStringLiteral("( J )"), {}, 6},
       {{}, QStringLiteral("Longitud"), QStringLiteral("m"), 10},
-      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 10.5},
-      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 10.5},
+      {QStringLiteral("Momentos Mayorados"), QStringLiteral("Mu ( I )"), QStringLiteral("tf-m"), 12},
+      {{}, QStringLiteral("Mu ( J )"), QStringLiteral("tf-m"), 12},
       {QStringLiteral("Refuerzo Cálculo"), QStringLiteral("As ( I )"), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 10},
       {QStringLiteral("Refuerzo Diseño"), QStringLiteral("As ( I ) "), QStringLiteral("cm2/m"), 10},
       {{}, QStringLiteral("As ( J )"), QStringLiteral("cm2/m"), 9},
-      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 10.5},
-      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 10.5},
+      {QStringLiteral("Cortes Mayorados"), QStringLiteral("Vu ( I )"), QStringLiteral("tf"), 12},
+      {{}, QStringLiteral("Vu ( J )"), QStringLiteral("tf"), 12},
       {QStringLiteral("Esfuerzo Corte"), QStringLiteral("Esf_Adm"), QStringLiteral("tf/m2"), 10},
       {{}, QStringLiteral("Esf_Act"), QStringLiteral("tf/m2"), 10},
       {{}, QStringLiteral("Verificación"), {}, 11}};
@@ -94,6 +95,8 @@ void EncabezadosResultados(Grid& g, const QString& esquina, const std::vector<Co
 
 FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
   FijarDialogoFijo(this, QStringLiteral("FranjaEResultados"), QStringLiteral("Resultados del Análisis y Diseño").toUpper());
+  // The window's Arial 9: its buttons' and its grids' font; the tabs have their own.
+  setFont(FuenteVyr(QStringLiteral("Arial"), 9));
   Tip1 = new VyrToolTip(this);
   auto* raiz = new QVBoxLayout(this);
   // The sheets 120 twips in from the top left and 15 above the button panel.
@@ -112,6 +115,8 @@ FranjaEResultados::FranjaEResultados(QWidget* padre) : QDialog(padre) {
     auto* capa = new QVBoxLayout(Tab1->Pagina(t + 1));
     *grids[t] = new Grid(Tab1->Pagina(t + 1));
     (*grids[t])->setObjectName(t == 0 ? QStringLiteral("Spread1") : QStringLiteral("Spread2"));
+    // The window's font, not the tabs' (the widths count its characters).
+    (*grids[t])->setFont(font());
     capa->addWidget(*grids[t]);
   }
   // The grids 120, 720 twips into the tab, headers included; 17100 of its 17355 wide, and 120
