@@ -659,6 +659,46 @@ TEST(DibujoMuro, VistasDeEmpujeNoMenoresQueLaMitadDeSuEscala) {
   EstadoDibujo();
 }
 
+// MC-1's pressure views on the 800-pixel window's drawing (204 x 657), drawn at the full fitted
+// scale with values past the right edge: every value asked for past an edge stays by its own arrow,
+// no further from where it was asked than the placement takes one on the window's drawing at
+// 1280 x 800 (before, the labels brought inside were carried up to 203 pixels, across other forces'
+// arrows).
+TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const auto valor = [](const EtiquetaColocada& e) { return e.texto.endsWith(QStringLiteral(" tf")) || e.texto.endsWith(QStringLiteral(" tf/m2")); };
+  const auto apartado = [](const EtiquetaColocada& e) {
+    const QPoint d = e.colocado - e.pedido;
+    return std::max(std::abs(d.x()), std::abs(d.y()));
+  };
+  for (void (*vista)(Superficie&, const DatosGeneralesDisenoT&) : {DibujarEmpujeMuroC, DibujarEmpujeSismoMuroC}) {
+    SCOPED_TRACE(vista == DibujarEmpujeMuroC ? "static" : "seismic");
+    EstadoDibujo();
+    Superficie pantalla(704, 680);
+    vista(pantalla, DatosGeneralesDiseno);
+    int alcance = 0, valores = 0;
+    for (const EtiquetaColocada& e : pantalla.Etiquetas())
+      if (valor(e)) alcance = std::max(alcance, apartado(e)), ++valores;
+    ASSERT_GE(valores, 5);
+    Superficie s(204, 657);
+    vista(s, DatosGeneralesDiseno);
+    // The values asked for past an edge, the ones the placement would bring inside.
+    int fuera = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!valor(e) || QRect(0, 0, 204, 657).contains(e.caja.translated(e.pedido - e.colocado))) continue;
+      ++fuera;
+      EXPECT_LE(apartado(e), alcance) << "\"" << e.texto.toStdString() << "\" moved by " << (e.colocado - e.pedido).x()
+                                      << ", " << (e.colocado - e.pedido).y();
+    }
+    EXPECT_GE(fuera, 1) << "a value past the edge";
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+  EstadoDibujo();
+}
+
 // MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
 // arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
 // reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.

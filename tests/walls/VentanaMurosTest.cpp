@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cmath>
 #include <tuple>
 
 #include <QAction>
@@ -91,17 +92,28 @@ QString FilaMuro(const QString& nombre, double H, bool sismo) {
 
 // Every label of a view stays on the surface at the window's drawing sizes on both screens, fitted
 // (zoom 1, no pan): a label off the edge can be read only by panning. Also on narrow drawings, tall
-// ones where the width sets the scale and side columns start far out, and short ones.
+// ones where the width sets the scale and side columns start far out, and short ones, where the
+// labels also keep clear of one another and of the lines (before, MC-1's static title and subtitle
+// crossed the surcharge band and the stem at 520 x 440).
 void EtiquetasEnElDibujo(void (*vista)(Superficie&, const DatosGeneralesDisenoT&), const std::string& que) {
   const double zoom = FactorZoom, dx = DesplazamientoX, dy = DesplazamientoY;
   FactorZoom = 1;
   DesplazamientoX = DesplazamientoY = 0;
-  const QSize lienzos[] = {QSize(704, 680), QSize(1344, 960), QSize(704, 1000), QSize(700, 920),
-                           QSize(740, 1000), QSize(580, 700), QSize(540, 700), QSize(520, 440)};
-  for (const QSize& lienzo : lienzos) {
+  struct Lienzo {
+    QSize lienzo;
+    bool revisar;  // also every label clear of the others and of the lines
+  };
+  const Lienzo lienzos[] = {{QSize(704, 680), false}, {QSize(1344, 960), false}, {QSize(704, 1000), false},
+                            {QSize(700, 920), false}, {QSize(740, 1000), false}, {QSize(580, 700), false},
+                            {QSize(540, 700), false}, {QSize(520, 440), true}};
+  for (const auto& [lienzo, revisar] : lienzos) {
     Superficie s(lienzo.width(), lienzo.height());
     vista(s, DatosGeneralesDiseno);
     EXPECT_FALSE(s.Etiquetas().empty()) << que;
+    if (revisar) {
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << que << " at " << lienzo.width() << " x " << lienzo.height() << "\n"
+                                                 << RevisarEtiquetas(s).join('\n').toStdString();
+    }
     for (const EtiquetaColocada& e : s.Etiquetas())
       EXPECT_TRUE(QRect(QPoint(0, 0), lienzo).contains(e.caja))
           << que << " at " << lienzo.width() << " x " << lienzo.height() << ": \"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", "
@@ -1234,4 +1246,55 @@ TEST_F(VentanaMuros, MuroDeGravedadEstrechoConservaEscalaYBloqueDelTitulo) {
     ASSERT_NE(cabeza, nullptr);
     EXPECT_GE(lineas, v == 0 ? 2 : 5);
   }
+}
+
+// The sample's gravity wall, pressure views, on the window's drawing at 1280 x 800 and at 1920 x 1080
+// (also zoomed) and in the report's picture: the title block's lines are each free at their own
+// places, so each stays there, the block moving at most the small step of a line that is not (before,
+// the rectangle around the block reached over the wall's sloped face and the whole block moved 80
+// pixels up, or 42 left and 38 up).
+TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-bloque")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  MurosGravedad w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  w.ColoqueElemento(1);
+  const QString titulo = DatosMuroGravedad.Titulo + QStringLiteral(" (") + DatosMuroGravedad.Nombre + QStringLiteral(")");
+  struct Caso {
+    const char* que;
+    QSize lienzo;
+    double zoom;
+    bool reporte;
+  };
+  const Caso casos[] = {{"1280 x 800", QSize(704, 680), 1, false},    {"1280 x 800, zoom 1.2", QSize(704, 680), 1.2, false},
+                        {"1920 x 1080", QSize(1344, 960), 1, false},  {"1920 x 1080, zoom 1.5", QSize(1344, 960), 1.5, false},
+                        {"report picture", QSize(720, 810), 1, true}};
+  for (const Caso& c : casos)
+    for (int v : {1, 2}) {
+      SCOPED_TRACE(std::string(c.que) + ", view " + std::to_string(v));
+      FactorZoom = c.zoom;
+      DesplazamientoX = DesplazamientoY = 0;
+      ModoExportacion = c.reporte ? -1 : 0;
+      ModoReporteGrafico = c.reporte ? 1 : 0;
+      Superficie s(c.lienzo.width(), c.lienzo.height());
+      kVistasMuroG[v](s, DatosGeneralesDiseno);
+      ModoExportacion = 0;
+      ModoReporteGrafico = 0;
+      FactorZoom = 1;
+      const long paso = std::lround(3 * c.zoom);  // a line's own small step off what it touches
+      int lineas = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.angulo == 0 && (e.texto == titulo || e.texto.startsWith("EMPUJE DE TIERRA") || e.texto.startsWith("F.S") ||
+                              e.texto.startsWith("Q.ACTUANTE"))) {
+          ++lineas;
+          const QPoint d = e.colocado - e.pedido;
+          EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), paso)
+              << "\"" << e.texto.toStdString() << "\" moved by " << d.x() << ", " << d.y();
+        }
+      EXPECT_GE(lineas, 5);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
 }

@@ -69,7 +69,8 @@ namespace {
 // of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
 std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
                                           double Angulo, const QRect& zona = QRect(),
-                                          const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false) {
+                                          const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false,
+                                          int tope = 0) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -84,6 +85,7 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   // The zone keeps a search across its whole extent small.
   if (zonaEntera && !zona.isNull())
     alcance = std::max(alcance, std::min(std::max(zona.width(), zona.height()), std::max(lienzo.width(), lienzo.height())));
+  if (tope > 0) alcance = std::min(alcance, tope);
   // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
   // that the search costs the same at every zoom.
   const int paso = std::max(1, altoLetra / 12);
@@ -135,20 +137,36 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // The shift that takes a piece asked for at `pedida` (its air `conAire`) to where it is placed:
 // none where it is free; otherwise the nearest free place, inside `zona` first when one is given;
 // none either, with `despejada` false, where no place within reach is free. While labels are
-// brought inside (EtiquetasHaciaDentro), a piece past an edge is first moved inside.
+// brought inside (EtiquetasHaciaDentro), a piece past an edge first looks for its place inside.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
-                bool zonaEntera = false) {
-  const QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
+                bool zonaEntera = false, bool bloque = false) {
+  QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
+  // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
+  // the surface keeps to the edge it was laid against.
+  const QRect lienzo(0, 0, std::max(superficie.ScaleWidth(), pedidaFuera.width()),
+                     std::max(superficie.ScaleHeight(), pedidaFuera.height()));
+  // A short label (a value at its arrow) further out than a letter's height is not carried in
+  // across what lies between: it takes a free place inside within a letter's height of where it
+  // was asked, or stays there. A caption (a line across a third of the surface or more) or a block
+  // of lines is brought in as far as it needs.
+  const int letra = QFontMetrics(superficie.Font()).height();
+  const bool leyenda = bloque || 3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
+                       3 * pedidaFuera.height() >= superficie.ScaleHeight();
+  if (!leyenda && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
+    std::optional<QPoint> d;
+    if (!zona.isNull())
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, letra);
+    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, letra);
+    if (d) return *d;
+    adentro = QPoint();
+  }
   const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
   if (superficie.Indice().Libre(pedida, conAire, cruzables)) return adentro;
   std::optional<QPoint> d;
   if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
-  // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
-  // the surface keeps to the edge it was laid against.
-  const QRect lienzo(0, 0, std::max(superficie.ScaleWidth(), pedida.width()),
-                     std::max(superficie.ScaleHeight(), pedida.height()));
-  if (!d && etiquetasHaciaDentro) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, lienzo, cruzables);
+  if (!d && etiquetasHaciaDentro && !adentro.isNull())
+    d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, lienzo, cruzables);
   else if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
   despejada = d.has_value();
   return adentro + d.value_or(QPoint());
@@ -204,18 +222,36 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
   superficie.FijarFont(fuente);
   bool despejada = true;
   const QRect lienzo = todaLaSuperficie ? QRect(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight()) : QRect();
-  const QPoint d = bloque.isNull() ? QPoint() : Despejar(superficie, bloque, conAire, despejada, 0, lienzo, {}, true);
+  // Each line is tested in its own box, not in the rectangle around them all: a long title over
+  // short captions leaves room under its end for a sloped face or an arrow, which crosses no line.
+  const auto libreA = [&](const QPoint& d) {
+    for (const QRect& c : cajas)
+      if (!c.isNull() && !superficie.Indice().Libre(c.translated(d), CajaConAire(c, 0).translated(d), {})) return false;
+    return true;
+  };
+  const bool haciaDentro = etiquetasHaciaDentro && !HaciaDentro(superficie, bloque).isNull();
+  std::optional<QPoint> d;
+  if (bloque.isNull() || (!haciaDentro && libreA({}))) d = QPoint();
+  // Where a line is not free, the block takes the small step that line would take alone, when every
+  // line is free there; otherwise it moves as one to the nearest place free for the whole block.
+  for (size_t i = 0; i < cajas.size() && !d && !haciaDentro; ++i) {
+    if (cajas[i].isNull() || superficie.Indice().Libre(cajas[i], CajaConAire(cajas[i], 0), {})) continue;
+    const std::optional<QPoint> paso = DesplazamientoLibre(superficie, cajas[i], CajaConAire(cajas[i], 0), 0);
+    if (paso && libreA(*paso) && (lienzo.isNull() || lienzo.contains(bloque.translated(*paso)))) d = paso;
+    break;
+  }
+  if (!d) d = Despejar(superficie, bloque, conAire, despejada, 0, lienzo, {}, true, true);
   for (size_t i = 0; i < lineas.size(); ++i) {
     const LineaBloque& l = lineas[i];
     if (cajas[i].isNull()) continue;
     superficie.FijarFont(l.fuente);
     if (l.color != 0) superficie.FijarForeColor(l.color);
-    TextoRotado(superficie, l.texto, l.punto.x() + d.x(), l.punto.y() + d.y(), 0);
-    superficie.AgregarEtiqueta({l.texto, l.punto, l.punto + d, 0, cajas[i].translated(d), despejada});
+    TextoRotado(superficie, l.texto, l.punto.x() + d->x(), l.punto.y() + d->y(), 0);
+    superficie.AgregarEtiqueta({l.texto, l.punto, l.punto + *d, 0, cajas[i].translated(*d), despejada});
     superficie.FijarForeColor(color);
   }
   superficie.FijarFont(fuente);
-  return d;
+  return *d;
 }
 
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,

@@ -70,9 +70,10 @@ struct LineaBloque {
 };
 
 // Level lines each in its own font, colour and place (a title over its captions) placed as one
-// block: where asked when the whole block is free, otherwise every line shifted together to the
-// nearest place free for the block in ColocarEtiqueta's order (where asked when none is within
-// reach), so that the block keeps its column and its order. Each line goes into the surface's list;
+// block: where asked when every line is free there; otherwise every line shifted together, by the
+// step the first line not free would take alone where all are free after it, else to the nearest
+// place free for the block in ColocarEtiqueta's order (where asked when none is within reach), so
+// that the block keeps its column and its order. Each line goes into the surface's list;
 // font and ForeColor are left as found. With `todaLaSuperficie` a block with no free place within
 // reach looks for one across the whole surface.
 // Returns the shift.

@@ -646,10 +646,10 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
       {"clear: where asked", {}, h, 40, 200, QPoint(40, 40), true},
       {"a bar across the middle line: the whole stack moves below it", {QLineF(0, 40 + h + 2, 299, 40 + h + 2)}, h, 40,
        200, QPoint(40, 40 + h + 4), true},
-      // The stack fills the surface's height and the bar its width: the middle line alone would
-      // find room in the gaps beside it, the stack nowhere.
-      {"no place for the whole stack: it stays together where asked", {QLineF(0, 3 * h + 2, 299, 3 * h + 2)}, 3 * h, 0,
-       7 * h, QPoint(40, 0), false},
+      // The stack fills the surface's height and the bar its width, between the lines once the
+      // middle one steps off it: the rectangle around the stack is never free, each line is.
+      {"a bar across the middle line of a stack as tall as the surface: the middle line's own step, taken together",
+       {QLineF(0, 3 * h + 2, 299, 3 * h + 2)}, 3 * h, 0, 7 * h, QPoint(40, 4), true},
       {"no place within reach: it stays together where asked", peine, h, 6, 400, QPoint(40, 6), false},
       {"no place within reach, the whole surface searched: just under the bars", peine, h, 6, 400, QPoint(40, 202), true,
        true},
