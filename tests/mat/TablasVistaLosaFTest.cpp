@@ -406,7 +406,8 @@ TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
     }
     EXPECT_EQ(w->y(), PixelesDeTwips(c.y)) << que;
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << que;
-    // The resistant lines' two frames share a border column as their form has them.
+    // No control of the line rotation covers another (the resistant lines' two frames share a
+    // border column, as their form has them).
     if (d->objectName() == QLatin1String("LosaFRotar")) {
       for (QWidget* otro : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(otro == w || !otro->isVisible() || !otro->geometry().intersects(w->geometry()))
@@ -414,6 +415,25 @@ TEST_F(TablasVistaLosaF, MarcosYRejillasEnSuLugar) {
       }
     }
   }
+}
+
+// The line rotation's keys: each crossing's line list, then its displacement box.
+TEST_F(TablasVistaLosaF, RotarRecorreCadaListaAntesDeSuCaja) {
+  GridLosa(3, 2, 5, 4);
+  LosaFRotar d;
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+  d.Combo2->setFocus();
+  QTest::keyClick(d.Combo2, Qt::Key_Tab);
+  const QWidget* foco = QApplication::focusWidget();
+  EXPECT_TRUE(foco == d.Double2 || d.Double2->isAncestorOf(foco))
+      << "Tab from the second list: " << (foco ? foco->objectName().toStdString() : "none");
+  d.Combo1->setFocus();
+  QTest::keyClick(d.Combo1, Qt::Key_Tab);
+  foco = QApplication::focusWidget();
+  EXPECT_TRUE(foco == d.Combo2) << "the first box is off while the second axis moves: "
+                                << (foco ? foco->objectName().toStdString() : "none");
 }
 
 // The tables' column widths in the grid's characters (the joints' line columns at the grid's own).

@@ -469,6 +469,7 @@ LosaFRotar::LosaFRotar(QWidget* padre) : QDialog(padre) {
     auto* etiqueta = new QLabel(desplazamiento, marco);
     etiqueta->setObjectName(QLatin1String(c.nombres[3]));
     RotuloEnTwips(etiqueta, c.rotulo, 750, caja);
+    QWidget::setTabOrder(combo, caja);  // the line's list, then its displacement
     (k == 0 ? QzFrame2 : QzFrame3) = marco;
     (k == 0 ? QzLabel2 : QzLabel4) = etiquetaLinea;
     (k == 0 ? Combo1 : Combo2) = combo;
