@@ -78,6 +78,8 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     ASSERT_EQ(m->filas(), nm);
     ASSERT_EQ(j->filas(), nm + 1);
     EXPECT_EQ(std::pair(m->columnaActiva(), m->filaActiva()), std::pair(3, 1)) << "where the keys start";
+    // Every column of the members grid fits the form's 17610 twips: the window need not widen.
+    EXPECT_LE(m->anchoParaColumnas() + 60, PixelesDeTwips(17610));
     // Each button's tooltip: its title line (the tag) over its text.
     // The four buttons side by side at their widths in the panel centred at the bottom.
     const auto* panel = qobject_cast<const VyrPanel*>(r->findChild<QWidget*>(QStringLiteral("Panel1")));
