@@ -895,6 +895,122 @@ TEST_F(VentanasFormas, BotonesDeGuardarYRetornoAlPieDelMarco) {
   revisar(v, "cantilever", true, {4890, 6510, 7920, 10620, 30});
 }
 
+// The two-rectangle and the strap-beam dialogs stand every frame, panel and box at its form's place
+// and size in twips in the control that holds it. Where a place would cover a control placed before
+// it, the control stands just clear of it, moved the pixels of a row's `claro` (frames drawn over a
+// neighbour's border on the forms); "S ( m ) =" is wider than the room left of its box, which stands
+// that much further right. Every label ends before its box, on its line, inside its frame, and no
+// two controls of one container cover each other.
+TEST_F(VentanasFormas, MarcosYCajasEnSuLugar) {
+  struct Lugar {
+    const char* control;
+    const char* contenedor;
+    int x, y, ancho, alto;  // twips
+    QPoint claro;           // pixels
+  };
+  // Boxes whose width the form leaves open are checked by place and height only (ancho 0).
+  const Lugar dosRectangulos[] = {
+      {"QzFrame1", "CombinadaDatosDR", 210, 30, 13935, 8055, {}},
+      {"QzPanel1", "QzFrame1", 210, 600, 5235, 6285, {}},
+      {"QzFrame4", "QzFrame1", 5430, 600, 5895, 2175, {1, 0}},
+      {"QzFrame3", "QzFrame1", 11310, 600, 2415, 2175, {2, 0}},
+      {"QzFrame7", "QzFrame1", 5430, 2760, 5895, 2235, {1, 1}},
+      {"VyrFrame1", "QzFrame1", 11310, 2760, 2415, 2235, {2, 1}},
+      {"QzFrame2", "QzFrame1", 5430, 4980, 8295, 1905, {1, 2}},
+      {"QzFrame5", "QzFrame4", 180, 480, 2805, 1545, {}},
+      {"QzFrame6", "QzFrame4", 2970, 480, 2745, 1545, {1, 0}},
+      {"QzFrame9", "QzFrame7", 180, 480, 2805, 1575, {}},
+      {"QzFrame8", "QzFrame7", 2970, 480, 2745, 1575, {1, 0}},
+      {"Double9", "QzFrame5", 1260, 480, 0, 375, {}},
+      {"Double10", "QzFrame5", 1260, 930, 0, 375, {}},
+      {"Double11", "QzFrame6", 1260, 480, 0, 375, {}},
+      {"Double12", "QzFrame6", 1260, 930, 0, 375, {}},
+      {"Double13", "QzFrame9", 1260, 480, 0, 375, {}},
+      {"Double14", "QzFrame9", 1260, 930, 0, 375, {}},
+      {"Double15", "QzFrame8", 1260, 480, 0, 375, {}},
+      {"Double16", "QzFrame8", 1260, 930, 0, 375, {}},
+      {"Double5", "QzFrame3", 1230, 660, 0, 375, {}},
+      {"Double6", "QzFrame3", 1230, 1080, 0, 375, {}},
+      {"Double7", "VyrFrame1", 1230, 630, 0, 375, {}},
+      {"Double8", "VyrFrame1", 1230, 1050, 0, 375, {}},
+      {"Double1", "QzFrame2", 840, 660, 0, 375, {5, 0}},
+      {"Double2", "QzFrame2", 2790, 660, 0, 375, {}},
+      {"Double3", "QzFrame2", 4740, 660, 0, 375, {}},
+      {"Double4", "QzFrame2", 6930, 660, 0, 375, {}},
+      {"R1", "QzFrame2", 1050, 1230, 885, 375, {}},
+      {"Text1", "QzFrame2", 2790, 1230, 5055, 375, {}},
+      {"QzButton4", "QzFrame1", 9210, 60, 2115, 465, {}},
+  };
+  const Lugar cantilever[] = {
+      {"QzFrame1", "CombinadaDatosV", 210, 30, 13005, 8835, {}},
+      {"QzPanel1", "QzFrame1", 270, 540, 6165, 7185, {}},
+      {"QzFrame5", "QzFrame1", 6420, 540, 6315, 1875, {1, 0}},
+      {"QzFrame7", "QzFrame1", 6420, 2400, 3165, 1605, {1, 1}},
+      {"QzFrame4", "QzFrame1", 9570, 2400, 3165, 1605, {2, 1}},
+      {"QzFrame2", "QzFrame1", 6420, 3990, 2385, 1605, {1, 2}},
+      {"QzFrame6", "QzFrame1", 8790, 3990, 3945, 1605, {2, 2}},
+      {"QzFrame3", "QzFrame1", 6420, 5580, 6315, 2145, {1, 3}},
+      {"QzButton4", "QzFrame1", 10620, 30, 2115, 465, {}},
+  };
+  auto revisar = [](QDialog& d, const char* forma, const auto& lugares) {
+    d.show();
+    QApplication::processEvents();
+    for (const Lugar& l : lugares) {
+      auto* w = d.findChild<QWidget*>(QString::fromLatin1(l.control));
+      ASSERT_NE(w, nullptr) << forma << " " << l.control;
+      const std::string donde = std::string(forma) + " " + l.control;
+      EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(l.contenedor)) << donde;
+      EXPECT_EQ(w->x(), PixelesDeTwips(l.x) + l.claro.x()) << donde;
+      EXPECT_EQ(w->y(), PixelesDeTwips(l.y) + l.claro.y()) << donde;
+      if (l.ancho > 0) {
+        EXPECT_EQ(w->width(), PixelesDeTwips(l.ancho)) << donde;
+      }
+      EXPECT_EQ(w->height(), PixelesDeTwips(l.alto)) << donde;
+    }
+    QList<QWidget*> contenedores{d.findChild<QWidget*>(QStringLiteral("QzFrame1"))};
+    for (auto* f : contenedores.first()->findChildren<VyrFrame*>()) contenedores << f;
+    for (QWidget* c : contenedores) {
+      const QList<QWidget*> hijos = c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      for (QWidget* a : hijos)
+        for (QWidget* b : hijos)
+          if (a < b && a->isVisible() && b->isVisible()) {
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << forma << " " << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+          }
+      for (QWidget* hijo : hijos)
+        EXPECT_TRUE(c->rect().contains(hijo->geometry())) << forma << " " << hijo->objectName().toStdString();
+    }
+    int etiquetas = 0;
+    for (auto* etiqueta : d.findChildren<QLabel*>()) {
+      if (!etiqueta->objectName().startsWith("QzLabel1_")) continue;
+      ++etiquetas;
+      const std::string donde = std::string(forma) + " " + etiqueta->text().toStdString();
+      QWidget* marco = etiqueta->parentWidget();
+      EXPECT_GE(etiqueta->x(), marco->contentsRect().left()) << donde;
+      EXPECT_LE(etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()), etiqueta->width()) << donde;
+      // Its box: the control of its frame that begins where the label's line has nothing else.
+      const QWidget* caja = nullptr;
+      for (QWidget* otro : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (otro != etiqueta && otro->y() == etiqueta->y() && otro->x() > etiqueta->x() &&
+            (!caja || otro->x() < caja->x()))
+          caja = otro;
+      ASSERT_NE(caja, nullptr) << donde;
+      EXPECT_LT(etiqueta->geometry().right(), caja->x()) << donde;
+      EXPECT_EQ(etiqueta->height(), caja->height()) << donde;
+    }
+    EXPECT_GT(etiquetas, 0) << forma;
+  };
+  ModoCombinadaDatos = 2;
+  {
+    CombinadaDatos d;
+    EXPECT_TRUE(d.findChild<VyrFrame*>(QStringLiteral("QzFrame1"))->Caption().isEmpty()) << "the form gives no caption";
+    revisar(d, "dos rectángulos", dosRectangulos);
+  }
+  CombinadaDatosV v;
+  EXPECT_EQ(v.findChild<VyrFrame*>(QStringLiteral("QzFrame1"))->Caption(), "Datos Generales Zapata con Viga en Cantilever");
+  revisar(v, "cantilever", cantilever);
+}
+
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above
 // the foot, the list, drawing and sheet 45 above the bar, the drawing's frame 30 from the list and
 // from the sheet; the bar 915 high, its commands and the sheet's export 675 high, the export 180

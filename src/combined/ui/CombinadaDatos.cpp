@@ -69,7 +69,7 @@ class BosquejoCombinada : public BosquejoDialogo {
     };
     // Elevation.
     p.setPen(contorno);
-    p.drawText(QRect(0, 6, width(), 16), Qt::AlignCenter, QStringLiteral("ELEVACIÓN"));
+    p.drawText(QRect(0, 6, AnchoDibujo(), 16), Qt::AlignCenter, QStringLiteral("ELEVACIÓN"));
     const int yTop = 70, yFoot = 140, yBase = 170;
     p.setPen(QPen(contorno, 1));
     p.setBrush(concreto);
@@ -89,7 +89,7 @@ class BosquejoCombinada : public BosquejoDialogo {
     cotaH(x1, x2, yBase + 24, QStringLiteral("S"));
     // Plan.
     p.setPen(contorno);
-    p.drawText(QRect(0, 212, width(), 16), Qt::AlignCenter, QStringLiteral("PLANTA"));
+    p.drawText(QRect(0, 212, AnchoDibujo(), 16), Qt::AlignCenter, QStringLiteral("PLANTA"));
     const int yc = 300, medio1 = forma_ == 0 ? 55 : forma_ == 1 ? 40 : 26, medio2 = 55;
     p.setPen(QPen(contorno, 1));
     p.setBrush(concreto.lighter(112));
@@ -121,7 +121,29 @@ class BosquejoCombinada : public BosquejoDialogo {
   int forma_;
 };
 
+// BX as the dialog shows it: a sunken white panel that the lengths fill.
+QLabel* PanelBX(QWidget* padre) {
+  auto* r = new QLabel(QStringLiteral("0.00"), padre);
+  r->setObjectName(QStringLiteral("R1"));
+  r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  r->setIndent(4);
+  r->setAutoFillBackground(true);
+  QPalette paleta = r->palette();
+  paleta.setColor(QPalette::Window, Qt::white);
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  r->setPalette(paleta);
+  return r;
+}
+
 }  // namespace
+
+const DialogoDatosCombinada::FormaTwips* CombinadaDatos::Forma() {
+  // The two-rectangle form places every control; the frame has no caption there.
+  static const FormaTwips dosRectangulos{QRect(210, 30, 13935, 8055), QRect(210, 600, 5235, 6285), QPoint(9210, 60),
+                                         5340, 6960, 7080};
+  return ModoCombinadaDatos == 2 ? &dosRectangulos : nullptr;
+}
 
 CombinadaDatos::CombinadaDatos(QWidget* padre)
     : DialogoDatosCombinada(
@@ -129,12 +151,54 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
           ModoCombinadaDatos == 2 ? QStringLiteral("Combinada con Dos Rectangulos")
                                   : QStringLiteral("VUZODUZURER COMBINADAS (DOS COLUMNAS)"),
           ModoCombinadaDatos == 2 ? 14385 : 13965, ModoCombinadaDatos == 2 ? 8265 : 8310,
-          QStringLiteral("Datos Generales de la Fundación Combinada"), padre) {
+          ModoCombinadaDatos == 2 ? QString() : QStringLiteral("Datos Generales de la Fundación Combinada"), padre,
+          Forma()) {
   const bool dosRectangulos = ModoCombinadaDatos == 2;
   const char* const* nombres = dosRectangulos ? kNombresCajasDR : kNombresCajas;
+  if (dosRectangulos)
+    ColocarDosRectangulos();
+  else
+    ColocarEnColumna();
+  // The public boxes answer to their names, whichever field the mode puts under each name.
+  VyrDouble* CombinadaDatos::*const publicas[] = {
+      &CombinadaDatos::Double1,  &CombinadaDatos::Double2,  &CombinadaDatos::Double3,  &CombinadaDatos::Double4,
+      &CombinadaDatos::Double5,  &CombinadaDatos::Double6,  &CombinadaDatos::Double7,  &CombinadaDatos::Double8,
+      &CombinadaDatos::Double9,  &CombinadaDatos::Double10, &CombinadaDatos::Double11, &CombinadaDatos::Double12,
+      &CombinadaDatos::Double13, &CombinadaDatos::Double14, &CombinadaDatos::Double15, &CombinadaDatos::Double16};
+  for (int k = 0; k < kCampos; ++k) this->*publicas[QByteArray(nombres[k]).mid(6).toInt() - 1] = cajas_[k];
+
+  // The help topics of the rectangular and the trapezoidal footing's data; the two-rectangle
+  // footing's dialog has none.
+  if (!dosRectangulos) FijarTemaAyuda(this, ModoCombinadaDatos == 0 ? 1420 : 1100);
+
+  // Load: the footing as DatosCombinada holds it.
+  Terminar();
+  cambioLongitudes_ = false;
+
+  // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.
+  for (VyrDouble* d : {cajas_[kS], cajas_[kL1], cajas_[kL2], cajas_[kAX1], cajas_[kAX2]}) {
+    connect(d, &VyrDouble::Change, this, [this] {
+      if (!colocando_) cambioLongitudes_ = true;
+    });
+    connect(d, &VyrDouble::LostFocus, this, &CombinadaDatos::LongitudCambiada);
+    connect(d, &VyrDouble::KeyDown, this, [this](int16_t& codigo, int16_t&) {
+      if (codigo == 13) LongitudCambiada();
+    });
+  }
+  // Every other value counts as a change to save, the column widths and the title included.
+  auto marcar = [this] {
+    if (!colocando_) modificado_ = true;
+  };
+  for (VyrDouble* d : {cajas_[kAY1], cajas_[kAY2], cajas_[kP1], cajas_[kM1], cajas_[kPU1], cajas_[kMu1], cajas_[kP2],
+                       cajas_[kM2], cajas_[kPU2], cajas_[kMu2], cajas_[kBM]})
+    connect(d, &VyrDouble::Change, this, marcar);
+  connect(Text1, &VyrText::Change, this, marcar);
+}
+
+void CombinadaDatos::ColocarEnColumna() {
   VyrFrame* marco = Marco();
-  QVBoxLayout* derecha =
-      ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos), dosRectangulos ? QRect(9210, 60, 2115, 465) : QRect());
+  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCombinada(marco, ModoCombinadaDatos));
+  const char* const* nombres = kNombresCajas;
 
   auto real = [](QWidget* contenedor, const char* nombre, int decimales, bool positivo) {
     auto* d = new VyrDouble(contenedor);
@@ -214,69 +278,66 @@ CombinadaDatos::CombinadaDatos(QWidget* padre)
   cajas_[kL1] = real(longitudes, nombres[kL1], 2, true);
   cajas_[kL2] = real(longitudes, nombres[kL2], 2, true);
   Fila(gl, 0, 0, QStringLiteral("S ( m ) ="), cajas_[kS]);
-  Fila(gl, 0, 2, dosRectangulos ? QStringLiteral("L1 ( m ) =") : QStringLiteral("L1 (m) ="), cajas_[kL1]);
+  Fila(gl, 0, 2, QStringLiteral("L1 (m) ="), cajas_[kL1]);
   Fila(gl, 0, 4, QStringLiteral("L2 ( m ) ="), cajas_[kL2]);
-  R1 = new QLabel(QStringLiteral("0.00"), longitudes);
-  R1->setObjectName(QStringLiteral("R1"));
-  R1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  R1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  R1->setIndent(4);
-  R1->setAutoFillBackground(true);
-  QPalette paleta = R1->palette();
-  paleta.setColor(QPalette::Window, Qt::white);
-  paleta.setColor(QPalette::WindowText, Qt::black);
-  R1->setPalette(paleta);
+  R1 = PanelBX(longitudes);
   R1->setFixedSize(84, 24);
-  Fila(gl, 1, 0, dosRectangulos ? QStringLiteral("BX ( m ) =") : QStringLiteral("Bx ( m ) ="), R1);
+  Fila(gl, 1, 0, QStringLiteral("Bx ( m ) ="), R1);
+  // Bm belongs to two rectangles only.
   cajas_[kBM] = real(longitudes, nombres[kBM], 2, true);
-  if (dosRectangulos)
-    Fila(gl, 1, 2, QStringLiteral("Bm ( m ) ="), cajas_[kBM]);
-  else
-    cajas_[kBM]->hide();
+  cajas_[kBM]->hide();
   Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
   gl->addWidget(Etiqueta(QStringLiteral("Título:"), longitudes), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
   gl->addWidget(Text1, 2, 1, 1, 5);
   derecha->addWidget(longitudes);
   derecha->addStretch();
-  // The public boxes answer to their names, whichever field the mode puts under each name.
-  VyrDouble* CombinadaDatos::*const publicas[] = {
-      &CombinadaDatos::Double1,  &CombinadaDatos::Double2,  &CombinadaDatos::Double3,  &CombinadaDatos::Double4,
-      &CombinadaDatos::Double5,  &CombinadaDatos::Double6,  &CombinadaDatos::Double7,  &CombinadaDatos::Double8,
-      &CombinadaDatos::Double9,  &CombinadaDatos::Double10, &CombinadaDatos::Double11, &CombinadaDatos::Double12,
-      &CombinadaDatos::Double13, &CombinadaDatos::Double14, &CombinadaDatos::Double15, &CombinadaDatos::Double16};
-  for (int k = 0; k < kCampos; ++k) this->*publicas[QByteArray(nombres[k]).mid(6).toInt() - 1] = cajas_[k];
+}
 
-  // The help topics of the rectangular and the trapezoidal footing's data; the two-rectangle
-  // footing's dialog has none.
-  if (!dosRectangulos) FijarTemaAyuda(this, ModoCombinadaDatos == 0 ? 1420 : 1100);
-
-  // Load: the footing as DatosCombinada holds it.
-  if (dosRectangulos) {
-    const BotonesForma forma{QSize(1605, 675), 5340, 6960, 7080};
-    Terminar(&forma);
-  } else {
-    Terminar();
-  }
-  cambioLongitudes_ = false;
-
-  // The five boxes that make up BX recompute it when the focus leaves them or Enter is pressed.
-  for (VyrDouble* d : {cajas_[kS], cajas_[kL1], cajas_[kL2], cajas_[kAX1], cajas_[kAX2]}) {
-    connect(d, &VyrDouble::Change, this, [this] {
-      if (!colocando_) cambioLongitudes_ = true;
-    });
-    connect(d, &VyrDouble::LostFocus, this, &CombinadaDatos::LongitudCambiada);
-    connect(d, &VyrDouble::KeyDown, this, [this](int16_t& codigo, int16_t&) {
-      if (codigo == 13) LongitudCambiada();
-    });
-  }
-  // Every other value counts as a change to save, the column widths and the title included.
-  auto marcar = [this] {
-    if (!colocando_) modificado_ = true;
+void CombinadaDatos::ColocarDosRectangulos() {
+  VyrFrame* marco = Marco();
+  BosquejoEnSuLugar(new BosquejoCombinada(marco, 2));
+  const char* const* nombres = kNombresCajasDR;
+  // The boxes of the loads, of the column sides and of the lengths: widths of our own (the form
+  // gives only places), each within the room its frame leaves it.
+  constexpr double carga = 1260, lado = 1065, longitud = 825;
+  // The loads of a column: its frame, and in it the service and the factored frame, each with its
+  // load over its moment.
+  auto cargas = [&](const char* nombre, const QString& titulo, QRect lugar, const char* servicio, const char* mayoradas,
+                    int alto, Campo p, Campo m, Campo pu, Campo mu) {
+    VyrFrame* f = MarcoEnTwips(marco, nombre, titulo, lugar);
+    VyrFrame* s = MarcoEnTwips(f, servicio, QStringLiteral("Cargas de Servicio"), QRect(180, 480, 2805, alto));
+    VyrFrame* u = MarcoEnTwips(f, mayoradas, QStringLiteral("Cargas Mayoradas"), QRect(2970, 480, 2745, alto));
+    cajas_[p] = CajaEnTwips(s, nombres[p], 3, true, QStringLiteral("P ( tf ) ="), 1260, 480, carga);
+    cajas_[m] = CajaEnTwips(s, nombres[m], 3, false, QStringLiteral("M ( tf-m ) ="), 1260, 930, carga);
+    cajas_[pu] = CajaEnTwips(u, nombres[pu], 3, true, QStringLiteral("Pu ( tf ) ="), 1260, 480, carga);
+    cajas_[mu] = CajaEnTwips(u, nombres[mu], 3, false, QStringLiteral("Mu ( tf-m ) ="), 1260, 930, carga);
   };
-  for (VyrDouble* d : {cajas_[kAY1], cajas_[kAY2], cajas_[kP1], cajas_[kM1], cajas_[kPU1], cajas_[kMu1], cajas_[kP2],
-                       cajas_[kM2], cajas_[kPU2], cajas_[kMu2], cajas_[kBM]})
-    connect(d, &VyrDouble::Change, this, marcar);
-  connect(Text1, &VyrText::Change, this, marcar);
+  auto dimension = [&](const char* nombre, const QString& titulo, QRect lugar, int y, int columna, Campo ax, Campo ay) {
+    VyrFrame* f = MarcoEnTwips(marco, nombre, titulo, lugar);
+    const QString n = QString::number(columna);
+    cajas_[ax] = CajaEnTwips(f, nombres[ax], 2, true, QStringLiteral("Ax%1 ( m ) =").arg(n), 1230, y, lado);
+    cajas_[ay] = CajaEnTwips(f, nombres[ay], 2, true, QStringLiteral("Ay%1 ( m ) =").arg(n), 1230, y + 420, lado);
+  };
+  cargas("QzFrame4", QStringLiteral("Cargas en la Columna 1"), QRect(5430, 600, 5895, 2175), "QzFrame5", "QzFrame6", 1545,
+         kP1, kM1, kPU1, kMu1);
+  dimension("QzFrame3", QStringLiteral("Dimensión Columna 1"), QRect(11310, 600, 2415, 2175), 660, 1, kAX1, kAY1);
+  cargas("QzFrame7", QStringLiteral("Cargas en la Columna 2"), QRect(5430, 2760, 5895, 2235), "QzFrame9", "QzFrame8", 1575,
+         kP2, kM2, kPU2, kMu2);
+  dimension("VyrFrame1", QStringLiteral("Dimensión Columna 2"), QRect(11310, 2760, 2415, 2235), 630, 2, kAX2, kAY2);
+
+  VyrFrame* longitudes = MarcoEnTwips(marco, "QzFrame2", QStringLiteral("Longitudes (m)"), QRect(5430, 4980, 8295, 1905));
+  cajas_[kS] = CajaEnTwips(longitudes, nombres[kS], 2, true, QStringLiteral("S ( m ) ="), 840, 660, longitud);
+  cajas_[kL1] = CajaEnTwips(longitudes, nombres[kL1], 2, true, QStringLiteral("L1 ( m ) ="), 2790, 660, longitud);
+  cajas_[kL2] = CajaEnTwips(longitudes, nombres[kL2], 2, true, QStringLiteral("L2 ( m ) ="), 4740, 660, longitud);
+  cajas_[kBM] = CajaEnTwips(longitudes, nombres[kBM], 2, true, QStringLiteral("Bm ( m ) ="), 6930, 660, longitud);
+  // BX and the title, 345 twips high on the form, take the boxes' height: every value box of the
+  // dialog has one height.
+  R1 = PanelBX(longitudes);
+  ControlEnTwips(R1, 1050, 1230, 885, kAltoCajaTwips);
+  RotuloDeCaja(Etiqueta(QStringLiteral("BX ( m ) ="), longitudes), R1);
+  Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
+  ControlEnTwips(Text1, 2790, 1230, 5055, kAltoCajaTwips);
+  RotuloDeCaja(Etiqueta(QStringLiteral("Título:"), longitudes), Text1);
 }
 
 std::vector<DialogoDatosCombinada::CampoCaja> CombinadaDatos::Campos() const {

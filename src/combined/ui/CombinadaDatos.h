@@ -52,6 +52,12 @@ class CombinadaDatos : public DialogoDatosCombinada {
   bool Preguntar() override;  // the closing question; false when the closing is cancelled
   void AplicarFactor(double factor) override;
   void LongitudCambiada();
+  // The places of the two-rectangle form; none for the other shapes, which are laid out.
+  static const FormaTwips* Forma();
+  // The rectangular and trapezoidal dialog: the sketch, then the column of frames.
+  void ColocarEnColumna();
+  // The two-rectangle dialog: every frame and box at its form's place.
+  void ColocarDosRectangulos();
   // Every number box with its field but Bm, which only two rectangles save.
   std::vector<CampoCaja> Campos() const;
 

@@ -1,10 +1,7 @@
 #include "combined/ui/CombinadaDatosV.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "combined/engine/DatosCombinada.h"
 #include "combined/engine/TablasCombinadasFormas.h"
@@ -35,7 +32,7 @@ class BosquejoCantilever : public BosquejoDialogo {
     const QColor concreto(176, 193, 198), contorno(26, 33, 34);
     auto tipo = [&](int y0, bool solidaria, const QString& nombre) {
       p.setPen(contorno);
-      p.drawText(QRect(0, y0, width(), 18), Qt::AlignCenter, nombre);
+      p.drawText(QRect(0, y0, AnchoDibujo(), 18), Qt::AlignCenter, nombre);
       const int base = y0 + 150;
       p.setBrush(concreto);
       p.drawRect(QRect(QPoint(25, base - 34), QPoint(82, base)));    // footing 1
@@ -62,96 +59,56 @@ class BosquejoCantilever : public BosquejoDialogo {
 
 }  // namespace
 
+const DialogoDatosCombinada::FormaTwips CombinadaDatosV::kForma{QRect(210, 30, 13005, 8835), QRect(270, 540, 6165, 7185),
+                                                                 QPoint(10620, 30), 4890, 6510, 7920};
+
 CombinadaDatosV::CombinadaDatosV(QWidget* padre)
     : DialogoDatosCombinada(QStringLiteral("CombinadaDatosV"), QStringLiteral("ZAPATA CON VIGA EN CANTILEVER"), 13455, 9105,
-                            QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre) {
+                            QStringLiteral("Datos Generales Zapata con Viga en Cantilever"), padre, &kForma) {
   VyrFrame* marco = Marco();
-  QVBoxLayout* derecha = ColumnaDatos(new BosquejoCantilever(marco), QRect(10620, 30, 2115, 465));
-
-  auto real = [](QWidget* contenedor, const char* nombre, int decimales) {
-    auto* d = new VyrDouble(contenedor);
-    d->setObjectName(QLatin1String(nombre));
-    d->SetDecimalPlaces(decimales);
-    d->SetMinValue(0);
-    d->setFixedSize(100, 24);
-    return d;
-  };
-  auto grupo = [&](const char* nombre, const QString& titulo) {
-    auto* f = new VyrFrame(titulo, marco);
-    f->setObjectName(QLatin1String(nombre));
-    return f;
+  BosquejoEnSuLugar(new BosquejoCantilever(marco));
+  // The form places the frames only; inside them the boxes keep the two-rectangle form's rows (480
+  // and 930 twips, 1260 twips in for a load), each label before its box.
+  constexpr double carga = 1260, ancho = 1065;
+  auto caja = [&](VyrFrame* f, const char* nombre, int decimales, const QString& rotulo, double x, double y, double w) {
+    return CajaEnTwips(f, nombre, decimales, true, rotulo, x, y, w);
   };
 
-  VyrFrame* tipoViga = grupo("QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"));
-  auto* gt = new QVBoxLayout(tipoViga);
-  Option1 = new VyrOption(tipoViga);
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option1->SetCaption(QStringLiteral("Cantiliver Tipo 1  (Viga Solidaria)"));
-  Option1->setMinimumSize(280, 22);
-  Option2 = new VyrOption(tipoViga);
-  Option2->setObjectName(QStringLiteral("Option2"));
-  Option2->SetCaption(QStringLiteral("Cantiliver Tipo 2  (Viga No Solidaria)"));
-  Option2->setMinimumSize(280, 22);
-  gt->addWidget(Option1);
-  gt->addWidget(Option2);
-  derecha->addWidget(tipoViga);
+  VyrFrame* tipoViga = MarcoEnTwips(marco, "QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"),
+                                    QRect(6420, 540, 6315, 1875));
+  Option1 = OpcionDialogo(tipoViga, QStringLiteral("Option1"), QStringLiteral("Cantiliver Tipo 1  (Viga Solidaria)"), 0);
+  ControlEnTwips(Option1, 360, 480);
+  Option2 = OpcionDialogo(tipoViga, QStringLiteral("Option2"), QStringLiteral("Cantiliver Tipo 2  (Viga No Solidaria)"), 0);
+  ControlEnTwips(Option2, 360, 1020);
 
-  auto* filaCargas = new QHBoxLayout;
-  auto* filaLongitudes = new QHBoxLayout;
-  auto cargas = [&](const char* nombre, const QString& titulo, const char* p, const char* pu, VyrDouble** cajas) {
-    VyrFrame* f = grupo(nombre, titulo);
-    auto* g = new QGridLayout(f);
-    cajas[0] = real(f, p, 3);
-    cajas[1] = real(f, pu, 3);
-    Fila(g, 0, 0, QStringLiteral("P ( tf ) ="), cajas[0]);
-    Fila(g, 1, 0, QStringLiteral("Pu ( tf ) ="), cajas[1]);
-    return f;
-  };
-  VyrDouble* c1[2];
-  VyrDouble* c2[2];
-  filaCargas->addWidget(cargas("QzFrame7", QStringLiteral("Cargas en la Columna1"), "Double9", "Double10", c1));
-  filaCargas->addWidget(cargas("QzFrame4", QStringLiteral("Cargas en la Columna2"), "Double11", "Double12", c2));
-  Double9 = c1[0], Double10 = c1[1], Double11 = c2[0], Double12 = c2[1];
+  VyrFrame* columna1 = MarcoEnTwips(marco, "QzFrame7", QStringLiteral("Cargas en la Columna1"), QRect(6420, 2400, 3165, 1605));
+  Double9 = caja(columna1, "Double9", 3, QStringLiteral("P ( tf ) ="), carga, 480, carga);
+  Double10 = caja(columna1, "Double10", 3, QStringLiteral("Pu ( tf ) ="), carga, 930, carga);
+  VyrFrame* columna2 = MarcoEnTwips(marco, "QzFrame4", QStringLiteral("Cargas en la Columna2"), QRect(9570, 2400, 3165, 1605));
+  Double11 = caja(columna2, "Double11", 3, QStringLiteral("P ( tf ) ="), carga, 480, carga);
+  Double12 = caja(columna2, "Double12", 3, QStringLiteral("Pu ( tf ) ="), carga, 930, carga);
 
-  VyrFrame* longitudes = grupo("QzFrame2", QStringLiteral("Longitudes"));
-  auto* gl = new QGridLayout(longitudes);
-  Double1 = real(longitudes, "Double1", 2);
-  Double2 = real(longitudes, "Double2", 2);
-  Fila(gl, 0, 0, QStringLiteral("S ( m)  ="), Double1);
-  Fila(gl, 1, 0, QStringLiteral("Bx1 ( m ) ="), Double2);
-  filaLongitudes->addWidget(longitudes);
-  VyrFrame* viga = grupo("QzFrame6", QStringLiteral("Viga Cantiliver"));
-  auto* gv = new QGridLayout(viga);
-  Double3 = real(viga, "Double3", 2);
-  Double4 = real(viga, "Double4", 2);
-  Fila(gv, 0, 0, QStringLiteral("B ( m ) ="), Double3);
-  auto* ancho = new QLabel(QStringLiteral("(Ancho Viga)"), viga);
-  ancho->setObjectName(QStringLiteral("QzLabel3"));
-  gv->addWidget(ancho, 0, 2);
-  Fila(gv, 1, 0, QStringLiteral("Peso Estimado ( tf/m ) ="), Double4);
-  // The beam's frame beside the lengths takes the room its longer labels need.
-  filaLongitudes->addWidget(viga, 1);
-  derecha->addLayout(filaCargas);
-  derecha->addLayout(filaLongitudes);
+  VyrFrame* longitudes = MarcoEnTwips(marco, "QzFrame2", QStringLiteral("Longitudes"), QRect(6420, 3990, 2385, 1605));
+  Double1 = caja(longitudes, "Double1", 2, QStringLiteral("S ( m)  ="), 1170, 480, ancho);
+  Double2 = caja(longitudes, "Double2", 2, QStringLiteral("Bx1 ( m ) ="), 1170, 930, ancho);
+  // The beam's width with its note after it, its weight under it behind the longer label.
+  VyrFrame* viga = MarcoEnTwips(marco, "QzFrame6", QStringLiteral("Viga Cantiliver"), QRect(8790, 3990, 3945, 1605));
+  Double3 = caja(viga, "Double3", 2, QStringLiteral("B ( m ) ="), 960, 480, ancho);
+  auto* anchoViga = new QLabel(QStringLiteral("(Ancho Viga)"), viga);
+  anchoViga->setObjectName(QStringLiteral("QzLabel3"));
+  ControlEnTwips(anchoViga, 960 + ancho + 60, 480, 0, kAltoCajaTwips);
+  Double4 = caja(viga, "Double4", 2, QStringLiteral("Peso Estimado ( tf/m ) ="), 2310, 930, ancho);
 
-  VyrFrame* pedestal = grupo("QzFrame3", QStringLiteral("Dimensiones Pedestal"));
-  auto* gp = new QGridLayout(pedestal);
-  Double5 = real(pedestal, "Double5", 2);
-  Double6 = real(pedestal, "Double6", 2);
-  Double7 = real(pedestal, "Double7", 2);
-  Double8 = real(pedestal, "Double8", 2);
-  Fila(gp, 0, 0, QStringLiteral("Ax1 ( m ) ="), Double5);
-  Fila(gp, 1, 0, QStringLiteral("Ay1 ( m ) ="), Double6);
-  Fila(gp, 0, 2, QStringLiteral("Ax2 ( m ) ="), Double7);
-  Fila(gp, 1, 2, QStringLiteral("Ay2 ( m ) ="), Double8);
+  VyrFrame* pedestal = MarcoEnTwips(marco, "QzFrame3", QStringLiteral("Dimensiones Pedestal"), QRect(6420, 5580, 6315, 2145));
+  Double5 = caja(pedestal, "Double5", 2, QStringLiteral("Ax1 ( m ) ="), 1230, 480, ancho);
+  Double6 = caja(pedestal, "Double6", 2, QStringLiteral("Ay1 ( m ) ="), 1230, 930, ancho);
+  Double7 = caja(pedestal, "Double7", 2, QStringLiteral("Ax2 ( m ) ="), 3780, 480, ancho);
+  Double8 = caja(pedestal, "Double8", 2, QStringLiteral("Ay2 ( m ) ="), 3780, 930, ancho);
   Text1 = TextoDialogo(pedestal, QStringLiteral("Text1"), 70);
-  gp->addWidget(Etiqueta(QStringLiteral("Título:"), pedestal), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
-  gp->addWidget(Text1, 2, 1, 1, 3);
-  derecha->addWidget(pedestal);
-  derecha->addStretch();
+  ControlEnTwips(Text1, 1230, 1380, 4845, kAltoCajaTwips);
+  RotuloDeCaja(Etiqueta(QStringLiteral("Título:"), pedestal), Text1);
 
-  const BotonesForma forma{QSize(1605, 675), 4890, 6510, 7920};
-  Terminar(&forma);
+  Terminar();
 
   auto marcar = [this] {
     if (!colocando_) modificado_ = true;

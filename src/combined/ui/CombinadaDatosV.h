@@ -37,6 +37,7 @@ class CombinadaDatosV : public DialogoDatosCombinada {
   VyrText* Text1 = nullptr;
 
  private:
+  static const FormaTwips kForma;  // the places of the dialog's own controls
   void AplicarFactor(double factor) override;
   // Every number box with its field.
   std::vector<CampoCaja> Campos() const;

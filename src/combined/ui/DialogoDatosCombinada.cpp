@@ -11,6 +11,7 @@
 #include "controls/frame/VyrFrame.h"
 #include "controls/tooltip/VyrToolTip.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/ui/BosquejoDialogo.h"
 #include "core/engine/Estado.h"
 #include "core/ui/AyudasVentana.h"
 #include "core/ui/ConstruirDialogo.h"
@@ -20,47 +21,74 @@
 namespace cimbra {
 
 DialogoDatosCombinada::DialogoDatosCombinada(const QString& nombre, const QString& titulo, int ancho, int alto,
-                                             const QString& tituloMarco, QWidget* padre)
+                                             const QString& tituloMarco, QWidget* padre, const FormaTwips* forma)
     : DialogoDatosElemento(padre) {
   FijarDialogoFijo(this, nombre, titulo);
   setFixedSize(PixelesDeTwips(ancho), PixelesDeTwips(alto));
   Tip1 = new VyrToolTip(this);
   Tip1->SetCentered(true);
-  auto* raiz = new QVBoxLayout(this);
   marco_ = new VyrFrame(tituloMarco, this);
   marco_->setObjectName(QStringLiteral("QzFrame1"));
-  raiz->addWidget(marco_);
+  QzButton4 = BotonDialogo(marco_, QStringLiteral("QzButton4"), QStringLiteral("Factor Mayoración"),
+                           QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "), 150);
+  if (forma) {
+    forma_ = *forma;
+    const QRect& m = forma->marco;
+    ControlEnTwips(marco_, m.x(), m.y(), m.width(), m.height());
+    TamanoBotonTwips(QzButton4, 2115, 465);
+    FilaBotonesTwips(marco_, {{QzButton4, double(forma->factor.x()), double(forma->factor.y())}});
+  } else {
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(marco_);
+  }
 }
 
-QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo, QRect factorTwips) {
+QVBoxLayout* DialogoDatosCombinada::ColumnaDatos(QWidget* bosquejo) {
   auto* contenido = new QVBoxLayout(marco_);
   auto* capa = new QHBoxLayout;
   contenido->addLayout(capa, 1);
   capa->addWidget(bosquejo, 0, Qt::AlignTop);
   auto* derecha = new QVBoxLayout;
   capa->addLayout(derecha, 1);
-  QzButton4 = BotonDialogo(marco_, QStringLiteral("QzButton4"), QStringLiteral("Factor Mayoración"),
-                           QStringLiteral("Multiplicar las cargas de servicio\npor el factor de mayoración. "), 150);
-  if (factorTwips.isEmpty()) {
-    auto* arriba = new QHBoxLayout;
-    arriba->addStretch();
-    arriba->addWidget(QzButton4);
-    derecha->addLayout(arriba);
-  } else {
-    TamanoBotonTwips(QzButton4, factorTwips.width(), factorTwips.height());
-    FilaBotonesTwips(derecha, {{QzButton4, double(factorTwips.x()), double(factorTwips.y())}});
-  }
+  auto* arriba = new QHBoxLayout;
+  arriba->addStretch();
+  arriba->addWidget(QzButton4);
+  derecha->addLayout(arriba);
   return derecha;
 }
 
-void DialogoDatosCombinada::Terminar(const BotonesForma* forma) {
+void DialogoDatosCombinada::BosquejoEnSuLugar(BosquejoDialogo* bosquejo) {
+  const QRect& b = forma_->bosquejo;
+  bosquejo->PanelDeForma(RectTwips(b.x(), b.y(), b.width(), b.height()).size());
+  ControlEnTwips(bosquejo, b.x(), b.y());
+}
+
+VyrFrame* DialogoDatosCombinada::MarcoEnTwips(QWidget* padre, const char* nombre, const QString& titulo, QRect twips) {
+  auto* f = new VyrFrame(titulo, padre);
+  f->setObjectName(QLatin1String(nombre));
+  ControlEnTwips(f, twips.x(), twips.y(), twips.width(), twips.height());
+  return f;
+}
+
+VyrDouble* DialogoDatosCombinada::CajaEnTwips(QWidget* contenedor, const char* nombre, int decimales, bool positivo,
+                                              const QString& rotulo, double x, double y, double anchoTwips) {
+  auto* d = new VyrDouble(contenedor);
+  d->setObjectName(QLatin1String(nombre));
+  d->SetDecimalPlaces(decimales);
+  if (positivo) d->SetMinValue(0);
+  ControlEnTwips(d, x, y, anchoTwips, kAltoCajaTwips);
+  RotuloDeCaja(Etiqueta(rotulo, contenedor), d);
+  return d;
+}
+
+void DialogoDatosCombinada::Terminar() {
   // "Salvar" and "Retorno" at the foot of the outer frame, under everything it holds.
   QzButton2 = BotonDialogo(marco_, QStringLiteral("QzButton2"), QStringLiteral("Salvar"),
                            QStringLiteral("Salvar los datos de la fundación combinada. "));
   QzButton1 = BotonDialogo(marco_, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  if (forma) {
-    for (VyrButton* b : {QzButton2, QzButton1}) TamanoBotonTwips(b, forma->botones.width(), forma->botones.height());
-    FilaBotonesTwips(marco_->layout(), {{QzButton2, forma->salvarX, forma->y}, {QzButton1, forma->retornoX, forma->y}});
+  if (forma_) {
+    for (VyrButton* b : {QzButton2, QzButton1}) TamanoBotonTwips(b, 1605, 675);
+    FilaBotonesTwips(marco_, {{QzButton2, forma_->salvarX, forma_->botonesY}, {QzButton1, forma_->retornoX, forma_->botonesY}});
   } else {
     FilaBotones(static_cast<QVBoxLayout*>(marco_->layout()), {QzButton2, QzButton1}, true);
   }

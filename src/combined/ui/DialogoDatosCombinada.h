@@ -1,10 +1,13 @@
 #pragma once
 // What the data dialogs of the footings of two columns share: the frame "QzFrame1" with the
-// dialog's sketch at its left and its boxes in a column at its right under "Factor Mayoración",
-// "Salvar" and "Retorno" centred under the frame, the numbered labels of the boxes, the refusals
-// and the closing question.
+// dialog's sketch at its left and its boxes at its right, "Factor Mayoración", "Salvar" and
+// "Retorno", the numbered labels of the boxes, the refusals and the closing question. A dialog is
+// laid out by layouts (the sketch, then a column of frames under "Factor Mayoración", the two
+// commands centred at the frame's foot), or, where its form places every control, each control
+// stands at its form's place in twips.
 #include <QRect>
-#include <QSize>
+#include <QPoint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@ class QVBoxLayout;
 
 namespace cimbra {
 
+class BosquejoDialogo;
 class VyrFrame;
 
 class VyrButton;
@@ -37,22 +41,37 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   VyrToolTip* Tip1 = nullptr;
 
  protected:
-  // The dialog `nombre` titled `titulo`, `ancho` x `alto` twips, its frame titled `tituloMarco`.
-  DialogoDatosCombinada(const QString& nombre, const QString& titulo, int ancho, int alto, const QString& tituloMarco,
-                        QWidget* padre);
-
-  // The sketch (a child of Marco()) at the frame's left; the column for the boxes at its right.
-  // "Factor Mayoración" at the column's top, flush right; where `factorTwips` is given, at that
-  // place and size in twips in the outer frame instead, over room the column keeps for it.
-  QVBoxLayout* ColumnaDatos(QWidget* bosquejo, QRect factorTwips = {});
-  // After the boxes: the button row, the tips, the footing shown and no changes yet. With
-  // `forma` "Salvar" and "Retorno" take its size and places (twips in the outer frame); without
-  // it their natural sizes, centred at the frame's foot.
-  struct BotonesForma {
-    QSize botones;
-    double salvarX, retornoX, y;
+  // The places a form gives the dialog's own controls, in twips: the outer frame in the dialog,
+  // the rest in the outer frame.
+  struct FormaTwips {
+    QRect marco;                         // QzFrame1
+    QRect bosquejo;                      // QzPanel1
+    QPoint factor;                       // "Factor Mayoración", 2115 x 465
+    double salvarX, retornoX, botonesY;  // "Salvar" and "Retorno", 1605 x 675
   };
-  void Terminar(const BotonesForma* forma = nullptr);
+  // The height of the value boxes of the dialogs placed in twips, their forms' load boxes'.
+  static constexpr double kAltoCajaTwips = 375;
+
+  // The dialog `nombre` titled `titulo`, `ancho` x `alto` twips, its frame titled `tituloMarco`:
+  // laid out by layouts, or with `forma` at its places, "Factor Mayoración" already at its own.
+  DialogoDatosCombinada(const QString& nombre, const QString& titulo, int ancho, int alto, const QString& tituloMarco,
+                        QWidget* padre, const FormaTwips* forma = nullptr);
+
+  // Laid out: the sketch (a child of Marco()) at the frame's left; the column for the boxes at
+  // its right, "Factor Mayoración" at its top, flush right.
+  QVBoxLayout* ColumnaDatos(QWidget* bosquejo);
+  // At the form's places: the sketch (a child of Marco()) fills its panel's place.
+  void BosquejoEnSuLugar(BosquejoDialogo* bosquejo);
+  // At the form's places: the frame `nombre` captioned `titulo` at `twips` in `padre`.
+  VyrFrame* MarcoEnTwips(QWidget* padre, const char* nombre, const QString& titulo, QRect twips);
+  // At the form's places: the real-number box `nombre` (at least 0 where `positivo`) with
+  // `decimales` decimals at x, y in `contenedor`, `anchoTwips` wide and kAltoCajaTwips high, and
+  // its label `rotulo` beside it (RotuloDeCaja).
+  VyrDouble* CajaEnTwips(QWidget* contenedor, const char* nombre, int decimales, bool positivo, const QString& rotulo,
+                         double x, double y, double anchoTwips);
+  // After the boxes: "Salvar" and "Retorno" (laid out, at their natural sizes centred at the
+  // frame's foot; with the form's places, at theirs), the tips, the footing shown and no changes yet.
+  void Terminar();
 
   VyrFrame* Marco() const { return marco_; }
   // A label named QzLabel1_<n>, numbered in the order the dialog lays them out.
@@ -79,6 +98,7 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
 
  private:
   VyrFrame* marco_ = nullptr;
+  std::optional<FormaTwips> forma_;
   int etiquetas_ = 0;
 };
 

@@ -4,10 +4,12 @@
 
 namespace cimbra {
 
-BosquejoDialogo::BosquejoDialogo(QWidget* padre, int ancho, int alto) : QWidget(padre) {
+BosquejoDialogo::BosquejoDialogo(QWidget* padre, int ancho, int alto) : QWidget(padre), dibujo_(ancho, alto) {
   setObjectName(QStringLiteral("QzPanel1"));
-  setFixedSize(ancho, alto);
+  setFixedSize(dibujo_);
 }
+
+void BosquejoDialogo::PanelDeForma(QSize tamano) { setFixedSize(tamano.expandedTo(dibujo_)); }
 
 void BosquejoDialogo::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -18,6 +20,7 @@ void BosquejoDialogo::paintEvent(QPaintEvent*) {
   QFont letra(QStringLiteral("Tahoma"));
   letra.setPointSizeF(8);
   p.setFont(letra);
+  p.translate((width() - dibujo_.width()) / 2, (height() - dibujo_.height()) / 2);
   Dibujar(p);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sketch panel of a data dialog ("QzPanel1"): a fixed size, a pale ground in a grey outline
-// and the Tahoma 8 lettering; the dialog's sketch draws on it in Dibujar.
+// and the Tahoma 8 lettering; the dialog's sketch draws on it in Dibujar, at its own size, centred
+// where the dialog's form makes the panel larger (PanelDeForma).
 #include <QWidget>
 
 class QPainter;
@@ -11,9 +12,17 @@ class BosquejoDialogo : public QWidget {
  public:
   BosquejoDialogo(QWidget* padre, int ancho, int alto);
 
+  // The panel at `tamano`, its form's, the sketch keeping its own size in the middle of it.
+  void PanelDeForma(QSize tamano);
+
  protected:
+  // The width of the sketch itself, which Dibujar's coordinates span.
+  int AnchoDibujo() const { return dibujo_.width(); }
   virtual void Dibujar(QPainter& p) = 0;
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QSize dibujo_;
 };
 
 }  // namespace cimbra

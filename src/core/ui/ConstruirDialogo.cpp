@@ -167,6 +167,26 @@ int ArribaLibre(const QWidget* contenedor, QRect r, const std::function<bool(con
   return r.top();
 }
 
+// The place nearest `r`'s own at which it covers none of the shown controls of `contenedor` that
+// `cuenta` takes in: past each control it would cover, under it or beside it to the right,
+// whichever is the shorter way (under where they are equal). Each move passes one control for
+// good, since the place only goes right and down.
+QPoint LugarLibre(const QWidget* contenedor, QRect r, const std::function<bool(const QWidget*)>& cuenta) {
+  for (bool movida = true; movida;) {
+    movida = false;
+    for (const QWidget* otro : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (cuenta(otro) && !otro->isHidden() && otro->geometry().intersects(r)) {
+        const QRect g = otro->geometry();
+        if (g.right() + 1 - r.left() < g.bottom() + 1 - r.top())
+          r.moveLeft(g.right() + 1);
+        else
+          r.moveTop(g.bottom() + 1);
+        movida = true;
+      }
+  }
+  return r.topLeft();
+}
+
 // Keeps buttons that no layout holds at their places each time the layout of their widget has
 // placed the room it keeps for them (a layout cannot overlap neighbours), or, in a widget without
 // a layout, each time it is shown or resized.
@@ -224,14 +244,31 @@ void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips
 }
 
 void ControlEnTwips(QWidget* control, double x, double y, double anchoTwips, double altoTwips) {
-  const QSize propio = control->sizeHint();
-  const int ancho = anchoTwips > 0 ? std::max(PixelesDeTwips(anchoTwips), control->minimumSizeHint().width()) : propio.width();
-  const int alto = altoTwips > 0 ? PixelesDeTwips(altoTwips) : propio.height();
+  const QSize propio = control->sizeHint().expandedTo(control->minimumSize()).boundedTo(control->maximumSize());
+  int ancho = propio.width(), alto = propio.height();
+  if (anchoTwips > 0) {
+    ancho = std::max(PixelesDeTwips(anchoTwips), control->minimumSizeHint().width());
+    control->setFixedWidth(ancho);
+  }
+  if (altoTwips > 0) {
+    alto = PixelesDeTwips(altoTwips);
+    control->setFixedHeight(alto);
+  }
   const QObjectList& hermanos = control->parentWidget()->children();
   const qsizetype propia = hermanos.indexOf(control);
   const auto antes = [&](const QWidget* otro) { return hermanos.indexOf(otro) < propia; };
   const QRect lugar(PixelesDeTwips(x), PixelesDeTwips(y), ancho, alto);
-  control->setGeometry(lugar.translated(0, ArribaLibre(control->parentWidget(), lugar, antes) - lugar.top()));
+  control->setGeometry(QRect(LugarLibre(control->parentWidget(), lugar, antes), lugar.size()));
+}
+
+void RotuloDeCaja(QLabel* rotulo, QWidget* caja) {
+  constexpr int hueco = 3;   // pixels between the text and its box
+  constexpr int borde = 2;   // and at least these between the text and a frame's border line
+  const int ancho = rotulo->sizeHint().width();
+  const int falta = rotulo->parentWidget()->contentsRect().left() + borde - (caja->x() - hueco - ancho);
+  if (falta > 0) caja->move(caja->x() + falta, caja->y());
+  rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  rotulo->setGeometry(caja->x() - hueco - ancho, caja->y(), ancho, caja->height());
 }
 
 void RotuloEnTwips(QLabel* rotulo, double x, double y, const QWidget* siguiente) {

@@ -95,9 +95,16 @@ void FilaBotonesTwips(QLayout* raiz, std::initializer_list<LugarBotonTwips> luga
 void FilaBotonesTwips(QWidget* contenedor, std::initializer_list<LugarBotonTwips> lugares);
 
 // `control` at its form's place in twips in the widget that holds it, which has no layout:
-// `anchoTwips` x `altoTwips` (0: its own size's), widened only where its caption needs more; where
-// that place would cover a control placed before it, it stands just under that control.
+// `anchoTwips` x `altoTwips`, each fixed (0: its own size's within its limits), the width widened
+// only where its caption needs more; where that place would cover a control placed before it, it
+// stands just clear of that control, under it or to its right, whichever is the shorter way.
 void ControlEnTwips(QWidget* control, double x, double y, double anchoTwips = 0, double altoTwips = 0);
+
+// A label that its form places only beside the box it names: on the box's line, as high as the
+// box, its text right-aligned ending a few pixels before it. Where the text would begin less than
+// 2 pixels inside the room of the widget that holds them (a frame's border line around it), the
+// box stands that much further right.
+void RotuloDeCaja(QLabel* rotulo, QWidget* caja);
 
 // A label at its form's place in twips, as wide as its text; where the text would reach
 // `siguiente`, the control beside it, the label ends just before it instead, its text to the right.
