@@ -27,6 +27,7 @@
 #include "FilasElastica.h"
 #include "Guion.h"
 #include "PasosVentana.h"
+#include "CirculosEje.h"
 #include "PlantaFranja.h"
 #include "PuntosColor.h"
 #include "PasosExportacion.h"
@@ -1123,7 +1124,8 @@ TEST_F(VentanaFranja, LasCargasJuntoASuFlechaAlAcercar) {
 // In a window 800 pixels wide the strip's picture is narrower than its titles: every label that
 // fits it stands inside it and clear of the others, also at zoom 2, and a drawing exported while
 // zoomed enlarges the exported view at its own letters (before, load values, heights and soil
-// loads were cut at the picture's edges).
+// loads were cut at the picture's edges). The strip shrinks no further than keeps its axis circles
+// apart, each name in its own (before, names stood in their neighbours' circles).
 TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
   struct Caso {
     const char* caso;
@@ -1149,6 +1151,7 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
         Clic(w.BotonesVista[static_cast<size_t>(vista)]);
         QApplication::processEvents();
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        prueba::NombresEnSusCirculos(s, donde);
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           if (e.caja.width() + 4 <= dentro.width()) {
             EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
@@ -1158,6 +1161,7 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
         FactorZoom = 2.0;
         w.DibujarVistaActual();
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 2\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        prueba::NombresEnSusCirculos(s, donde + " at zoom 2");
         Superficie exportada(PixelesDeTwips(14000), PixelesDeTwips(9500));
         ASSERT_TRUE(w.DibujarGraficoReporte(exportada, vista));
         EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-9) << donde << " exported at zoom 2";
