@@ -260,11 +260,11 @@ FilasRefuerzo FilasRefuerzoViga(bool elastica) {
 }
 
 // The line between the two bar schedules: dash-dot over the drawn length, dotted from cover to
-// cover on elastic soil.
+// cover on elastic soil. Its caption, pushed in over it on a narrow surface, keeps off it.
 void LineaSeparador(Superficie& sup, const MarcoFranja& m, const FilasRefuerzo& filas, double d8) {
   const int y = m.Fila(filas.separador);
-  if (filas.elastica) LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
-  else LineaAPI(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
+  if (filas.elastica) LineaObstaculo(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  else LineaObstaculo(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
 }
 
 // The heights of a strip with beam: the slab's 20 units right of the strip, the beam's 20 left.
