@@ -19,6 +19,7 @@
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "strips/engine/GraficoFranjas.h"
 #include "core/engine/Redondeo.h"
+#include "CirculosEje.h"
 #include "PlantaFranja.h"
 
 using namespace cimbra;
@@ -1954,4 +1955,19 @@ TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
     }
   }
   EXPECT_GT(anchas, 0) << "a band wider than its label";
+}
+// Columns closer than their circles even at the strip's own fit (0.6 m spans on a picture 130
+// pixels wide): the circles run over each other, and a name that has no room in its own circle
+// stands clear of the others' rather than in one of them (before, axis 2's name stood in axis 3's
+// circle and axis 3's outside it).
+TEST_F(GraficoFranja, NingunNombreDeEjeEnElCirculoDeOtro) {
+  for (const bool viga : {false, true}) {
+    FranjaDeMuestra(viga, {0.6, 0.6});
+    for (int vista = 0; vista < 3; ++vista) {
+      DibujoFueraDePantalla();
+      Superficie s(130, 600);
+      DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+      prueba::NombresEnSusCirculos(s, (viga ? "beam view " : "slab view ") + std::to_string(vista), false);
+    }
+  }
 }

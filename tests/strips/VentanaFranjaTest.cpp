@@ -27,6 +27,7 @@
 #include "FilasElastica.h"
 #include "Guion.h"
 #include "PasosVentana.h"
+#include "CirculosEje.h"
 #include "PlantaFranja.h"
 #include "PuntosColor.h"
 #include "PasosExportacion.h"
@@ -1120,10 +1121,37 @@ TEST_F(VentanaFranja, LasCargasJuntoASuFlechaAlAcercar) {
   }
 }
 
+// A direction caption and the dash-dot line it names, which runs over the strip's drawn length:
+// the line's row is the one beside the caption's asked place that is darkest over that length,
+// and the caption's box stands clear of it.
+void RotuloFueraDelSeparador(Superficie& s, const QString& texto, const std::string& donde) {
+  const DatosFranjaT& f = DatosFranja;
+  const auto e = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const auto& r) { return r.texto == texto; });
+  ASSERT_NE(e, s.Etiquetas().end()) << donde;
+  const std::vector<double> x = prueba::ColumnasDeEjes(s);
+  const size_t n = static_cast<size_t>(f.NT) + 1;
+  const double sc = EscalaDibujo.FactorTexto / EscalaDibujo.EscalaBase;
+  const int x0 = RedondearPixel(x[1] - f.Columnas[1].AX / 2 * sc), x1 = RedondearPixel(x[n] + f.Columnas[n].AX / 2 * sc);
+  const int pedida = e->pedido.y() + e->caja.height() / 2;
+  int fila = INT_MIN, mejor = 0;
+  for (int y = pedida - 2; y <= pedida + 2; ++y) {
+    int oscuros = 0;
+    for (int xp = std::max(x0, 0); xp < std::min(x1, s.ScaleWidth()); ++xp)
+      if (qGray(s.Imagen().pixel(xp, y)) < 80) ++oscuros;
+    if (oscuros > mejor) mejor = oscuros, fila = y;
+  }
+  ASSERT_GT(mejor, (x1 - x0) / 3) << donde << ": the dash-dot line beside " << texto.toStdString();
+  const bool cruza = e->caja.top() <= fila && e->caja.bottom() >= fila && e->caja.right() >= x0 && e->caja.left() <= x1;
+  EXPECT_FALSE(cruza) << donde << ": the line on row " << fila << " runs through \"" << texto.toStdString() << "\" at "
+                      << e->caja.x() << ", " << e->caja.y() << ", " << e->caja.width() << " x " << e->caja.height();
+}
+
 // In a window 800 pixels wide the strip's picture is narrower than its titles: every label that
 // fits it stands inside it and clear of the others, also at zoom 2, and a drawing exported while
 // zoomed enlarges the exported view at its own letters (before, load values, heights and soil
-// loads were cut at the picture's edges).
+// loads were cut at the picture's edges). The strip shrinks no further than keeps its axis circles
+// apart, each name in its own (before, names stood in their neighbours' circles), and the line
+// that heads the longitudinal steel runs clear of its caption.
 TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
   struct Caso {
     const char* caso;
@@ -1149,6 +1177,8 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
         Clic(w.BotonesVista[static_cast<size_t>(vista)]);
         QApplication::processEvents();
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        prueba::NombresEnSusCirculos(s, donde);
+        if (vista == 2) RotuloFueraDelSeparador(s, QStringLiteral("REFUERZO en X"), donde);
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           if (e.caja.width() + 4 <= dentro.width()) {
             EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString() << " at " << e.caja.x() << ", "
@@ -1158,6 +1188,7 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
         FactorZoom = 2.0;
         w.DibujarVistaActual();
         EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << " at zoom 2\n" << RevisarEtiquetas(s).join('\n').toStdString();
+        prueba::NombresEnSusCirculos(s, donde + " at zoom 2");
         Superficie exportada(PixelesDeTwips(14000), PixelesDeTwips(9500));
         ASSERT_TRUE(w.DibujarGraficoReporte(exportada, vista));
         EXPECT_NEAR(EscalaDibujo.FactorTexto, 2.0, 1e-9) << donde << " exported at zoom 2";

@@ -285,9 +285,9 @@ QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y
   return d;
 }
 
-void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
+QLineF RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
   const QRectF n = r.normalized();
-  if (n.isEmpty()) return;
+  if (n.isEmpty()) return {};
   // A segment along the long side, shortened by half the short one and as wide as it: the label
   // test grows a box by half a pen on every side, so the segment covers exactly the rectangle.
   const double corto = std::min(n.width(), n.height());
@@ -296,6 +296,7 @@ void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
                          ? QLineF(n.left() + corto / 2, c.y(), n.right() - corto / 2, c.y())
                          : QLineF(c.x(), n.top() + corto / 2, c.x(), n.bottom() - corto / 2);
   superficie.RegistrarObstaculo(eje, std::max(0.0, corto - 2.0));
+  return eje;
 }
 
 QStringList RevisarEtiquetas(const Superficie& superficie) {

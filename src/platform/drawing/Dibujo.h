@@ -101,8 +101,9 @@ QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y
 bool CajaLibre(const Superficie& superficie, const QRect& caja);
 
 // A filled rectangle (pixels) that keeps labels off its whole area, not only its edges: a label
-// standing inside a column or a body is as unreadable as one crossed by a line.
-void RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
+// standing inside a column or a body is as unreadable as one crossed by a line. Returns the
+// obstacle's line, for the one label that may stand on it (ColocarEtiqueta's `cruzables`).
+QLineF RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& rectangulo);
 
 // The label check of a drawing: every pair of placed labels whose boxes overlap or come closer
 // than either label's air along its line, and every label that a registered obstacle crosses

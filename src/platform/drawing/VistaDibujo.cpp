@@ -179,13 +179,14 @@ double InicioDentro(const Superficie& sup, double x, double ancho) {
 
 bool EscalarDibujo(double ajustada, double& s) { return EscalarDibujoReducido(ajustada, 1.0, s); }
 
-bool EscalarDibujoReducido(double ajustada, double reduccion, double& s) {
+bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double menor) {
   const double zoom = ZoomDibujo();
   // The zoom enlarges the drawing shown at zoom 1, so that texts and symbols grow by the zoom as
   // the model does.
   // The shrink made here for the labels takes a drawing that shrinks itself (`reduccion`) no lower
   // than half its fitted scale, or than its own shrink where that is smaller.
-  const double conEtiquetas = std::max(std::min(reduccion, kReduccionMinimaEtiquetas), reduccionEtiquetas * reduccion);
+  double conEtiquetas = std::max(std::min(reduccion, kReduccionMinimaEtiquetas), reduccionEtiquetas * reduccion);
+  if (menor > 0 && ajustada > 0) conEtiquetas = std::max(conEtiquetas, std::min(reduccion, menor / ajustada));
   const double reducida = zoom == 1.0 ? conEtiquetas : EscalaDibujo.ReduccionZoom;
   const double escala = zoom * ajustada * reducida;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;

@@ -26,8 +26,10 @@ bool EscalarDibujo(double ajustada, double& s);
 // The same, with the factor letters, symbols and pixel offsets take (EscalaDibujo.FactorTexto).
 bool EscalarDibujo(double ajustada, double& s, double& factor);
 // The same for a drawing whose own fit draws it, at zoom 1, at `reduccion` of `ajustada` to keep its
-// labels on the surface: zoomed, it enlarges that drawing, whatever `reduccion` then says.
-bool EscalarDibujoReducido(double ajustada, double reduccion, double& s);
+// labels on the surface: zoomed, it enlarges that drawing, whatever `reduccion` then says. With
+// `menor` (pixels per unit), the shrink made for the labels stops at that scale, or at the drawing's
+// own where it is smaller: what its pieces need to stand apart.
+bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double menor = 0);
 
 // Draws a view with `dibujar`, which fits its scale through EscalarDibujo, so that its labels lie
 // inside the surface. Drawn whole (zoom 1, no pan), a view whose labels reach past an edge is

@@ -134,10 +134,13 @@ bool Marco(Superficie& sup, AjusteFranja a, MarcoFranja& m) {
   }
   const std::vector<double> luces = LucesFranja();
   const double ax1 = f.Columnas[1].AX, axn = f.Columnas[static_cast<size_t>(f.NT) + 1].AX;
+  const auto columnas = ColumnasFranja(true);
+  // The shrinks that fit the view to a narrow or low surface stop where the columns' circles would
+  // run into each other: a name read in another's circle names the wrong column.
+  a.escalaMinima = EscalaCirculosEje(sup, EjesFranja(), columnas, luces, a.elastica);
   if (!PrepararMarcoFranja(sup, luces, ax1, axn, a, m)) return false;
   // Load labels too wide for the spans go over the circles: the frame is fitted again with their
   // room, which may bring the columns closer still.
-  const auto columnas = ColumnasFranja(true);
   int niveles = NivelesCargasFranja(sup, m, columnas);
   if (niveles == 0) return true;
   a.pixelesArriba = PixelesCargasFranja(sup, m, niveles);
@@ -214,9 +217,9 @@ void AlzadoRigido(Superficie& sup, const MarcoFranja& m, bool viga, bool refuerz
                     oscura ? (viga ? RGB(60, 0, 0) : ColorContornoDibujo) : ColorCotaDibujo);
   // On elastic soil the circles are smaller and stand 45 units over the column tops, and the slab's
   // moment label ends 13 units over them.
-  if (m.elastica) DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, 45, 8, viga ? 15 : 13);
+  if (m.elastica) DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, 45, RadioCirculoEje(true), viga ? 15 : 13);
   // A slab strip's arrows keep 3-pixel shafts when zoomed; a beam's follow the zoom.
-  else DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, 10, 15, !viga);
+  else DibujarMarcasEje(sup, m, EjesFranja(), columnas, alto + 0.5, viga ? 45 : 47, RadioCirculoEje(false), 15, !viga);
 }
 
 // The strip on elastic soil writes its title line bold and its view's name at 9 points.
@@ -257,11 +260,11 @@ FilasRefuerzo FilasRefuerzoViga(bool elastica) {
 }
 
 // The line between the two bar schedules: dash-dot over the drawn length, dotted from cover to
-// cover on elastic soil.
+// cover on elastic soil. Its caption, pushed in over it on a narrow surface, keeps off it.
 void LineaSeparador(Superficie& sup, const MarcoFranja& m, const FilasRefuerzo& filas, double d8) {
   const int y = m.Fila(filas.separador);
-  if (filas.elastica) LineaAPI(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
-  else LineaAPI(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
+  if (filas.elastica) LineaObstaculo(sup, m.X(d8), y, m.X(m.Lt - d8), y, 1, 2, kNegro);
+  else LineaObstaculo(sup, m.X(0), y, m.X(m.Lt), y, 1, 3, kNegro);
 }
 
 // The heights of a strip with beam: the slab's 20 units right of the strip, the beam's 20 left.
@@ -378,6 +381,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   sup.FijarForeColor(ColorRGB(kTextoBoton));
   const double W = sup.ScaleWidth(), Hp = sup.ScaleHeight();
   double s = std::min(W * a.kx / (L + a.c), Hp * a.ky / a.altura);
+  const double ajustada = s;
   double y0 = Hp * a.filaBase;
   double v = 1;
   // Every view makes the strip smaller beside a wide left caption and where what stands above and
@@ -393,6 +397,8 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
   const double metros = a.metrosArriba + a.metrosAbajo, unidades = a.unidadesArriba + a.unidadesAbajo;
   const double libre = Hp - 2 * kMargen - a.pixelesArriba - a.pixelesAbajo;
   if (metros * s + unidades > libre && metros > 0) s = std::max((libre - unidades) / metros, 0.5 * s);
+  const double menor = std::min(ajustada, a.escalaMinima);
+  s = std::max(s, menor);
   if (ZoomEnExtension()) {
     if (metros * s + unidades > libre && unidades > 0) v = std::max((libre - metros * s) / unidades, 0.4);
     const double tope = y0 - a.metrosArriba * s - a.unidadesArriba * v - a.pixelesArriba;
@@ -401,7 +407,7 @@ bool PrepararMarcoFranja(Superficie& sup, const std::vector<double>& luces, doub
     if (fondo > Hp - kMargen)
       y0 = std::max(y0 - (fondo - (Hp - kMargen)), kMargen + a.metrosArriba * s + a.unidadesArriba * v + a.pixelesArriba);
   }
-  if (!EscalarDibujo(s, s)) return false;
+  if (!EscalarDibujoReducido(s, 1.0, s, menor)) return false;
   LlenarMarcoFranja(m, s, v, W, Hp, px(y0 + DesplazamientoY), luces, ax1, L, axn);
   m.elastica = a.elastica;
   return true;
@@ -521,8 +527,14 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     // circle grows with the drawing and not past the loads beside it.
     const double radioCirculo = md.h / 2.0 + radio * m.E;
     CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
-    // The name sits in its circle: nothing else may take that place.
-    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0);
+    // The name sits in its circle, and no other label inside it: a name read in another's circle
+    // names the wrong column. Where a neighbour's circle runs over it (columns closer than their
+    // circles at the strip's own fit), it keeps to its own circle where it can.
+    const double lado = radioCirculo * std::sqrt(2.0);
+    const QLineF dentro = RegistrarRectanguloObstaculo(sup, QRectF(xc - lado / 2, yc - lado / 2, lado, lado));
+    const int r = static_cast<int>(std::ceil(radioCirculo));
+    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0, QRect(xc - r, yc - r, 2 * r + 1, 2 * r + 1),
+                  {dentro});
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
                    astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
@@ -561,6 +573,26 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
       RotularFranja(sup, m, c.carga2, xl, px(m.y0 - tope * m.s - segundaCarga * m.V) - m2.h, 0);
     }
   }
+}
+
+double EscalaCirculosEje(Superficie& sup, const std::vector<QString>& ejes, const std::vector<ColumnaDibujo>& columnas,
+                         const std::vector<double>& luces, bool elastica) {
+  constexpr double kAire = 2;  // pixels between two circles' outlines
+  const double puntos = sup.FontSize();
+  sup.FijarFontName(QStringLiteral("Tahoma"));
+  double escala = 0, desde = 0, anterior = -1, a = 0;
+  for (size_t i = 1; i < columnas.size() && i <= luces.size(); ++i) {
+    if (columnas[i].presente) {
+      // Measured as at zoom 1, where the frame is fitted: the zoom enlarges circles and strip alike.
+      const double radio = MedirTexto(sup, i < ejes.size() ? ejes[i] : QString(), 10, 1).h / 2.0 + RadioCirculoEje(elastica);
+      if (anterior >= 0 && a > desde) escala = std::max(escala, (anterior + radio + kAire) / (a - desde));
+      anterior = radio;
+      desde = a;
+    }
+    if (i < luces.size()) a += luces[i];
+  }
+  sup.FijarFontSize(puntos);
+  return escala;
 }
 
 int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas) {

@@ -88,6 +88,9 @@ struct AjusteFranja {
   double metrosIzquierda = 0, pixelesIzquierda = 0;
   double filaBase = 1 / 3.3;  // the underside's row, a fraction of the surface's height
   bool elastica = false;      // handed to the frame
+  // Pixels per metre at zoom 1 below which the strip is not made smaller (nor further than its
+  // fit): the scale that keeps its axis circles apart (EscalaCirculosEje).
+  double escalaMinima = 0;
 };
 
 // The start every strip frame shares: clears the surface, grids it on screen, and sums the spans
@@ -128,6 +131,14 @@ struct ColumnaDibujo {
 // zoom 1, the fit's pixels).
 int NivelesCargasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas);
 double PixelesCargasFranja(Superficie& sup, const MarcoFranja& m, int niveles);
+
+// The radius of an axis circle beyond half its name's height, symbol units: smaller on elastic soil.
+inline double RadioCirculoEje(bool elastica) { return elastica ? 8 : 10; }
+// The smallest scale, pixels per metre at zoom 1, at which the circles of neighbouring present
+// columns (`ejes` their names at 10 points, RadioCirculoEje) stand apart with 2 pixels between
+// them, on the spans `luces` (1..n-1); 0 with fewer than two columns.
+double EscalaCirculosEje(Superficie& sup, const std::vector<QString>& ejes, const std::vector<ColumnaDibujo>& columnas,
+                         const std::vector<double>& luces, bool elastica);
 
 // Pieces of the strip views, in the frame `m`.
 // The elevation: a body Lt x alto standing on the reference row (the reinforcement look when
