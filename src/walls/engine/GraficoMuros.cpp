@@ -242,15 +242,15 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
     x = std::max(x, 6);
     y = std::max(y, 6);
   }
-  ColocarEtiqueta(sup, titulo, x, y, 0);
+  ColocarLeyenda(sup, titulo, x, y, 0);
   sup.FijarFontBold(false);
   const MedidaMuro mv = MedirTexto(sup, vista, 8, m.e1);
   int yLinea = pxm(5 * m.e2 + y + md.h);
-  ColocarEtiqueta(sup, vista.toUpper(), x, yLinea, 0);
+  ColocarLeyenda(sup, vista.toUpper(), x, yLinea, 0);
   yLinea += mv.h + pxm(4 * m.e2);
   for (const QString& l : lineas) {
     const MedidaMuro ml = MedirTexto(sup, l, 8, m.e1);
-    ColocarEtiqueta(sup, l, x, yLinea, 0);
+    ColocarLeyenda(sup, l, x, yLinea, 0);
     yLinea += ml.h + pxm(2 * m.e2);
   }
 }
@@ -787,6 +787,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
               QStringLiteral(") > ") + F2(generales.Qadm),
           true);
   for (LineaBloque& l : bloque) l.punto.setX(xt);
+  // Brought inside a surface too small for the drawing, the block moves as far as it needs but a
+  // value keeps near its arrow: the values go first and the block finds its place around them.
+  const bool valoresAntes = EtiquetasTraidasDentro();
+  if (valoresAntes) {
+    marcarPuntos();
+    m.pendientes->Colocar();
+  }
   etiquetasAntesDelBloque = sup.Etiquetas().size();
   ColocarBloque(sup, bloque);
   bloqueMuro = QRect();
@@ -795,8 +802,10 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   // A workbook's wall stands as large as its picture holds it, no larger: its values keep to their
   // arrows and the bubbles, which move whole with their numbers, step aside for them.
   if (libro) m.pendientes->Colocar();
-  marcarPuntos();
-  m.pendientes->Colocar();
+  if (!valoresAntes) {
+    marcarPuntos();
+    m.pendientes->Colocar();
+  }
 }
 
 // The boxes a drawing asked for, its labels' and its lines' (as far as they keep labels off), in
@@ -959,7 +968,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   // brought inside by the placement, where that puts no more labels on one another.
   if (afuera > 0) {
     {
-      const EtiquetasHaciaDentro dentro;
+      const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
       dibujar();
     }
     if (RevisarEtiquetas(sup).size() > choques) dibujar();
@@ -1127,11 +1136,11 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
-  ColocarEtiqueta(sup, titulo, x, yT - mt.h, 0);
+  ColocarLeyenda(sup, titulo, x, yT - mt.h, 0);
   sup.FijarFontBold(false);
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
   MedirTexto(sup, vista, 9, m.e1);
-  ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
+  ColocarLeyenda(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -1310,11 +1319,11 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
       y = std::max(y, 6);
     }
-    ColocarEtiqueta(sup, titulo, x, y, 0);
+    ColocarLeyenda(sup, titulo, x, y, 0);
     sup.FijarFontBold(false);
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
     MedirTexto(sup, encabezado, 9, m.e1);
-    ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
+    ColocarLeyenda(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }
