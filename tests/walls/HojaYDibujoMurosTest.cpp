@@ -1603,4 +1603,3 @@ TEST(DibujoMuro, BloqueDelTituloEnteroEnCadaImagen) {
   }
   EstadoDibujo();
 }
-

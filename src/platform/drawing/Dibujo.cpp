@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -103,25 +104,38 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
                                      int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
                                      dentro ? lienzo : QRect(), cruzables);
   std::optional<QPoint> libre;
+  // Clear of the labels only, the place crossed by the fewest lines, the nearest of those: a value
+  // with a line through its middle reads as another number.
+  std::vector<const ObstaculoEtiqueta*> lineas;
+  if (soloEtiquetas)
+    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
+      if (CruzaCaja(o, pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1))) lineas.push_back(&o);
+  size_t menosCruces = SIZE_MAX;
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
     const QRect caja = pedida.translated(d);
     if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja))) return false;
-    if (soloEtiquetas ? !LibreDeEtiquetas(superficie, caja, conAire.translated(d))
-                      : !busqueda.Libre(d))
-      return false;
-    libre = d;
-    return true;
+    if (!soloEtiquetas) {
+      if (!busqueda.Libre(d)) return false;
+      libre = d;
+      return true;
+    }
+    if (!LibreDeEtiquetas(superficie, caja, conAire.translated(d))) return false;
+    const size_t cruces = size_t(std::count_if(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) {
+      return CruzaCaja(*o, caja) && std::find(cruzables.begin(), cruzables.end(), o->linea) == cruzables.end();
+    }));
+    if (cruces < menosCruces) menosCruces = cruces, libre = d;
+    return cruces == 0;
   };
   // A label square to the axes tries at distance d the places d pixels off (the larger of the two
   // components): the distances the search's map rules out are skipped.
   const bool recto = RedondearEntero(Angulo * 10.0) % 900 == 0;
   // Nearest first; at each distance along the label's axis, then across it, then diagonally.
-  for (int d = paso; d <= alcance && !libre && !busqueda.Agotada(); d += paso) {
+  for (int d = paso; d <= alcance && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); d += paso) {
     if (recto && d > busqueda.Hasta()) break;
     if (recto && d < busqueda.Desde()) continue;
     if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
-    for (int k = paso; k <= d && !libre && !busqueda.Agotada(); k += paso)
+    for (int k = paso; k <= d && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); k += paso)
       if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
           probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
           probar(normal * -d + eje * k) || probar(normal * -d - eje * k))

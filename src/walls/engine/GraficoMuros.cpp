@@ -72,6 +72,9 @@ double corrimientoVerticalMuro = 0.0;
 // The box of a pressure view's caption block as drawn, and how many labels came before it; what
 // the workbook's fit leaves out of the wall's room.
 QRect bloqueMuro;
+// While labels are brought inside, the pressure views place their values before the caption block,
+// unless the block found no place around them (a surface too short): then the block goes first.
+bool bloqueAntesDeLosValores = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
 
 // A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
@@ -789,7 +792,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   for (LineaBloque& l : bloque) l.punto.setX(xt);
   // Brought inside a surface too small for the drawing, the block moves as far as it needs but a
   // value keeps near its arrow: the values go first and the block finds its place around them.
-  const bool valoresAntes = EtiquetasTraidasDentro();
+  const bool valoresAntes = EtiquetasTraidasDentro() && !bloqueAntesDeLosValores;
   if (valoresAntes) {
     marcarPuntos();
     m.pendientes->Colocar();
@@ -967,11 +970,16 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   // As small as it may be, or smaller only with labels on one another: what still reaches out is
   // brought inside by the placement, where that puts no more labels on one another.
   if (afuera > 0) {
-    {
-      const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
-      dibujar();
+    for (const bool bloqueAntes : {false, true}) {
+      bloqueAntesDeLosValores = bloqueAntes;
+      {
+        const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
+        dibujar();
+      }
+      bloqueAntesDeLosValores = false;
+      if (RevisarEtiquetas(sup).size() <= choques) break;
+      if (bloqueAntes) dibujar();
     }
-    if (RevisarEtiquetas(sup).size() > choques) dibujar();
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
