@@ -894,8 +894,11 @@ bool DibujarLibroMuro(Superficie& sup, const std::function<void()>& dibujar) {
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
+// The pressure views declare their captions; the other views, whose captions are not declared
+// yet, take as captions the lines as wide as a third of the surface.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
-                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
+                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&),
+                          EtiquetasHaciaDentro::Leyendas leyendas = EtiquetasHaciaDentro::kPorSuAncho) {
   const auto dibujar = [&] { vista(sup, generales); };
   corrimientoMuro = corrimientoVerticalMuro = 0.0;
   if (LibroMuro() && FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0 && DibujarLibroMuro(sup, dibujar))
@@ -911,7 +914,7 @@ void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generale
     if (!todas.isNull() && (todas.left() < 0 || todas.right() >= ancho))
       corrimientoMuro = std::nearbyint(ancho / 2.0 - (todas.left() + todas.right() + 1) / 2.0);
   }
-  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar);
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar, leyendas);
   corrimientoMuro = 0.0;
 }
 
@@ -928,7 +931,8 @@ QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
-double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
+                           EtiquetasHaciaDentro::Leyendas leyendas) {
   ajuste = 1.0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
@@ -973,7 +977,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
     for (const bool bloqueAntes : {false, true}) {
       bloqueAntesDeLosValores = bloqueAntes;
       {
-        const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
+        const EtiquetasHaciaDentro dentro(leyendas);
         dibujar();
       }
       bloqueAntesDeLosValores = false;
@@ -987,10 +991,10 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
 }
 
 void DibujarEmpujeMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico, EtiquetasHaciaDentro::kDeclaradas);
 }
 void DibujarEmpujeSismoMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico, EtiquetasHaciaDentro::kDeclaradas);
 }
 
 
