@@ -699,6 +699,57 @@ TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
   EstadoDibujo();
 }
 
+// MC-1's pressure views in the 800-pixel window (a drawing 204 px wide, drawn at its fitted scale
+// with the labels brought inside): every force's value, the ones asked for inside among the crowd
+// too, stands within two of its letters of the place its arrow gives it, the reach within which
+// the window at 1280 x 800 places them all; beyond it the value would read as a neighbour's.
+TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const ResultadosMuroT& r = ResultadosMuro;
+  const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
+  const auto presion = [](double v) { return Formato(v, "0.00") + QStringLiteral(" tf/m2"); };
+  const QStringList estaticos{tf(r.EaX),     tf(r.EaY),     tf(r.Ews),       tf(r.FSobreCarga), tf(r.PesoMuro),
+                              tf(r.Bloque1), tf(r.Bloque2), tf(r.Bloque3),   tf(r.FzaRoce),     tf(r.EP),
+                              presion(r.GMax), presion(r.GMin)};
+  const QStringList sismicos{tf(r.EaX),     tf(r.EaY),     tf(r.DeltaEa), tf(r.FSMuro),     tf(r.PesoMuro),
+                             tf(r.Bloque1), tf(r.Bloque2), tf(r.Bloque3), tf(r.FzaRoceS),   tf(r.EP), presion(r.GMaxS),
+                             presion(r.GMinS)};
+  const auto apartado = [](const EtiquetaColocada& e) {
+    const QPoint d = e.colocado - e.pedido;
+    return std::max(std::abs(d.x()), std::abs(d.y()));
+  };
+  for (const bool sismico : {false, true}) {
+    SCOPED_TRACE(sismico ? "seismic" : "static");
+    const QStringList& valores = sismico ? sismicos : estaticos;
+    const auto vista = sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC;
+    int letra = 0;
+    for (const QSize lienzo : {QSize(704, 680), QSize(204, 657)}) {
+      SCOPED_TRACE(std::to_string(lienzo.width()) + " x " + std::to_string(lienzo.height()));
+      EstadoDibujo();
+      Superficie s(lienzo.width(), lienzo.height());
+      vista(s, DatosGeneralesDiseno);
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (valores.contains(e.texto) && e.angulo == 0) letra = std::max(letra, e.caja.height());
+      ASSERT_GT(letra, 0);
+      int vistos = 0;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (!valores.contains(e.texto)) continue;
+        ++vistos;
+        // The window at 1280 x 800 sets the reach: each value within a letter of its place.
+        const int alcance = lienzo.width() == 704 ? letra : 2 * letra;
+        EXPECT_LE(apartado(e), alcance) << "\"" << e.texto.toStdString() << "\" moved by " << (e.colocado - e.pedido).x()
+                                        << ", " << (e.colocado - e.pedido).y();
+      }
+      EXPECT_GE(vistos, 10);
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  }
+  EstadoDibujo();
+}
+
 // MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
 // arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
 // reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.

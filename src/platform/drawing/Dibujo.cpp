@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -65,12 +66,22 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 
 namespace {
 
+// True when no placed label overlaps the box or comes nearer it than the air of either: the
+// obstacles left out.
+bool LibreDeEtiquetas(const Superficie& superficie, const QRect& caja, const QRect& conAire) {
+  const auto& etiquetas = superficie.Etiquetas();
+  for (uint32_t i : superficie.Indice().EtiquetasCerca(caja | conAire))
+    if (CajaConAire(etiquetas[i]).intersects(caja) || etiquetas[i].caja.intersects(conAire)) return false;
+  return true;
+}
+
 // The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
-// of labels and obstacles, in ColocarEtiqueta's order; none when no place within reach is free.
+// of labels and obstacles (of labels only, `soloEtiquetas`), in ColocarEtiqueta's order; none when
+// no place within reach is free.
 std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QRect& pedida, const QRect& conAire,
                                           double Angulo, const QRect& zona = QRect(),
                                           const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false,
-                                          int tope = 0) {
+                                          int tope = 0, bool soloEtiquetas = false) {
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(pedida);
   // Its own axis and the perpendicular one, in drawing pixels (y downwards).
@@ -93,23 +104,38 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
                                      int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
                                      dentro ? lienzo : QRect(), cruzables);
   std::optional<QPoint> libre;
+  // Clear of the labels only, the place crossed by the fewest lines, the nearest of those: a value
+  // with a line through its middle reads as another number.
+  std::vector<const ObstaculoEtiqueta*> lineas;
+  if (soloEtiquetas)
+    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
+      if (CruzaCaja(o, pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1))) lineas.push_back(&o);
+  size_t menosCruces = SIZE_MAX;
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja)) || !busqueda.Libre(d))
-      return false;
-    libre = d;
-    return true;
+    if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja))) return false;
+    if (!soloEtiquetas) {
+      if (!busqueda.Libre(d)) return false;
+      libre = d;
+      return true;
+    }
+    if (!LibreDeEtiquetas(superficie, caja, conAire.translated(d))) return false;
+    const size_t cruces = size_t(std::count_if(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) {
+      return CruzaCaja(*o, caja) && std::find(cruzables.begin(), cruzables.end(), o->linea) == cruzables.end();
+    }));
+    if (cruces < menosCruces) menosCruces = cruces, libre = d;
+    return cruces == 0;
   };
   // A label square to the axes tries at distance d the places d pixels off (the larger of the two
   // components): the distances the search's map rules out are skipped.
   const bool recto = RedondearEntero(Angulo * 10.0) % 900 == 0;
   // Nearest first; at each distance along the label's axis, then across it, then diagonally.
-  for (int d = paso; d <= alcance && !libre && !busqueda.Agotada(); d += paso) {
+  for (int d = paso; d <= alcance && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); d += paso) {
     if (recto && d > busqueda.Hasta()) break;
     if (recto && d < busqueda.Desde()) continue;
     if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
-    for (int k = paso; k <= d && !libre && !busqueda.Agotada(); k += paso)
+    for (int k = paso; k <= d && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); k += paso)
       if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
           probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
           probar(normal * -d + eje * k) || probar(normal * -d - eje * k))
@@ -119,6 +145,11 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
 }
 
 bool etiquetasHaciaDentro = false;
+bool leyendasDeclaradas = false;
+
+// How far, in letter heights, a value looks for its place while labels are brought inside and
+// captions are declared: the drawings at their own scale place every value within one of its anchor.
+constexpr int kAlcanceValor = 2;
 
 // The shift that brings `caja` inside the surface, 2 pixels off the edges where it fits; flush with
 // the left or top edge where it is wider or taller than the surface.
@@ -137,23 +168,26 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // The shift that takes a piece asked for at `pedida` (its air `conAire`) to where it is placed:
 // none where it is free; otherwise the nearest free place, inside `zona` first when one is given;
 // none either, with `despejada` false, where no place within reach is free. While labels are
-// brought inside (EtiquetasHaciaDentro), a piece past an edge first looks for its place inside.
+// brought inside (EtiquetasHaciaDentro), a piece past an edge first looks for its place inside,
+// and a value keeps near its anchor; a caption (a `leyenda`: a title, a caption line, a block of
+// lines; or, unless the drawing declares its captions, a line across a third of the surface) is
+// brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
-                bool zonaEntera = false, bool bloque = false) {
+                bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr) {
   QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
   // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
   // the surface keeps to the edge it was laid against.
   const QRect lienzo(0, 0, std::max(superficie.ScaleWidth(), pedidaFuera.width()),
                      std::max(superficie.ScaleHeight(), pedidaFuera.height()));
-  // A short label (a value at its arrow) further out than a letter's height is not carried in
-  // across what lies between: it takes a free place inside within a letter's height of where it
-  // was asked, or stays there. A caption (a line across a third of the surface or more) or a block
-  // of lines is brought in as far as it needs.
   const int letra = QFontMetrics(superficie.Font()).height();
-  const bool leyenda = bloque || 3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
-                       3 * pedidaFuera.height() >= superficie.ScaleHeight();
-  if (!leyenda && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
+  // A value is read as the force or the length it stands by: on a surface too small for the drawing
+  // it is not carried across what lies between. Further out than a letter's height it takes a free
+  // place inside within that reach, or stays where asked.
+  const bool porSuAncho = !leyendasDeclaradas && (3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
+                                                  3 * pedidaFuera.height() >= superficie.ScaleHeight());
+  const bool valor = etiquetasHaciaDentro && !leyenda && !porSuAncho;
+  if (valor && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
     std::optional<QPoint> d;
     if (!zona.isNull())
       d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, letra);
@@ -164,18 +198,43 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
   const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
   if (superficie.Indice().Libre(pedida, conAire, cruzables)) return adentro;
   std::optional<QPoint> d;
-  if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
-  if (!d && etiquetasHaciaDentro && !adentro.isNull())
-    d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, lienzo, cruzables);
-  else if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, QRect(), cruzables);
+  const QRect limite = etiquetasHaciaDentro && !adentro.isNull() ? lienzo : QRect();
+  if (valor && leyendasDeclaradas) {
+    // Where the crowd leaves a value no free place within kAlcanceValor letters, it takes the
+    // nearest place there over a line but clear of every label, and may cross those lines: crossed
+    // by a line it is still read as its arrow's, beside another force's arrow or over another value
+    // it would be read as that one's. Only where even that is missing does it look further.
+    const int tope = kAlcanceValor * letra;
+    if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera, tope);
+    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables, false, tope);
+    if (!d && sobreLineas) {
+      d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables, false, tope, true);
+      if (d) {
+        *sobreLineas = true;
+        despejada = false;
+        return adentro + *d;
+      }
+    }
+  }
+  if (!d && !zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
+  if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
   despejada = d.has_value();
   return adentro + d.value_or(QPoint());
 }
 
 }  // namespace
 
-EtiquetasHaciaDentro::EtiquetasHaciaDentro() : antes_(etiquetasHaciaDentro) { etiquetasHaciaDentro = true; }
-EtiquetasHaciaDentro::~EtiquetasHaciaDentro() { etiquetasHaciaDentro = antes_; }
+bool EtiquetasTraidasDentro() { return etiquetasHaciaDentro; }
+
+EtiquetasHaciaDentro::EtiquetasHaciaDentro(Leyendas leyendas)
+    : antes_(etiquetasHaciaDentro), declaradasAntes_(leyendasDeclaradas) {
+  etiquetasHaciaDentro = true;
+  leyendasDeclaradas = leyendas == kDeclaradas;
+}
+EtiquetasHaciaDentro::~EtiquetasHaciaDentro() {
+  etiquetasHaciaDentro = antes_;
+  leyendasDeclaradas = declaradasAntes_;
+}
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   return ColocarEtiqueta(superficie, texto, x, y, Angulo, QRect());
@@ -185,17 +244,36 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
   return ColocarEtiqueta(superficie, texto, x, y, Angulo, zona, {});
 }
 
-QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera) {
+namespace {
+
+QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
-  const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera);
+  bool sobreLineas = false;
+  const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera,
+                            leyenda, &sobreLineas);
   e.colocado += d;
   e.caja = pedida.translated(d);
+  if (sobreLineas)
+    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
+      if (CruzaCaja(o, e.caja)) e.cruzables.push_back(o.linea);
   TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);
   superficie.AgregarEtiqueta(e);
   return e.colocado;
+}
+
+}  // namespace
+
+QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                       const std::vector<QLineF>& cruzables, bool zonaEntera) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false);
+}
+
+QPoint ColocarLeyenda(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                      const std::vector<QLineF>& cruzables, bool zonaEntera) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, true);
 }
 
 QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, int y, int interlinea,

@@ -52,6 +52,12 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // the label is long: its free place may lie past an arrow longer than the label.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera = false);
+// A title or a caption line of a drawing, placed as ColocarEtiqueta places a label. While labels
+// are brought inside with their captions declared (EtiquetasHaciaDentro::kDeclaradas), a value
+// keeps near the place its drawing asks for, where it reads as its arrow's; a title or caption is
+// brought in and moved as far as it needs.
+QPoint ColocarLeyenda(Superficie& superficie, const QString& texto, int x, int y, double Angulo = 0,
+                      const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false);
 
 // A stack of level lines in the surface's font and colour, each `interlinea` pixels below the one
 // before: ColocarBloque's block, so that a line or bar never tears the stack apart. Returns the

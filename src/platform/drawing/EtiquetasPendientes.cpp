@@ -68,6 +68,8 @@ void EtiquetasPendientes::ZonaEntera(const QRect& zona) {
 
 void EtiquetasPendientes::Color(uint32_t color) { pendientes_.back().color = color; }
 
+void EtiquetasPendientes::Leyenda() { pendientes_.back().leyenda = true; }
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -75,8 +77,9 @@ void EtiquetasPendientes::Colocar() {
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
     const QPoint puesto =
-        p.debajo.isEmpty() ? ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
-                           : ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
+        !p.debajo.isEmpty() ? ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea)
+        : p.leyenda         ? ColocarLeyenda(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
+                            : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera);
     sup_.FijarForeColor(texto);
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }

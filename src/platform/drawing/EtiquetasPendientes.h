@@ -59,6 +59,8 @@ class EtiquetasPendientes {
   void ZonaEntera(const QRect& zona);
   // The label kept last is drawn in `color` (0: the surface's ForeColor, which is left as found).
   void Color(uint32_t color);
+  // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
+  void Leyenda();
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
   // leaves the font as found but at 8 points and not underlined, and the list empty.
   void Colocar();
@@ -75,6 +77,7 @@ class EtiquetasPendientes {
     std::vector<QLineF> cruzables = {};
     bool zonaEntera = false;
     uint32_t color = 0;
+    bool leyenda = false;
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
     QStringList debajo = {};           // lines under it, `interlinea` pixels apart, placed with it
     int interlinea = 0;

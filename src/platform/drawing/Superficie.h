@@ -46,7 +46,9 @@ struct EtiquetaColocada {
   QPoint colocado;
   double angulo = 0;
   QRect caja;
-  bool despejada = true;  // false when no nearby place was clear and it stayed where asked
+  // False when no nearby place was clear: it stayed where asked, or a value brought inside stands
+  // near its anchor over the lines it lists in `cruzables`, clear of every label.
+  bool despejada = true;
   // Obstacles this label may cross: the outline of what it names where it stands on it.
   std::vector<QLineF> cruzables{};
 };

@@ -72,6 +72,9 @@ double corrimientoVerticalMuro = 0.0;
 // The box of a pressure view's caption block as drawn, and how many labels came before it; what
 // the workbook's fit leaves out of the wall's room.
 QRect bloqueMuro;
+// While labels are brought inside, the pressure views place their values before the caption block,
+// unless the block found no place around them (a surface too short): then the block goes first.
+bool bloqueAntesDeLosValores = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
 
 // A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
@@ -242,15 +245,15 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
     x = std::max(x, 6);
     y = std::max(y, 6);
   }
-  ColocarEtiqueta(sup, titulo, x, y, 0);
+  ColocarLeyenda(sup, titulo, x, y, 0);
   sup.FijarFontBold(false);
   const MedidaMuro mv = MedirTexto(sup, vista, 8, m.e1);
   int yLinea = pxm(5 * m.e2 + y + md.h);
-  ColocarEtiqueta(sup, vista.toUpper(), x, yLinea, 0);
+  ColocarLeyenda(sup, vista.toUpper(), x, yLinea, 0);
   yLinea += mv.h + pxm(4 * m.e2);
   for (const QString& l : lineas) {
     const MedidaMuro ml = MedirTexto(sup, l, 8, m.e1);
-    ColocarEtiqueta(sup, l, x, yLinea, 0);
+    ColocarLeyenda(sup, l, x, yLinea, 0);
     yLinea += ml.h + pxm(2 * m.e2);
   }
 }
@@ -787,6 +790,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
               QStringLiteral(") > ") + F2(generales.Qadm),
           true);
   for (LineaBloque& l : bloque) l.punto.setX(xt);
+  // Brought inside a surface too small for the drawing, the block moves as far as it needs but a
+  // value keeps near its arrow: the values go first and the block finds its place around them.
+  const bool valoresAntes = EtiquetasTraidasDentro() && !bloqueAntesDeLosValores;
+  if (valoresAntes) {
+    marcarPuntos();
+    m.pendientes->Colocar();
+  }
   etiquetasAntesDelBloque = sup.Etiquetas().size();
   ColocarBloque(sup, bloque);
   bloqueMuro = QRect();
@@ -795,8 +805,10 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   // A workbook's wall stands as large as its picture holds it, no larger: its values keep to their
   // arrows and the bubbles, which move whole with their numbers, step aside for them.
   if (libro) m.pendientes->Colocar();
-  marcarPuntos();
-  m.pendientes->Colocar();
+  if (!valoresAntes) {
+    marcarPuntos();
+    m.pendientes->Colocar();
+  }
 }
 
 // The boxes a drawing asked for, its labels' and its lines' (as far as they keep labels off), in
@@ -882,8 +894,11 @@ bool DibujarLibroMuro(Superficie& sup, const std::function<void()>& dibujar) {
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
+// The pressure views declare their captions; the other views, whose captions are not declared
+// yet, take as captions the lines as wide as a third of the surface.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
-                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
+                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&),
+                          EtiquetasHaciaDentro::Leyendas leyendas = EtiquetasHaciaDentro::kPorSuAncho) {
   const auto dibujar = [&] { vista(sup, generales); };
   corrimientoMuro = corrimientoVerticalMuro = 0.0;
   if (LibroMuro() && FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0 && DibujarLibroMuro(sup, dibujar))
@@ -899,7 +914,7 @@ void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generale
     if (!todas.isNull() && (todas.left() < 0 || todas.right() >= ancho))
       corrimientoMuro = std::nearbyint(ancho / 2.0 - (todas.left() + todas.right() + 1) / 2.0);
   }
-  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar);
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar, leyendas);
   corrimientoMuro = 0.0;
 }
 
@@ -916,7 +931,8 @@ QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
-double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
+                           EtiquetasHaciaDentro::Leyendas leyendas) {
   ajuste = 1.0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
@@ -958,11 +974,16 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   // As small as it may be, or smaller only with labels on one another: what still reaches out is
   // brought inside by the placement, where that puts no more labels on one another.
   if (afuera > 0) {
-    {
-      const EtiquetasHaciaDentro dentro;
-      dibujar();
+    for (const bool bloqueAntes : {false, true}) {
+      bloqueAntesDeLosValores = bloqueAntes;
+      {
+        const EtiquetasHaciaDentro dentro(leyendas);
+        dibujar();
+      }
+      bloqueAntesDeLosValores = false;
+      if (RevisarEtiquetas(sup).size() <= choques) break;
+      if (bloqueAntes) dibujar();
     }
-    if (RevisarEtiquetas(sup).size() > choques) dibujar();
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
@@ -970,10 +991,10 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
 }
 
 void DibujarEmpujeMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico, EtiquetasHaciaDentro::kDeclaradas);
 }
 void DibujarEmpujeSismoMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico, EtiquetasHaciaDentro::kDeclaradas);
 }
 
 
@@ -1127,11 +1148,11 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
-  ColocarEtiqueta(sup, titulo, x, yT - mt.h, 0);
+  ColocarLeyenda(sup, titulo, x, yT - mt.h, 0);
   sup.FijarFontBold(false);
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
   MedirTexto(sup, vista, 9, m.e1);
-  ColocarEtiqueta(sup, vista, x, pxm(yT + 5 * e2), 0);
+  ColocarLeyenda(sup, vista, x, pxm(yT + 5 * e2), 0);
 }
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -1310,11 +1331,11 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
       y = std::max(y, 6);
     }
-    ColocarEtiqueta(sup, titulo, x, y, 0);
+    ColocarLeyenda(sup, titulo, x, y, 0);
     sup.FijarFontBold(false);
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
     MedirTexto(sup, encabezado, 9, m.e1);
-    ColocarEtiqueta(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
+    ColocarLeyenda(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }

@@ -407,8 +407,10 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
 
 // The gravity-wall views scale about the wall's mid-height. The shrink of the fitted picture travels
 // with the drawing's scale (`EscalaDibujo`), so that zoom and pan start from the picture on screen.
+// Their captions are the text blocks.
 static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& dibujar) {
-  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
+  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar,
+                      EtiquetasHaciaDentro::kDeclaradas);
 }
 
 void DibujarGeometriaMuroG(Superficie& sup, const DatosGeneralesDisenoT&) {

@@ -10,6 +10,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -668,6 +669,69 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
       EXPECT_EQ(e.pedido, QPoint(40, c.y + i * c.interlinea)) << c.que << ": line " << i << " was asked for there";
       EXPECT_EQ(e.despejada, c.despejada) << c.que << ": line " << i;
     }
+  }
+}
+
+// A narrow surface whose drawing brings its labels inside: what moves across the picture is told
+// by what the drawing says a label is, a title or caption, never by its width. A value asked for
+// past the edge stays by its place (a third of this surface is narrower than it); asked for inside
+// on a line, two rows of labels over and under it and labels on its row a few pixels off, it
+// takes the nearest place clear of the labels within two of its letters, over the line, not the
+// clear place three rows off.
+TEST_F(Dibujo, TraidasDentroSoloLasLeyendasCruzanElDibujo) {
+  const QString texto = QStringLiteral("EP = 12.345 tf"), relleno = QStringLiteral("XXXXXX");
+  enum Como { kValor, kLeyenda, kPendienteLeyenda, kPendienteValor };
+  struct Caso {
+    const char* que;
+    Como como;
+    int x, y;
+    bool cercado;       // the line, the rows and the neighbours on its row
+    bool dentro;        // ends inside the surface
+    int alcanceMaximo;  // the move, at most, in letter heights (the larger component)
+  };
+  const Caso casos[] = {
+      {"a value past the right edge stays where asked", kValor, 260, 60, false, false, 0},
+      {"a value kept pending past the right edge stays where asked", kPendienteValor, 260, 60, false, false, 0},
+      {"a title past the right edge is brought inside", kLeyenda, 260, 60, false, true, 20},
+      {"a caption kept pending past the right edge is brought inside", kPendienteLeyenda, 260, 60, false, true, 20},
+      {"a value inside, crowded: over the line beside its place, clear of the labels", kValor, 52, 100, true, true, 2},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(220, 240);
+    s.FijarFontSize(8);
+    const QRect caja = CajaTexto(s, texto, c.x, c.y, 0);
+    ASSERT_GT(3 * caja.width(), s.ScaleWidth()) << "wider than a third of the surface";
+    const int letra = caja.height();
+    if (c.cercado) {
+      const int ancho = CajaTexto(s, relleno, 0, 0, 0).width();
+      for (int fila : {-2, -1, 1, 2})
+        for (int x = 0; x + ancho <= s.ScaleWidth(); x += ancho + 4) ColocarEtiqueta(s, relleno, x, c.y + fila * letra, 0);
+      ColocarEtiqueta(s, relleno, c.x - ancho - 4, c.y, 0);
+      ColocarEtiqueta(s, relleno, caja.right() + 15, c.y, 0);
+      ASSERT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+      s.RegistrarObstaculo(QLineF(caja.left() - 2, c.y + letra / 2, caja.right() + 10, c.y + letra / 2), 1);
+    }
+    {
+      const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
+      EtiquetasPendientes pendientes(s, 1.0);
+      switch (c.como) {
+        case kValor: ColocarEtiqueta(s, texto, c.x, c.y, 0); break;
+        case kLeyenda: ColocarLeyenda(s, texto, c.x, c.y, 0); break;
+        case kPendienteValor:
+        case kPendienteLeyenda:
+          pendientes.TextoEn(texto, 8, {c.x, c.y});
+          if (c.como == kPendienteLeyenda) pendientes.Leyenda();
+          pendientes.Colocar();
+          break;
+      }
+    }
+    const EtiquetaColocada& e = s.Etiquetas().back();
+    ASSERT_EQ(e.texto, texto) << c.que;
+    const QPoint d = e.colocado - e.pedido;
+    EXPECT_EQ(QRect(0, 0, 220, 240).contains(e.caja), c.dentro) << c.que << ": moved by " << d.x() << ", " << d.y();
+    EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), c.alcanceMaximo * letra) << c.que << ": moved by " << d.x()
+                                                                                   << ", " << d.y();
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que << ": " << RevisarEtiquetas(s).join('\n').toStdString();
   }
 }
 
