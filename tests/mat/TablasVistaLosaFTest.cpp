@@ -503,17 +503,27 @@ TEST_F(TablasVistaLosaF, AlturaDeLosaDelRecalculo) {
   w->LosaModificada = 0;
 }
 
-// The springs' switch goes with the window: a window opened again draws none, its tool released.
-TEST_F(TablasVistaLosaF, LosResortesNoSobrevivenALaVentana) {
+// The springs' and the perspective switches outlive the window: a window opened again shows
+// them as they were left, each tool built in its switch's state, so that its next click turns it.
+TEST_F(TablasVistaLosaF, ResortesYPerspectivaSobrevivenALaVentana) {
   {
     auto w = Abrir();
+    ASSERT_TRUE(w->Herramienta(QStringLiteral("ID_QPerspectiva"))->isChecked());
     w->Herramienta(QStringLiteral("ID_Resortes"))->trigger();
+    w->Herramienta(QStringLiteral("ID_QPerspectiva"))->trigger();
     ASSERT_EQ(EstadoGraficoLosaF.VerResortes, -1);
+    ASSERT_EQ(EstadoGraficoLosaF.SinPerspectiva, -1);
     w->close();
   }
   auto w = Abrir();
-  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_Resortes"))->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.VerResortes, -1);
+  EXPECT_EQ(EstadoGraficoLosaF.SinPerspectiva, -1);
+  EXPECT_TRUE(w->Herramienta(QStringLiteral("ID_Resortes"))->isChecked());
+  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_QPerspectiva"))->isChecked());
+  w->Herramienta(QStringLiteral("ID_Resortes"))->trigger();
+  w->Herramienta(QStringLiteral("ID_QPerspectiva"))->trigger();
   EXPECT_EQ(EstadoGraficoLosaF.VerResortes, 0);
+  EXPECT_EQ(EstadoGraficoLosaF.SinPerspectiva, 0);
 }
 
 // Another project opens on the window's first display: whole mat in plan, labels, springs and

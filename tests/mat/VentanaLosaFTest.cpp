@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 
@@ -134,7 +135,7 @@ TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
   const struct {
     const char* nombre;
     QWidget* contenido;
-  } controles[] = {{"Panel3", w->QzButton1L}, {"QzPanel3", w->Combo1}, {"QzLabel4", nullptr}};
+  } controles[] = {{"Panel3", w->QzButton1L}, {"Panel3", w->Spread3}, {"QzPanel3", w->Combo1}, {"QzLabel4", nullptr}};
   for (const auto& c : controles) {
     const auto widgets = w->findChildren<QWidget*>(QLatin1String(c.nombre));
     ASSERT_EQ(widgets.size(), 1) << c.nombre;
@@ -143,6 +144,72 @@ TEST_F(VentanaLosaF, NombresDeLosBotonesDeComandos) {
     }
   }
   EXPECT_TRUE(w->QzPanelP->isAncestorOf(w->findChild<QWidget*>(QStringLiteral("QzLabel4"))));
+  // The list is Spread1; the frame's hidden result sheet goes by another name.
+  const auto listas = w->findChildren<Grid*>(QStringLiteral("Spread1"));
+  ASSERT_EQ(listas.size(), 1);
+  EXPECT_EQ(listas.front(), w->Spread3);
+  // The column's group titles, top to bottom, in Panel3 with the list.
+  QWidget* panel3 = w->findChild<QWidget*>(QStringLiteral("Panel3"));
+  const struct {
+    const char* nombre;
+    const char* texto;
+  } titulos[] = {{"QzLabel2", "Juntas"}, {"QzLabel3", "Miembros"}, {"VyrLabel1", "Grid"}};
+  int arriba = -1;
+  for (const auto& t : titulos) {
+    const auto etiquetas = w->findChildren<QLabel*>(QLatin1String(t.nombre));
+    ASSERT_EQ(etiquetas.size(), 1) << t.nombre;
+    EXPECT_EQ(etiquetas.front()->text(), QLatin1String(t.texto)) << t.nombre;
+    EXPECT_TRUE(panel3->isAncestorOf(etiquetas.front())) << t.nombre;
+    const int y = etiquetas.front()->mapTo(w.get(), QPoint(0, 0)).y();
+    EXPECT_GT(y, arriba) << t.nombre;
+    arriba = y;
+  }
+}
+
+// A project without mats, and a list row without a name: no mat is read, the surface shows the
+// background grid at 40 pixels, also after a resize, and closing asks nothing.
+TEST_F(VentanaLosaF, SinLosaSoloLaCuadriculaDeFondo) {
+  const struct {
+    const char* caso;
+    bool filaSinNombre;
+  } casos[] = {{"no mats", false}, {"a row named blank chosen after a mat", true}};
+  const int16_t cuadricula = OpcionCuadricula;
+  OpcionCuadricula = -1;
+  for (const auto& c : casos) {
+    if (c.filaSinNombre) {
+      ASSERT_NO_FATAL_FAILURE(ProyectoConLosas({{"LF-1"}, {"LF-2"}}));
+      AbrirBaseProyecto(CaminoProyecto);
+      ASSERT_TRUE(EscribirFilaLosa(ConexionProyecto, QStringLiteral(" "), QString()));
+      ConexionProyecto.cerrar();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(ProyectoConLosas({}));
+    }
+    auto w = Abrir();
+    if (c.filaSinNombre) {
+      ASSERT_EQ(w->Spread3->filas(), 3) << c.caso;
+      w->Spread3->fijarCeldaActiva(1, 2);
+      QApplication::processEvents();
+      ASSERT_EQ(ModeloLosaF.Nombre, "LF-1") << c.caso;
+      w->Spread3->fijarCeldaActiva(1, 1);
+      QApplication::processEvents();
+    } else {
+      EXPECT_EQ(w->Spread3->filas(), 0) << c.caso;
+    }
+    EXPECT_EQ(ModeloLosaF.NJuntas, 0) << c.caso;
+    const QColor linea(226, 232, 239);
+    for (const QSize tamano : {QSize(1280, 800), QSize(1100, 700)}) {
+      w->resize(tamano);
+      QApplication::processEvents();
+      const QImage dibujo = w->Picture1->Dibujo().Imagen();
+      EXPECT_EQ(dibujo.pixelColor(40, 60), linea) << c.caso << ", " << tamano.width();
+      EXPECT_NE(dibujo.pixelColor(60, 60), linea) << c.caso << ", " << tamano.width();
+    }
+    Guion g;
+    w->close();
+    EXPECT_FALSE(w->isVisible()) << c.caso;
+    EXPECT_TRUE(g.mensajes.isEmpty()) << c.caso;
+  }
+  OpcionCuadricula = cuadricula;
 }
 
 TEST_F(VentanaLosaF, HerramientasSinMenu) {
@@ -988,6 +1055,32 @@ TEST_F(VentanaLosaF, NuevaLosaConNoEnElGeneradorNoCreaNada) {
   EXPECT_EQ(w->Spread3->filas(), 3);
   EXPECT_EQ(ModeloLosaF.Nombre, "LF-3");
   EXPECT_GT(ModeloLosaF.NJuntas, 0);
+}
+
+// The analysis' progress panel stays centred in the window when the window is resized under it.
+TEST_F(VentanaLosaF, ElAvanceDelAnalisisSigueCentrado) {
+  auto w = Abrir();
+  Guion g;
+  g.Ignorar(w.get());
+  g.Responder({1, 0});
+  QPoint lugar, centro;
+  bool visto = false;
+  QTimer durante;
+  durante.setInterval(0);
+  QObject::connect(&durante, &QTimer::timeout, [&] {
+    if (visto || !w->QzPanel2->isVisible()) return;
+    visto = true;
+    w->resize(1116, 653);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    lugar = w->QzPanel2->pos();
+    centro = QPoint((w->width() - w->QzPanel2->width()) / 2, (w->height() - w->QzPanel2->height()) / 2);
+  });
+  durante.start();
+  w->QzButton37->PerformClick();
+  durante.stop();
+  ASSERT_TRUE(visto) << "the panel was shown while the analysis ran";
+  EXPECT_EQ(w->width(), 1116);
+  EXPECT_EQ(lugar, centro);
 }
 
 // The analysis runs on the mat as it is on screen, edits included, without saving it; it shows

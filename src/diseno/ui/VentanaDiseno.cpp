@@ -134,9 +134,9 @@ void VentanaDiseno::CrearControles() {
   Tip1->setObjectName(QStringLiteral("Tip1"));
 
   Panel2 = new VyrPanel(this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setObjectName(config_.objetos.panelLista);
   Spread3 = new Grid(Panel2);
-  Spread3->setObjectName(QStringLiteral("Spread3"));
+  Spread3->setObjectName(config_.objetos.lista);
   Spread3->fijarColumnas(1);
   Spread3->fijarFilas(0);
   Spread3->fijarTextoEncabezado(1, 1, config_.encabezadoLista);
@@ -151,7 +151,7 @@ void VentanaDiseno::CrearControles() {
   Panel3 = new VyrPanel(this);
   Panel3->setObjectName(config_.objetos.panelResultados);
   Spread1 = new Grid(Panel3);
-  Spread1->setObjectName(QStringLiteral("Spread1"));
+  Spread1->setObjectName(config_.objetos.hoja);
   Spread1->fijarColumnas(1);
   Spread1->fijarFilas(0);
   Spread1->fijarTextoEncabezado(1, 1, config_.encabezadoResultados);
@@ -260,6 +260,7 @@ void VentanaDiseno::CrearControles() {
   capaMarco->addStretch();
   capaP->addWidget(marcoP);
   QzPanelP->hide();
+  FijarPanelCentrado(QzPanelP);
 }
 
 void VentanaDiseno::CrearHerramientas() {
@@ -545,7 +546,7 @@ void VentanaDiseno::ConfigurarPantalla() {
   const int altoBarra = barra_->sizeHint().height();
   barra_->setGeometry(1, Container->height() - 1 - altoBarra, anchoC, altoBarra);
   Picture1->setGeometry(1, 1 + altoTira, anchoC, std::max(1, Container->height() - 2 - altoTira - altoBarra));
-  QzPanelP->move((W - QzPanelP->width()) / 2, (H - QzPanelP->height()) / 2);
+  for (QWidget* panel : centrados_) CentrarPanel(panel);
 }
 
 // The window never gets so small that a caption of its bars is cut: the command bar at its
@@ -604,6 +605,12 @@ VyrButton* VentanaDiseno::AgregarComando(const QString& nombre, const TextoBoton
   auto* fila = static_cast<QHBoxLayout*>(Panel1->layout());
   fila->insertWidget(fila->indexOf(QzButton2), b, 1);
   return b;
+}
+
+void VentanaDiseno::FijarPanelCentrado(QWidget* panel) { centrados_.push_back(panel); }
+
+void VentanaDiseno::CentrarPanel(QWidget* panel) {
+  panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
 }
 
 void VentanaDiseno::FijarOpcionesVista(QWidget* panel) {

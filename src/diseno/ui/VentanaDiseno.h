@@ -71,16 +71,18 @@ struct ConfiguracionMarco {
   std::vector<VistaMarco> vistas;
   TextoBoton nuevo, editar, generales, renombrar, eliminar, reporteGraficos, exportarImagen, reportes, excel,
       retorno;
-  // The object names of the frame's command buttons and panels, where a window's form names them
-  // its own way (the combined footings call their general-data button VyrButton1: their
-  // QzButton7 is a view) or gives the name to a control of its own.
+  // The object names of the frame's command buttons, panels and grids, where a window's form names
+  // them its own way (the combined footings call their general-data button VyrButton1: their
+  // QzButton7 is a view; the mat editor's list is its Spread1, in its Panel3) or gives the name to
+  // a control of its own.
   struct NombresComandos {
     QString nuevo = QStringLiteral("QzButton1"), editar = QStringLiteral("QzButton5"),
             generales = QStringLiteral("QzButton7"), renombrar = QStringLiteral("QzButton4"),
             eliminar = QStringLiteral("QzButton6"), reporteGraficos = QStringLiteral("QzButton11"),
             exportarImagen = QStringLiteral("Button1"), reportes = QStringLiteral("QzButton9"),
             retorno = QStringLiteral("QzButton2"), panelResultados = QStringLiteral("Panel3"),
-            panelVistas = QStringLiteral("QzPanel3");
+            panelVistas = QStringLiteral("QzPanel3"), panelLista = QStringLiteral("Panel2"),
+            lista = QStringLiteral("Spread3"), hoja = QStringLiteral("Spread1");
   } objetos;
   QString tipAnterior = QStringLiteral(" Zapata Anterior ");
   QString tipSiguiente = QStringLiteral(" Siguiente Zapata ");
@@ -232,6 +234,10 @@ class VentanaDiseno : public QDialog {
   void FijarOpcionesVista(QWidget* panel);
   // A window's own commands under the list (the mat editor's editing buttons).
   void FijarComandosLista(QWidget* panel);
+  // A window's own panel that the layout keeps centred in the window, as it does the progress
+  // panel, whether or not it is on show; CentrarPanel puts one there at once.
+  void FijarPanelCentrado(QWidget* panel);
+  void CentrarPanel(QWidget* panel);
   // A window's own command on the command bar, before "Retorno".
   VyrButton* AgregarComando(const QString& nombre, const TextoBoton& texto);
 
@@ -449,6 +455,7 @@ class VentanaDiseno : public QDialog {
   QToolBar* barra_ = nullptr;
   QWidget* opcionesVista_ = nullptr;
   QWidget* comandosLista_ = nullptr;
+  std::vector<QWidget*> centrados_;  // the panels the layout centres in the window
   QString rechazoGenerales_;
   QString rechazoElemento_;
   QString sinDiseno_;

@@ -399,7 +399,6 @@ void InicializarValoresLosaF(ModeloLosaFT& m, EstadoGraficoLosaFT& e) {
   e.VerNumLineasTemporal = 0;
   e.VerColumnas = 0;
   e.GraficarColumnas = 0;
-  e.VerResortes = 0;  // its tool is built released
   e.VerCargasColumnas = 0;
   e.CasoCargasColumnas = 1;
   e.JuntaResaltada = 0;

@@ -82,8 +82,8 @@ bool JuntaEnVista(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, int32_t j
 bool MiembroEnVista(const ModeloLosaFT& m, const EstadoGraficoLosaFT& e, int32_t k);
 
 // The display defaults the window sets when it opens (InicializarValores): plan view, zoom 1,
-// no pan, every label and the springs off, empty selections. Kept: the current line, the
-// perspective switch and the principal joints.
+// no pan, every label off, empty selections. Kept: the current line, the perspective and the
+// springs switches, the generation mode and the principal joints.
 void InicializarValoresLosaF(ModeloLosaFT& m, EstadoGraficoLosaFT& e);
 
 }  // namespace cimbra

@@ -97,7 +97,11 @@ ConfiguracionMarco ConfiguracionLosaF() {
   c.objetos.reporteGraficos = QStringLiteral("QzButton18");
   c.objetos.reportes = QStringLiteral("QzButton28");
   c.objetos.retorno = QStringLiteral("QzButton9");
-  // The mat's own Panel3 is its command column and its QzPanel3 the load-case panel.
+  // The mat's own Panel3 is its left column, holding the list Spread1 with the editing commands,
+  // and its QzPanel3 the load-case panel.
+  c.objetos.panelLista = QStringLiteral("Panel3");
+  c.objetos.lista = QStringLiteral("Spread1");
+  c.objetos.hoja = QStringLiteral("SpreadResultados");
   c.objetos.panelResultados = QStringLiteral("PanelResultados");
   c.objetos.panelVistas = QStringLiteral("PanelVistas");
   c.tipoRenombrar = 9;
@@ -181,21 +185,19 @@ LosaF::LosaF(QWidget* padre) : VentanaDiseno(ConfiguracionLosaF(), padre) {
 
 void LosaF::CrearComandosLista() {
   auto* panel = new VyrPanel(this);
-  panel->setObjectName(QStringLiteral("Panel3"));
+  panel->setObjectName(QStringLiteral("ComandosLista"));
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(0, 0, 0, 0);
   g->setSpacing(3);
-  // The group titles are named by their group: the window's QzLabel4 is the drawing-report
-  // progress label.
-  auto titulo = [&](int fila, const QString& texto) {
+  auto titulo = [&](int fila, const char* nombre, const QString& texto) {
     auto* l = new QLabel(texto, panel);
-    l->setObjectName(QStringLiteral("Titulo") + texto);
+    l->setObjectName(QLatin1String(nombre));
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
     g->addWidget(l, fila, 0, 1, 2);
   };
-  titulo(0, QStringLiteral("Juntas"));
+  titulo(0, "QzLabel2", QStringLiteral("Juntas"));
   QzButton12 = BotonLosa(panel, QStringLiteral("QzButton12"), QStringLiteral("Anexar"), QStringLiteral("Anexar Juntas"),
                          QStringLiteral("Anexar nuevas juntas al grid. "));
   QzButton23 = BotonLosa(panel, QStringLiteral("QzButton23"), QStringLiteral("Editar"), QStringLiteral("Editar las Juntas"),
@@ -214,7 +216,7 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton22, 2, 1);
   g->addWidget(QzButton32, 3, 0);
   g->addWidget(QzButton17, 3, 1);
-  titulo(4, QStringLiteral("Miembros"));
+  titulo(4, "QzLabel3", QStringLiteral("Miembros"));
   QzButton21 = BotonLosa(panel, QStringLiteral("QzButton21"), QStringLiteral("Crear"), QStringLiteral("Crear Miembros"),
                          QStringLiteral("Crear nuevos miembros en el grid. "));
   QzButton8 = BotonLosa(panel, QStringLiteral("QzButton8"), QStringLiteral("Editar"), QStringLiteral("Editar los Miembros"),
@@ -239,7 +241,7 @@ void LosaF::CrearComandosLista() {
   g->addWidget(QzButton10, 7, 1);
   g->addWidget(QzButton13, 8, 0);
   g->addWidget(QzButton2, 8, 1);
-  titulo(9, QStringLiteral("Grid"));
+  titulo(9, "VyrLabel1", QStringLiteral("Grid"));
   QzButton16 = BotonLosa(panel, QStringLiteral("QzButton16"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"),
                          QStringLiteral("Actualizar resortes y miembros del grid. "));
   QzButton30 = BotonLosa(panel, QStringLiteral("QzButton30"), QStringLiteral("L.Resistentes"), QStringLiteral("Líneas Resistentes"),
@@ -452,7 +454,9 @@ void LosaF::CrearLecturas() {
   cuerpo->addWidget(LblCasos);
   cuerpo->addWidget(ProgressBar2);
   p2->addWidget(marco);
+  QzPanel2->adjustSize();
   QzPanel2->hide();
+  FijarPanelCentrado(QzPanel2);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(200);
@@ -545,8 +549,10 @@ void LosaF::CrearHerramientasLosa() {
   auto* grupo3D = new QActionGroup(this);
   grupo3D->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (const char* id : {"ID_3D", "ID_LineasX", "ID_LineasY"}) grupo3D->addAction(Herramienta(QLatin1String(id)));
-  for (const char* id : {"ID_QPerspectiva", "ID_3D", "ID_MJuntas", "ID_TJunta", "ID_CoordF"})
-    Herramienta(QLatin1String(id))->setChecked(true);
+  for (const char* id : {"ID_3D", "ID_MJuntas", "ID_TJunta", "ID_CoordF"}) Herramienta(QLatin1String(id))->setChecked(true);
+  // The perspective and the springs switches outlive the window: their tools open as they were left.
+  Herramienta(QStringLiteral("ID_QPerspectiva"))->setChecked(EstadoGraficoLosaF.SinPerspectiva == 0);
+  Herramienta(QStringLiteral("ID_Resortes"))->setChecked(EstadoGraficoLosaF.VerResortes != 0);
   // The line tools wait for a line view, and columns are picked among the selected joints.
   for (const char* id : {"ID_Anterior", "ID_Siguiente", "ID_MostrarLinea", "ID_RotarLinea", "ID_AsignarC"})
     Herramienta(QLatin1String(id))->setEnabled(false);
@@ -755,6 +761,11 @@ void LosaF::DibujarVista(Superficie& s, int vista) {
     e.JuntaResaltada = antes.JuntaResaltada;
     m.AnguloVista1 = angulo1;
     m.AnguloVista2 = angulo2;
+    return;
+  }
+  // A row without a name holds no mat: the surface shows the empty list's background.
+  if (ModeloLosaF.Nombre.trimmed().isEmpty()) {
+    LimpiarDibujo();
     return;
   }
   const QSize tamano(s.ScaleWidth(), s.ScaleHeight());

@@ -322,7 +322,7 @@ void LosaF::Analizar() {
   LblCasos->setText(QStringLiteral("REALIZANDO EL ANÁLISIS"));
   ProgressBar2->SetValue(0);
   QzPanel2->adjustSize();
-  QzPanel2->move((width() - QzPanel2->width()) / 2, (height() - QzPanel2->height()) / 2);
+  CentrarPanel(QzPanel2);
   QzPanel2->show();
   QzPanel2->raise();
   QApplication::setOverrideCursor(Qt::WaitCursor);
