@@ -1,4 +1,4 @@
-// The views of the combined footing drawn off-screen: the Part's pixel positions of the layout,
+// The views of the combined footing drawn off-screen: the layout's pixel positions,
 // the guard, and no label over another label, a body edge or a dimension line.
 #include <gtest/gtest.h>
 

@@ -115,6 +115,12 @@ TEST_F(VentanaLindero, VidaDeUnaZapataPorSusDialogos) {
     auto* l = static_cast<LinderoDatos*>(d);
     EXPECT_TRUE(l->Option1->Value()) << "a reset footing shows as an edge footing";
     EXPECT_EQ(l->Text1->Text(), "ZAPATA DE BORDE") << "its own title, not the previous footing's";
+    auto* marco = l->findChild<QWidget*>(QStringLiteral("QzFrame1"));
+    ASSERT_NE(marco, nullptr);
+    for (QWidget* b : {static_cast<QWidget*>(l->QzButton2), static_cast<QWidget*>(l->QzButton1)}) {
+      EXPECT_EQ(b->parentWidget(), marco) << b->objectName().toStdString();
+      EXPECT_TRUE(marco->contentsRect().contains(b->geometry())) << b->objectName().toStdString() << " inside the frame's border";
+    }
     Clic(l->QzButton2);  // H1 is 0: the focus goes to it, silently
     Teclear(l->Double1, "1.8");
     Clic(l->QzButton2);  // Bx is 0

@@ -93,7 +93,7 @@ TEST_F(DisenoLindero, EsquineraCalculadaAMano) {
   EXPECT_EQ(BarraElegidaX, 0) << "the drawings' choice is the window's to change";
 }
 
-// The Part's examples and edge cases, with depths from an independent search of the same rules.
+// Worked cases and edge cases of the design, with depths from an independent search of the same rules.
 TEST_F(DisenoLindero, CasosDelDiseno) {
   struct Caso {
     const char* que;

@@ -77,7 +77,7 @@ TEST(MatrizRotacionLosaF, FilasSegunLaDireccionDelMiembro) {
   }
 }
 
-// The Part's example member: 4 m along +X, 0.30 × 0.60, f'c 250, shear off, so Kg = k.
+// The worked example's member: 4 m along +X, 0.30 × 0.60, f'c 250, shear off, so Kg = k.
 TEST(RigidezGlobalLosaF, MiembroDelEjemploEntradaPorEntrada) {
   MiembroSolo(4, 0, 0);
   const auto kg = RigidezGlobalLosaF(ModeloLosaF, 1, 250, false);

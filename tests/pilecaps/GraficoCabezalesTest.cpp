@@ -956,7 +956,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
 }
 
 TEST_F(DibujoCabezal, UnCabezalGrandeEnPocoEspacioGuardaSusCotasSeparadas) {
-  // Ten piles of 0.6 m at three diameters, 3.00 deep: at about 43 pixels per metre the Parts' rows
+  // Ten piles of 0.6 m at three diameters, 3.00 deep: at about 43 pixels per metre the drawing's rows
   // 0.1 to 0.4 m apart are shorter than a label; the rows under both views stay a label apart.
   DatosCabezalT c = CabezalAMano("CP-10", "CABEZAL DE DIEZ PILOTES", 10, 470, 0.6);
   c.MX = 35;

@@ -189,11 +189,11 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
 
   auto* botones = new QHBoxLayout;
   botones->addStretch();
-  QzButton2 = new VyrButton(this);
+  QzButton2 = new VyrButton(marco);
   QzButton2->setObjectName(QStringLiteral("QzButton2"));
   QzButton2->SetCaption(QStringLiteral("Salvar"));
   QzButton2->setToolTip(QStringLiteral(" Salvar "));
-  QzButton1 = new VyrButton(this);
+  QzButton1 = new VyrButton(marco);
   QzButton1->setObjectName(QStringLiteral("QzButton1"));
   QzButton1->SetCaption(QStringLiteral("Retorno"));
   QzButton1->setToolTip(QStringLiteral(" Retorno "));
@@ -202,7 +202,7 @@ LinderoDatos::LinderoDatos(QWidget* padre) : DialogoDatosElemento(padre) {
     botones->addWidget(b);
   }
   botones->addStretch();
-  raiz->addLayout(botones);
+  capa->addLayout(botones);  // the frame's last row, inside its border
   FijarTamanoTwips(this, 9525, 9660);
 
   // Load: the footing as DatosZapata holds it.
