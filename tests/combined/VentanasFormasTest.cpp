@@ -937,8 +937,8 @@ TEST_F(VentanasFormas, MarcosYCajasEnSuLugar) {
       {"Double2", "QzFrame2", 2790, 660, 0, 375, {}},
       {"Double3", "QzFrame2", 4740, 660, 0, 375, {}},
       {"Double4", "QzFrame2", 6930, 660, 0, 375, {}},
-      {"R1", "QzFrame2", 1050, 1230, 885, 375, {}},
-      {"Text1", "QzFrame2", 2790, 1230, 5055, 375, {}},
+      {"R1", "QzFrame2", 1050, 1230, 885, 345, {}},
+      {"Text1", "QzFrame2", 2790, 1230, 5055, 345, {}},
       {"QzButton4", "QzFrame1", 9210, 60, 2115, 465, {}},
   };
   const Lugar cantilever[] = {
@@ -1009,6 +1009,74 @@ TEST_F(VentanasFormas, MarcosYCajasEnSuLugar) {
   CombinadaDatosV v;
   EXPECT_EQ(v.findChild<VyrFrame*>(QStringLiteral("QzFrame1"))->Caption(), "Datos Generales Zapata con Viga en Cantilever");
   revisar(v, "cantilever", cantilever);
+}
+
+// A title typed alone is a change the two-rectangle dialog asks about before it closes, so that it
+// is not dropped unasked; the strap-beam dialog keeps to its form, which leaves the title out.
+TEST_F(VentanasFormas, SoloElTituloCambiadoPreguntaEnDosRectangulos) {
+  ModoCombinadaDatos = 2;
+  CombinadaDatos d;
+  d.show();
+  EXPECT_FALSE(d.Modificado());
+  Teclear(d.Text1, "EJE NUEVO", false);
+  EXPECT_TRUE(d.Modificado());
+  CombinadaDatosV v;
+  v.show();
+  Teclear(v.Text1, "EJE NUEVO", false);
+  EXPECT_FALSE(v.Modificado());
+}
+
+// The strap-beam dialog's labels are the controls its form names, each numbered by its form's
+// index in its array and shown in the control that holds it; the sketch's two captions are labels
+// lying on the sketch.
+TEST_F(VentanasFormas, CantileverRotulosPorSuIndice) {
+  struct Rotulo {
+    const char* nombre;
+    const char* texto;
+    const char* contenedor;
+  };
+  const Rotulo rotulos[] = {
+      {"QzLabel1_0", "S ( m)  =", "QzFrame2"},
+      {"QzLabel1_1", "Bx1 ( m ) =", "QzFrame2"},
+      {"QzLabel1_2", "B ( m ) =", "QzFrame6"},
+      {"QzLabel1_3", "Peso Estimado ( tf/m ) =", "QzFrame6"},
+      {"QzLabel1_4", "Ax1 ( m ) =", "QzFrame3"},
+      {"QzLabel1_5", "Ay1 ( m ) =", "QzFrame3"},
+      {"QzLabel1_6", "Ax2 ( m ) =", "QzFrame3"},
+      {"QzLabel1_7", "Ay2 ( m ) =", "QzFrame3"},
+      {"QzLabel1_8", "P ( tf ) =", "QzFrame4"},
+      {"QzLabel1_9", "Pu ( tf ) =", "QzFrame4"},
+      {"QzLabel1_10", "P ( tf ) =", "QzFrame7"},
+      {"QzLabel1_11", "Pu ( tf ) =", "QzFrame7"},
+      {"QzLabel1_16", "Título:", "QzFrame3"},
+      {"QzLabel2_0", "Cantiliver Tipo 1", "QzPanel1"},
+      {"QzLabel2_1", "Cantiliver Tipo 2", "QzPanel1"},
+      {"QzLabel3", "(Ancho Viga)", "QzFrame6"},
+  };
+  CombinadaDatosV v;
+  v.show();
+  QApplication::processEvents();
+  int numeradas = 0;
+  for (auto* l : v.findChildren<QLabel*>())
+    if (l->objectName().startsWith("QzLabel1_")) ++numeradas;
+  EXPECT_EQ(numeradas, 13) << "one label for each box and the title";
+  for (const Rotulo& r : rotulos) {
+    auto* l = v.findChild<QLabel*>(QString::fromLatin1(r.nombre));
+    EXPECT_NE(l, nullptr) << r.nombre;
+    if (!l) continue;
+    EXPECT_EQ(l->text().toStdString(), r.texto) << r.nombre;
+    EXPECT_EQ(l->parentWidget()->objectName().toStdString(), r.contenedor) << r.nombre;
+    EXPECT_TRUE(l->isVisible()) << r.nombre;
+    EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << r.nombre;
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << r.nombre;
+  }
+  // The two captions head their types, the first over the upper half of the sketch.
+  auto* tipo1 = v.findChild<QLabel*>(QStringLiteral("QzLabel2_0"));
+  auto* tipo2 = v.findChild<QLabel*>(QStringLiteral("QzLabel2_1"));
+  ASSERT_TRUE(tipo1 && tipo2);
+  EXPECT_LT(tipo1->geometry().bottom(), tipo2->y());
+  EXPECT_LT(tipo1->y(), tipo1->parentWidget()->height() / 2);
+  EXPECT_GT(tipo2->y(), tipo2->parentWidget()->height() / 3);
 }
 
 // The combined windows lay their panels out with their own gaps: the command bar 90 twips above

@@ -665,6 +665,19 @@ TEST(Aspecto, FallaEnDefectosSembrados) {
          if (!defecto) AltoBotonTwips(b, 675);
          b->setGeometry(10, 10, 107, 45);
        }},
+      {"box of another height than the window's others", "alto-caja",
+       [](QDialog& d, bool defecto) {
+         for (int k = 0; k < 2; ++k) {
+           auto* caja = new VyrText(&d);
+           caja->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+           caja->setGeometry(10, 10 + 40 * k, 220, 25);
+         }
+         auto* titulo = new VyrText(&d);
+         titulo->setObjectName(QStringLiteral("Text3"));
+         // Of a form's height, recorded: kept; the same height unrecorded is the fault.
+         if (!defecto) AltoDisenoTwips(titulo, 345);
+         titulo->setGeometry(10, 90, 220, 23);
+       }},
       {"overlapping siblings", "solape",
        [](QDialog& d, bool defecto) {
          auto* a = new QPushButton(QStringLiteral("Aceptar"), &d);

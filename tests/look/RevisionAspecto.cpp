@@ -459,7 +459,7 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
     if (w != ventana && EsBotonTexto(w)) {
       const int hint = w->sizeHint().height();
       const int h = w->height();
-      const bool altoDiseno = AltoDisenoBoton(w) > 0 && h == AltoDisenoBoton(w);
+      const bool altoDiseno = AltoDiseno(w) > 0 && h == AltoDiseno(w);
       if (!altoDiseno && (h < hint || h > hint + HolguraAltoBoton || h > AltoMaximoBoton))
         fallo(w, qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
                                                    : static_cast<ControlVyr*>(w)->Propiedad(QStringLiteral("Caption")).toString(),
@@ -468,7 +468,8 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
     }
 
     if (w != ventana && EsCajaValor(w)) {
-      cajasPorAlto[w->height()].append(w);
+      // A box at the height its form gives it and records keeps it beside the window's others.
+      if (AltoDiseno(w) == 0 || w->height() != AltoDiseno(w)) cajasPorAlto[w->height()].append(w);
       QWidget* p = w->parentWidget();
       if (p && EnLayout(p->layout(), w) && w->sizePolicy().verticalPolicy() != QSizePolicy::Fixed)
         fallo(w, QString(), QStringLiteral("alto-caja"), QStringLiteral("la política vertical no es fija"));
@@ -497,7 +498,8 @@ QList<FalloAspecto> RevisarVentana(QWidget* ventana, const QString& nombre) {
       }
   }
 
-  // Every single-line value box of the window has one height. Qt's own standard dialogs (file,
+  // Every single-line value box of the window has one height, but a box at the design height its
+  // form gives it and records (AltoDiseno). Qt's own standard dialogs (file,
   // print, colour) keep Qt's proportions: they are held to every rule but this one and the
   // program's controls.
   if (cajasPorAlto.size() > 1 && !dialogoQt) {

@@ -4,7 +4,7 @@
 namespace cimbra::aspecto {
 
 // A text button is between its sizeHint().height() and that + 6 px, and never taller than 34 px,
-// or it has the design height its form gives it and records (AltoDisenoBoton).
+// or it has the design height its form gives it and records (AltoDiseno).
 inline constexpr int HolguraAltoBoton = 6;
 inline constexpr int AltoMaximoBoton = 34;
 

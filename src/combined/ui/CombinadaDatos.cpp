@@ -330,13 +330,15 @@ void CombinadaDatos::ColocarDosRectangulos() {
   cajas_[kL1] = CajaEnTwips(longitudes, nombres[kL1], 2, true, QStringLiteral("L1 ( m ) ="), 2790, 660, longitud);
   cajas_[kL2] = CajaEnTwips(longitudes, nombres[kL2], 2, true, QStringLiteral("L2 ( m ) ="), 4740, 660, longitud);
   cajas_[kBM] = CajaEnTwips(longitudes, nombres[kBM], 2, true, QStringLiteral("Bm ( m ) ="), 6930, 660, longitud);
-  // BX and the title, 345 twips high on the form, take the boxes' height: every value box of the
-  // dialog has one height.
+  // BX and the title are lower than the value boxes on the form: the title keeps that height as
+  // its design height.
+  constexpr double altoFila = 345;
   R1 = PanelBX(longitudes);
-  ControlEnTwips(R1, 1050, 1230, 885, kAltoCajaTwips);
+  ControlEnTwips(R1, 1050, 1230, 885, altoFila);
   RotuloDeCaja(Etiqueta(QStringLiteral("BX ( m ) ="), longitudes), R1);
   Text1 = TextoDialogo(longitudes, QStringLiteral("Text1"), 70);
-  ControlEnTwips(Text1, 2790, 1230, 5055, kAltoCajaTwips);
+  AltoDisenoTwips(Text1, altoFila);
+  ControlEnTwips(Text1, 2790, 1230, 5055, altoFila);
   RotuloDeCaja(Etiqueta(QStringLiteral("Título:"), longitudes), Text1);
 }
 

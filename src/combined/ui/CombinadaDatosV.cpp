@@ -25,14 +25,17 @@ namespace {
 // under column 2; type 1 with the beam cast with the footings, type 2 with the beam on them.
 class BosquejoCantilever : public BosquejoDialogo {
  public:
-  explicit BosquejoCantilever(QWidget* padre) : BosquejoDialogo(padre, 270, 420) {}
+  // Each type's caption is a label over its drawing (QzLabel2).
+  explicit BosquejoCantilever(QWidget* padre) : BosquejoDialogo(padre, 270, 420) {
+    RotuloEnDibujo(QStringLiteral("QzLabel2_0"), QStringLiteral("Cantiliver Tipo 1"), QRect(0, kTipo1, AnchoDibujo(), 18));
+    RotuloEnDibujo(QStringLiteral("QzLabel2_1"), QStringLiteral("Cantiliver Tipo 2"), QRect(0, kTipo2, AnchoDibujo(), 18));
+  }
 
  protected:
   void Dibujar(QPainter& p) override {
     const QColor concreto(176, 193, 198), contorno(26, 33, 34);
-    auto tipo = [&](int y0, bool solidaria, const QString& nombre) {
+    auto tipo = [&](int y0, bool solidaria) {
       p.setPen(contorno);
-      p.drawText(QRect(0, y0, AnchoDibujo(), 18), Qt::AlignCenter, nombre);
       const int base = y0 + 150;
       p.setBrush(concreto);
       p.drawRect(QRect(QPoint(25, base - 34), QPoint(82, base)));    // footing 1
@@ -52,9 +55,13 @@ class BosquejoCantilever : public BosquejoDialogo {
       p.drawText(QRect(34, base + 30, 178, 16), Qt::AlignCenter, QStringLiteral("S"));
       p.drawText(QRect(82, abajo - 40, 98, 18), Qt::AlignCenter, QStringLiteral("B"));
     };
-    tipo(8, true, QStringLiteral("Cantiliver Tipo 1"));
-    tipo(218, false, QStringLiteral("Cantiliver Tipo 2"));
+    tipo(kTipo1, true);
+    tipo(kTipo2, false);
   }
+
+ private:
+  // The tops of the two types' drawings.
+  static constexpr int kTipo1 = 8, kTipo2 = 218;
 };
 
 }  // namespace
@@ -70,9 +77,9 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   // The form places the frames only; inside them the boxes keep the two-rectangle form's rows (480
   // and 930 twips, 1260 twips in for a load), each label before its box.
   constexpr double carga = 1260, ancho = 1065;
-  auto caja = [&](VyrFrame* f, const char* nombre, int decimales, const QString& rotulo, double x, double y, double w) {
-    return CajaEnTwips(f, nombre, decimales, true, rotulo, x, y, w);
-  };
+  // Each label numbered by its form's index.
+  auto caja = [&](VyrFrame* f, const char* nombre, int decimales, const QString& rotulo, int indice, double x, double y,
+                  double w) { return CajaEnTwips(f, nombre, decimales, true, rotulo, x, y, w, indice); };
 
   VyrFrame* tipoViga = MarcoEnTwips(marco, "QzFrame5", QStringLiteral("Tipo de Viga en Cantiliver"),
                                     QRect(6420, 540, 6315, 1875));
@@ -82,31 +89,31 @@ CombinadaDatosV::CombinadaDatosV(QWidget* padre)
   ControlEnTwips(Option2, 360, 1020);
 
   VyrFrame* columna1 = MarcoEnTwips(marco, "QzFrame7", QStringLiteral("Cargas en la Columna1"), QRect(6420, 2400, 3165, 1605));
-  Double9 = caja(columna1, "Double9", 3, QStringLiteral("P ( tf ) ="), carga, 480, carga);
-  Double10 = caja(columna1, "Double10", 3, QStringLiteral("Pu ( tf ) ="), carga, 930, carga);
+  Double9 = caja(columna1, "Double9", 3, QStringLiteral("P ( tf ) ="), 10, carga, 480, carga);
+  Double10 = caja(columna1, "Double10", 3, QStringLiteral("Pu ( tf ) ="), 11, carga, 930, carga);
   VyrFrame* columna2 = MarcoEnTwips(marco, "QzFrame4", QStringLiteral("Cargas en la Columna2"), QRect(9570, 2400, 3165, 1605));
-  Double11 = caja(columna2, "Double11", 3, QStringLiteral("P ( tf ) ="), carga, 480, carga);
-  Double12 = caja(columna2, "Double12", 3, QStringLiteral("Pu ( tf ) ="), carga, 930, carga);
+  Double11 = caja(columna2, "Double11", 3, QStringLiteral("P ( tf ) ="), 8, carga, 480, carga);
+  Double12 = caja(columna2, "Double12", 3, QStringLiteral("Pu ( tf ) ="), 9, carga, 930, carga);
 
   VyrFrame* longitudes = MarcoEnTwips(marco, "QzFrame2", QStringLiteral("Longitudes"), QRect(6420, 3990, 2385, 1605));
-  Double1 = caja(longitudes, "Double1", 2, QStringLiteral("S ( m)  ="), 1170, 480, ancho);
-  Double2 = caja(longitudes, "Double2", 2, QStringLiteral("Bx1 ( m ) ="), 1170, 930, ancho);
+  Double1 = caja(longitudes, "Double1", 2, QStringLiteral("S ( m)  ="), 0, 1170, 480, ancho);
+  Double2 = caja(longitudes, "Double2", 2, QStringLiteral("Bx1 ( m ) ="), 1, 1170, 930, ancho);
   // The beam's width with its note after it, its weight under it behind the longer label.
   VyrFrame* viga = MarcoEnTwips(marco, "QzFrame6", QStringLiteral("Viga Cantiliver"), QRect(8790, 3990, 3945, 1605));
-  Double3 = caja(viga, "Double3", 2, QStringLiteral("B ( m ) ="), 960, 480, ancho);
+  Double3 = caja(viga, "Double3", 2, QStringLiteral("B ( m ) ="), 2, 960, 480, ancho);
   auto* anchoViga = new QLabel(QStringLiteral("(Ancho Viga)"), viga);
   anchoViga->setObjectName(QStringLiteral("QzLabel3"));
   ControlEnTwips(anchoViga, 960 + ancho + 60, 480, 0, kAltoCajaTwips);
-  Double4 = caja(viga, "Double4", 2, QStringLiteral("Peso Estimado ( tf/m ) ="), 2310, 930, ancho);
+  Double4 = caja(viga, "Double4", 2, QStringLiteral("Peso Estimado ( tf/m ) ="), 3, 2310, 930, ancho);
 
   VyrFrame* pedestal = MarcoEnTwips(marco, "QzFrame3", QStringLiteral("Dimensiones Pedestal"), QRect(6420, 5580, 6315, 2145));
-  Double5 = caja(pedestal, "Double5", 2, QStringLiteral("Ax1 ( m ) ="), 1230, 480, ancho);
-  Double6 = caja(pedestal, "Double6", 2, QStringLiteral("Ay1 ( m ) ="), 1230, 930, ancho);
-  Double7 = caja(pedestal, "Double7", 2, QStringLiteral("Ax2 ( m ) ="), 3780, 480, ancho);
-  Double8 = caja(pedestal, "Double8", 2, QStringLiteral("Ay2 ( m ) ="), 3780, 930, ancho);
+  Double5 = caja(pedestal, "Double5", 2, QStringLiteral("Ax1 ( m ) ="), 4, 1230, 480, ancho);
+  Double6 = caja(pedestal, "Double6", 2, QStringLiteral("Ay1 ( m ) ="), 5, 1230, 930, ancho);
+  Double7 = caja(pedestal, "Double7", 2, QStringLiteral("Ax2 ( m ) ="), 6, 3780, 480, ancho);
+  Double8 = caja(pedestal, "Double8", 2, QStringLiteral("Ay2 ( m ) ="), 7, 3780, 930, ancho);
   Text1 = TextoDialogo(pedestal, QStringLiteral("Text1"), 70);
   ControlEnTwips(Text1, 1230, 1380, 4845, kAltoCajaTwips);
-  RotuloDeCaja(Etiqueta(QStringLiteral("Título:"), pedestal), Text1);
+  RotuloDeCaja(Etiqueta(QStringLiteral("Título:"), pedestal, 16), Text1);
 
   Terminar();
 

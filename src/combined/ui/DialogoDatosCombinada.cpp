@@ -71,13 +71,14 @@ VyrFrame* DialogoDatosCombinada::MarcoEnTwips(QWidget* padre, const char* nombre
 }
 
 VyrDouble* DialogoDatosCombinada::CajaEnTwips(QWidget* contenedor, const char* nombre, int decimales, bool positivo,
-                                              const QString& rotulo, double x, double y, double anchoTwips) {
+                                              const QString& rotulo, double x, double y, double anchoTwips,
+                                              int indice) {
   auto* d = new VyrDouble(contenedor);
   d->setObjectName(QLatin1String(nombre));
   d->SetDecimalPlaces(decimales);
   if (positivo) d->SetMinValue(0);
   ControlEnTwips(d, x, y, anchoTwips, kAltoCajaTwips);
-  RotuloDeCaja(Etiqueta(rotulo, contenedor), d);
+  RotuloDeCaja(Etiqueta(rotulo, contenedor, indice), d);
   return d;
 }
 
@@ -103,9 +104,9 @@ void DialogoDatosCombinada::Terminar() {
   connect(QzButton1, &VyrButton::Click, this, &DialogoDatosCombinada::reject);
 }
 
-QLabel* DialogoDatosCombinada::Etiqueta(const QString& texto, QWidget* padre) {
+QLabel* DialogoDatosCombinada::Etiqueta(const QString& texto, QWidget* padre, int indice) {
   auto* l = new QLabel(texto, padre);
-  l->setObjectName(QStringLiteral("QzLabel1_%1").arg(etiquetas_++));
+  l->setObjectName(QStringLiteral("QzLabel1_%1").arg(indice >= 0 ? indice : etiquetas_++));
   return l;
 }
 

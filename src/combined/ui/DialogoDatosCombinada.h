@@ -66,16 +66,17 @@ class DialogoDatosCombinada : public DialogoDatosElemento {
   VyrFrame* MarcoEnTwips(QWidget* padre, const char* nombre, const QString& titulo, QRect twips);
   // At the form's places: the real-number box `nombre` (at least 0 where `positivo`) with
   // `decimales` decimals at x, y in `contenedor`, `anchoTwips` wide and kAltoCajaTwips high, and
-  // its label `rotulo` beside it (RotuloDeCaja).
+  // its label `rotulo` beside it (RotuloDeCaja), numbered `indice` where the form numbers it.
   VyrDouble* CajaEnTwips(QWidget* contenedor, const char* nombre, int decimales, bool positivo, const QString& rotulo,
-                         double x, double y, double anchoTwips);
+                         double x, double y, double anchoTwips, int indice = -1);
   // After the boxes: "Salvar" and "Retorno" (laid out, at their natural sizes centred at the
   // frame's foot; with the form's places, at theirs), the tips, the footing shown and no changes yet.
   void Terminar();
 
   VyrFrame* Marco() const { return marco_; }
-  // A label named QzLabel1_<n>, numbered in the order the dialog lays them out.
-  QLabel* Etiqueta(const QString& texto, QWidget* padre);
+  // A label named QzLabel1_<n>: n is `indice`, its form's index in the label array, or where the
+  // form numbers none, the order in which the dialog lays them out.
+  QLabel* Etiqueta(const QString& texto, QWidget* padre, int indice = -1);
   // The label `texto` right-aligned at (r, c) and `caja` beside it at (r, c + 1).
   void Fila(QGridLayout* g, int r, int c, const QString& texto, QWidget* caja);
   // `texto` under `titulo`, the focus on `foco`; false.

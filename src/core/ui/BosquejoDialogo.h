@@ -3,7 +3,10 @@
 // and the Tahoma 8 lettering; the dialog's sketch draws on it in Dibujar, at its own size, centred
 // where the dialog's form makes the panel larger (PanelDeForma).
 #include <QWidget>
+#include <utility>
+#include <vector>
 
+class QLabel;
 class QPainter;
 
 namespace cimbra {
@@ -20,9 +23,17 @@ class BosquejoDialogo : public QWidget {
   int AnchoDibujo() const { return dibujo_.width(); }
   virtual void Dibujar(QPainter& p) = 0;
   void paintEvent(QPaintEvent* e) override;
+  // A label control `nombre` showing `texto` on the sketch, centred in `lugar` (Dibujar's
+  // coordinates), lettered as the sketch is; it moves with the sketch.
+  QLabel* RotuloEnDibujo(const QString& nombre, const QString& texto, QRect lugar);
 
  private:
+  // The sketch's top left corner in the panel.
+  QPoint Origen() const;
+  void ColocarRotulos();
+
   QSize dibujo_;
+  std::vector<std::pair<QLabel*, QRect>> rotulos_;
 };
 
 }  // namespace cimbra

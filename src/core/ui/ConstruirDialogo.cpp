@@ -66,12 +66,12 @@ namespace {
 const char* const kAltoDiseno = "altoDiseno";
 }
 
-void AltoBotonTwips(QWidget* boton, double altoTwips) {
-  boton->setFixedHeight(PixelesDeTwips(altoTwips));
-  boton->setProperty(kAltoDiseno, PixelesDeTwips(altoTwips));
+void AltoDisenoTwips(QWidget* control, double altoTwips) {
+  control->setFixedHeight(PixelesDeTwips(altoTwips));
+  control->setProperty(kAltoDiseno, PixelesDeTwips(altoTwips));
 }
 
-int AltoDisenoBoton(const QWidget* boton) { return boton->property(kAltoDiseno).toInt(); }
+int AltoDiseno(const QWidget* control) { return control->property(kAltoDiseno).toInt(); }
 
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho) {
   auto* o = new VyrOption(padre);

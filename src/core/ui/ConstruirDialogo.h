@@ -46,12 +46,17 @@ VyrButton* BotonImagenDialogo(QWidget* padre, const QString& nombre, bool acepta
 // needs more. Called once the caption is set. Records its design height (AltoBotonTwips).
 void TamanoBotonTwips(QWidget* boton, double anchoTwips, double altoTwips);
 
-// A command button fixed at its form's height `altoTwips`, recorded as the button's design height
-// so that the look check holds it to that height rather than to its natural one.
-void AltoBotonTwips(QWidget* boton, double altoTwips);
+// A control fixed at its form's height `altoTwips`, recorded as its design height so that the look
+// check holds it to that height rather than to its natural one (a button) or to the height of the
+// window's other boxes (a box).
+void AltoDisenoTwips(QWidget* control, double altoTwips);
 
-// The design height (pixels) AltoBotonTwips recorded for `boton`; 0 when it has none.
-int AltoDisenoBoton(const QWidget* boton);
+// The design height (pixels) AltoDisenoTwips recorded for `control`; 0 when it has none.
+int AltoDiseno(const QWidget* control);
+
+// A command button at its form's height `altoTwips` (AltoDisenoTwips), and that recorded height.
+inline void AltoBotonTwips(QWidget* boton, double altoTwips) { AltoDisenoTwips(boton, altoTwips); }
+inline int AltoDisenoBoton(const QWidget* boton) { return AltoDiseno(boton); }
 
 // An option button at least `ancho` pixels wide and 22 high.
 VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& caption, int ancho = 300);
