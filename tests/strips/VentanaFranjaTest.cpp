@@ -1199,6 +1199,36 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
       }
     }
   }
+  // The strip on elastic soil shares the frame and its floor: the shrink the window makes for its
+  // labels past the edges leaves no more of them crossed or on one another than the view drawn at
+  // its fit, and zoomed, that view enlarged leaves no more than it (before, FE-1's diagrams took a
+  // shrink that drew lines through its values, and zoomed put more of them on one another).
+  SCOPED_TRACE("the sample's elastic strip");
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("elastica-800"))));
+  FranjaElastica w;
+  w.resize(800, 600);
+  w.show();
+  QApplication::processEvents();
+  w.Spread3->fijarCeldaActiva(1, 1);
+  QApplication::processEvents();
+  Superficie& s = w.Picture1->Dibujo();
+  ASSERT_LT(s.ScaleWidth(), 300);
+  for (int vista : {0, 1, 2}) {
+    const std::string donde = DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
+    Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+    QApplication::processEvents();
+    const QStringList enVentana = RevisarEtiquetas(s);
+    Superficie ajustada(s.ScaleWidth(), s.ScaleHeight());
+    DibujarVistaFranjaElastica(ajustada, vista, DatosGeneralesDiseno);
+    EXPECT_LE(enVentana.size(), RevisarEtiquetas(ajustada).size()) << donde << "\n" << enVentana.join('\n').toStdString();
+    FactorZoom = 2.0;
+    w.DibujarVistaActual();
+    const QStringList aumentada = RevisarEtiquetas(s);
+    EXPECT_LE(aumentada.size(), enVentana.size())
+        << donde << " at zoom 2\n" << aumentada.join('\n').toStdString();
+    FactorZoom = 1.0;
+    w.DibujarVistaActual();
+  }
 }
 
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.

@@ -23,6 +23,9 @@ namespace {
 // The share of its fitted scale a view is drawn at while DibujarConEtiquetasDentro makes room for
 // its labels (1 otherwise).
 double reduccionEtiquetas = 1.0;
+// Whether the drawing asked for a smallest scale (EscalarDibujoReducido's `menor`), and whether
+// that scale held it above the share asked for.
+bool conMenor = false, sostenida = false;
 
 // Pixels by which the labels' boxes reach past the surface's edges, all added, and the share of
 // the scale that would bring each back inside: the point its drawing asked for moves with the
@@ -80,14 +83,18 @@ const std::vector<EtiquetaColocada>* etiquetasEnteras = nullptr;
 // it was left at.
 double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
   reduccionEtiquetas = 1.0;
+  conMenor = false;
   dibujar();
   if (sup.Vacia()) return 1.0;
   SalidaEtiquetas salida = EtiquetasFuera(sup);
   if (salida.pixeles == 0) return 1.0;
   // A label's offset from its point does not shrink with the model, and the model's fixed point
   // need not be the middle: a few passes, each from what the last one left outside.
-  // A smaller drawing whose labels then fall on one another is no better.
+  // A smaller drawing whose labels then fall on one another is no better. One held above the
+  // shrink asked for by its smallest scale is not the drawing the shrink was judged for: its lines
+  // may run through labels, so it is judged by the whole label check against the fitted one.
   const int encimadas = EtiquetasEncimadas(sup);
+  const qsizetype choquesAjustada = conMenor ? RevisarEtiquetas(sup).size() : 0;
   double mejor = 1.0, mejorFuera = salida.pixeles, reduccion = 1.0;
   for (int paso = 0; paso < 4 && salida.pixeles > 0; ++paso) {
     const double siguiente = std::max(kReduccionMinimaEtiquetas, reduccion * std::min(salida.reduccion, 0.98));
@@ -95,9 +102,12 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
     reduccion = siguiente;
     sup.Cls();
     reduccionEtiquetas = reduccion;
+    sostenida = false;
     dibujar();
     salida = EtiquetasFuera(sup);
-    if (salida.pixeles < mejorFuera && EtiquetasEncimadas(sup) <= encimadas) mejor = reduccion, mejorFuera = salida.pixeles;
+    if (salida.pixeles < mejorFuera && EtiquetasEncimadas(sup) <= encimadas &&
+        (!sostenida || RevisarEtiquetas(sup).size() <= choquesAjustada))
+      mejor = reduccion, mejorFuera = salida.pixeles;
   }
   if (reduccion != mejor) {
     sup.Cls();
@@ -186,7 +196,11 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double 
   // The shrink made here for the labels takes a drawing that shrinks itself (`reduccion`) no lower
   // than half its fitted scale, or than its own shrink where that is smaller.
   double conEtiquetas = std::max(std::min(reduccion, kReduccionMinimaEtiquetas), reduccionEtiquetas * reduccion);
-  if (menor > 0 && ajustada > 0) conEtiquetas = std::max(conEtiquetas, std::min(reduccion, menor / ajustada));
+  if (menor > 0 && ajustada > 0) {
+    conMenor = true;
+    const double alMenos = std::min(reduccion, menor / ajustada);
+    if (alMenos > conEtiquetas) conEtiquetas = alMenos, sostenida = true;
+  }
   const double reducida = zoom == 1.0 ? conEtiquetas : EscalaDibujo.ReduccionZoom;
   const double escala = zoom * ajustada * reducida;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
