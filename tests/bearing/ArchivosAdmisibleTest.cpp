@@ -154,16 +154,14 @@ TEST(ArchivoPeck, ValoresDelArchivoFueraDeRangoSeRechazanNombrandoTablaYColumna)
   }
 }
 
-// The data row is one row: two that may disagree, or none beside blow counts (a file emptied by
-// another program, once given the default row of 0 intervals, then refused, and so rewritten),
-// are refused without a byte written.
-TEST(ArchivoPeck, DatosQueNoSonUnaFilaSeRechazanSinEscribir) {
+// No data row beside blow counts (a file emptied by another program, once given the default row
+// of 0 intervals, then refused, and so rewritten) is refused without a byte written.
+TEST(ArchivoPeck, DatosQueFaltanJuntoAGolpesSeRechazanSinEscribir) {
   struct Caso {
     const char* que;
     const char* sql;
     const char* nombra;
   } casos[] = {
-      {"a repeated data row", "INSERT INTO PeckDatos SELECT * FROM PeckDatos", "filas repetidas donde va una sola fila"},
       {"no data row beside the counts", "DELETE FROM PeckDatos", "no tiene filas en la tabla PeckDatos"},
   };
   for (const Caso& c : casos) {
@@ -191,6 +189,33 @@ TEST(ArchivoPeck, DatosQueNoSonUnaFilaSeRechazanSinEscribir) {
   }
 }
 
+// The file's rows need not match its boxes: of two data rows the first is read, and blow-count
+// rows beyond or short of `Intervalos` are read as they stand (the window's grid settles them).
+TEST(ArchivoPeck, FilasQueNoSonLasDeLosDatosSeLeen) {
+  const QString archivo = ArchivoArenaNuevo(QStringLiteral("sobrantes"));
+  Conexion con;
+  AbrirConexion(con, archivo);
+  DatosPeck d;
+  ASSERT_TRUE(LeerDatosPeck(con, d));
+  d.Intervalos = 2;
+  ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}, {1.5, 1.5, {14}}}, 1));
+  ASSERT_TRUE(con.ejecutar(QStringLiteral(
+      "INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, OpcionFreatico, Profundidad) "
+      "VALUES (3, 7, 0.5, 1, 2.0, 1, 1)")));
+  ASSERT_TRUE(con.ejecutar(
+      QStringLiteral("INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (3, 2.25, 2.25, 30)")));
+  DatosPeck leido;
+  QString error;
+  ASSERT_TRUE(LeerDatosPeck(con, leido, &error)) << error.toStdString();
+  EXPECT_EQ(leido.Perforaciones, 1);
+  EXPECT_EQ(leido.Intervalos, 2);
+  EXPECT_DOUBLE_EQ(leido.Longitud, 0.75);
+  std::vector<FilaGolpes> filas;
+  ASSERT_TRUE(LeerGolpesPeck(con, 1, filas, &error)) << error.toStdString();
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_EQ(filas[2].golpes, std::vector<int>{30});
+}
+
 // Each row of PeckGolpes is one depth, placed by its Numero: a row without its number sorted
 // first and moved every count one interval down, a repeated or missing row shifted the rest, a
 // text number sorted last. Each is refused, naming the file, the table and the column.
@@ -208,9 +233,6 @@ TEST(ArchivoPeck, FilasDeGolpesFueraDeSuLugarSeRechazan) {
       {"an infinite number", "UPDATE PeckGolpes SET Numero = -1e999 WHERE Numero = 2", "PeckGolpes", "Numero"},
       {"a repeated row", "INSERT INTO PeckGolpes SELECT * FROM PeckGolpes WHERE Numero = 1", "PeckGolpes", "Numero"},
       {"a missing middle row", "DELETE FROM PeckGolpes WHERE Numero = 2", "PeckGolpes", "Numero 2"},
-      {"a missing last row", "DELETE FROM PeckGolpes WHERE Numero = 3", "PeckGolpes", "Numero 3"},
-      {"a row beyond the intervals", "INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (4, 3, 3, 12)",
-       "PeckDatos", "Intervalos"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -222,10 +244,10 @@ TEST(ArchivoPeck, FilasDeGolpesFueraDeSuLugarSeRechazan) {
     d.Intervalos = 3;
     ASSERT_TRUE(GuardarArchivoPeck(con, d, {{0.75, 0.75, {9}}, {1.5, 1.5, {14}}, {2.25, 2.25, {21}}}, 1));
     std::vector<FilaGolpes> filas;
-    ASSERT_TRUE(LeerGolpesPeck(con, 1, filas, nullptr, 3));
+    ASSERT_TRUE(LeerGolpesPeck(con, 1, filas));
     ASSERT_TRUE(con.ejecutar(QLatin1String(c.sql)));
     QString error;
-    EXPECT_FALSE(LeerGolpesPeck(con, 1, filas, &error, 3));
+    EXPECT_FALSE(LeerGolpesPeck(con, 1, filas, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Arena.pck")) && error.contains(QLatin1String(c.tabla)) &&
                 error.contains(QLatin1String(c.nombra)))
         << error.toStdString();

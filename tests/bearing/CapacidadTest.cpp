@@ -86,7 +86,8 @@ TEST(Terzaghi, NivelFreaticoBajoLaBaseSoloReduceElTerminoDelPeso) {
 
 TEST(Terzaghi, DatosRechazados) {
   struct Caso { double angulo, fs; const char* que; } casos[] = {
-      {-5, 3, "negative angle"}, {51, 3, "angle above 50"}, {30, 0, "zero safety factor"},
+      {-5, 3, "negative angle"}, {90, 3, "90 degrees: infinite tangent"},
+      {120, 3, "past 90: finite but meaningless factors"}, {30, 0, "zero safety factor"},
       {NAN, 3, "not a number"},
   };
   for (const Caso& c : casos) {
@@ -95,6 +96,26 @@ TEST(Terzaghi, DatosRechazados) {
     p.FS = c.fs;
     EXPECT_TRUE(CalcularTerzaghi(p).error.hay()) << c.que;
   }
+}
+
+// Above 50 degrees Kpγ runs on along the line through 45 and 50, and Nγ takes it.
+TEST(Terzaghi, AngulosSobre50SeCalculanConKpgContinuado) {
+  double anterior = 0.0;
+  for (double grados : {50.0, 55.0, 70.0, 85.0}) {
+    SCOPED_TRACE(grados);
+    ParametrosTerzaghiT p;
+    p.AnguloF = grados;
+    const ResultadoTerzaghi r = CalcularTerzaghi(p);
+    ASSERT_FALSE(r.error.hay()) << r.error.mensaje.toStdString();
+    const double a = grados * M_PI / 180;
+    EXPECT_NEAR(r.Ng, std::tan(a) / 2 * (CoeficienteKpg(grados) / std::pow(std::cos(a), 2) - 1), 1e-6 * r.Ng);
+    EXPECT_GT(r.filas[0].Qult, anterior);
+    anterior = r.filas[0].Qult;
+  }
+  ParametrosTerzaghiT p;
+  p.AnguloF = 55;
+  Cerca(CalcularTerzaghi(p).Ng, std::tan(55 * M_PI / 180) / 2 * (1302 / std::pow(std::cos(55 * M_PI / 180), 2) - 1),
+        0.01);
 }
 
 // ------------------------------------------------------------------ Meyerhof
@@ -185,8 +206,19 @@ TEST(Meyerhof, DatosRechazados) {
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.B = 0; }));
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.L = -1; }));
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.FS = 0; }));
-  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 60; }));
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloI = 90; }));
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 90; }));  // infinite tangent
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 65; }));  // tan(1.4 phi) < 0: Ngamma < 0
+  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 90 / 1.4; }));
   EXPECT_FALSE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 50; }));
+  // Above 50 degrees the formulas run on, up to where tan(1.4 phi) turns.
+  for (double grados : {55.0, 60.0, 64.0}) {
+    ParametrosMeyerhofT p;
+    p.AnguloF = grados;
+    const ResultadoMeyerhof r = CalcularMeyerhof(p);
+    EXPECT_FALSE(r.error.hay()) << grados << " " << r.error.mensaje.toStdString();
+    EXPECT_GT(r.Qult, 0.0) << grados;
+  }
 }
 
 // ------------------------------------------------------------------ Hansen
@@ -309,6 +341,27 @@ TEST(Kerisel, SinEstratosSoloQuedaLaPunta) {
   EXPECT_EQ(r.P5, 0.0);
   EXPECT_NEAR(r.Pult, r.P1 + r.P4, 1e-12);
   EXPECT_GT(r.P4, 0.0);
+}
+
+// The tip's angle box has no minimum: a negative angle computes, its cohesion term dropping out
+// as at 0; only from -90 down (and above 50) is the angle refused.
+TEST(Kerisel, AnguloNegativoEnLaPuntaSeCalcula) {
+  ParametrosKeriselT p;
+  p.L = 10;
+  p.DB = p.dl = 0.6;
+  p.CohesionB = 5;
+  p.AnguloF = -5;
+  const ResultadoKerisel r = CalcularKerisel(p);
+  ASSERT_FALSE(r.error.hay()) << r.error.mensaje.toStdString();
+  EXPECT_EQ(r.P4, 0.0);
+  const double t = std::tan(-5 * M_PI / 180);
+  const double kp = std::pow(std::tan(-5 * M_PI / 360 + M_PI / 4), 2);
+  EXPECT_NEAR(r.Ng, 0.192 * kp * (std::exp(4.55 * t) - 1), 1e-8);
+  EXPECT_NEAR(r.Nq, std::exp(M_PI * t) * kp, 1e-8);
+  for (double grados : {-90.0, -120.0, 50.5}) {
+    p.AnguloF = grados;
+    EXPECT_TRUE(CalcularKerisel(p).error.hay()) << grados;
+  }
 }
 
 TEST(Kerisel, SinFriccionEnLaPunta) {

@@ -237,22 +237,72 @@ TEST_F(Arena, GolpesRechazadosNoDejanCalcular) {
   EXPECT_FALSE(ventanas.contains(QStringLiteral("cimbra::RArena")));
 }
 
-// A file that lacks the row of its last interval opens nothing: the window once showed two rows
-// under "Número de Intervalos = 3" and computed the third depth with no blows.
-TEST_F(Arena, UnaFilaDeGolpesQueFaltaNoSeCalculaComoCero) {
-  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
-      "INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, OpcionFreatico, Profundidad) "
-      "VALUES (1, 3, 0.75, 0, 1.8, 0, 0)")));
-  ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral(
-      "INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES (1, 0.75, 0.75, 12), (2, 1.5, 1.5, 15)")));
-  // Held apart from the test's frame: a file taken without a word leaves the answer waiting.
-  auto texto = std::make_shared<QString>();
-  AlAbrirse([texto](QWidget* w) { ResponderMensaje(w, 0, texto.get()); });
-  DatosArenas d;
-  EXPECT_FALSE(d.Cargado());
-  EXPECT_TRUE(texto->contains(QStringLiteral("Perforaciones.pck")) && texto->contains(QStringLiteral("PeckGolpes")) &&
-              texto->contains(QStringLiteral("Numero 3")))
-      << texto->toStdString();
+// The boxes decide the grid: a file whose blow-count rows are not its intervals opens, the rebuild
+// drops the rows beyond them and gives the missing ones 0, which "Calcular" stops on. Of two data
+// rows the first is read. Opening rewrites nothing.
+TEST_F(Arena, FilasDelArchivoQueNoSonLosIntervalosLasAjustaLaRejilla) {
+  struct Caso {
+    const char* que;
+    const char* datos;
+    const char* golpes;
+    QStringList columna3;
+    int filaCero;  // row Calcular stops on, 0 when it computes
+  } casos[] = {
+      {"the last interval's row missing", "(1, 3, 0.75, 0, 1.8, 0, 0)", "(1, 0.75, 0.75, 12), (2, 1.5, 1.5, 15)",
+       {"12", "15", "0"}, 3},
+      {"a row beyond the intervals", "(1, 2, 0.75, 0, 1.8, 0, 0)",
+       "(1, 0.75, 0.75, 12), (2, 1.5, 1.5, 15), (3, 2.25, 2.25, 40)", {"12", "15"}, 0},
+      {"two data rows", "(1, 2, 0.75, 0, 1.8, 0, 0), (1, 3, 0.5, 0, 2.0, 0, 0)",
+       "(1, 0.75, 0.75, 12), (2, 1.5, 1.5, 15)", {"12", "15"}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("DELETE FROM PeckDatos")));
+    ASSERT_TRUE(ConexionProyecto.ejecutar(QStringLiteral("DELETE FROM PeckGolpes")));
+    ASSERT_TRUE(ConexionProyecto.ejecutar(
+        QStringLiteral("INSERT INTO PeckDatos (Perforaciones, Intervalos, Longitud, Cota, PesoEspecifico, "
+                       "OpcionFreatico, Profundidad) VALUES ") + QLatin1String(c.datos)));
+    ASSERT_TRUE(ConexionProyecto.ejecutar(
+        QStringLiteral("INSERT INTO PeckGolpes (Numero, Intervalo, Cota, Perforacion1) VALUES ") +
+        QLatin1String(c.golpes)));
+    ConexionProyecto.cerrar();
+    QFile f(archivo_);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    AbrirConexion(ConexionProyecto, archivo_);
+    {
+      DatosArenas d;
+      ASSERT_TRUE(d.Cargado());
+      Mostrar(&d);
+      EXPECT_DOUBLE_EQ(ValorCaja(d.Double1), 0.75);
+      EXPECT_DOUBLE_EQ(ValorCaja(d.Double2), 1.8);
+      EXPECT_EQ(Columna(d.Spread1, 1), (QStringList{"0.75", "1.50", "2.25"}.mid(0, c.columna3.size())));
+      EXPECT_EQ(Columna(d.Spread1, 3), c.columna3);
+      EXPECT_FALSE(d.Cambiado());
+      if (c.filaCero) {
+        // The beep and the cell, no window.
+        Clic(d.QzButton2);
+        EXPECT_EQ(d.Spread1->filaActiva(), c.filaCero);
+        EXPECT_EQ(d.Spread1->columnaActiva(), 3);
+      } else {
+        QString ventana;
+        AlAbrirse([&](QWidget* w) {
+          ventana = QString::fromLatin1(w->metaObject()->className());
+          w->close();
+        });
+        Clic(d.QzButton2);
+        EXPECT_EQ(ventana, QStringLiteral("cimbra::RArena"));
+      }
+      Clic(d.QzButton1);
+      EXPECT_FALSE(d.isVisible()) << "nothing changed: no question";
+    }
+    ConexionProyecto.cerrar();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes) << "opening rewrites nothing";
+    f.close();
+    AbrirConexion(ConexionProyecto, archivo_);
+  }
 }
 
 TEST_F(Arena, ResultadosDePeckHansonThornburn) {

@@ -94,21 +94,31 @@ TEST_F(Terzaghi, RechazosDelDialogo) {
   Clic(d.QzButton2);
   EXPECT_TRUE(TieneFoco(d.Double[6]));
 
-  // An angle past 50 degrees is refused with a message, no results window.
+  // An angle past 50 degrees computes: the results window shows the Nγ of the continued Kpγ.
   Escribir(d.Double[6], QStringLiteral("3"));
   Escribir(d.Double[3], QStringLiteral("55"));
-  QString texto;
+  QString mostrado, texto;
+  AlAbrirse([&](QWidget* w) {
+    if (auto* r = qobject_cast<RTerzaghi*>(w)) mostrado = r->R[4]->text();
+    w->close();
+  });
+  Clic(d.QzButton2);
+  ParametrosTerzaghiT p;
+  p.AnguloF = 55;
+  EXPECT_EQ(mostrado, Con(CalcularTerzaghi(p).Ng, QStringLiteral("0.00")));
+  // 90 degrees (an infinite tangent) is refused with a message, no results window.
+  Escribir(d.Double[3], QStringLiteral("90"));
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0, &texto); });
   Clic(d.QzButton2);
-  EXPECT_EQ(texto, QStringLiteral("¡El Angulo de Fricción debe estar entre 0 y 50 grados!"));
+  EXPECT_EQ(texto, QStringLiteral("¡El Angulo de Fricción debe ser mayor o igual a 0 y menor que 90 grados!"));
   EXPECT_TRUE(TieneFoco(d.Double[3]));
 }
 
 TEST_F(Terzaghi, VentanaDeResultadosConDatosImposiblesMuestraElMotivo) {
   ParametrosTerzaghi = {};
-  ParametrosTerzaghi.AnguloF = 70;
+  ParametrosTerzaghi.AnguloF = 90;
   RTerzaghi r;
-  EXPECT_EQ(r.Mensaje->text(), QStringLiteral("¡El Angulo de Fricción debe estar entre 0 y 50 grados!"));
+  EXPECT_EQ(r.Mensaje->text(), QStringLiteral("¡El Angulo de Fricción debe ser mayor o igual a 0 y menor que 90 grados!"));
   EXPECT_EQ(r.Spread1->filas(), 0);
   EXPECT_TRUE(r.R[2]->text().isEmpty());
   ParametrosTerzaghi = {};

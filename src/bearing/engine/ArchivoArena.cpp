@@ -37,10 +37,6 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     Fallo(error, MensajeErrorLectura(conexion.archivo(), rs.ultimoError()));
     return false;
   }
-  if (rs.cantidad() > 1) {
-    Fallo(error, MensajeFilasDeMas(conexion.archivo(), QStringLiteral("PeckDatos")));
-    return false;
-  }
   if (rs.cantidad() == 0) {
     // Only a new file, without blow counts, gets the default row: counts whose data row is gone
     // belong to intervals nobody can tell.
@@ -60,6 +56,7 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
     if (!bien) Fallo(error, MensajeErrorEscritura(conexion.archivo(), rs.ultimoError()));
     return bien;
   }
+  // The file holds one data row; of more, the first is the one read and the one saved.
   rs.moverPrimero();
   // Each value passes the range of the box that shows it.
   DatosPeck leidos;
@@ -93,8 +90,7 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
   return true;
 }
 
-bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error,
-                    int intervalos) {
+bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas, QString* error) {
   filas.clear();
   Registros rs;
   AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM PeckGolpes ORDER BY Numero"));
@@ -141,12 +137,6 @@ bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpe
       return false;
     }
     filas.push_back(std::move(f));
-  }
-  if (intervalos >= 0 && !filas.empty() && static_cast<int64_t>(filas.size()) != intervalos) {
-    const auto n = static_cast<int64_t>(filas.size());
-    return rechazar(n < intervalos ? MensajeFilaFaltante(conexion.archivo(), tabla, QStringLiteral("Numero"), n + 1)
-                                   : MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckDatos"),
-                                                              QStringLiteral("Intervalos")));
   }
   return true;
 }

@@ -28,16 +28,16 @@ struct FilaGolpes {
   std::vector<int> golpes;
 };
 
-// Reads the one row of `PeckDatos`; an empty table of a file without blow counts first gets the
-// default row, saved. More rows, or none beside blow counts, are refused.
+// Reads the first row of `PeckDatos`; an empty table of a file without blow counts first gets the
+// default row, saved. No row beside blow counts is refused.
 bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error = nullptr);
 
 // The rows of `PeckGolpes` in `Numero` order, with the counts of the first `perforaciones`
 // boreholes (an empty count reads 0). `Numero` runs 1, 2, ... as the program writes it: a row
-// without its number, with another's, or missing is refused, as is a table whose rows are not the
-// `intervalos` of `PeckDatos` (when given, and the table is not empty): each row is one depth.
+// without its number, with another's, or missing between two is refused: each row is one depth.
+// Rows need not match `Intervalos` of `PeckDatos`; the window's grid rebuild settles the count.
 bool LeerGolpesPeck(Conexion& conexion, int perforaciones, std::vector<FilaGolpes>& filas,
-                    QString* error = nullptr, int intervalos = -1);
+                    QString* error = nullptr);
 
 // Writes `datos` into the first row of `PeckDatos` (adding it when missing), then replaces every
 // row of `PeckGolpes` by `filas` (Numero 1, 2, ...; only the first `perforaciones` count columns

@@ -24,6 +24,14 @@ QString RevisarAngulo(double angulo) {
   return {};
 }
 
+// Terzaghi and Meyerhof take any friction angle short of 90 degrees (Kpγ runs on past 50): at
+// 90 the tangent is infinite, and past it the factors would come out finite but meaningless.
+QString RevisarAnguloBajo90(double angulo) {
+  if (!std::isfinite(angulo) || angulo < 0.0 || angulo >= 90.0)
+    return QStringLiteral("¡El Angulo de Fricción debe ser mayor o igual a 0 y menor que 90 grados!");
+  return {};
+}
+
 QString RevisarPositivo(double valor, const QString& mensaje) {
   if (!std::isfinite(valor) || valor <= 0.0) return mensaje;
   return {};
@@ -79,7 +87,7 @@ double CoeficienteKpg(double anguloF) {
 
 ResultadoTerzaghi CalcularTerzaghi(const ParametrosTerzaghiT& p) {
   ResultadoTerzaghi r;
-  QString e = RevisarAngulo(p.AnguloF);
+  QString e = RevisarAnguloBajo90(p.AnguloF);
   if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
   if (e.isEmpty()) e = RevisarNoNegativo(p.Df, QStringLiteral("¡La Profundidad Df no puede ser negativa!"));
   if (e.isEmpty() && !TodosFinitos(p.Cohesion, p.PesoUnt, p.Z)) e = kSinResultado;
@@ -138,7 +146,11 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
   QString e = RevisarPositivo(p.B, QStringLiteral("¡Debe entrar el Ancho de la Zapata B!"));
   if (e.isEmpty()) e = RevisarPositivo(p.L, QStringLiteral("¡Debe entrar el Largo de la Zapata L!"));
   if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
-  if (e.isEmpty()) e = RevisarAngulo(p.AnguloF);
+  if (e.isEmpty()) e = RevisarAnguloBajo90(p.AnguloF);
+  // Nγ takes tan(1.4 Φ): infinite at 1.4 Φ = 90 degrees and negative beyond, a negative capacity.
+  if (e.isEmpty() && 1.4 * p.AnguloF >= 90.0)
+    e = QStringLiteral("¡El Angulo de Fricción debe ser menor que 64.29 grados: más allá el factor N"
+                       "γ = (Nq - 1) tan(1.4 Φ) resulta negativo!");
   if (e.isEmpty()) e = RevisarNoNegativo(p.Df, QStringLiteral("¡La Profundidad Df no puede ser negativa!"));
   if (e.isEmpty() && (!std::isfinite(p.AnguloI) || p.AnguloI < 0.0 || p.AnguloI >= 90.0))
     e = QStringLiteral("¡El Angulo de Inclinación de la Carga debe estar entre 0 y 90 grados!");
@@ -246,7 +258,7 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
   const double area = p.B * p.L;
 
   // A reduction factor driven to zero or below means the load or the slope takes away the
-  // whole capacity: the original reset such factors to 1 (no reduction at all); we refuse.
+  // whole capacity; setting it to 1 would report the full capacity instead, so it is refused.
   const QString sinCapacidad = QStringLiteral(
       "¡Con esta inclinación la zapata no tiene capacidad de carga (un factor de reducción "
       "resulta cero o negativo)! Revise los datos.");
@@ -337,7 +349,10 @@ ResultadoKerisel CalcularKerisel(const ParametrosKeriselT& p) {
   if (e.isEmpty()) e = RevisarPositivo(p.DB, QStringLiteral("¡Debe entrar el Diámetro en la Base DB!"));
   if (e.isEmpty()) e = RevisarPositivo(p.dl, QStringLiteral("¡Debe entrar el Diámetro a lo Largo DL!"));
   if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
-  if (e.isEmpty()) e = RevisarAngulo(p.AnguloF);
+  // The tip's angle has no lower limit (the tip cohesion term drops out at 0 and below); from
+  // -90 down the tangent turns and the factors mean nothing.
+  if (e.isEmpty() && (!std::isfinite(p.AnguloF) || p.AnguloF <= -90.0 || p.AnguloF > AnguloFriccionMaximo))
+    e = QStringLiteral("¡El Angulo de Fricción en la Punta debe estar entre -90 y 50 grados!");
   if (e.isEmpty() && (p.NEstratos < 0 || static_cast<size_t>(p.NEstratos) > p.Estratos.size()))
     e = QStringLiteral("¡El Número de Estratos no corresponde a la tabla de estratos!");
   for (int i = 0; e.isEmpty() && i < p.NEstratos; ++i) {

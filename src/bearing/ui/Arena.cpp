@@ -260,7 +260,7 @@ void DatosArenas::ColoquePantalla1() {
   Double3->setEnabled(d.OpcionFreatico);
   FijarCaja(Double3, d.Profundidad);
   std::vector<FilaGolpes> filas;
-  if (!LeerGolpesPeck(ConexionProyecto, nB, filas, &error, d.Intervalos)) {
+  if (!LeerGolpesPeck(ConexionProyecto, nB, filas, &error)) {
     MostrarMensaje(QStringLiteral("¡No se puede leer el archivo de arena!\n") + error,
                    QStringLiteral("Zapatas en Arena..."), CaptionPrograma, Botones::Aceptar, Predeterminado::Boton1,
                    Icono::Advertencia);
