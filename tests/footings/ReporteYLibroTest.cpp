@@ -175,6 +175,46 @@ TEST(LibroResultados, HojaLeidaDelArchivo) {
   }
 }
 
+// A grid of fewer than two rows: B6 is still boxed, and the alignment (B7 to B(R + 5)) and the
+// frame (B6 to B(R + 5)) run upwards, taken as the spreadsheet takes them (B5:B7 and B5:B6 when
+// the grid is empty).
+TEST(LibroResultados, GrillaVaciaOCasiVaciaEnmarcaB6) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QString carpeta = prueba::CarpetaNueva("libro-grilla-vacia");
+  struct Caso {
+    const char* que;
+    QStringList filas;
+    const char* primera;      // the first cell of the alignment and of the frame
+    const char* horizontalB6; // B6's alignment once the range over it is aligned left
+  };
+  const Caso casos[] = {{"an empty grid (R = 0)", {}, "B5", "left"},
+                        {"only the closing row (R = 1)", {""}, "B6", "left"},
+                        {"one line and the closing row (R = 2)", {"TIPO: Z1", ""}, "B6", "center"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    DisenoLibroResultados d = Diseno(QString());
+    d.imagenes.clear();
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, "Análisis", c.filas);
+    const QString archivo = carpeta + "/libro.xlsx";
+    ASSERT_TRUE(libro.Guardar(archivo));
+    prueba::LectorXlsx x(archivo);
+    ASSERT_TRUE(x.valido());
+    const prueba::EstiloLeido b6 = x.Celda(1, "B6").estilo;
+    EXPECT_EQ(x.Celda(1, "B6").valor, "ANÁLISIS Y DISEÑO DE LA ZAPATA");
+    for (const prueba::BordeLeido* borde : {&b6.izquierdo, &b6.superior, &b6.derecho, &b6.inferior})
+      EXPECT_EQ(borde->estilo, "thin") << "B6 boxed";
+    EXPECT_EQ(b6.horizontal, c.horizontalB6);
+    EXPECT_EQ(b6.vertical, "center");
+    EXPECT_EQ(x.Celda(1, "B7").estilo.horizontal, "left") << "B7 lies in the alignment range";
+    const prueba::EstiloLeido primera = x.Celda(1, c.primera).estilo;
+    EXPECT_EQ(primera.izquierdo.estilo, "thin") << c.primera << " opens the frame";
+    EXPECT_EQ(primera.superior.estilo, "thin") << c.primera;
+    EXPECT_EQ(x.Celda(1, "B5").estilo.horizontal, QString(c.primera) == "B5" ? "left" : "")
+        << "B5 lies in the alignment range only when the grid is empty";
+  }
+}
+
 TEST(LibroResultados, NombreDeHojaRechazado) {
   DisenoLibroResultados d = Diseno(QString());
   d.imagenes.clear();

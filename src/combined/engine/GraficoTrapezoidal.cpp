@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -344,17 +345,26 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // bottom bar from each end past its column.
   for (double d : {0.0, a, BX - cc, BX}) v.Linea(X(d), Y(H / 2.0 + 0.6), X(d), Y(H / 2.0 + 2.5), 1, 4, kNegroForma);
   const double hS = H / 2.0 + 1.2, hI = H / 2.0 + 1.9;
+  // Each schedule's value keeps to its own bar's side wherever it has to slide along it: over the
+  // top bar, between the bars (the minimum), under the bottom bars down to the section's stubs. On
+  // the other side a value would read as a second one of the bar there.
+  const int ySuperior = Y(hS), yInferior = Y(hI), yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
+  const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba))); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
+  lado(0, ySuperior);
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
   v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
+  lado(ySuperior, yInferior);
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
   v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
   v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), Yd(hI) + 2 * z + 1);
+  lado(yInferior, yPedestales);
   v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
   v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
   v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), Yd(hI) + 2 * z + 1);
+  lado(yInferior, yPedestales);
 
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
   const int yF = Y(H / 2.0 + 5.1);

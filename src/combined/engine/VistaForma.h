@@ -39,6 +39,9 @@ class VistaForma : public VistaDibujo {
   void Lider(double x, double y) { etiquetas_.Lider(x, y); }
   // The label measured last may cross the registered `lineas` and keeps inside `zona` where it can.
   void Cruzables(std::vector<QLineF> lineas, const QRect& zona) { etiquetas_.Cruzables(std::move(lineas), zona); }
+  // The label measured last looks for its place across the whole of `zona` (a bar's side of it)
+  // before anywhere else.
+  void ZonaEntera(const QRect& zona) { etiquetas_.ZonaEntera(zona); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
   void Centrado(const QString& t, double xc, double y, bool encima = false) {
     Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });

@@ -59,9 +59,11 @@ ConfiguracionCombinada ConfiguracionTrapezoidal() {
                         QStringLiteral("Altura Asumida"), QStringLiteral("Refuerzo en Dirección"),
                         QStringLiteral("Columna"), QStringLiteral("En el Tramo")};
   r.libro.tamanoFuente = 9;
-  // Geometry at D7, diagrams at J7, reinforcement at P7, each drawn 6750 x 7500 twips.
+  // Geometry at D7, diagrams at J7, reinforcement at P7, each drawn 6750 x 7500 twips and laid
+  // out off-screen.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
   r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
+  r.dibujoLibro.modoExportacion = -1;
   return r;
 }
 

@@ -181,7 +181,7 @@ void MarcoCombinadas::ExportarPantallaExcel(const QString& camino) {
   d.usuario = UsuarioPrograma;
   std::vector<std::pair<int, QPoint>> vistas;
   for (size_t i = 0; i < combinada_.celdasLibro.size(); ++i) vistas.emplace_back(static_cast<int>(i), combinada_.celdasLibro[i]);
-  ExportarLibroResultados(camino, std::move(d), vistas, combinada_.tamanoLibro, {.unaImagenTemporal = true});
+  ExportarLibroResultados(camino, std::move(d), vistas, combinada_.tamanoLibro, combinada_.dibujoLibro);
 }
 
 ConfiguracionCombinada ConfiguracionBaseCombinada(const QString& tabla, const QString& encabezado) {

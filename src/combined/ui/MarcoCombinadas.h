@@ -43,6 +43,9 @@ struct ConfiguracionCombinada {
   DisenoLibroResultados libro;
   std::vector<QPoint> celdasLibro;
   QSize tamanoLibro;
+  // How the views are drawn for the workbook: all through the one scratch picture, on screen's
+  // layout unless the shape draws them off-screen (ModoExportacion -1).
+  DibujoLibro dibujoLibro{.unaImagenTemporal = true};
 };
 
 // What the combined windows share: their buttons, tooltips, delete question, rejected sheet and

@@ -244,8 +244,9 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
   b6.Valor(d.tituloHoja);
 
   for (const auto& [columna, ancho] : anchos) hoja.FijarAnchoColumna(columna, ancho);
-  if (R + 5 >= 7)
-    hoja.Rango(7, 2, R + 5, 2).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
+  // With fewer than two grid rows the ranges run upwards (B7:B5, B6:B5) and are taken as B5:B7
+  // and B5:B6, as the spreadsheet takes them.
+  hoja.Rango(7, 2, R + 5, 2).AlineacionHorizontal(AlineacionHExcel::Izquierda).AlineacionVertical(AlineacionVExcel::Centro);
 
   std::set<int> filasSeccion;
   for (int k = 1; k <= R; ++k) {
@@ -270,7 +271,7 @@ void ConstruirLibroResultados(LibroExcel& libro, const DisenoLibroResultados& d,
     }
   }
 
-  if (!d.sinRecuadro && R >= 1) {
+  if (!d.sinRecuadro) {
     RangoExcel bloque = hoja.Rango(6, 2, R + 5, 2);
     BordesCelda(bloque, true, true, true, true, false, true);
     BordesCelda(b6, true, true, true, true, false, false);
