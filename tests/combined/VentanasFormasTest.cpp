@@ -825,25 +825,8 @@ TEST_F(VentanasFormas, LibroDeCadaForma) {
 // The trapezoid's workbook lays its views out off-screen (ModoExportacion -1): its geometry
 // picture is the view drawn so at the workbook's size and print resolution, from the footing as
 // the export designed it, and not the on-screen layout, whose dimension lines span less.
-TEST_F(VentanasFormas, LibroTrapezoidalDibujaSusVistasFueraDePantalla) {
+TEST_F(VentanasFormas, LibrosDelTrapecioYDeLosDosRectangulosDibujanSusVistasFueraDePantalla) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
-  Filas({kTrapecios[0]});
-  const QString carpeta = prueba::CarpetaNueva("libro-trapecio");
-  CombinadaTrapezoidal w;
-  w.show();
-  QApplication::processEvents();
-  prueba::GuardarExportacionesEn(carpeta, "libro");
-  {
-    Guion g;
-    prueba::PasosLibro(g);
-    ClicForma(w.QzExcel);
-  }
-  FijarSelectorGuardar({});
-  EXPECT_EQ(ModoExportacion, 0) << "the screen is drawn in its own mode again";
-  prueba::LectorXlsx x(carpeta + "/libro.xlsx");
-  ASSERT_TRUE(x.valido());
-  const QImage geometria = QImage::fromData(x.Parte(QStringLiteral("xl/media/image1.png")));
-  ASSERT_FALSE(geometria.isNull());
   // The box around the red dimension lines and arrowheads.
   const auto cotas = [](const QImage& im) {
     QRect r;
@@ -852,22 +835,54 @@ TEST_F(VentanasFormas, LibroTrapezoidalDibujaSusVistasFueraDePantalla) {
         if (im.pixel(columna, fila) == qRgb(255, 0, 0)) r |= QRect(columna, fila, 1, 1);
     return r;
   };
-  const auto dibujada = [&](int16_t modo) {
-    ModoExportacion = modo;
-    OpcionCuadricula = 0;
-    FactorZoom = 1.0;
-    DesplazamientoX = DesplazamientoY = 0;
-    Superficie sup(PixelesDeTwips(6750), PixelesDeTwips(7500));
-    sup.FijarResolucion(ResolucionGraficosReporte);
-    DibujarConEtiquetasDentro(sup, [&] { DibujarGeometriaTrapezoidal(sup, DatosGeneralesDiseno); });
-    ModoExportacion = 0;
-    OpcionCuadricula = -1;
-    return cotas(sup.Imagen());
+  struct Forma {
+    const char* nombre;
+    const char* fila;
+    std::function<std::unique_ptr<MarcoCombinadas>()> ventana;
+    void (*geometria)(Superficie&, const DatosGeneralesDisenoT&);
   };
-  // The sheet's picture is trimmed to what is drawn: the dimensions' span tells the layouts apart.
-  const QSize fuera = dibujada(-1).size(), pantalla = dibujada(0).size();
-  ASSERT_NE(fuera, pantalla) << "the footing draws differently in the two modes";
-  EXPECT_EQ(cotas(geometria).size(), fuera) << "on-screen layout spans " << pantalla.width() << " x " << pantalla.height();
+  const Forma formas[] = {
+      {"trapezoidal", kTrapecios[0], [] { return std::make_unique<CombinadaTrapezoidal>(); }, &DibujarGeometriaTrapezoidal},
+      {"dos rectángulos", kDosRectangulos, [] { return std::make_unique<Combinada2Rectangulos>(); },
+       &DibujarGeometriaDosRectangulos},
+  };
+  for (const Forma& f : formas) {
+    SCOPED_TRACE(f.nombre);
+    Filas({f.fila});
+    const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-") + QString::fromUtf8(f.nombre).left(4));
+    auto w = f.ventana();
+    w->show();
+    QApplication::processEvents();
+    prueba::GuardarExportacionesEn(carpeta, "libro");
+    {
+      Guion g;
+      prueba::PasosLibro(g);
+      ClicForma(w->QzExcel);
+    }
+    FijarSelectorGuardar({});
+    EXPECT_EQ(ModoExportacion, 0) << "the screen is drawn in its own mode again";
+    prueba::LectorXlsx x(carpeta + "/libro.xlsx");
+    ASSERT_TRUE(x.valido());
+    const QImage geometria = QImage::fromData(x.Parte(QStringLiteral("xl/media/image1.png")));
+    ASSERT_FALSE(geometria.isNull());
+    const auto dibujada = [&](int16_t modo) {
+      ModoExportacion = modo;
+      OpcionCuadricula = 0;
+      FactorZoom = 1.0;
+      DesplazamientoX = DesplazamientoY = 0;
+      Superficie sup(PixelesDeTwips(6750), PixelesDeTwips(7500));
+      sup.FijarResolucion(ResolucionGraficosReporte);
+      DibujarConEtiquetasDentro(sup, [&] { f.geometria(sup, DatosGeneralesDiseno); });
+      ModoExportacion = 0;
+      OpcionCuadricula = -1;
+      return cotas(sup.Imagen());
+    };
+    // The sheet's picture is trimmed to what is drawn: the dimensions' span tells the layouts apart.
+    const QSize fuera = dibujada(-1).size(), pantalla = dibujada(0).size();
+    ASSERT_NE(fuera, pantalla) << "the footing draws differently in the two modes";
+    EXPECT_EQ(cotas(geometria).size(), fuera) << "on-screen layout spans " << pantalla.width() << " x " << pantalla.height();
+    w.reset();
+  }
 }
 
 // The combined footings' general-data button is VyrButton1: their QzButton7 is the diagrams view,

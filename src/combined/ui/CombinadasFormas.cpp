@@ -96,8 +96,10 @@ ConfiguracionCombinada Configuracion2Rectangulos() {
                         QStringLiteral("Refuerzo en la Base Mayor"), QStringLiteral("Refuerzo en la Viga")};
   r.libro.anchosColumnas = {{1, 6}, {2, 52}, {3, 1}};
   r.libro.tamanoFuente = 10;
+  // Laid out off-screen, as the trapezoid's.
   r.celdasLibro = {QPoint(7, 4), QPoint(7, 10), QPoint(7, 16)};
   r.tamanoLibro = QSize(PixelesDeTwips(6750), PixelesDeTwips(7500));
+  r.dibujoLibro.modoExportacion = -1;
   return r;
 }
 

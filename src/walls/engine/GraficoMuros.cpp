@@ -276,7 +276,7 @@ void EtiquetaIzquierda(Superficie& sup, MarcoMuro& m, const QString& t, int x, i
 
 void LineaRoja(Superficie& sup, int x1, int y1, int x2, int y2) { LineaCota(sup, x1, y1, x2, y2); }
 
-// A vertical dimension left of x0 between two levels (Part of the geometry view's step 8).
+// A vertical dimension left of x0 between two levels, for the geometry view's dimensions.
 void CotaIzquierda(Superficie& sup, MarcoMuro& m, double x0, int arriba, int abajo, double k, double t,
                    const QString& texto, int ym) {
   const int x = pxm(x0 - k * m.e2);

@@ -177,7 +177,7 @@ void FlechaG(Superficie& sup, const MarcoG& m, int x, int y, bool izq, bool der,
 
 QString Tf(double v) { return Formato(v, QStringLiteral("0.000")) + QStringLiteral(" tf"); }
 
-// The pressure views (static or seismic) of Parts of the gravity wall: diagrams, arrows, base
+// The pressure views (static or seismic) of the gravity wall: diagrams, arrows, base
 // pressure and the text block with the checks at the sheet's limits.
 void EmpujesG(Superficie& sup, const DatosGeneralesDisenoT& generales, bool sismico) {
   MarcoG m;
