@@ -964,7 +964,7 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
     auto* z = static_cast<ZapataDatos*>(d);
     EXPECT_TRUE(z->HScroll1->Enabled());
     EXPECT_EQ(z->HScroll1->Max(), 2);
-    EXPECT_EQ(z->AreaMinima(), 2.25 * 2.25) << "the minimum square's area, which the design keeps";
+    EXPECT_EQ(z->AreaMinima(), 5.02) << "RoundVyr(2.24 x 2.24, 2)";
     // Titles and tie-beam data mark nothing; a load does.
     Teclear(z->Double1, "1.7");
     EXPECT_FALSE(z->Modificado());
@@ -1037,6 +1037,28 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
   EXPECT_DOUBLE_EQ(rs.numero("P"), 100) << "the edit of Z-1 was dropped by the No";
   EXPECT_EQ(w.FilaActiva(), 2);
+}
+
+// P = 100 on 2 kgf/cm2: the minimum area shown is 5.02 m2 and a typed side is completed from it.
+TEST_F(VentanaZapatas, DialogoDeDatosCompletaElLadoDesdeElAreaMinima) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    EXPECT_EQ(z->LabelN->text(), "TIPO: Z-1");
+    EXPECT_EQ(z->LblAreaC->text(), "5.02");
+    Teclear(z->Double12, "2.51");
+    EXPECT_EQ(z->Double13->Value(), "2");
+    EXPECT_EQ(z->QzLabel2->text(), "5.02");
+    EXPECT_GE(2.51 * CopiaZapata.BY, z->AreaMinima());
+    g.Responder({0});
+    Pulsar(z->QzButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
 }
 
 // A save the project file does not take is said, and the edits stay pending: closing asks again
