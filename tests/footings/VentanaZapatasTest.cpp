@@ -832,6 +832,18 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
     QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(copiar).center());
     QApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "1.55");
+    // "Pegar" puts the clipboard's cells at the active cell, and a capture takes them as shown.
+    QApplication::clipboard()->setText(QStringLiteral("40.5\t0.7"));
+    r->Spread1->fijarCeldaActiva(3, 3);
+    QAction* pegar = r->Clip1->findChild<QAction*>(QStringLiteral("ID_Pegar"));
+    ASSERT_NE(pegar, nullptr);
+    QApplication::sendEvent(r->Spread1->viewport(), &clic);
+    QApplication::processEvents();
+    ASSERT_TRUE(r->Clip1->isVisible());
+    QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(pegar).center());
+    QApplication::processEvents();
+    EXPECT_EQ(r->Spread1->numero(3, 3), 40.5);
+    EXPECT_EQ(r->Spread1->numero(4, 3), 0.7);
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});
     Pulsar(r->QzButton7);
