@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -805,16 +806,21 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
   g.Paso("ReaccionesEdificio10", [&](QWidget* d) {
     auto* r = static_cast<ReaccionesEdificio10*>(d);
     EXPECT_EQ(r->windowTitle(), "REACCIONES SOBRE VUZODUZURER  PROYECTO:[CAPTURA.RCF]");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the list is browsed under the default pointer";
     ASSERT_EQ(r->Spread1->filas(), 6);
     EXPECT_EQ(r->Spread1->texto(7, 2), "1.55");
     EXPECT_EQ(r->Spread1->textoEncabezado(3, 4), "tf-m") << "a moment's unit";
     EXPECT_EQ(r->Spread1->textoEncabezado(3, 5), "tf-m");
+    const QImage cerrar = r->QzButton8->Picture().toImage();
+    EXPECT_FALSE(cerrar.isNull()) << "the return button carries its picture";
     r->Filtrar();
     EXPECT_TRUE(r->Spread1->isRowHidden(0));
     EXPECT_FALSE(r->Spread1->isRowHidden(1));
+    EXPECT_NE(r->QzButton8->Picture().toImage(), cerrar) << "while filtered it shows the remove-filter picture";
     r->Retorno();
     EXPECT_TRUE(r->isVisible()) << "while filtered the return button only removes the filter";
     EXPECT_FALSE(r->Spread1->isRowHidden(0));
+    EXPECT_EQ(r->QzButton8->Picture().toImage(), cerrar);
     // The sheet's pop-up: a right click on a cell, then "Copiar" puts the active cell on the clipboard.
     const QPoint celda = r->Spread1->visualRect(r->Spread1->model()->index(1, 6)).center();
     r->Spread1->fijarCeldaActiva(7, 2);
