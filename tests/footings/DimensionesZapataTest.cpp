@@ -15,7 +15,7 @@
 using namespace cimbra;
 
 TEST(DimensionesZapata, ElPlanoSigueAlAreaMinima) {
-  // P = 100, no moments, Qadm 2: minimum area 5.02 m2, minimum square 2.25 m.
+  // P = 100, no moments, Qadm 2: side 2.236 m, minimum area 5.02 m2, minimum square 2.25 m.
   struct Caso {
     const char* que;
     double bx, by;
@@ -23,7 +23,8 @@ TEST(DimensionesZapata, ElPlanoSigueAlAreaMinima) {
     double BX, BY;
   };
   const Caso casos[] = {
-      {"typed BX sets BY = 5.0625 / 2.5 = 2.025 -> 2.05", 2.5, 3.0, LadoEditado::BX, 2.5, 2.05},
+      {"typed BX sets BY = 5.02 / 2.5 = 2.008 -> 2.05", 2.5, 3.0, LadoEditado::BX, 2.5, 2.05},
+      {"typed BX 2.51 sets BY = 5.02 / 2.51 = 2.00 exactly", 2.51, 3.0, LadoEditado::BX, 2.51, 2.00},
       {"typed BY sets BX, even when the plan was large enough", 4.0, 4.0, LadoEditado::BY, 1.30, 4.0},
       {"a side below 0.5 m makes the minimum square first", 0.4, 3.0, LadoEditado::Ninguno, 2.25, 2.25},
       {"no side typed and a plan too small: the minimum square", 2.0, 2.0, LadoEditado::Ninguno, 2.25, 2.25},
@@ -35,12 +36,29 @@ TEST(DimensionesZapata, ElPlanoSigueAlAreaMinima) {
     z.P = 100;
     double area = 0;
     ASSERT_TRUE(AreaMinimaZapata(z, g, area));
-    EXPECT_DOUBLE_EQ(area, 2.25 * 2.25) << "the minimum square's, unrounded";
+    EXPECT_DOUBLE_EQ(area, 5.02) << "RoundVyr(2.24 x 2.24, 2)";
     z.BX = c.bx;
     z.BY = c.by;
     ASSERT_TRUE(AjustarPlanoZapata(z, g, area, c.lado)) << c.que;
     EXPECT_NEAR(z.BX, c.BX, 1e-12) << c.que;
     EXPECT_NEAR(z.BY, c.BY, 1e-12) << c.que;
+    if (c.lado != LadoEditado::Ninguno) {
+      EXPECT_GE(z.BX * z.BY, area * (1 - 1e-12)) << c.que;
+    }
+  }
+  {
+    // The side 2.234 m shows 2.23 x 2.23 = 4.97 m2, below the 4.9908 m2 the soil needs: the typed
+    // side 2.485 is completed to 2.05, not to the 2.00 that the shown area alone would give.
+    DatosZapataT z;
+    z.P = 2.234 * 2.234 * 20;
+    double area = 0;
+    ASSERT_TRUE(AreaMinimaZapata(z, g, area));
+    EXPECT_DOUBLE_EQ(area, 4.97);
+    z.BX = 2.485;
+    z.BY = 3.0;
+    ASSERT_TRUE(AjustarPlanoZapata(z, g, area, LadoEditado::BX));
+    EXPECT_NEAR(z.BY, 2.05, 1e-12);
+    EXPECT_GE(z.BX * z.BY, z.P / 20);
   }
   DatosZapataT sinCarga;
   sinCarga.BX = 0.3;

@@ -331,7 +331,7 @@ TEST(ZapataInicial, AreaMinimaDelDialogo) {
   z.P = 100;
   double area = 0, lado = 0;
   ASSERT_TRUE(AreaMinimaZapata(z, DatosGeneralesDisenoT{}, area));
-  EXPECT_DOUBLE_EQ(area, 5.0625);
+  EXPECT_DOUBLE_EQ(area, 5.02) << "RoundVyr(2.24 x 2.24, 2), not the 5 cm square";
   ASSERT_TRUE(LadoZapataCuadrada(z, DatosGeneralesDisenoT{}, lado));
   EXPECT_DOUBLE_EQ(lado, 2.25);
   z.P = 0;

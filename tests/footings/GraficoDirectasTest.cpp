@@ -4,11 +4,13 @@
 #include <QColor>
 #include <QFile>
 #include <QPainter>
+#include <algorithm>
 
 #include "Apoyo.h"
 #include "PuntosColor.h"
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/Redondeo.h"
 #include "diseno/engine/BaseReporte.h"
 #include "footings/engine/TablasZapatas.h"
 #include "platform/db/BaseDatos.h"
@@ -160,6 +162,53 @@ TEST_F(GraficoZapata, EnSuperficiesBajasLasEtiquetasQuedanDentro) {
           ++vistas;
       }
       EXPECT_EQ(vistas, 2) << donde << ": the title and the axial load";
+    }
+  }
+}
+
+// "TIPO: Z-1" and the title under it stand as one left-aligned block, also with a long title that
+// the load arrow keeps off, on the window's surface, the report picture and low surfaces; and the
+// BX value is never painted over by the plan drawn after it.
+TEST_F(GraficoZapata, TituloEnUnBloqueYNingunValorTapado) {
+  DatosZapataT muestra = DatosZapata;  // the sample's Z-2: a thin 1.50 m square with moments
+  muestra.P = 45; muestra.PU = 69.75; muestra.MX = 1.2; muestra.MY = 0.8;
+  muestra.BX = muestra.BY = 1.5; muestra.H = 0.3;
+  const DatosZapataT zapatas[] = {DatosZapata, muestra};
+  const QSize tamanos[] = {{708, 640}, {700, 800}, {708, 450}, {708, 400}, {708, 300}};
+  for (const DatosZapataT& zapata : zapatas) {
+    for (const QSize t : tamanos) {
+      for (const bool refuerzo : {false, true}) {
+        DatosZapata = zapata;
+        DatosZapata.Titulo = "ZAPATA CENTRAL DEL EJE B-2 ENTRE LOS EJES 3 Y 4";
+        const std::string donde = "BX " + std::to_string(zapata.BX) + ", " + std::to_string(t.width()) + "x" +
+                                  std::to_string(t.height()) + (refuerzo ? ", refuerzo" : ", geometría");
+        Superficie s(t.width(), t.height());
+        if (refuerzo) DibujarRefuerzoZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
+        else DibujarGeometriaZapata(s, DatosGeneralesDiseno, EleccionAceroMostrada());
+        const QString segunda = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : DatosZapata.Titulo;
+        const EtiquetaColocada* tipo = nullptr;
+        const EtiquetaColocada* titulo = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto == QStringLiteral("TIPO: Z-1")) tipo = &e;
+          if (e.texto == segunda) titulo = &e;
+        }
+        ASSERT_TRUE(tipo && titulo) << donde;
+        EXPECT_EQ(titulo->colocado.x(), tipo->colocado.x()) << donde << ": one left edge";
+        EXPECT_GT(titulo->caja.top(), tipo->caja.bottom()) << donde << ": the title under the type";
+        EXPECT_LT(titulo->caja.top() - tipo->caja.bottom(), 30) << donde << ": and next to it";
+        if (refuerzo) continue;
+        // The BX value stands on the paper between the elevation and the plan, never on the plan's
+        // concrete, which the plan painted after it would cover.
+        const QString bx = QStringLiteral("BX = ") + Formato(zapata.BX, QStringLiteral("0.00")) + QStringLiteral(" m");
+        const auto valor = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                        [&](const EtiquetaColocada& e) { return e.texto == bx; });
+        ASSERT_NE(valor, s.Etiquetas().end()) << donde;
+        int concreto = 0;
+        for (int x = valor->caja.left(); x <= valor->caja.right(); ++x)
+          for (int y = valor->caja.top(); y <= valor->caja.bottom(); ++y)
+            concreto += prueba::EsColor(prueba::PixelEn(s, x, y), 176, 193, 198) ? 1 : 0;
+        EXPECT_EQ(concreto, 0) << donde << ": BX at " << valor->colocado.x() << ", " << valor->colocado.y();
+      }
     }
   }
 }

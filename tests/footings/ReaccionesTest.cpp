@@ -95,42 +95,42 @@ TEST(Reacciones, ArchivoSinLaTablaDeReaccionesLoDice) {
   EXPECT_EQ(error, "¡El archivo " + QFileInfo(archivo).fileName() + " no tiene la tabla ReaccionesServicio!");
 }
 
-// The building's one row of general data, none or two of them, and a service table without a
-// reaction were taken without a word (the first row, zeros, an empty grid): each is refused by
-// file and table.
-TEST(Reacciones, GeneralesQueNoSonUnaFilaYReaccionesVaciasSeNombran) {
+// The general table's values are used nowhere: none, two rows or a value out of range still list
+// the file's reactions. A service table without a reaction is refused by file and table.
+TEST(Reacciones, GeneralesQueNoSeUsanNoRechazanElArchivo) {
   struct Caso {
     const char* que;
     QStringList cambios;
-    QString (*mensaje)(const QString&, const QString&);
-    const char* tabla;
-    bool abre;  // the general table is taken; the service table is what is refused
+    bool conReacciones;
   };
   const Caso casos[] = {
-      {"two general rows", {"INSERT INTO DGenerales SELECT * FROM DGenerales"}, &MensajeFilasDeMas, "DGenerales", false},
-      {"no general row", {"DELETE FROM DGenerales"}, &MensajeTablaVacia, "DGenerales", false},
+      {"two general rows", {"INSERT INTO DGenerales SELECT * FROM DGenerales"}, true},
+      {"no general row", {"DELETE FROM DGenerales"}, true},
       {"two rows under the other name",
-       {"ALTER TABLE DGenerales RENAME TO Generales", "INSERT INTO Generales SELECT * FROM Generales"},
-       &MensajeFilasDeMas, "Generales", false},
-      {"no reaction", {"DELETE FROM ReaccionesServicio"}, &MensajeTablaVacia, "ReaccionesServicio", true},
+       {"ALTER TABLE DGenerales RENAME TO Generales", "INSERT INTO Generales SELECT * FROM Generales"}, true},
+      {"NumeroEjes out of range", {"UPDATE DGenerales SET NumeroEjes = -1"}, true},
+      {"FactorDF that is no number", {"UPDATE DGenerales SET FactorDF = 'x'"}, true},
+      {"no reaction", {"DELETE FROM ReaccionesServicio"}, false},
   };
   int n = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const QString archivo = prueba::ArchivoReacciones(QStringLiteral("una-fila-%1").arg(n++));
     ASSERT_TRUE(prueba::EjecutarSql(archivo, c.cambios));
-    const QString esperado = c.mensaje(archivo, QLatin1String(c.tabla));
     Conexion con;
     GeneralesReacciones g;
     QString error;
-    ASSERT_EQ(AbrirReacciones(con, archivo, g, &error), c.abre);
-    if (!c.abre) {
-      EXPECT_EQ(error, esperado);
-      continue;
-    }
-    EXPECT_TRUE(LeerReaccionesServicio(con, 2, 1, 50, 50, &error).empty());
-    EXPECT_EQ(error, esperado);
+    ASSERT_TRUE(AbrirReacciones(con, archivo, g, &error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const TablaReacciones t = LeerReaccionesServicio(con, 2, 1, 50, 50, &error);
+    EXPECT_EQ(t.empty(), !c.conReacciones);
+    EXPECT_EQ(error, c.conReacciones ? QString() : MensajeTablaVacia(archivo, QStringLiteral("ReaccionesServicio")));
   }
+  Conexion con;
+  GeneralesReacciones g;
+  const QString sinTabla = prueba::ArchivoReacciones(QStringLiteral("sin-generales"));
+  ASSERT_TRUE(prueba::EjecutarSql(sinTabla, {"DROP TABLE DGenerales"}));
+  EXPECT_FALSE(AbrirReacciones(con, sinTabla, g)) << "no general table under either name";
 }
 
 TEST(Reacciones, CapturaConservaSignosYSoloPQuedaPositiva) {

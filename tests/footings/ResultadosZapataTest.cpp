@@ -67,7 +67,7 @@ TEST_F(Hoja, BloquesCondicionalesYBarras) {
   EXPECT_EQ(h.filas[34].texto, "(Aumente las Dimensiones)");
   EXPECT_EQ(h.filas[38].texto, " Por Tracción (Longitud Anclaje) D = 0.45 m");
   EXPECT_EQ(h.filas[52].texto, " DIÁMETROS REFUERZO DIRECCIÓN X");
-  EXPECT_EQ(h.filas[53].texto, "Diámetro: #5  (Gancho = 0.15)") << "designations carry no diameter mark";
+  EXPECT_EQ(h.filas[53].texto, "Diámetro: ø#5  (Gancho = 0.15)") << "designations carry the diameter mark too";
   EXPECT_EQ(h.filas[53].estilo, EstiloFila::Subtitulo);
   EXPECT_EQ(h.filas[54].texto, " Por Metro Lineal: #5 @ .19 x 2.55 m");
   EXPECT_EQ(h.filas[55].texto, " Total Refuerzo: (13 #5 x 2.55 m)");

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -805,16 +806,21 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
   g.Paso("ReaccionesEdificio10", [&](QWidget* d) {
     auto* r = static_cast<ReaccionesEdificio10*>(d);
     EXPECT_EQ(r->windowTitle(), "REACCIONES SOBRE VUZODUZURER  PROYECTO:[CAPTURA.RCF]");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the list is browsed under the default pointer";
     ASSERT_EQ(r->Spread1->filas(), 6);
     EXPECT_EQ(r->Spread1->texto(7, 2), "1.55");
     EXPECT_EQ(r->Spread1->textoEncabezado(3, 4), "tf-m") << "a moment's unit";
     EXPECT_EQ(r->Spread1->textoEncabezado(3, 5), "tf-m");
+    const QImage cerrar = r->QzButton8->Picture().toImage();
+    EXPECT_FALSE(cerrar.isNull()) << "the return button carries its picture";
     r->Filtrar();
     EXPECT_TRUE(r->Spread1->isRowHidden(0));
     EXPECT_FALSE(r->Spread1->isRowHidden(1));
+    EXPECT_NE(r->QzButton8->Picture().toImage(), cerrar) << "while filtered it shows the remove-filter picture";
     r->Retorno();
     EXPECT_TRUE(r->isVisible()) << "while filtered the return button only removes the filter";
     EXPECT_FALSE(r->Spread1->isRowHidden(0));
+    EXPECT_EQ(r->QzButton8->Picture().toImage(), cerrar);
     // The sheet's pop-up: a right click on a cell, then "Copiar" puts the active cell on the clipboard.
     const QPoint celda = r->Spread1->visualRect(r->Spread1->model()->index(1, 6)).center();
     r->Spread1->fijarCeldaActiva(7, 2);
@@ -832,6 +838,18 @@ TEST_F(VentanaZapatas, CapturaDeReaccionesEnElDialogo) {
     QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(copiar).center());
     QApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "1.55");
+    // "Pegar" puts the clipboard's cells at the active cell, and a capture takes them as shown.
+    QApplication::clipboard()->setText(QStringLiteral("40.5\t0.7"));
+    r->Spread1->fijarCeldaActiva(3, 3);
+    QAction* pegar = r->Clip1->findChild<QAction*>(QStringLiteral("ID_Pegar"));
+    ASSERT_NE(pegar, nullptr);
+    QApplication::sendEvent(r->Spread1->viewport(), &clic);
+    QApplication::processEvents();
+    ASSERT_TRUE(r->Clip1->isVisible());
+    QTest::mouseClick(r->Clip1, Qt::LeftButton, {}, r->Clip1->actionGeometry(pegar).center());
+    QApplication::processEvents();
+    EXPECT_EQ(r->Spread1->numero(3, 3), 40.5);
+    EXPECT_EQ(r->Spread1->numero(4, 3), 0.7);
     r->Spread1->fijarCeldaActiva(3, 2);
     g.Responder({1});
     Pulsar(r->QzButton7);
@@ -964,7 +982,7 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
     auto* z = static_cast<ZapataDatos*>(d);
     EXPECT_TRUE(z->HScroll1->Enabled());
     EXPECT_EQ(z->HScroll1->Max(), 2);
-    EXPECT_EQ(z->AreaMinima(), 2.25 * 2.25) << "the minimum square's area, which the design keeps";
+    EXPECT_EQ(z->AreaMinima(), 5.02) << "RoundVyr(2.24 x 2.24, 2)";
     // Titles and tie-beam data mark nothing; a load does.
     Teclear(z->Double1, "1.7");
     EXPECT_FALSE(z->Modificado());
@@ -1037,6 +1055,28 @@ TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {
   AbrirRecordset(ConexionProyecto, rs, "SELECT * FROM ZapatasD ORDER BY Nombre");
   EXPECT_DOUBLE_EQ(rs.numero("P"), 100) << "the edit of Z-1 was dropped by the No";
   EXPECT_EQ(w.FilaActiva(), 2);
+}
+
+// P = 100 on 2 kgf/cm2: the minimum area shown is 5.02 m2 and a typed side is completed from it.
+TEST_F(VentanaZapatas, DialogoDeDatosCompletaElLadoDesdeElAreaMinima) {
+  DosZapatas();
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  Guion g;
+  g.Paso("ZapataDatos", [&](QWidget* d) {
+    auto* z = static_cast<ZapataDatos*>(d);
+    EXPECT_EQ(z->LabelN->text(), "TIPO: Z-1");
+    EXPECT_EQ(z->LblAreaC->text(), "5.02");
+    Teclear(z->Double12, "2.51");
+    EXPECT_EQ(z->Double13->Value(), "2");
+    EXPECT_EQ(z->QzLabel2->text(), "5.02");
+    EXPECT_GE(2.51 * CopiaZapata.BY, z->AreaMinima());
+    g.Responder({0});
+    Pulsar(z->QzButton1);
+  });
+  Pulsar(w.QzButton5);
+  ASSERT_TRUE(g.PasosCumplidos());
 }
 
 // A save the project file does not take is said, and the edits stay pending: closing asks again

@@ -138,11 +138,21 @@ bool CalcularArearMinima(const DatosZapataT& z, const DatosGeneralesDisenoT& g, 
 
 bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area) {
   double b;
-  if (!LadoZapataCuadrada(z, g, b)) return false;
-  const double a = b * b;
+  if (!LadoCuadradoMinimo(z, g, b)) return false;
+  const double lado = RoundVyr(b, 2);
+  const double a = RoundVyr(lado * lado, 2);
   if (!std::isfinite(a)) return false;  // a side beyond 1e154 m squares to infinity
   area = a;
   return true;
+}
+
+bool AreaDimensionado(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double areaMinima, double& area) {
+  double b;
+  if (!LadoCuadradoMinimo(z, g, b) || !std::isfinite(areaMinima)) return false;
+  // The shown minimum rests on a side rounded to the centimetre, which may lie below the side the
+  // soil needs: the plan is never sized below the unrounded square.
+  area = std::max(areaMinima, b * b);
+  return std::isfinite(area);
 }
 
 bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado) {

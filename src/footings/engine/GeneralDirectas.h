@@ -111,9 +111,11 @@ QString RevisarDatosZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g
 ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT& g, ArmadurasZapata& armaduras);
 
 // ---- sizing of the data dialog ----
-// Minimum plan area (m2): the area of the minimum square (side up to 5 cm), unrounded, the area
-// the design compares a plan with, so that a plan the dialog makes from it is kept as it is.
+// Minimum plan area (m2) as the dialog shows it: the minimum square's side to the centimetre,
+// squared and rounded to 2 decimals.
 bool AreaMinimaZapata(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& area);
+// The area a typed side is sized from: the shown minimum, never below the unrounded square.
+bool AreaDimensionado(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double areaMinima, double& area);
 // Square footing side raised to the next 5 cm.
 bool LadoZapataCuadrada(const DatosZapataT& z, const DatosGeneralesDisenoT& g, double& lado);
 

@@ -115,10 +115,17 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const int xl = px(xc - z.BX / 2 * s);
     const int xr = px(xc + z.BX / 2 * s);
     Cota(sup, false, yd, xl, xr, px(yb + 0.3 * s), px(yb + 0.7 * s));
+  }
+  // Its value is placed once the plan under it is painted (below), so that a value the other
+  // labels push down is never covered by the plan.
+  const auto etiquetaBX = [&] {
+    sup.FijarFontName(QStringLiteral("Arial"));
+    sup.FijarFontBold(false);
     const QString t = QStringLiteral("BX = ") + Formato(z.BX, QStringLiteral("0.00")) + QStringLiteral(" m");
     const Medida md = MedirTexto(sup, t, 8, m.ft);
-    ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0);
-  }
+    const QRect entre(QPoint(0, yb), QPoint(px(m.ancho), px(yb + 0.8 * s)));
+    ColocarEtiqueta(sup, t, px(xc - md.w / 2.0), px(yb + 0.23 * s), 0, entre);
+  };
   // H right of the elevation.
   const int xh = px(xc + (z.BX / 2 + 0.3) * s);
   {
@@ -192,6 +199,7 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
                  true, true, true},
                 s, refuerzo);
   DibujarTrama(sup, xc - z.AX / 2 * s, py1, xc + z.AX / 2 * s, py2);
+  etiquetaBX();
   // BY right of the plan.
   {
     const int y1 = px(yb + 0.8 * s);
@@ -214,23 +222,23 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     const Medida md = MedirTexto(sup, t, 8, m.ft);
     ColocarEtiqueta(sup, t, px(xc + z.AX / 2 * s + 0.05 * s), px(md.w / 2.0 + px(yb + (z.BY / 2 + 0.8) * s)), 90);
   }
-  // Titles to the upper left of the pedestal.
-  int izquierdaTitulo = 0;
+  // Titles to the upper left of the pedestal: one left-aligned block, so that the arrow or a load
+  // that keeps one line off moves both lines together, in their order.
   {
     sup.FijarFontBold(true);
     sup.FijarFontUnderline(true);
-    const QString t = QStringLiteral("TIPO: ") + z.Nombre;
-    const Medida md = MedirTexto(sup, t, 12, m.ft);
-    izquierdaTitulo = px(xc - (z.BX / 2 + 0.3) * s) - md.w;
-    if (m.ajuste) izquierdaTitulo = std::max(izquierdaTitulo, px(kMargenDibujo));  // never cut on the left
-    ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 64 * fs) - md.h / 2.0), 0);
-  }
-  {
+    const QString tipo = QStringLiteral("TIPO: ") + z.Nombre;
+    const Medida mt = MedirTexto(sup, tipo, 12, m.ft);
+    const QFont fuenteTipo = sup.Font();
+    int izquierda = px(xc - (z.BX / 2 + 0.3) * s) - mt.w;
+    if (m.ajuste) izquierda = std::max(izquierda, px(kMargenDibujo));  // never cut on the left
     sup.FijarFontBold(false);
     sup.FijarFontUnderline(false);
-    const QString t = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : z.Titulo;
-    const Medida md = MedirTexto(sup, t, 8, m.ft);
-    ColocarEtiqueta(sup, t, izquierdaTitulo, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0), 0);
+    const QString titulo = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : z.Titulo;
+    const Medida md = MedirTexto(sup, titulo, 8, m.ft);
+    ColocarBloque(sup, {{tipo, {izquierda, px(px(yb - (z.H + 1.5) * s - 64 * fs) - mt.h / 2.0)}, fuenteTipo},
+                        {titulo, {izquierda, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0)}, sup.Font()}},
+                  m.ajuste);
   }
 }
 

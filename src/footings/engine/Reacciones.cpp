@@ -20,25 +20,20 @@ namespace cimbra {
 bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales, QString* error) {
   AbrirConexion(conexion, archivo);
   if (!conexion.abierta()) return false;
-  const auto rechazar = [&](const QString& mensaje) {
-    if (error) *error = mensaje;
-    conexion.cerrar();
-    return false;
-  };
   for (const QString& tabla : {QStringLiteral("DGenerales"), QStringLiteral("Generales")}) {
     Registros rs;
     AbrirRecordset(conexion, rs, QStringLiteral("SELECT * FROM ") + tabla);
     if (!rs.abierto()) continue;
-    // The building's one row of general data: none, or two that may disagree, is no reaction
-    // file to take loads from.
-    if (rs.cantidad() == 0) return rechazar(MensajeTablaVacia(archivo, tabla));
-    if (rs.cantidad() > 1) return rechazar(MensajeFilasDeMas(archivo, tabla));
-    const auto ejes = rs.enteroEn(QStringLiteral("NumeroEjes"), 0, MaximoEntero16);
-    const auto factor = rs.numeroEn(QStringLiteral("FactorDF"), MinimoCajaReal, MaximoCajaReal);
-    if (!ejes || !factor)
-      return rechazar(MensajeValorFueraDeRango(archivo, tabla, !ejes ? QStringLiteral("NumeroEjes") : QStringLiteral("FactorDF")));
-    generales.NumeroEjes = static_cast<int16_t>(*ejes);
-    generales.FactorDF = *factor;
+    // The first row is read when there is one; nothing here uses its values, so neither an empty
+    // table, a second row nor a value out of range keeps the reactions from being listed.
+    generales = {};
+    if (rs.cantidad() > 0) {
+      rs.moverPrimero();
+      if (const auto ejes = rs.enteroEn(QStringLiteral("NumeroEjes"), 0, MaximoEntero16))
+        generales.NumeroEjes = static_cast<int16_t>(*ejes);
+      if (const auto factor = rs.numeroEn(QStringLiteral("FactorDF"), MinimoCajaReal, MaximoCajaReal))
+        generales.FactorDF = *factor;
+    }
     return true;
   }
   conexion.cerrar();

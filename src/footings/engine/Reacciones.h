@@ -28,10 +28,9 @@ struct GeneralesReacciones {
   double FactorDF = 0;
 };
 
-// Opens the reaction file and reads the one row of its general table (DGenerales, or Generales
-// as the pile-cap capture names it). False when the file cannot be opened or that table read, and
-// false with the reason in `error` when the table holds no row or more than one, or when
-// NumeroEjes (0..32767) or FactorDF (a finite number) is out of range.
+// Opens the reaction file and reads the first row of its general table (DGenerales, or Generales
+// as the pile-cap capture names it), when it has one; a value out of range (NumeroEjes 0..32767,
+// FactorDF a finite number) is read as 0. False when the file cannot be opened or that table read.
 bool AbrirReacciones(Conexion& conexion, const QString& archivo, GeneralesReacciones& generales,
                      QString* error = nullptr);
 

@@ -13,13 +13,12 @@ const QString kEncabezado = QStringLiteral("Análisis y Diseño de Zapatas");
 // The footing sheets set their section rows off by a blank, like every other label.
 void SeccionZapata(HojaResultados& h, const QString& titulo, uint32_t fondo) { h.Seccion(QLatin1Char(' ') + titulo, fondo); }
 
-// Three rows per accepted bar size. The edge footings name every bar with "ø", also by designation.
-void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos, bool simboloSiempre = false) {
+// Three rows per accepted bar size. The heading names every bar with "ø", also by designation.
+void BarrasDireccion(HojaResultados& h, const std::array<TextoBarras, 7>& textos) {
   for (int i = 1; i <= 6; ++i) {
     const TextoBarras& t = textos[static_cast<size_t>(i)];
     if (t.TextoPorMetro.trimmed().isEmpty()) continue;
-    const QString nombre = simboloSiempre ? QStringLiteral("ø") + NombreBarra(i, false) : NombreBarra(i);
-    h.Agregar(QStringLiteral("Diámetro: ") + nombre + QStringLiteral("  (Gancho = ") +
+    h.Agregar(QStringLiteral("Diámetro: ø") + NombreBarra(i, false) + QStringLiteral("  (Gancho = ") +
                   Formato(Gancho, QStringLiteral("0.00")) + QStringLiteral(")"),
               EstiloFila::Subtitulo);
     h.Agregar(QStringLiteral(" Por Metro Lineal: ") + t.TextoPorMetro);
@@ -146,9 +145,9 @@ HojaResultados HojaResultadosLindero(const DatosZapataT& z, const DatosGenerales
     h.Valor(QStringLiteral("Tensor ASY Total = "), z.ASTY, p2, cm2);
   }
   SeccionZapata(h, SeccionDiametrosXLindero, RGB(252, 225, 205));
-  BarrasDireccion(h, armaduras.TextosBarrasX, true);
+  BarrasDireccion(h, armaduras.TextosBarrasX);
   SeccionZapata(h, SeccionDiametrosYLindero, RGB(252, 225, 205));
-  BarrasDireccion(h, armaduras.TextosBarrasY, true);
+  BarrasDireccion(h, armaduras.TextosBarrasY);
   h.filaActiva = 2;
   return h;
 }

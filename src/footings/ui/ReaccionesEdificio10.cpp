@@ -20,6 +20,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/AyudasVentana.h"
+#include "core/ui/ImagenesFiltro.h"
 #include "core/ui/MensajeBox.h"
 #include "footings/ui/ZapataDatos.h"
 #include "platform/drawing/Superficie.h"
@@ -101,6 +102,9 @@ void ReaccionesEdificio10::Iniciar() {
   QzButton9 = Boton(Panel1, "QzButton9", QStringLiteral("Filtrar Casos"), QStringLiteral("Filtrar Reacciones"),
                     QStringLiteral("Filtrar las reacciones en las fundaciones\nmás desfavorables. "));
   QzButton8 = Boton(Panel1, "QzButton8", QStringLiteral("Retorno"), QString(), QStringLiteral(" Retorno "));
+  Image1 = ImagenRetorno();
+  Image2 = ImagenFiltrado();
+  QzButton8->SetPicture(Image1);
   SSPanel2 = new VyrPanel(Panel1);
   SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
   SSPanel2->setToolTip(QStringLiteral(" La Base de Datos esta Filtrada "));
@@ -315,6 +319,12 @@ void ReaccionesEdificio10::showEvent(QShowEvent* e) {
   });
 }
 
+// The data dialog opens the list under the busy pointer; the list is browsed under the default one.
+void ReaccionesEdificio10::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
 void ReaccionesEdificio10::keyPressEvent(QKeyEvent* e) {
   // The cap's list answers no key of its own: Esc leaves it open, as "Retorno" is the way out.
   if (e->key() == Qt::Key_Escape) {
@@ -387,6 +397,7 @@ void ReaccionesEdificio10::Filtrar() {
     SSPanel2->show();
     SSPanel2->SetPictureAnimEnabled(true);
   }
+  QzButton8->SetPicture(Image2);
   QzButton8->setToolTip(QStringLiteral(" Quitar el Filtro "));
   filtrado_ = -1;
   Spread1->setFocus();
@@ -400,6 +411,7 @@ void ReaccionesEdificio10::Retorno() {
   for (int r = 1; r <= Spread1->filas(); ++r) Spread1->setRowHidden(r - 1, false);
   SSPanel2->SetPictureAnimEnabled(false);
   SSPanel2->hide();
+  QzButton8->SetPicture(Image1);
   QzButton8->setToolTip(QStringLiteral(" Retorno "));
   filtrado_ = 0;
   if (Spread1->filas() > 0) Spread1->fijarCeldaActiva(3, 1);

@@ -91,12 +91,14 @@ class ReaccionesEdificio10 : public QDialog {
   VyrButton* QzButton9 = nullptr;
   VyrButton* QzButton8 = nullptr;
   VyrPanel* SSPanel2 = nullptr;
+  QPixmap Image1, Image2;  // QzButton8's picture: close, and remove the filter
   VyrPanel* Panel1 = nullptr;
   QMenu* Clip1 = nullptr;
   VyrToolTip* Tip1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:

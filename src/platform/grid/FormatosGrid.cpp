@@ -68,7 +68,7 @@ void CopiarBloque(Grid& Rejilla, int32_t Columna1, int32_t Fila1, int32_t Column
   Rejilla.copiarBloque({Columna1, Fila1, Columna2, Fila2});
 }
 
-void PegarBloque(Grid& Rejilla, int32_t Columna, int32_t Fila) { Rejilla.pegar(Columna, Fila); }
+void PegarBloque(Grid& Rejilla, int32_t Columna, int32_t Fila) { Rejilla.pegar(Columna, Fila, true); }
 
 void CopiarBloqueSeleccionado(Grid& Rejilla) {
   auto& b = BloqueSeleccionado;

@@ -48,7 +48,8 @@ void FormatoColumnaSpread(Grid& Rejilla, int16_t Fila);
 void CopiarBloque(Grid& Rejilla, int32_t Columna1, int32_t Fila1, int32_t Columna2, int32_t Fila2);
 
 // The clipboard's cells are pasted from (Columna, Fila) to the right and downwards; what falls
-// outside the sheet is dropped and number cells refuse text.
+// outside the sheet is dropped and number cells refuse text. A read-only sheet takes them too:
+// its mode keeps only the keys from editing.
 void PegarBloque(Grid& Rejilla, int32_t Columna, int32_t Fila);
 
 // "Copiar" of a grid window's pop-up: the stored block, or the active cell when none is stored,

@@ -941,8 +941,8 @@ void Grid::copiarBloque(const Bloque& bloque) const {
   QGuiApplication::clipboard()->setText(textoBloque(bloque));
 }
 
-bool Grid::pegarTexto(int columna, int fila, const QString& texto) {
-  if (modo_ != ModoOperacion::Normal) return false;
+bool Grid::pegarTexto(int columna, int fila, const QString& texto, bool aunqueSoloLectura) {
+  if (modo_ != ModoOperacion::Normal && !aunqueSoloLectura) return false;
   if (columna < 1 || fila < 1) return false;
   QString normal = texto;
   normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -963,7 +963,9 @@ bool Grid::pegarTexto(int columna, int fila, const QString& texto) {
   return pegado;
 }
 
-bool Grid::pegar(int columna, int fila) { return pegarTexto(columna, fila, QGuiApplication::clipboard()->text()); }
+bool Grid::pegar(int columna, int fila, bool aunqueSoloLectura) {
+  return pegarTexto(columna, fila, QGuiApplication::clipboard()->text(), aunqueSoloLectura);
+}
 
 // ---- corner
 

@@ -158,11 +158,12 @@ class Grid : public QTableWidget {
 
   // Clipboard: tab-separated cells, one line per row, as shown. Pasting places the cells from
   // (columna, fila) to the right and downwards and keeps only what fits in the sheet; number
-  // cells refuse text. Nothing is pasted in SoloLectura or SeleccionSencilla mode.
+  // cells refuse text. Nothing is pasted in SoloLectura or SeleccionSencilla mode, unless the
+  // window pastes `aunqueSoloLectura` (a menu's "Pegar": the mode keeps only the keys from editing).
   QString textoBloque(const Bloque& bloque) const;
   void copiarBloque(const Bloque& bloque) const;
-  bool pegarTexto(int columna, int fila, const QString& texto);
-  bool pegar(int columna, int fila);
+  bool pegarTexto(int columna, int fila, const QString& texto, bool aunqueSoloLectura = false);
+  bool pegar(int columna, int fila, bool aunqueSoloLectura = false);
 
   // `celdasAlPedir`: the cells are read from the grid when asked for (the grid must outlive the copy).
   InstantaneaGrid instantanea(bool celdasAlPedir = false) const;
