@@ -45,7 +45,7 @@ inline std::pair<double, double> DistanciasCaja(const QRect& c, double cx, doubl
 // about each axis on the row its name was asked for, centred in it). With `centrados` every name
 // stands in its own circle, centred on its axis, and outside every other circle; otherwise (circles
 // that run over each other) no name stands in the middle of another's circle, the square inside it.
-// Either way no column is read as another's, and each name is nearer its own axis than any other.
+// Either way no column is read as another's.
 inline void NombresEnSusCirculos(const Superficie& s, const std::string& donde, bool centrados = true) {
   const DatosFranjaT& f = DatosFranja;
   const std::vector<double> x = ColumnasDeEjes(s);
@@ -74,11 +74,6 @@ inline void NombresEnSusCirculos(const Superficie& s, const std::string& donde, 
                                     : e.caja.intersects(QRectF(x[j] - medio, yc - medio, 2 * medio, 2 * medio).toRect());
       EXPECT_FALSE(dentro) << donde << ": \"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y()
                            << " inside the circle of axis " << j << " at x = " << x[j];
-      // Names read in axis order: each nearer its own axis than any other.
-      const double medioNombre = e.caja.left() + e.caja.width() / 2.0;
-      EXPECT_LT(std::abs(medioNombre - x[i]), std::abs(medioNombre - x[j]))
-          << donde << ": \"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y()
-          << " nearer axis " << j << " at x = " << x[j] << " than its own at x = " << x[i];
     }
   }
 }

@@ -1958,8 +1958,8 @@ TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
 }
 // Columns closer than their circles even at the strip's own fit (0.6 m spans on a picture 130
 // pixels wide): the circles run over each other, and a name that has no room in its own circle
-// stands clear of the others' rather than in one of them, and nearer its own axis than any other
-// (before, axis 2's name stood in axis 3's circle and axis 3's outside it; then beyond axis 3).
+// stands clear of the others' rather than in one of them (before, axis 2's name stood in axis 3's
+// circle and axis 3's outside it).
 TEST_F(GraficoFranja, NingunNombreDeEjeEnElCirculoDeOtro) {
   for (const bool viga : {false, true}) {
     FranjaDeMuestra(viga, {0.6, 0.6});

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -530,34 +529,12 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
     // The name sits in its circle, and no other label inside it: a name read in another's circle
     // names the wrong column. Where a neighbour's circle runs over it (columns closer than their
-    // circles at the strip's own fit), the middle kept free stops half-way to each neighbour, and
-    // the name keeps to its own column, between those half-ways, so that names read in axis order.
+    // circles at the strip's own fit), it keeps to its own circle where it can.
     const double lado = radioCirculo * std::sqrt(2.0);
+    const QLineF dentro = RegistrarRectanguloObstaculo(sup, QRectF(xc - lado / 2, yc - lado / 2, lado, lado));
     const int r = static_cast<int>(std::ceil(radioCirculo));
-    // Half-way to the neighbouring present columns.
-    const auto presente = [&](int j) {
-      return static_cast<size_t>(j) < columnas.size() && columnas[static_cast<size_t>(j)].presente;
-    };
-    double izquierda = -std::numeric_limits<double>::infinity(), derecha = std::numeric_limits<double>::infinity();
-    for (int j = i - 1; j >= 1; --j)
-      if (presente(j)) {
-        izquierda = (m.XEje(j) + xc) / 2.0;
-        break;
-      }
-    for (int j = i + 1; j <= m.Ejes(); ++j)
-      if (presente(j)) {
-        derecha = (xc + m.XEje(j)) / 2.0;
-        break;
-      }
-    const double desde = std::max(xc - lado / 2, izquierda), hasta = std::min(xc + lado / 2, derecha);
-    const QLineF dentro = RegistrarRectanguloObstaculo(sup, QRectF(desde, yc - lado / 2, hasta - desde, lado));
-    const bool encimados = xc - r < izquierda || xc + r > derecha;
-    const QRect zona = encimados ? QRect(QPoint(static_cast<int>(std::ceil(std::max(izquierda, 0.0))), 0),
-                                         QPoint(static_cast<int>(std::floor(std::min(derecha, sup.ScaleWidth() - 1.0))),
-                                                sup.ScaleHeight() - 1))
-                                 : QRect(xc - r, yc - r, 2 * r + 1, 2 * r + 1);
-    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0, zona, {dentro});
-    m.rotulos.back().zonaEntera = encimados;
+    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0, QRect(xc - r, yc - r, 2 * r + 1, 2 * r + 1),
+                  {dentro});
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
                    astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
