@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <string>
 #include <utility>
@@ -746,6 +748,61 @@ TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
       EXPECT_GE(vistos, 10);
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
+  }
+  EstadoDibujo();
+}
+
+// MC-1's pressure views with their labels brought inside: the caption block is placed before the
+// values, as at the view's own scale, and keeps as near its row as then; only where it would crowd
+// a value beyond two of its letters (the 800-pixel window's 204 px) do the values go first.
+TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const ResultadosMuroT& r = ResultadosMuro;
+  const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
+  const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
+  struct Caso {
+    const char* como;
+    QSize lienzo;
+    bool sismico;
+    std::optional<int> subidaDelBloque;  // placed before the values, as the picture drawn block first
+  };
+  const Caso casos[] = {
+      {"540 x 700, static: no value needs the block after it", {540, 700}, false, 59},
+      {"540 x 700, seismic", {540, 700}, true, 83},
+      {"204 x 657, static: the block placed first would crowd the surcharge's value", {204, 657}, false, {}},
+      {"204 x 657, seismic", {204, 657}, true, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    const QStringList valores =
+        c.sismico ? QStringList{tf(r.EaX), tf(r.EaY), tf(r.DeltaEa), tf(r.FSMuro), tf(r.PesoMuro), tf(r.Bloque1),
+                                tf(r.Bloque2), tf(r.Bloque3), tf(r.FzaRoceS), tf(r.EP)}
+                  : QStringList{tf(r.EaX), tf(r.EaY), tf(r.Ews), tf(r.FSobreCarga), tf(r.PesoMuro), tf(r.Bloque1),
+                                tf(r.Bloque2), tf(r.Bloque3), tf(r.FzaRoce), tf(r.EP)};
+    EstadoDibujo();
+    Superficie s(c.lienzo.width(), c.lienzo.height());
+    (c.sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
+    const auto t = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                [&](const EtiquetaColocada& e) { return e.texto == titulo; });
+    ASSERT_NE(t, s.Etiquetas().end());
+    const QPoint bloque = t->colocado - t->pedido;
+    if (c.subidaDelBloque) {
+      EXPECT_EQ(-bloque.y(), *c.subidaDelBloque) << "block moved by " << bloque.x() << ", " << bloque.y();
+    }
+    int letra = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (valores.contains(e.texto) && e.angulo == 0) letra = std::max(letra, e.caja.height());
+    ASSERT_GT(letra, 0);
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!valores.contains(e.texto)) continue;
+      const QPoint d = e.colocado - e.pedido;
+      EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), 2 * letra)
+          << "\"" << e.texto.toStdString() << "\" moved by " << d.x() << ", " << d.y();
+    }
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
   }
   EstadoDibujo();
 }
