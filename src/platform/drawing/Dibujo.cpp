@@ -184,17 +184,27 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
                      std::max(superficie.ScaleHeight(), pedidaFuera.height()));
   const int letra = QFontMetrics(superficie.Font()).height();
   // A value is read as the force or the length it stands by: on a surface too small for the drawing
-  // it is not carried across what lies between. Further out than a letter's height it takes a free
-  // place inside within that reach, or stays where asked.
+  // it is not carried across what lies between. Further out than a letter's height (with declared
+  // captions, than its reach: cut by the edge it would read as another number) it takes a free place
+  // inside within that reach, or stays where asked.
   const bool porSuAncho = !leyendasDeclaradas && (3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
                                                   3 * pedidaFuera.height() >= superficie.ScaleHeight());
   const bool valor = etiquetasHaciaDentro && !leyenda && !porSuAncho;
+  const int alcance = leyendasDeclaradas ? kAlcanceValor * letra : letra;
   if (valor && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
     std::optional<QPoint> d;
     if (!zona.isNull())
-      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, letra);
-    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, letra);
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, alcance);
+    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance);
     if (d) return *d;
+    if (leyendasDeclaradas && sobreLineas) {
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance, true);
+      if (d) {
+        *sobreLineas = true;
+        despejada = false;
+        return *d;
+      }
+    }
     adentro = QPoint();
   }
   const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
