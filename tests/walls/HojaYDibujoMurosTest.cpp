@@ -807,6 +807,41 @@ TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
   EstadoDibujo();
 }
 
+// MC-1's diagrams and reinforcement views, fitted and in the 800-pixel window's 204 px: the view's
+// heading stands under the wall's title, both brought inside as one (before, at 204 px the heading
+// was carried above the title).
+TEST(DibujoMuro, EncabezadoDeLaVistaBajoElTitulo) {
+  GeneralesMuros();
+  DatosMuroCantileverT m = prueba::MuroMC1();
+  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
+  DatosMuroCantilever = m;
+  const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
+  struct Caso {
+    const char* como;
+    void (*vista)(Superficie&, const DatosGeneralesDisenoT&);
+    QString encabezado;
+  };
+  const Caso casos[] = {
+      {"diagrams", DibujarDiagramasMuroC, QStringLiteral("DIAGRAMAS DE CORTE (VU) Y MOMENTOS (MU) (ENVOLVENTE)")},
+      {"reinforcement", DibujarRefuerzoMuroC, QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE")},
+  };
+  for (const Caso& c : casos)
+    for (const QSize lienzo : {QSize(704, 680), QSize(204, 657)}) {
+      SCOPED_TRACE(std::string(c.como) + " at " + std::to_string(lienzo.width()));
+      EstadoDibujo();
+      Superficie s(lienzo.width(), lienzo.height());
+      c.vista(s, DatosGeneralesDiseno);
+      const auto buscar = [&](const QString& t) {
+        return std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& e) { return e.texto == t; });
+      };
+      const auto t = buscar(titulo), e = buscar(c.encabezado);
+      ASSERT_NE(t, s.Etiquetas().end());
+      ASSERT_NE(e, s.Etiquetas().end());
+      EXPECT_GT(e->caja.top(), t->caja.bottom()) << "title at " << t->caja.top() << ", heading at " << e->caja.top();
+    }
+  EstadoDibujo();
+}
+
 // MC-1 on its report page and in the window at 1280 x 800: the active thrust's value stands on its
 // arrow's row just past the tail, with the surcharge band right of it, not beyond the band where it
 // reads as the band's; the title keeps off the surcharge's arrowheads on the wall's top.

@@ -1157,11 +1157,13 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
-  ColocarLeyenda(sup, titulo, x, yT - mt.h, 0);
+  // The title and the view's heading under it move as one, so that neither crosses the other.
+  std::vector<LineaBloque> cabecera{{titulo, {x, yT - mt.h}, sup.Font()}};
   sup.FijarFontBold(false);
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
   MedirTexto(sup, vista, 9, m.e1);
-  ColocarLeyenda(sup, vista, x, pxm(yT + 5 * e2), 0);
+  cabecera.push_back({vista, {x, pxm(yT + 5 * e2)}, sup.Font()});
+  ColocarBloque(sup, cabecera);
 }
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -1340,11 +1342,12 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
       y = std::max(y, 6);
     }
-    ColocarLeyenda(sup, titulo, x, y, 0);
+    std::vector<LineaBloque> cabecera{{titulo, {x, y}, sup.Font()}};
     sup.FijarFontBold(false);
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
     MedirTexto(sup, encabezado, 9, m.e1);
-    ColocarLeyenda(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
+    cabecera.push_back({encabezado, {x, pxm(y + mt.h + 5 * fm)}, sup.Font()});
+    ColocarBloque(sup, cabecera);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }
