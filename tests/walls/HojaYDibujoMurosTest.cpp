@@ -785,9 +785,8 @@ TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
     EstadoDibujo();
     Superficie s(c.lienzo.width(), c.lienzo.height());
     (c.sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
-    const auto t = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
-                                [&](const EtiquetaColocada& e) { return e.texto == titulo; });
-    ASSERT_NE(t, s.Etiquetas().end());
+    const EtiquetaColocada* t = Etiqueta(s, titulo);
+    ASSERT_NE(t, nullptr);
     const QPoint bloque = t->colocado - t->pedido;
     if (c.subidaDelBloque) {
       EXPECT_EQ(-bloque.y(), *c.subidaDelBloque) << "block moved by " << bloque.x() << ", " << bloque.y();
@@ -831,12 +830,9 @@ TEST(DibujoMuro, EncabezadoDeLaVistaBajoElTitulo) {
       EstadoDibujo();
       Superficie s(lienzo.width(), lienzo.height());
       c.vista(s, DatosGeneralesDiseno);
-      const auto buscar = [&](const QString& t) {
-        return std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(), [&](const EtiquetaColocada& e) { return e.texto == t; });
-      };
-      const auto t = buscar(titulo), e = buscar(c.encabezado);
-      ASSERT_NE(t, s.Etiquetas().end());
-      ASSERT_NE(e, s.Etiquetas().end());
+      const EtiquetaColocada *t = Etiqueta(s, titulo), *e = Etiqueta(s, c.encabezado);
+      ASSERT_NE(t, nullptr);
+      ASSERT_NE(e, nullptr);
       EXPECT_GT(e->caja.top(), t->caja.bottom()) << "title at " << t->caja.top() << ", heading at " << e->caja.top();
     }
   EstadoDibujo();
