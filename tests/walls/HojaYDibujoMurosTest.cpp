@@ -701,15 +701,19 @@ TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
   EstadoDibujo();
 }
 
+// MC-1 analysed, as the window holds it before it draws: false where the analysis refuses it.
+bool MuroMC1Calculado() {
+  GeneralesMuros();
+  DatosMuroCantilever = prueba::MuroMC1();
+  return CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto();
+}
+
 // MC-1's pressure views in the 800-pixel window (a drawing 204 px wide, drawn at its fitted scale
 // with the labels brought inside): every force's value, the ones asked for inside among the crowd
 // too, stands within two of its letters of the place its arrow gives it, the reach within which
 // the window at 1280 x 800 places them all; beyond it the value would read as a neighbour's.
 TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
-  GeneralesMuros();
-  DatosMuroCantileverT m = prueba::MuroMC1();
-  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-  DatosMuroCantilever = m;
+  ASSERT_TRUE(MuroMC1Calculado());
   const ResultadosMuroT& r = ResultadosMuro;
   const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
   const auto presion = [](double v) { return Formato(v, "0.00") + QStringLiteral(" tf/m2"); };
@@ -756,10 +760,8 @@ TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
 // values, as at the view's own scale, and keeps as near its row as then; only where it would crowd
 // a value beyond two of its letters (the 800-pixel window's 204 px) do the values go first.
 TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
-  GeneralesMuros();
-  DatosMuroCantileverT m = prueba::MuroMC1();
-  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-  DatosMuroCantilever = m;
+  ASSERT_TRUE(MuroMC1Calculado());
+  const DatosMuroCantileverT& m = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
   const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
@@ -810,10 +812,8 @@ TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
 // heading stands under the wall's title, both brought inside as one (before, at 204 px the heading
 // was carried above the title).
 TEST(DibujoMuro, EncabezadoDeLaVistaBajoElTitulo) {
-  GeneralesMuros();
-  DatosMuroCantileverT m = prueba::MuroMC1();
-  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-  DatosMuroCantilever = m;
+  ASSERT_TRUE(MuroMC1Calculado());
+  const DatosMuroCantileverT& m = DatosMuroCantilever;
   const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
   struct Caso {
     const char* como;
