@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <string>
 #include <utility>
@@ -699,15 +701,19 @@ TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
   EstadoDibujo();
 }
 
+// MC-1 analysed, as the window holds it before it draws: false where the analysis refuses it.
+bool MuroMC1Calculado() {
+  GeneralesMuros();
+  DatosMuroCantilever = prueba::MuroMC1();
+  return CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto();
+}
+
 // MC-1's pressure views in the 800-pixel window (a drawing 204 px wide, drawn at its fitted scale
 // with the labels brought inside): every force's value, the ones asked for inside among the crowd
 // too, stands within two of its letters of the place its arrow gives it, the reach within which
 // the window at 1280 x 800 places them all; beyond it the value would read as a neighbour's.
 TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
-  GeneralesMuros();
-  DatosMuroCantileverT m = prueba::MuroMC1();
-  ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-  DatosMuroCantilever = m;
+  ASSERT_TRUE(MuroMC1Calculado());
   const ResultadosMuroT& r = ResultadosMuro;
   const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
   const auto presion = [](double v) { return Formato(v, "0.00") + QStringLiteral(" tf/m2"); };
@@ -747,6 +753,88 @@ TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
   }
+  EstadoDibujo();
+}
+
+// MC-1's pressure views with their labels brought inside: the caption block is placed before the
+// values, as at the view's own scale, and keeps as near its row as then; only where it would crowd
+// a value beyond two of its letters (the 800-pixel window's 204 px) do the values go first.
+TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
+  ASSERT_TRUE(MuroMC1Calculado());
+  const DatosMuroCantileverT& m = DatosMuroCantilever;
+  const ResultadosMuroT& r = ResultadosMuro;
+  const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
+  const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
+  struct Caso {
+    const char* como;
+    QSize lienzo;
+    bool sismico;
+    std::optional<int> subidaDelBloque;  // placed before the values, as the picture drawn block first
+  };
+  const Caso casos[] = {
+      {"540 x 700, static: no value needs the block after it", {540, 700}, false, 59},
+      {"540 x 700, seismic", {540, 700}, true, 83},
+      {"204 x 657, static: the block placed first would crowd the surcharge's value", {204, 657}, false, {}},
+      {"204 x 657, seismic", {204, 657}, true, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    const QStringList valores =
+        c.sismico ? QStringList{tf(r.EaX), tf(r.EaY), tf(r.DeltaEa), tf(r.FSMuro), tf(r.PesoMuro), tf(r.Bloque1),
+                                tf(r.Bloque2), tf(r.Bloque3), tf(r.FzaRoceS), tf(r.EP)}
+                  : QStringList{tf(r.EaX), tf(r.EaY), tf(r.Ews), tf(r.FSobreCarga), tf(r.PesoMuro), tf(r.Bloque1),
+                                tf(r.Bloque2), tf(r.Bloque3), tf(r.FzaRoce), tf(r.EP)};
+    EstadoDibujo();
+    Superficie s(c.lienzo.width(), c.lienzo.height());
+    (c.sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(s, DatosGeneralesDiseno);
+    const EtiquetaColocada* t = Etiqueta(s, titulo);
+    ASSERT_NE(t, nullptr);
+    const QPoint bloque = t->colocado - t->pedido;
+    if (c.subidaDelBloque) {
+      EXPECT_EQ(-bloque.y(), *c.subidaDelBloque) << "block moved by " << bloque.x() << ", " << bloque.y();
+    }
+    int letra = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (valores.contains(e.texto) && e.angulo == 0) letra = std::max(letra, e.caja.height());
+    ASSERT_GT(letra, 0);
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!valores.contains(e.texto)) continue;
+      const QPoint d = e.colocado - e.pedido;
+      EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), 2 * letra)
+          << "\"" << e.texto.toStdString() << "\" moved by " << d.x() << ", " << d.y();
+    }
+    EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
+  }
+  EstadoDibujo();
+}
+
+// MC-1's diagrams and reinforcement views, fitted and in the 800-pixel window's 204 px: the view's
+// heading stands under the wall's title, both brought inside as one (before, at 204 px the heading
+// was carried above the title).
+TEST(DibujoMuro, EncabezadoDeLaVistaBajoElTitulo) {
+  ASSERT_TRUE(MuroMC1Calculado());
+  const DatosMuroCantileverT& m = DatosMuroCantilever;
+  const QString titulo = m.Titulo + QStringLiteral(" (") + m.Nombre + QStringLiteral(")");
+  struct Caso {
+    const char* como;
+    void (*vista)(Superficie&, const DatosGeneralesDisenoT&);
+    QString encabezado;
+  };
+  const Caso casos[] = {
+      {"diagrams", DibujarDiagramasMuroC, QStringLiteral("DIAGRAMAS DE CORTE (VU) Y MOMENTOS (MU) (ENVOLVENTE)")},
+      {"reinforcement", DibujarRefuerzoMuroC, QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE")},
+  };
+  for (const Caso& c : casos)
+    for (const QSize lienzo : {QSize(704, 680), QSize(204, 657)}) {
+      SCOPED_TRACE(std::string(c.como) + " at " + std::to_string(lienzo.width()));
+      EstadoDibujo();
+      Superficie s(lienzo.width(), lienzo.height());
+      c.vista(s, DatosGeneralesDiseno);
+      const EtiquetaColocada *t = Etiqueta(s, titulo), *e = Etiqueta(s, c.encabezado);
+      ASSERT_NE(t, nullptr);
+      ASSERT_NE(e, nullptr);
+      EXPECT_GT(e->caja.top(), t->caja.bottom()) << "title at " << t->caja.top() << ", heading at " << e->caja.top();
+    }
   EstadoDibujo();
 }
 

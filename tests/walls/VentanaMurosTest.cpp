@@ -1211,7 +1211,8 @@ TEST_F(VentanaMuros, UnBloqueoDeOtroProgramaSeNombraEnElMuroDeGravedad) {
 // the title: shrunk no further than half the fitted scale (0.55 of the width for L + 2 m or 0.7 of
 // the height for H + T + 2 m, from the analysis), labels apart, and the title block moved as one,
 // its column and its order kept (before, the pressure views shrank MG-1 to a few pixels per metre
-// and tore the title from its checks).
+// and tore the title from its checks); no force's value is cut by the edge, where it reads as another
+// number (before, the seismic view showed "1.776 tf" as "76 tf" and "0.630 tf" as "0.63").
 TEST_F(VentanaMuros, MuroDeGravedadEstrechoConservaEscalaYBloqueDelTitulo) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-estrecho")));
   ASSERT_FALSE(archivo.isEmpty());
@@ -1245,6 +1246,12 @@ TEST_F(VentanaMuros, MuroDeGravedadEstrechoConservaEscalaYBloqueDelTitulo) {
     }
     ASSERT_NE(cabeza, nullptr);
     EXPECT_GE(lineas, v == 0 ? 2 : 5);
+    const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if ((e.texto.endsWith(" tf") || e.texto.endsWith(" tf/m2")) && e.caja.intersects(lienzo)) {
+        EXPECT_TRUE(lienzo.contains(e.caja)) << "\"" << e.texto.toStdString() << "\" cut by the edge at " << e.caja.x()
+                                             << ", " << e.caja.y();
+      }
   }
 }
 

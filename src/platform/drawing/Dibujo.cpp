@@ -171,10 +171,12 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // brought inside (EtiquetasHaciaDentro), a piece past an edge first looks for its place inside,
 // and a value keeps near its anchor; a caption (a `leyenda`: a title, a caption line, a block of
 // lines; or, unless the drawing declares its captions, a line across a third of the surface) is
-// brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines.
+// brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines,
+// `masAllaDelAlcance` where it was carried beyond its reach.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
-                bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr) {
+                bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
+                bool* masAllaDelAlcance = nullptr) {
   QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
   // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
   // the surface keeps to the edge it was laid against.
@@ -182,17 +184,27 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
                      std::max(superficie.ScaleHeight(), pedidaFuera.height()));
   const int letra = QFontMetrics(superficie.Font()).height();
   // A value is read as the force or the length it stands by: on a surface too small for the drawing
-  // it is not carried across what lies between. Further out than a letter's height it takes a free
-  // place inside within that reach, or stays where asked.
+  // it is not carried across what lies between. Further out than a letter's height (with declared
+  // captions, than its reach: cut by the edge it would read as another number) it takes a free place
+  // inside within that reach, or stays where asked.
   const bool porSuAncho = !leyendasDeclaradas && (3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
                                                   3 * pedidaFuera.height() >= superficie.ScaleHeight());
   const bool valor = etiquetasHaciaDentro && !leyenda && !porSuAncho;
+  const int alcance = leyendasDeclaradas ? kAlcanceValor * letra : letra;
   if (valor && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
     std::optional<QPoint> d;
     if (!zona.isNull())
-      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, letra);
-    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, letra);
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, alcance);
+    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance);
     if (d) return *d;
+    if (leyendasDeclaradas && sobreLineas) {
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance, true);
+      if (d) {
+        *sobreLineas = true;
+        despejada = false;
+        return *d;
+      }
+    }
     adentro = QPoint();
   }
   const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
@@ -216,9 +228,11 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
       }
     }
   }
+  const bool alcanzado = d.has_value();
   if (!d && !zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
   if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
   despejada = d.has_value();
+  if (masAllaDelAlcance) *masAllaDelAlcance = valor && leyendasDeclaradas && despejada && !alcanzado;
   return adentro + d.value_or(QPoint());
 }
 
@@ -253,7 +267,7 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   bool sobreLineas = false;
   const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera,
-                            leyenda, &sobreLineas);
+                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance);
   e.colocado += d;
   e.caja = pedida.translated(d);
   if (sobreLineas)

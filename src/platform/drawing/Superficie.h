@@ -51,6 +51,9 @@ struct EtiquetaColocada {
   bool despejada = true;
   // Obstacles this label may cross: the outline of what it names where it stands on it.
   std::vector<QLineF> cruzables{};
+  // True for a value brought inside that found no free place within its reach of its anchor and
+  // was carried further, where it may read as a neighbour's.
+  bool masAllaDeSuAlcance = false;
 };
 
 // A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.

@@ -72,9 +72,10 @@ double corrimientoVerticalMuro = 0.0;
 // The box of a pressure view's caption block as drawn, and how many labels came before it; what
 // the workbook's fit leaves out of the wall's room.
 QRect bloqueMuro;
-// While labels are brought inside, the pressure views place their values before the caption block,
-// unless the block found no place around them (a surface too short): then the block goes first.
-bool bloqueAntesDeLosValores = false;
+// While labels are brought inside, the pressure views place their caption block before the values,
+// as at their own scale, unless a value would then be carried beyond its reach: then the values go
+// first and the block finds its place around them.
+bool valoresAntesDelBloque = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
 
 // A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
@@ -790,9 +791,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
               QStringLiteral(") > ") + F2(generales.Qadm),
           true);
   for (LineaBloque& l : bloque) l.punto.setX(xt);
-  // Brought inside a surface too small for the drawing, the block moves as far as it needs but a
-  // value keeps near its arrow: the values go first and the block finds its place around them.
-  const bool valoresAntes = EtiquetasTraidasDentro() && !bloqueAntesDeLosValores;
+  const bool valoresAntes = EtiquetasTraidasDentro() && valoresAntesDelBloque;
   if (valoresAntes) {
     marcarPuntos();
     m.pendientes->Colocar();
@@ -973,16 +972,26 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   }
   // As small as it may be, or smaller only with labels on one another: what still reaches out is
   // brought inside by the placement, where that puts no more labels on one another.
+  // A caption block goes first and a value keeps near its arrow around it; where the block would
+  // crowd a value beyond its reach, the values go first and the block moves as far as it needs.
   if (afuera > 0) {
-    for (const bool bloqueAntes : {false, true}) {
-      bloqueAntesDeLosValores = bloqueAntes;
+    const auto adentro = [&](bool valoresAntes) {
+      valoresAntesDelBloque = valoresAntes;
       {
         const EtiquetasHaciaDentro dentro(leyendas);
         dibujar();
       }
-      bloqueAntesDeLosValores = false;
-      if (RevisarEtiquetas(sup).size() <= choques) break;
-      if (bloqueAntes) dibujar();
+      valoresAntesDelBloque = false;
+      return RevisarEtiquetas(sup).size() <= choques;
+    };
+    const bool bloqueAntes = adentro(false);
+    const bool valorLejos = std::any_of(sup.Etiquetas().begin(), sup.Etiquetas().end(),
+                                        [](const EtiquetaColocada& e) { return e.masAllaDeSuAlcance; });
+    if ((!bloqueAntes || valorLejos) && !adentro(true)) {
+      if (bloqueAntes)
+        adentro(false);
+      else
+        dibujar();
     }
   }
   const double dibujado = ajuste;
@@ -1148,11 +1157,13 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   sup.FijarFontBold(true);
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
-  ColocarLeyenda(sup, titulo, x, yT - mt.h, 0);
+  // The title and the view's heading under it move as one, so that neither crosses the other.
+  std::vector<LineaBloque> cabecera{{titulo, {x, yT - mt.h}, sup.Font()}};
   sup.FijarFontBold(false);
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
   MedirTexto(sup, vista, 9, m.e1);
-  ColocarLeyenda(sup, vista, x, pxm(yT + 5 * e2), 0);
+  cabecera.push_back({vista, {x, pxm(yT + 5 * e2)}, sup.Font()});
+  ColocarBloque(sup, cabecera);
 }
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -1331,11 +1342,12 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
       x = std::clamp(x, 6, std::max(6, sup.ScaleWidth() - mt.w - 6));
       y = std::max(y, 6);
     }
-    ColocarLeyenda(sup, titulo, x, y, 0);
+    std::vector<LineaBloque> cabecera{{titulo, {x, y}, sup.Font()}};
     sup.FijarFontBold(false);
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
     MedirTexto(sup, encabezado, 9, m.e1);
-    ColocarLeyenda(sup, encabezado, x, pxm(y + mt.h + 5 * fm), 0);
+    cabecera.push_back({encabezado, {x, pxm(y + mt.h + 5 * fm)}, sup.Font()});
+    ColocarBloque(sup, cabecera);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }

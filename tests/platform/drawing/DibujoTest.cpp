@@ -692,6 +692,10 @@ TEST_F(Dibujo, TraidasDentroSoloLasLeyendasCruzanElDibujo) {
   const Caso casos[] = {
       {"a value past the right edge stays where asked", kValor, 260, 60, false, false, 0},
       {"a value kept pending past the right edge stays where asked", kPendienteValor, 260, 60, false, false, 0},
+      {"a value cut by the left edge, more than a letter out, comes inside within its reach", kValor, -20, 60, false,
+       true, 2},
+      {"a value kept pending, cut by the left edge, comes inside within its reach", kPendienteValor, -20, 60, false,
+       true, 2},
       {"a title past the right edge is brought inside", kLeyenda, 260, 60, false, true, 20},
       {"a caption kept pending past the right edge is brought inside", kPendienteLeyenda, 260, 60, false, true, 20},
       {"a value inside, crowded: over the line beside its place, clear of the labels", kValor, 52, 100, true, true, 2},
