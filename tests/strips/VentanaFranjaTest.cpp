@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <string>
@@ -172,11 +173,16 @@ TEST_F(VentanaFranja, ListaVistasYMovimiento) {
   EXPECT_TRUE(w.BtoMove[0]->Enabled());
   EXPECT_FALSE(w.BtoMove[1]->Enabled());
 
-  // The pop-up menu's edit entry and its tooltip.
+  // The pop-up menu's edit entry and its tooltip; the view buttons carry no tips.
   const QAction* editar = w.findChild<QAction*>(QStringLiteral("ID_Editar"));
   ASSERT_NE(editar, nullptr);
   EXPECT_EQ(editar->text(), "Editar la Fundación Seleccionada...");
   EXPECT_EQ(editar->toolTip(), " Editar la Zapata Seleccionada ");
+  for (VyrButton* b : w.BotonesVista) {
+    const auto [texto, titulo] = prueba::TipDe(b);
+    EXPECT_TRUE(texto.isEmpty() && titulo.isEmpty() && b->toolTip().isEmpty())
+        << b->objectName().toStdString() << ": \"" << texto.toStdString() << "\"";
+  }
 
   // A view button keeps the zoom and the pan; the picture export runs as drawing window 6.
   FactorZoom = 1.5;
@@ -527,20 +533,43 @@ TEST_F(VentanaFranja, FranjaDeLosaMasDelgadaQueElCorte) {
 
 // The report carries the three drawings of every strip when the pictures are asked for, each
 // with its print-resolution copy, and the report shows them; without them it shows none.
+// Its pictures are the views as the screen shows them, at the screen's zoom and pan, without the
+// background grid: the report turns the grid off and leaves it off, its tool as it stood.
 TEST_F(VentanaFranja, ReporteConSusDibujos) {
   Filas(FilasFranja("FR-2", 3) + FilasFranja("FR-1", 2));
   FranjaConReporte w;
   w.show();
   QApplication::processEvents();
-  FactorZoom = 2.0;  // the pictures are whole drawings whatever the screen's zoom
+  ASSERT_TRUE(w.Herramienta(QStringLiteral("ID_Cuadricula"))->isChecked());
+  FactorZoom = 2.0;
+  DesplazamientoX = 60.0f;
+  DesplazamientoY = -40.0f;
+  OpcionColorGrafico = 0;
   for (const int16_t imagenes : {int16_t(-1), int16_t(0)}) {
     OpcionImagenesReporte = imagenes;
+    OpcionCuadricula = -1;
     w.LLeneDatos();
-    EXPECT_EQ(FactorZoom, 2.0) << "the screen's zoom comes back";
+    EXPECT_EQ(OpcionCuadricula, 0) << "the report leaves the background grid off";
+    EXPECT_TRUE(w.Herramienta(QStringLiteral("ID_Cuadricula"))->isChecked()) << "and its tool as it stood";
+    EXPECT_EQ(FactorZoom, 2.0) << "the report keeps the screen's zoom";
+    EXPECT_EQ(DesplazamientoX, 60.0f);
+    EXPECT_EQ(DesplazamientoY, -40.0f);
     const FuenteDatosMemoria fuente = LeerBaseReporte(ArchivoBaseReporte(), {"Corridas", "CorridasLT", "CorridasColumnas"});
+    int comparadas = 0;
     for (const FilaReporte& fila : fuente.Filas("Corridas")) {
-      for (const char* c : {"Geometria", "Solicitaciones", "Refuerzo"}) {
+      for (int vista = 0; vista < 3; ++vista) {
+        const char* c = std::array{"Geometria", "Solicitaciones", "Refuerzo"}[static_cast<size_t>(vista)];
         const QImage imagen = QImage::fromData(fila.value(c).toByteArray());
+        // The selected strip, which the window holds again after the report, as its screen draws it.
+        if (imagenes != 0 && fila.value("Nombre").toString() == DatosFranja.Nombre) {
+          w.FijarVista(vista);
+          Superficie pantalla(imagen.width(), imagen.height());
+          w.DibujarVistaEn(pantalla);
+          ++comparadas;
+          EXPECT_TRUE(imagen.convertToFormat(QImage::Format_RGB32) ==
+                      pantalla.Imagen().convertToFormat(QImage::Format_RGB32))
+              << c << ": the view at the screen's zoom and pan";
+        }
         const QImage nitida = QImage::fromData(fila.value(QString(c) + "Impresion").toByteArray());
         if (imagenes == 0) {
           EXPECT_TRUE(imagen.isNull() && nitida.isNull()) << c;
@@ -555,6 +584,7 @@ TEST_F(VentanaFranja, ReporteConSusDibujos) {
         EXPECT_GT(oscuros, 200) << c;
       }
     }
+    EXPECT_EQ(comparadas, imagenes != 0 ? 3 : 0);
     const ReporteArmado r = AbrirReporteIndice(6);
     ASSERT_EQ(r.bloques.size(), 2);
     for (const BloqueArmado& b : r.bloques) {
@@ -564,8 +594,10 @@ TEST_F(VentanaFranja, ReporteConSusDibujos) {
       EXPECT_EQ(dibujos.size(), imagenes != 0 ? 3 : 0) << b.titulo.toStdString();
     }
   }
+  w.FijarVista(0);
   OpcionImagenesReporte = 0;
   FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0.0f;
 }
 
 // The workbook, the result report and the drawing report, each through its dialogs.

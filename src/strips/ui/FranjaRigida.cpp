@@ -10,7 +10,6 @@
 #include "diseno/engine/BaseReporte.h"
 #include "platform/drawing/GraficoBD.h"
 #include "platform/drawing/Superficie.h"
-#include "platform/drawing/VistaDibujo.h"
 #include "reports/engine/EstadoReportes.h"
 #include "reports/ui/OpcionesGrafico.h"
 #include "platform/db/BaseDatos.h"
@@ -36,10 +35,10 @@ ConfiguracionMarco ConfiguracionFranjaRigida(uint8_t modo) {
   c.tituloVentana = kTituloFranjas;
   c.ventanaActiva = 6;
   c.vistaReiniciaZoom = false;
-  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QStringLiteral(" Geometría de la Franja ")},
-              {QStringLiteral("VyrButton1"), QStringLiteral("Diagramas"),
-               QStringLiteral(" Diagramas de Cortes y Momentos ")},
-              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QStringLiteral(" Refuerzo de la Franja ")}};
+  // The view buttons carry no tips.
+  c.vistas = {{QStringLiteral("QzButton10"), QStringLiteral("Geometría"), QString()},
+              {QStringLiteral("VyrButton1"), QStringLiteral("Diagramas"), QString()},
+              {QStringLiteral("QzButton8"), QStringLiteral("Refuerzo"), QString()}};
   c.generales = {QStringLiteral("General"), QStringLiteral("Datos Generales"),
                  QStringLiteral("Editar los datos generales del proyecto. ")};
   c.nuevo = {QStringLiteral("Nueva"), QStringLiteral("Crear Franja"), QStringLiteral("Crear una nueva franja rígida. ")};
@@ -136,23 +135,18 @@ bool FranjaRigida::AgregarFilaReporte(Registros& reporte, int numero) {
 
 GraficosReporteFranja FranjaRigida::GraficosReporte() {
   GraficosReporteFranja g;
-  // Each view whole, without the grid: at the extents, not at the screen's zoom and pan.
-  const double zoom = FactorZoom;
-  const float panX = DesplazamientoX, panY = DesplazamientoY;
+  // Each view as the screen shows it, at its zoom and pan and in its drawing mode; the report
+  // has turned the background grid off.
   const EscalaDibujoT escala = EscalaDibujo;
-  const int16_t modo = ModoExportacion;
-  FactorZoom = 1.0;
-  DesplazamientoX = DesplazamientoY = 0.0f;
-  ModoExportacion = -1;
   const int efecto = EfectoGraficos();
   const int ancho = PixelesDeTwips(9000), alto = PixelesDeTwips(10500);
   for (int vista = 0; vista < 3; ++vista) {
     Superficie pantalla(ancho, alto);
-    DibujarConEtiquetasDentro(pantalla, [&] { DibujarVistaFranjaRigida(pantalla, vista, DatosGeneralesDiseno); });
+    DibujarVistaConEtiquetas(pantalla, vista);
     QImage imagen = pantalla.Imagen();
     Superficie impresion(ancho, alto);
     impresion.FijarResolucion(ResolucionGraficosReporte);
-    DibujarConEtiquetasDentro(impresion, [&] { DibujarVistaFranjaRigida(impresion, vista, DatosGeneralesDiseno); });
+    DibujarVistaConEtiquetas(impresion, vista);
     QImage nitida = impresion.Imagen();
     if (efecto >= 0) {
       imagen = AplicarEfecto(imagen, efecto);
@@ -163,12 +157,14 @@ GraficosReporteFranja FranjaRigida::GraficosReporte() {
     b.open(QIODevice::WriteOnly);
     nitida.save(&b, "PNG");
   }
-  FactorZoom = zoom;
-  DesplazamientoX = panX;
-  DesplazamientoY = panY;
   EscalaDibujo = escala;
-  ModoExportacion = modo;
   return g;
+}
+
+void FranjaRigida::LLeneDatos() {
+  // The grid stays off after the report, until its tool is clicked again.
+  OpcionCuadricula = 0;
+  MarcoFranjas::LLeneDatos();
 }
 
 // The general data are edited for the strips the list holds: an empty list opens no dialog.

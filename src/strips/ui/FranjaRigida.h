@@ -25,6 +25,7 @@ class FranjaRigida : public MarcoFranjas {
   void DibujarVistaFranja(Superficie& superficie, int vista) override;
   QString TablaReporte() const override;
   void AntesDelReporte() override;
+  void LLeneDatos() override;
   bool AgregarFilaReporte(Registros& reporte, int numero) override;
   void PrepararReporte(Conexion& conexion) override;
   void TerminarReporte() override;
