@@ -52,6 +52,26 @@ inline void ResponderMensaje(QWidget* w, int respuesta, QString* texto = nullptr
   m->Responder(static_cast<int16_t>(respuesta));
 }
 
+// While alive, answers every message box that shows with Aceptar and keeps its text, so a step
+// that should say nothing fails with the message instead of waiting on it.
+class ContestarMensajes {
+ public:
+  ContestarMensajes() {
+    t_.setInterval(5);
+    QObject::connect(&t_, &QTimer::timeout, [this] {
+      auto* m = qobject_cast<frmMsgBox*>(QApplication::activeModalWidget());
+      if (!m || !m->isVisible()) return;
+      textos.append(m->Text1->Caption());
+      m->Responder(0);
+    });
+    t_.start();
+  }
+  QStringList textos;
+
+ private:
+  QTimer t_;
+};
+
 inline void Clic(VyrButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
 // Types `texto` over the whole content of a number box, then leaves it with Tab.

@@ -208,16 +208,26 @@ TEST(Meyerhof, DatosRechazados) {
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.FS = 0; }));
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloI = 90; }));
   EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 90; }));  // infinite tangent
-  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 65; }));  // tan(1.4 phi) < 0: Ngamma < 0
-  EXPECT_TRUE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 90 / 1.4; }));
   EXPECT_FALSE(con([](ParametrosMeyerhofT& p) { p.AnguloF = 50; }));
-  // Above 50 degrees the formulas run on, up to where tan(1.4 phi) turns.
-  for (double grados : {55.0, 60.0, 64.0}) {
+  // Above 50 degrees the formulas run on, up to where tan(1.4 a) of the working angle a turns:
+  // a = phi under general shear, atan(2/3 tan phi) under local shear (64.29 degrees at phi 72.20).
+  struct Caso {
+    double grados;
+    int falla;  // 0 general, 1 local
+    bool calcula;
+  } casos[] = {{55.0, 0, true},  {60.0, 0, true},       {64.0, 0, true},  {90 / 1.4, 0, false},
+               {65.0, 0, false}, {65.0, 1, true},       {70.0, 1, true},  {72.0, 1, true},
+               {73.0, 1, false}, {72.2007859, 1, false}};
+  for (const Caso& c : casos) {
     ParametrosMeyerhofT p;
-    p.AnguloF = grados;
+    p.AnguloF = c.grados;
+    p.Falla = c.falla;
     const ResultadoMeyerhof r = CalcularMeyerhof(p);
-    EXPECT_FALSE(r.error.hay()) << grados << " " << r.error.mensaje.toStdString();
-    EXPECT_GT(r.Qult, 0.0) << grados;
+    EXPECT_EQ(!r.error.hay(), c.calcula) << c.grados << " falla " << c.falla << " " << r.error.mensaje.toStdString();
+    if (c.calcula) {
+      EXPECT_GT(r.Ng, 0.0) << c.grados << " falla " << c.falla;
+      EXPECT_GT(r.Qult, 0.0) << c.grados << " falla " << c.falla;
+    }
   }
 }
 

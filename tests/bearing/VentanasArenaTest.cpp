@@ -272,7 +272,10 @@ TEST_F(Arena, FilasDelArchivoQueNoSonLosIntervalosLasAjustaLaRejilla) {
     f.close();
     AbrirConexion(ConexionProyecto, archivo_);
     {
+      ContestarMensajes mensajes;
       DatosArenas d;
+      EXPECT_TRUE(mensajes.textos.isEmpty()) << "the file opens without a word: "
+                                             << mensajes.textos.join(QLatin1Char('\n')).toStdString();
       ASSERT_TRUE(d.Cargado());
       Mostrar(&d);
       EXPECT_DOUBLE_EQ(ValorCaja(d.Double1), 0.75);

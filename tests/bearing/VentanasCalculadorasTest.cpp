@@ -151,11 +151,20 @@ TEST_F(Calculadoras, HansenRechazaCerosYUnFactorDeReduccionSinCapacidad) {
     EXPECT_TRUE(TieneFoco(d.Double[caja])) << "Double" << caja;
     Escribir(d.Double[caja], QStringLiteral("2"));
   }
-  // A load inclined 80 degrees drives Iq below zero: the original turned that into no
-  // reduction at all; here the calculator refuses with a message.
+  // A negative safety factor is refused by name, with the focus on its box.
+  QString texto;
+  Escribir(d.Double[12], QStringLiteral("-3"));
+  d.Double[3]->setFocus();
+  AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0, &texto); });
+  Clic(d.QzButton2);
+  EXPECT_EQ(texto, QStringLiteral("¡El Factor de Seguridad debe ser mayor que 0!"));
+  EXPECT_TRUE(TieneFoco(d.Double[12]));
+  Escribir(d.Double[12], QStringLiteral("2"));
+  // A load inclined 80 degrees drives Iq below zero. Taking that factor as 1 would report the
+  // full capacity of an upright load; the calculator refuses with a message.
   Escribir(d.Double[2], QStringLiteral("80"));
   Escribir(d.Double[1], QStringLiteral("100"));
-  QString texto;
+  texto.clear();
   AlAbrirse([&](QWidget* w) { ResponderMensaje(w, 0, &texto); });
   Clic(d.QzButton2);
   EXPECT_EQ(texto, QStringLiteral("¡Con esta inclinación la zapata no tiene capacidad de carga (un factor de "

@@ -147,10 +147,17 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
   if (e.isEmpty()) e = RevisarPositivo(p.L, QStringLiteral("¡Debe entrar el Largo de la Zapata L!"));
   if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
   if (e.isEmpty()) e = RevisarAnguloBajo90(p.AnguloF);
-  // Nγ takes tan(1.4 Φ): infinite at 1.4 Φ = 90 degrees and negative beyond, a negative capacity.
-  if (e.isEmpty() && 1.4 * p.AnguloF >= 90.0)
-    e = QStringLiteral("¡El Angulo de Fricción debe ser menor que 64.29 grados: más allá el factor N"
-                       "γ = (Nq - 1) tan(1.4 Φ) resulta negativo!");
+  const bool local = p.Falla == 1;
+  const double phi = Rad(p.AnguloF);
+  const double a = local ? std::atan(2.0 / 3.0 * std::tan(phi)) : phi;
+  // Nγ takes tan(1.4 a) of the working angle a: infinite at 1.4 a = 90 degrees and negative
+  // beyond, a negative capacity. Under local shear a = atan(2/3 tan Φ) reaches that only
+  // at Φ = 72.20 degrees.
+  if (e.isEmpty() && 1.4 * a >= kPi / 2.0)
+    e = local ? QStringLiteral("¡En falla local el Angulo de Fricción debe ser menor que 72.20 grados: más allá "
+                               "el factor Nγ = (Nq - 1) tan(1.4 a), con a = atan(2/3 tan Φ), resulta negativo!")
+              : QStringLiteral("¡El Angulo de Fricción debe ser menor que 64.29 grados: más allá el factor N"
+                               "γ = (Nq - 1) tan(1.4 Φ) resulta negativo!");
   if (e.isEmpty()) e = RevisarNoNegativo(p.Df, QStringLiteral("¡La Profundidad Df no puede ser negativa!"));
   if (e.isEmpty() && (!std::isfinite(p.AnguloI) || p.AnguloI < 0.0 || p.AnguloI >= 90.0))
     e = QStringLiteral("¡El Angulo de Inclinación de la Carga debe estar entre 0 y 90 grados!");
@@ -164,9 +171,6 @@ ResultadoMeyerhof CalcularMeyerhof(const ParametrosMeyerhofT& p) {
     r.error.mensaje = e;
     return r;
   }
-  const bool local = p.Falla == 1;
-  const double phi = Rad(p.AnguloF);
-  const double a = local ? std::atan(2.0 / 3.0 * std::tan(phi)) : phi;
   const double t = std::tan(k45 + a / 2.0);
   const double nPhi = t * t;
   r.Nq = std::pow(kE, kPi * std::tan(a)) * nPhi;
@@ -206,7 +210,9 @@ ResultadoHansen CalcularHansen(const ParametrosHansenT& p) {
   ResultadoHansen r;
   QString e = RevisarPositivo(p.B, QStringLiteral("¡Debe entrar el Ancho de la Base B!"));
   if (e.isEmpty()) e = RevisarPositivo(p.L, QStringLiteral("¡Debe entrar el Largo de la Base L!"));
-  if (e.isEmpty()) e = RevisarPositivo(p.FS, QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
+  if (e.isEmpty())
+    e = RevisarPositivo(p.FS, p.FS < 0.0 ? QStringLiteral("¡El Factor de Seguridad debe ser mayor que 0!")
+                                         : QStringLiteral("¡Debe entrar el Factor de Seguridad!"));
   if (e.isEmpty()) e = RevisarAngulo(p.AnguloF);
   if (e.isEmpty()) e = RevisarNoNegativo(p.Df, QStringLiteral("¡La Profundidad Df no puede ser negativa!"));
   if (e.isEmpty() && (!TodosFinitos(p.AnguloI, p.AnguloB, p.AnguloT) || p.AnguloI < 0.0 ||

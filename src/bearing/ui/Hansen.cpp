@@ -99,6 +99,7 @@ void DatosHansen::Calcular() {
     if (m.contains(QStringLiteral("Cohesión"))) foco = Double[8];
     else if (m.contains(QStringLiteral("Fricción"))) foco = Double[9];
     else if (m.contains(QStringLiteral("Profundidad"))) foco = Double[3];
+    else if (m.contains(QStringLiteral("Factor de Seguridad"))) foco = Double[12];
     foco->setFocus();
     return;
   }
