@@ -26,13 +26,16 @@ using namespace cimbra;
 
 namespace {
 
-DatosCombinadaT TrapecioDibujo() {
-  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100, 150, 70, 105);
+// The drawings' trapezoid with its column loads times `cargas`, designed (deeper the heavier).
+DatosCombinadaT TrapecioConCargas(double cargas) {
+  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
   c.M1 = 1.0;
   c.Titulo = QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y B-1");
   EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
   return c;
 }
+
+DatosCombinadaT TrapecioDibujo() { return TrapecioConCargas(1); }
 
 DatosCombinadaT DosRectangulosDibujo() {
   DatosCombinadaT c = prueba::DosRectangulosEjemplo();
@@ -798,72 +801,87 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
   }
 }
 
-// At the workbook's size (6750 x 7500 twips, off-screen), on the sheet and at print resolution,
-// each steel value of the reinforcement view's schedules stays on its own bar's side and nearer
-// its own bar than the bar across: a value slid over the bottom steel would read as a second one
-// of the top steel.
+// For shallow and deep footings, at the workbook's size (6750 x 7500 twips, off-screen) on the
+// sheet and at print resolution, on screen and in the report, each steel value of the
+// reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
+// across: a value slid over the bottom steel would read as a second one of the top steel.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  DatosCombinada = TrapecioDibujo();
-  const DatosCombinadaT& c = DatosCombinada;
-  const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
-  const auto porMetro = [&](double area, double ancho) {
-    return Formato(std::max(ancho > 0 ? area / ancho : 0.0, Asmin), QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
+  struct Tamano {
+    const char* nombre;
+    int16_t exportacion;
+    int ancho, alto, resolucion;
   };
-  for (int resolucion : {1, ResolucionGraficosReporte}) {
-    SCOPED_TRACE("resolution " + std::to_string(resolucion));
-    ModoExportacion = -1;
-    Superficie sup(PixelesDeTwips(6750), PixelesDeTwips(7500));
-    sup.FijarResolucion(resolucion);
-    DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
-    const double s = 1.0 / EscalaDibujo.EscalaBase;
-    const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
-    const double x0 = RedondearPixel(W / 2) - c.BX / 2 * s, ye = RedondearPixel(RedondearPixel(Hs / 2) - Hs / 4.5);
-    const auto X = [&](double d) { return x0 + d * s; };
-    const auto Y = [&](double h) { return ye + h * s; };
-    struct Barra {
-      double y, x1, x2;
-    };
-    const double a = c.L1 + c.AX1 / 2, cc = c.L2 + c.AX2 / 2;
-    const Barra superior{Y(c.H / 2 + 1.2), X(D8), X(c.BX - D8)}, minimo{Y(c.H / 2 + 1.9), X(D8), X(c.BX - D8)};
-    const Barra columna1{minimo.y, X(D8), X(D8 + a + c.S / 4)}, columna2{minimo.y, X(c.BX - D8 - cc - c.S / 4), X(c.BX - D8)};
-    const auto distancia = [](const QRect& r, const Barra& b) {
-      const double dx = std::max({0.0, b.x1 - (r.right() + 1), r.left() - b.x2});
-      const double dy = std::max({0.0, b.y - (r.bottom() + 1), r.top() - b.y});
-      return std::hypot(dx, dy);
-    };
-    // The schedule's values in the order the view asks for them: top steel, minimum, column 1, column 2.
-    struct Valor {
-      const char* que;
-      QString texto;
-      Barra propia;
-      bool encima;  // over its bar (else under it)
-      std::vector<Barra> otras;
-    };
-    const Valor valores[] = {{"top steel", porMetro(c.AsT, c.La3), superior, true, {minimo}},
-                             {"minimum", Formato(Asmin, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro"), minimo, true, {superior}},
-                             {"column 1's bottom steel", porMetro(c.AS1, c.La1), columna1, false, {superior, columna2}},
-                             {"column 2's bottom steel", porMetro(c.AS2, c.La2), columna2, false, {superior, columna1}}};
-    std::vector<const EtiquetaColocada*> puestas;
-    for (const EtiquetaColocada& e : sup.Etiquetas())
-      if (e.texto.endsWith(QStringLiteral(" cm2/metro")) && !e.texto.startsWith(QLatin1Char(' '))) puestas.push_back(&e);
-    ASSERT_GE(puestas.size(), 4u);
-    for (size_t k = 0; k < 4; ++k) {
-      const Valor& v = valores[k];
-      const EtiquetaColocada& e = *puestas[k];
-      SCOPED_TRACE(v.que);
-      EXPECT_EQ(e.texto, v.texto);
-      if (v.encima) {
-        EXPECT_LE(e.caja.bottom() + 1, v.propia.y) << "over its bar";
-      } else {
-        EXPECT_GE(e.caja.top(), v.propia.y) << "under its bar";
+  const Tamano tamanos[] = {{"workbook", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), 1},
+                            {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), ResolucionGraficosReporte},
+                            {"screen", 0, 683, 647, 1},
+                            {"report", -1, 700, 800, 1}};
+  for (double cargas : {1.0, 3.0, 4.0}) {
+    for (const Tamano& t : tamanos) {
+      DatosCombinada = TrapecioConCargas(cargas);
+      const DatosCombinadaT& c = DatosCombinada;
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + std::to_string(int(cargas)) + ", H " + std::to_string(c.H));
+      const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
+      const auto porMetro = [&](double area, double ancho) {
+        return Formato(std::max(ancho > 0 ? area / ancho : 0.0, Asmin), QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
+      };
+      ModoExportacion = t.exportacion;
+      Superficie sup(t.ancho, t.alto);
+      sup.FijarResolucion(t.resolucion);
+      DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
+      const double s = 1.0 / EscalaDibujo.EscalaBase;
+      const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+      const double x0 = RedondearPixel(W / 2) - c.BX / 2 * s, ye = RedondearPixel(RedondearPixel(Hs / 2) - Hs / 4.5);
+      const auto X = [&](double d) { return x0 + d * s; };
+      const auto Y = [&](double h) { return ye + h * s; };
+      struct Barra {
+        double y, x1, x2;
+      };
+      const double a = c.L1 + c.AX1 / 2, cc = c.L2 + c.AX2 / 2;
+      const Barra superior{Y(c.H / 2 + 1.2), X(D8), X(c.BX - D8)}, minimo{Y(c.H / 2 + 1.9), X(D8), X(c.BX - D8)};
+      const Barra columna1{minimo.y, X(D8), X(D8 + a + c.S / 4)}, columna2{minimo.y, X(c.BX - D8 - cc - c.S / 4), X(c.BX - D8)};
+      const auto distancia = [](const QRect& r, const Barra& b) {
+        const double dx = std::max({0.0, b.x1 - (r.right() + 1), r.left() - b.x2});
+        const double dy = std::max({0.0, b.y - (r.bottom() + 1), r.top() - b.y});
+        return std::hypot(dx, dy);
+      };
+      // The schedule's values in the order the view asks for them: top steel, minimum, column 1, column 2.
+      struct Valor {
+        const char* que;
+        QString texto;
+        Barra propia;
+        bool encima;  // over its bar (else under it)
+        std::vector<Barra> otras;
+      };
+      const Valor valores[] = {{"top steel", porMetro(c.AsT, c.La3), superior, true, {minimo}},
+                               {"minimum", Formato(Asmin, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro"), minimo, true, {superior}},
+                               {"column 1's bottom steel", porMetro(c.AS1, c.La1), columna1, false, {superior, columna2}},
+                               {"column 2's bottom steel", porMetro(c.AS2, c.La2), columna2, false, {superior, columna1}}};
+      std::vector<const EtiquetaColocada*> puestas;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.endsWith(QStringLiteral(" cm2/metro")) && !e.texto.startsWith(QLatin1Char(' '))) puestas.push_back(&e);
+      ASSERT_GE(puestas.size(), 4u);
+      for (size_t k = 0; k < 4; ++k) {
+        const Valor& v = valores[k];
+        const EtiquetaColocada& e = *puestas[k];
+        SCOPED_TRACE(v.que);
+        EXPECT_EQ(e.texto, v.texto);
+        if (v.encima) {
+          EXPECT_LE(e.caja.bottom() + 1, v.propia.y) << "over its bar";
+        } else {
+          EXPECT_GE(e.caja.top(), v.propia.y) << "under its bar";
+        }
+        if (v.propia.y == minimo.y && v.encima) {
+          EXPECT_GE(e.caja.top(), superior.y) << "under the top steel";
+        }
+        // Against the other bar of the same row (a long value may reach under both), its middle.
+        const QRect medio(e.caja.center(), QSize(1, 1));
+        for (const Barra& otra : v.otras) {
+          const QRect& r = otra.y == v.propia.y ? medio : e.caja;
+          EXPECT_LT(distancia(r, v.propia), distancia(r, otra)) << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << ")";
+        }
       }
-      if (v.propia.y == minimo.y && v.encima) {
-        EXPECT_GE(e.caja.top(), superior.y) << "under the top steel";
-      }
-      for (const Barra& otra : v.otras)
-        EXPECT_LT(distancia(e.caja, v.propia), distancia(e.caja, otra)) << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << ")";
+      EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
-    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
   }
 }
 

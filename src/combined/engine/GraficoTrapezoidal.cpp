@@ -359,12 +359,19 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
   v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
-  v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), Yd(hI) + 2 * z + 1);
-  lado(yInferior, yPedestales);
+  // The zone under the bottom bars reaches at least a label and its air below them however deep
+  // the footing, even across the stubs: a value crossing a stub still reads as its bar's, one
+  // pushed onto the length chain would not.
+  const double arribaInferior = Yd(hI) + 2 * z + 1;
+  const auto abajoInferior = [&](double alto) {
+    return std::max(yPedestales, int(std::ceil(arribaInferior + alto + std::max(2.0, alto / 4.0))));
+  };
+  const double alto1 = v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), arribaInferior);
+  lado(yInferior, abajoInferior(alto1));
   v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
   v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
-  v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), Yd(hI) + 2 * z + 1);
-  lado(yInferior, yPedestales);
+  const double alto2 = v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), arribaInferior);
+  lado(yInferior, abajoInferior(alto2));
 
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
   const int yF = Y(H / 2.0 + 5.1);

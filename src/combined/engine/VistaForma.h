@@ -42,9 +42,15 @@ class VistaForma : public VistaDibujo {
   // The label measured last looks for its place across the whole of `zona` (a bar's side of it)
   // before anywhere else.
   void ZonaEntera(const QRect& zona) { etiquetas_.ZonaEntera(zona); }
-  // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`).
-  void Centrado(const QString& t, double xc, double y, bool encima = false) {
-    Texto(t, 8, [&](MedidaCombinada m) { return QPointF(xc - m.w / 2.0, encima ? y - m.h : y); });
+  // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
+  // returns the label's height in pixels.
+  double Centrado(const QString& t, double xc, double y, bool encima = false) {
+    double alto = 0;
+    Texto(t, 8, [&](MedidaCombinada m) {
+      alto = m.h;
+      return QPointF(xc - m.w / 2.0, encima ? y - m.h : y);
+    });
+    return alto;
   }
 
   void Linea(int x1, int y1, int x2, int y2, int ancho, int estilo, uint32_t color) {
