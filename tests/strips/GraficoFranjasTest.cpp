@@ -1971,3 +1971,28 @@ TEST_F(GraficoFranja, NingunNombreDeEjeEnElCirculoDeOtro) {
     }
   }
 }
+
+// A name wider than its circle ("EJE-A") stands centred on it, over its outline, where it was
+// asked, as a short name does; the label check takes the name's own circle as crossable.
+TEST_F(GraficoFranja, NombreDeEjeAnchoCentradoSobreSuCirculo) {
+  for (const bool viga : {false, true}) {
+    FranjaDeMuestra(viga, {5.0, 5.0, 5.0}, 0.0, 0.0, {80, 80, 80, 80});
+    const QStringList nombres = {"EJE-A", "EJE-B", "EJE-C", "EJE-D"};
+    for (size_t j = 1; j <= 4; ++j) DatosFranja.Eje[j] = DatosFranja.Columnas[j].Eje = nombres[static_cast<int>(j) - 1];
+    for (int vista = 0; vista < 3; ++vista) {
+      DibujoFueraDePantalla();
+      Superficie s(709, 657);
+      DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+      const std::vector<double> x = prueba::ColumnasDeEjes(s);
+      const std::string donde = (viga ? "beam view " : "slab view ") + std::to_string(vista);
+      for (size_t j = 1; j <= 4; ++j) {
+        const auto e = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                    [&](const EtiquetaColocada& l) { return l.texto == DatosFranja.Eje[j]; });
+        ASSERT_NE(e, s.Etiquetas().end()) << donde << ": axis " << j;
+        EXPECT_EQ(e->colocado, e->pedido) << donde << ": \"" << e->texto.toStdString() << "\" moved off its circle";
+        EXPECT_NEAR(e->caja.x() + e->caja.width() / 2.0, x[j], 1.5) << donde << ": \"" << e->texto.toStdString() << "\"";
+      }
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << donde << "\n" << RevisarEtiquetas(s).join('\n').toStdString();
+    }
+  }
+}

@@ -59,7 +59,7 @@ void CirculoBarra(Superficie& sup, double x, double y, double radio) {
   p.restore();
 }
 
-void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo) {
+std::vector<QLineF> CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo) {
   QPainter& p = sup.Pintor();
   p.save();
   p.setTransform(sup.TransformacionBase());
@@ -70,12 +70,14 @@ void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t re
   p.restore();
   // The circle as a polygon of sixteen chords, enough to keep labels off it.
   constexpr int kLados = 16;
+  std::vector<QLineF> contorno;
+  contorno.reserve(kLados);
   for (int i = 0; i < kLados; ++i) {
     const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
-    sup.RegistrarObstaculo(QLineF(x + radio * std::cos(a1), y + radio * std::sin(a1), x + radio * std::cos(a2),
-                                  y + radio * std::sin(a2)),
-                           1);
+    contorno.emplace_back(x + radio * std::cos(a1), y + radio * std::sin(a1), x + radio * std::cos(a2), y + radio * std::sin(a2));
+    sup.RegistrarObstaculo(contorno.back(), 1);
   }
+  return contorno;
 }
 
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2) {

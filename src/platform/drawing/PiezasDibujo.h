@@ -61,7 +61,8 @@ void CirculoBarra(Superficie& sup, double x, double y, double radio);
 // A disc (a pile in plan): filled solid in `relleno`, outlined with a one-pixel pen in ForeColor
 // (`estilo` as LineaAPI's: 0 solid, 2 dotted), radius `radio` pixels about (x, y); its outline is
 // registered as an obstacle for labels.
-void CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo = 0);
+// Returns the outline's segments as registered, for a label that may stand over its own circle.
+std::vector<QLineF> CirculoLleno(Superficie& sup, double x, double y, double radio, uint32_t relleno, int estilo = 0);
 
 // A solid one-pixel red dimension or extension line.
 void LineaCota(Superficie& sup, int x1, int y1, int x2, int y2);

@@ -526,15 +526,16 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     // The name's height is already the zoomed letters': only the units follow the zoom, so that the
     // circle grows with the drawing and not past the loads beside it.
     const double radioCirculo = md.h / 2.0 + radio * m.E;
-    CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
-    // The name sits in its circle, and no other label inside it: a name read in another's circle
-    // names the wrong column. Where a neighbour's circle runs over it (columns closer than their
-    // circles at the strip's own fit), it keeps to its own circle where it can.
+    std::vector<QLineF> propios = CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
+    // The name sits centred on its circle, over its outline where the name is wider, and no other
+    // label inside it: a name read in another's circle names the wrong column. Where a
+    // neighbour's circle runs over it (columns closer than their circles at the strip's own fit),
+    // it keeps to its own circle where it can.
     const double lado = radioCirculo * std::sqrt(2.0);
-    const QLineF dentro = RegistrarRectanguloObstaculo(sup, QRectF(xc - lado / 2, yc - lado / 2, lado, lado));
+    propios.push_back(RegistrarRectanguloObstaculo(sup, QRectF(xc - lado / 2, yc - lado / 2, lado, lado)));
     const int r = static_cast<int>(std::ceil(radioCirculo));
     RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0, QRect(xc - r, yc - r, 2 * r + 1, 2 * r + 1),
-                  {dentro});
+                  propios);
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
                    astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);
