@@ -801,10 +801,12 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
   }
 }
 
-// For shallow and deep footings, at the workbook's size (6750 x 7500 twips, off-screen) on the
+// For shallow and deep footings (the deepest where only the view's scale leaves the top steel's
+// value room under the length chain), at the workbook's size (6750 x 7500 twips, off-screen) on the
 // sheet and at print resolution, on screen and in the report, each steel value of the
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
-// across: a value slid over the bottom steel would read as a second one of the top steel.
+// across: a value slid over the bottom steel would read as a second one of the top steel, and the
+// top steel's value pushed up onto the length chain as one of its lengths.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   struct Tamano {
     const char* nombre;
@@ -815,7 +817,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                             {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), ResolucionGraficosReporte},
                             {"screen", 0, 683, 647, 1},
                             {"report", -1, 700, 800, 1}};
-  for (double cargas : {1.0, 3.0, 4.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 8.0}) {
     for (const Tamano& t : tamanos) {
       DatosCombinada = TrapecioConCargas(cargas);
       const DatosCombinadaT& c = DatosCombinada;
@@ -838,6 +840,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       };
       const double a = c.L1 + c.AX1 / 2, cc = c.L2 + c.AX2 / 2;
       const Barra superior{Y(c.H / 2 + 1.2), X(D8), X(c.BX - D8)}, minimo{Y(c.H / 2 + 1.9), X(D8), X(c.BX - D8)};
+      const Barra cadena{Y(c.H / 2 + 0.3), X(0), X(c.BX)};
       const Barra columna1{minimo.y, X(D8), X(D8 + a + c.S / 4)}, columna2{minimo.y, X(c.BX - D8 - cc - c.S / 4), X(c.BX - D8)};
       const auto distancia = [](const QRect& r, const Barra& b) {
         const double dx = std::max({0.0, b.x1 - (r.right() + 1), r.left() - b.x2});
@@ -872,6 +875,12 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         }
         if (v.propia.y == minimo.y && v.encima) {
           EXPECT_GE(e.caja.top(), superior.y) << "under the top steel";
+        }
+        if (v.propia.y == superior.y) {
+          // Slid along its row where the chain's values leave no room under them, it may pass the
+          // footing's ends: its row, not its distance, tells it from the chain's.
+          EXPECT_GT(e.caja.top(), cadena.y) << "under the length chain";
+          EXPECT_LT(v.propia.y - (e.caja.bottom() + 1), e.caja.top() - cadena.y) << "nearer its bar's row than the chain's";
         }
         // Against the other bar of the same row (a long value may reach under both), its middle.
         const QRect medio(e.caja.center(), QSize(1, 1));

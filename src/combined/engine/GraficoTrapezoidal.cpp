@@ -299,9 +299,15 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const double sx = SW * (pantalla ? 0.65 : 0.8) / (BX + 1.0);
   double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
   // That height share leaves the band section out: keep the loads' labels above and the title
-  // lines (5.6 m under the slab's mid-depth, 40 pixels tall) on the surface.
+  // lines (5.6 m under the slab's mid-depth, 40 pixels tall) on the surface. The share (whose widths
+  // this view does not draw) and the loads' room give way first to the 0.9 m between the length
+  // chain and the top bar: they hold the top steel's value 3 pixels over its bar and farther from
+  // the chain, by a label's air, than from its bar.
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
-  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6)});
+  const double letra = MedirTexto(sup, QStringLiteral("0"), 8, 1.0).h, aire = std::max(2.0, letra / 4.0);
+  const double paraElSuperior = (letra + 3.0 + 3.0 + aire) / 0.9;
+  sy = std::min(std::max(std::min(sy, (yBase - 75.0) / (H + 0.8)), paraElSuperior),
+                (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6));
   double s = 0, z = 1;
   if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
@@ -348,11 +354,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Each schedule's value keeps to its own bar's side wherever it has to slide along it: over the
   // top bar, between the bars (the minimum), under the bottom bars down to the section's stubs. On
   // the other side a value would read as a second one of the bar there.
-  const int ySuperior = Y(hS), yInferior = Y(hI), yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
+  // Over the top bar that side ends under the length chain's line: where the chain's values leave
+  // no room under them the value slides along its row beside them, never up onto the chain.
+  const int yCadena = Y(H / 2.0 + 0.3), ySuperior = Y(hS), yInferior = Y(hI);
+  const int yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
   const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba))); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
-  lado(0, ySuperior);
+  lado(yCadena + 1, ySuperior);
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
   v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
   lado(ySuperior, yInferior);
