@@ -78,4 +78,34 @@ inline void NombresEnSusCirculos(const Superficie& s, const std::string& donde, 
   }
 }
 
+// Where the circles run over each other, each axis name still reads as its own axis's: nearer its
+// axis than any other, centred on it within `holgura` pixels, and no further from its circle's row
+// than two letters past the circle (no name carried off across the drawing).
+inline void NombresSobreSusEjes(const Superficie& s, const std::string& donde, double holgura = 2) {
+  const DatosFranjaT& f = DatosFranja;
+  const std::vector<double> x = ColumnasDeEjes(s);
+  const size_t n = static_cast<size_t>(f.NT) + 1;
+  for (size_t i = 1; i <= n; ++i) {
+    if (!f.Columnas[i].Opcion) continue;
+    const auto e = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                [&](const EtiquetaColocada& l) { return l.texto == f.Eje[i]; });
+    ASSERT_NE(e, s.Etiquetas().end()) << donde << ": axis " << i;
+    const std::string nombre = "\"" + e->texto.toStdString() + "\" at " + std::to_string(e->caja.x()) + ", " +
+                               std::to_string(e->caja.y());
+    const double centro = e->caja.x() + e->caja.width() / 2.0;
+    size_t otro = 0;  // the nearest other axis
+    for (size_t j = 1; j <= n; ++j)
+      if (j != i && f.Columnas[j].Opcion && (otro == 0 || std::abs(centro - x[j]) < std::abs(centro - x[otro]))) otro = j;
+    if (otro > 0) {
+      EXPECT_LT(std::abs(centro - x[i]), std::abs(centro - x[otro]))
+          << donde << ": " << nombre << " nearer axis " << otro << " at x = " << x[otro] << " than its own at x = " << x[i];
+    }
+    EXPECT_NEAR(centro, x[i], holgura) << donde << ": " << nombre << ", its axis at x = " << x[i];
+    const double yc = e->pedido.y() + e->caja.height() / 2.0;
+    const double radio = e->caja.height() / 2.0 + 10 * EscalaDibujo.FactorSimbolo;
+    EXPECT_LE(std::abs(e->caja.y() + e->caja.height() / 2.0 - yc), radio + 2 * e->caja.height())
+        << donde << ": " << nombre << ", its circle's row at y = " << yc;
+  }
+}
+
 }  // namespace cimbra::prueba

@@ -1956,20 +1956,39 @@ TEST_F(GraficoFranja, AceroDeBandasAnchasEnElPanelTransversal) {
   }
   EXPECT_GT(anchas, 0) << "a band wider than its label";
 }
-// Columns closer than their circles even at the strip's own fit (0.6 m spans on a picture 130
-// pixels wide): the circles run over each other, and a name that has no room in its own circle
-// stands clear of the others' rather than in one of them (before, axis 2's name stood in axis 3's
-// circle and axis 3's outside it).
+// Columns closer than their circles even at the strip's own fit: the circles run over each other,
+// and a name that has no room in its own circle stands over its own axis, above or below its
+// circle or else on it, never past a neighbour's axis; where names are narrow enough, clear of the
+// others' circles too (before, axis 2's name of two 0.6 m spans on 130 pixels stood in axis 3's
+// circle; names of 12 and more axes in the 800-pixel window stood beyond their neighbours' axes).
 TEST_F(GraficoFranja, NingunNombreDeEjeEnElCirculoDeOtro) {
-  for (const bool viga : {false, true}) {
-    FranjaDeMuestra(viga, {0.6, 0.6});
-    for (int vista = 0; vista < 3; ++vista) {
-      DibujoFueraDePantalla();
-      Superficie s(130, 600);
-      DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
-      prueba::NombresEnSusCirculos(s, (viga ? "beam view " : "slab view ") + std::to_string(vista), false);
+  struct Caso {
+    const char* que;
+    int spans;
+    double luz;
+    int ancho, alto;
+    bool fueraDeOtros;  // names narrow enough to stand clear of the neighbours' circles
+  };
+  const Caso casos[] = {
+      {"2 x 0.6 m on 130 px", 2, 0.6, 130, 600, true},
+      {"12 x 4 m on 229 px, two-digit names wider than the axes are apart", 12, 4.0, 229, 657, false},
+      {"12 x 0.6 m on 229 px", 12, 0.6, 229, 657, false},
+      {"3 x 0.3 m on 130 px", 3, 0.3, 130, 600, false},
+  };
+  for (const Caso& c : casos)
+    for (const bool viga : {false, true}) {
+      std::vector<double> cargas;
+      for (int j = 0; j <= c.spans; ++j) cargas.push_back(j % 3 == 0 ? 60 : j % 3 == 1 ? 90 : 50);
+      FranjaDeMuestra(viga, std::vector<double>(static_cast<size_t>(c.spans), c.luz), 0.0, 0.0, cargas);
+      for (int vista = 0; vista < 3; ++vista) {
+        DibujoFueraDePantalla();
+        Superficie s(c.ancho, c.alto);
+        DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+        const std::string donde = std::string(c.que) + (viga ? ", beam view " : ", slab view ") + std::to_string(vista);
+        prueba::NombresSobreSusEjes(s, donde);
+        if (c.fueraDeOtros) prueba::NombresEnSusCirculos(s, donde, false);
+      }
     }
-  }
 }
 
 // A name wider than its circle ("EJE-A") stands centred on it, over its outline, where it was

@@ -172,11 +172,13 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // and a value keeps near its anchor; a caption (a `leyenda`: a title, a caption line, a block of
 // lines; or, unless the drawing declares its captions, a line across a third of the surface) is
 // brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines,
-// `masAllaDelAlcance` where it was carried beyond its reach.
+// `masAllaDelAlcance` where it was carried beyond its reach. With `soloZona` a piece never looks
+// outside `zona`: with no free place in it, it stays where asked.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
                 bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
-                bool* masAllaDelAlcance = nullptr) {
+                bool* masAllaDelAlcance = nullptr, bool soloZona = false) {
+  const bool fueraDeZona = !soloZona || zona.isNull();
   QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
   // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
   // the surface keeps to the edge it was laid against.
@@ -195,9 +197,10 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
     std::optional<QPoint> d;
     if (!zona.isNull())
       d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, zona & lienzo, cruzables, zonaEntera, alcance);
-    if (!d) d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance);
+    if (!d && fueraDeZona)
+      d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance);
     if (d) return *d;
-    if (leyendasDeclaradas && sobreLineas) {
+    if (leyendasDeclaradas && sobreLineas && fueraDeZona) {
       d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance, true);
       if (d) {
         *sobreLineas = true;
@@ -218,8 +221,8 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
     // it would be read as that one's. Only where even that is missing does it look further.
     const int tope = kAlcanceValor * letra;
     if (!zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera, tope);
-    if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables, false, tope);
-    if (!d && sobreLineas) {
+    if (!d && fueraDeZona) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables, false, tope);
+    if (!d && sobreLineas && fueraDeZona) {
       d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables, false, tope, true);
       if (d) {
         *sobreLineas = true;
@@ -230,7 +233,7 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
   }
   const bool alcanzado = d.has_value();
   if (!d && !zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
-  if (!d) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
+  if (!d && fueraDeZona) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
   despejada = d.has_value();
   if (masAllaDelAlcance) *masAllaDelAlcance = valor && leyendasDeclaradas && despejada && !alcanzado;
   return adentro + d.value_or(QPoint());
@@ -261,13 +264,13 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 namespace {
 
 QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda) {
+               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   bool sobreLineas = false;
   const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera,
-                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance);
+                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance, soloZona);
   e.colocado += d;
   e.caja = pedida.translated(d);
   if (sobreLineas)
@@ -283,6 +286,11 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera) {
   return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false);
+}
+
+QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                             const std::vector<QLineF>& cruzables) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, false, false, true);
 }
 
 QPoint ColocarLeyenda(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,

@@ -52,6 +52,11 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // the label is long: its free place may lie past an arrow longer than the label.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera = false);
+// The same, for a label that reads as what it names only inside `zona` (an axis's name over its
+// axis): where asked when free there, else the nearest free place whose box stays inside the zone,
+// else where asked. It never looks outside the zone.
+QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+                             const std::vector<QLineF>& cruzables = {});
 // A title or a caption line of a drawing, placed as ColocarEtiqueta places a label. While labels
 // are brought inside with their captions declared (EtiquetasHaciaDentro::kDeclaradas), a value
 // keeps near the place its drawing asks for, where it reads as its arrow's; a title or caption is

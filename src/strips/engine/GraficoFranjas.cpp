@@ -460,7 +460,8 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
     if (const std::optional<QPoint> movida = entera ? std::nullopt : MovidaEnVistaEntera(sup, r->texto))
       pedido += QPoint(aumentada(movida->x()), aumentada(movida->y()));
     const size_t antes = sup.Etiquetas().size();
-    ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
+    if (r->soloEnZona) ColocarEtiquetaEnZona(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables);
+    else ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
     if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r->x, r->y});
   }
   m.rotulos.clear();
@@ -511,6 +512,25 @@ void DibujarCotaTramos(Superficie& sup, const MarcoFranja& m, const std::vector<
   }
 }
 
+namespace {
+
+// True when the circle of axis i reaches past the half-way to a neighbouring column's axis: the
+// neighbour's circle, as large, runs over it.
+bool CirculoEncimado(const MarcoFranja& m, const std::vector<ColumnaDibujo>& columnas, int i, double radio) {
+  const auto presente = [&](int j) {
+    return static_cast<size_t>(j) < columnas.size() && columnas[static_cast<size_t>(j)].presente;
+  };
+  for (const int paso : {-1, 1})
+    for (int j = i + paso; j >= 1 && j <= m.Ejes(); j += paso)
+      if (presente(j)) {
+        if (2 * radio > std::abs(m.XEje(j) - m.XEje(i))) return true;
+        break;
+      }
+  return false;
+}
+
+}  // namespace
+
 void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<QString>& ejes,
                       const std::vector<ColumnaDibujo>& columnas, double tope, double elevacion, double radio,
                       double segundaCarga, bool astilFijo) {
@@ -528,14 +548,20 @@ void DibujarMarcasEje(Superficie& sup, const MarcoFranja& m, const std::vector<Q
     const double radioCirculo = md.h / 2.0 + radio * m.E;
     std::vector<QLineF> propios = CirculoLleno(sup, xc, yc, radioCirculo, kMarcaEje);
     // The name sits centred on its circle, over its outline where the name is wider, and no other
-    // label inside it: a name read in another's circle names the wrong column. Where a
-    // neighbour's circle runs over it (columns closer than their circles at the strip's own fit),
-    // it keeps to its own circle where it can.
+    // label inside it: a name read in another's circle names the wrong column. Where its circle is
+    // taken it moves within the circle's width, or straight up or down where a neighbour's circle
+    // runs over it (columns closer than their circles at the strip's own fit), and no further than
+    // two letters past the circle: a name beyond a neighbour's axis reads as that one's, so that
+    // without a free place there it stays on its circle.
     const double lado = radioCirculo * std::sqrt(2.0);
     propios.push_back(RegistrarRectanguloObstaculo(sup, QRectF(xc - lado / 2, yc - lado / 2, lado, lado)));
     const int r = static_cast<int>(std::ceil(radioCirculo));
-    RotularFranja(sup, m, nombre, px(xc - md.w / 2.0), px(yc - md.h / 2.0), 0, QRect(xc - r, yc - r, 2 * r + 1, 2 * r + 1),
-                  propios);
+    const int xn = px(xc - md.w / 2.0), yn = px(yc - md.h / 2.0);
+    const bool encimados = CirculoEncimado(m, columnas, i, radioCirculo);
+    const QRect columna = encimados ? QRect(xn, 0, md.w, 1) : QRect(xc - r, 0, 2 * r + 1, 1) | QRect(xn, 0, md.w, 1);
+    RotularFranja(sup, m, nombre, xn, yn, 0,
+                  QRect(QPoint(columna.left(), yc - r - 2 * md.h), QPoint(columna.right(), yc + r + 2 * md.h)), propios);
+    m.rotulos.back().soloEnZona = true;
     DibujarFlechas(sup, xc, px(yt - 3 * m.V), false, false, false, true, ColorFlechaCarga, px(10 * m.E),
                    astilFijo ? 3 : px(3 * m.E), px(35 * m.V));
     sup.RegistrarObstaculo(QLineF(xc, yt - 3 * m.V, xc, yt - 38 * m.V), 6 * m.E);

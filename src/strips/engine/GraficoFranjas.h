@@ -44,6 +44,7 @@ struct RotuloFranja {
   std::vector<QLineF> cruzables;  // outlines it may cross (ColocarEtiqueta's)
   bool alFinal = false;    // placed after every other label, to find its room among them
   bool zonaEntera = false; // its zone searched across its whole extent (ColocarEtiqueta's)
+  bool soloEnZona = false; // never placed outside its zone (ColocarEtiquetaEnZona's)
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:

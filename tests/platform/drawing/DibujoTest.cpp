@@ -557,6 +557,44 @@ TEST_F(Dibujo, FlechasYRectangulosApartanLasEtiquetas) {
   }
 }
 
+TEST_F(Dibujo, UnaEtiquetaQueSoloLeeEnSuZonaNoSaleDeElla) {
+  // "12" asked over "MMMM" at (100, 80), in a column as wide as "12": with room in the column
+  // above, it goes straight up; with none (the column no taller than the label), it stays where
+  // asked, not cleared, where the plain placement leaves the zone for the nearest free place.
+  Superficie medida(300, 200);
+  medida.FijarFontSize(8);
+  const QRect pedida = CajaTexto(medida, QStringLiteral("12"), 100, 80, 0);
+  struct Caso {
+    const char* que;
+    QRect zona;
+    bool soloEnZona;
+    bool despejada;  // placed on a free place
+  };
+  const Caso casos[] = {
+      {"room above in the column: straight up", pedida.adjusted(0, -40, 0, 0), true, true},
+      {"no room in the column: where asked", pedida, true, false},
+      {"no room in the zone, placed as any label: outside the zone", pedida, false, true},
+  };
+  for (const Caso& c : casos) {
+    Superficie s(300, 200);
+    s.FijarFontSize(8);
+    ColocarEtiqueta(s, QStringLiteral("MMMM"), 100, 80, 0);
+    const QPoint puesto = c.soloEnZona ? ColocarEtiquetaEnZona(s, QStringLiteral("12"), 100, 80, 0, c.zona)
+                                       : ColocarEtiqueta(s, QStringLiteral("12"), 100, 80, 0, c.zona);
+    ASSERT_EQ(s.Etiquetas().size(), 2u) << c.que;
+    const EtiquetaColocada& e = s.Etiquetas()[1];
+    EXPECT_EQ(e.despejada, c.despejada) << c.que;
+    EXPECT_EQ(c.zona.contains(e.caja), c.soloEnZona) << c.que << ": at " << puesto.x() << ", " << puesto.y();
+    if (c.soloEnZona && c.despejada) {
+      EXPECT_EQ(puesto.x(), 100) << c.que;
+      EXPECT_FALSE(e.caja.intersects(s.Etiquetas()[0].caja)) << c.que;
+    }
+    if (!c.despejada) {
+      EXPECT_EQ(puesto, QPoint(100, 80)) << c.que;
+    }
+  }
+}
+
 TEST_F(Dibujo, UnaZonaEnteraHallaSuLugarMasAllaDeUnaFlechaLarga) {
   // A thin band (a wall's base, 26 px) with an arrow 80 px long along its lower half and the label
   // asked over it: the band's free place lies past the arrow's tip, further than the label is long.
