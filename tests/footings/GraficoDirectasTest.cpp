@@ -166,15 +166,19 @@ TEST_F(GraficoZapata, EnSuperficiesBajasLasEtiquetasQuedanDentro) {
   }
 }
 
-// "TIPO: Z-1" and the title under it stand as one left-aligned block, also with a long title that
-// the load arrow keeps off, on the window's surface, the report picture and low surfaces; and the
-// BX value is never painted over by the plan drawn after it.
+// "TIPO: Z-1" and the title under it stand as one left-aligned block to the upper left of the
+// pedestal, also with a long title that the load arrow keeps off (on a low surface the nearest free
+// place lies right of the plan, the upper left is still free), on the window's surface, the report
+// picture and low surfaces; where no upper-left place holds the long title clear of the arrow (the
+// workbook's narrow picture) the block leaves it whole, clear of every label and line. And the BX
+// value is never painted over by the plan drawn after it.
 TEST_F(GraficoZapata, TituloEnUnBloqueYNingunValorTapado) {
   DatosZapataT muestra = DatosZapata;  // the sample's Z-2: a thin 1.50 m square with moments
   muestra.P = 45; muestra.PU = 69.75; muestra.MX = 1.2; muestra.MY = 0.8;
   muestra.BX = muestra.BY = 1.5; muestra.H = 0.3;
   const DatosZapataT zapatas[] = {DatosZapata, muestra};
-  const QSize tamanos[] = {{708, 640}, {700, 800}, {708, 450}, {708, 400}, {708, 300}};
+  const QSize tamanos[] = {{708, 640}, {700, 800}, {708, 450}, {708, 400}, {708, 300}, {450, 500}};
+  const QSize cuaderno(450, 500);  // the workbook's picture: no room up there for the long title
   for (const DatosZapataT& zapata : zapatas) {
     for (const QSize t : tamanos) {
       for (const bool refuerzo : {false, true}) {
@@ -196,6 +200,27 @@ TEST_F(GraficoZapata, TituloEnUnBloqueYNingunValorTapado) {
         EXPECT_EQ(titulo->colocado.x(), tipo->colocado.x()) << donde << ": one left edge";
         EXPECT_GT(titulo->caja.top(), tipo->caja.bottom()) << donde << ": the title under the type";
         EXPECT_LT(titulo->caja.top() - tipo->caja.bottom(), 30) << donde << ": and next to it";
+        // The pedestal's axis, where the load arrow stands, in the middle (no pan); its top the first
+        // outline row down the middle of the left tie-beam stub, which stands as high, at the
+        // drawing's scale.
+        const int eje = RedondearPixel(t.width() / 2.0);
+        const int columnaViga = RedondearPixel(eje - (DatosZapata.AX / 2 + 0.25) / EscalaDibujo.EscalaBase);
+        int cima = 0;
+        while (cima < t.height() && !prueba::EsColor(prueba::PixelEn(s, columnaViga, cima), 26, 33, 34)) ++cima;
+        ASSERT_LT(cima, t.height()) << donde;
+        const QRect bloque = tipo->caja | titulo->caja;
+        if (t == cuaderno && !refuerzo) {
+          EXPECT_FALSE(bloque.right() < eje && bloque.bottom() < cima) << donde << ": no place up there";
+          EXPECT_TRUE(tipo->despejada && titulo->despejada) << donde;
+          for (const QString& falta : RevisarEtiquetas(s))
+            EXPECT_FALSE(falta.contains(tipo->texto) || falta.contains(titulo->texto))
+                << donde << ": " << falta.toStdString();
+        } else {
+          EXPECT_LT(bloque.right(), eje) << donde << ": left of the pedestal, block at " << bloque.left() << ", "
+                                         << bloque.top();
+          EXPECT_LT(bloque.bottom(), cima) << donde << ": above the pedestal, block at " << bloque.left() << ", "
+                                           << bloque.top();
+        }
         if (refuerzo) continue;
         // The BX value stands on the paper between the elevation and the plan, never on the plan's
         // concrete, which the plan painted after it would cover.

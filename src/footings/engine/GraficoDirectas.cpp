@@ -1,5 +1,6 @@
 #include "footings/engine/GraficoDirectas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/Estado.h"
@@ -236,9 +237,13 @@ void DibujarComun(Superficie& sup, const Marco& m, bool refuerzo) {
     sup.FijarFontUnderline(false);
     const QString titulo = refuerzo ? QStringLiteral("REFUERZO EN LA ZAPATA") : z.Titulo;
     const Medida md = MedirTexto(sup, titulo, 8, m.ft);
-    ColocarBloque(sup, {{tipo, {izquierda, px(px(yb - (z.H + 1.5) * s - 64 * fs) - mt.h / 2.0)}, fuenteTipo},
+    const int arriba = px(px(yb - (z.H + 1.5) * s - 64 * fs) - mt.h / 2.0);
+    // A block the arrow keeps off stays left of the pedestal's axis (where the arrow stands) and
+    // above the pedestal, however near a place on the arrow's other side or under the plan may be.
+    const QRect arribaIzquierda(QPoint(std::min(0, izquierda), std::min(0, arriba)), QPoint(m.xc - 1, m.yp - 1));
+    ColocarBloque(sup, {{tipo, {izquierda, arriba}, fuenteTipo},
                         {titulo, {izquierda, px(px(yb - (z.H + 1.5) * s - 41 * fs) - md.h / 2.0)}, sup.Font()}},
-                  m.ajuste);
+                  m.ajuste, arribaIzquierda);
   }
 }
 

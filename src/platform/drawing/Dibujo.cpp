@@ -306,7 +306,8 @@ QPoint ColocarLineas(Superficie& superficie, const QStringList& lineas, int x, i
   return QPoint(x, y) + ColocarBloque(superficie, bloque, todaLaSuperficie);
 }
 
-QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie) {
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie,
+                     const QRect& zona) {
   if (superficie.Vacia()) return {};
   const QFont fuente = superficie.Font();
   const uint32_t color = superficie.ForeColor();
@@ -333,13 +334,23 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
   std::optional<QPoint> d;
   if (bloque.isNull() || (!haciaDentro && libreA({}))) d = QPoint();
   // Where a line is not free, the block takes the small step that line would take alone, when every
-  // line is free there; otherwise it moves as one to the nearest place free for the whole block.
+  // line is free there and the block stays in its zone; otherwise it moves as one to the nearest
+  // place free for the whole block, in its zone first: the nearest place elsewhere may lie on the
+  // drawing's other side. Kept to the surface or brought inside, it keeps to it in its zone too.
+  const QRect enZona = !zona.isNull() && (todaLaSuperficie || haciaDentro)
+                           ? zona & QRect(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight())
+                           : zona;
+  const auto admitido = [&](const QPoint& paso) {
+    const QRect puesto = bloque.translated(paso);
+    return (lienzo.isNull() || lienzo.contains(puesto)) && (enZona.isNull() || enZona.contains(puesto));
+  };
   for (size_t i = 0; i < cajas.size() && !d && !haciaDentro; ++i) {
     if (cajas[i].isNull() || superficie.Indice().Libre(cajas[i], CajaConAire(cajas[i], 0), {})) continue;
     const std::optional<QPoint> paso = DesplazamientoLibre(superficie, cajas[i], CajaConAire(cajas[i], 0), 0);
-    if (paso && libreA(*paso) && (lienzo.isNull() || lienzo.contains(bloque.translated(*paso)))) d = paso;
+    if (paso && libreA(*paso) && admitido(*paso)) d = paso;
     break;
   }
+  if (!d && !enZona.isNull()) d = DesplazamientoLibre(superficie, bloque, conAire, 0, enZona, {}, true);
   if (!d) d = Despejar(superficie, bloque, conAire, despejada, 0, lienzo, {}, true, true);
   for (size_t i = 0; i < lineas.size(); ++i) {
     const LineaBloque& l = lineas[i];

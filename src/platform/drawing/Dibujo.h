@@ -86,9 +86,12 @@ struct LineaBloque {
 // place free for the block in ColocarEtiqueta's order (where asked when none is within reach), so
 // that the block keeps its column and its order. Each line goes into the surface's list;
 // font and ForeColor are left as found. With `todaLaSuperficie` a block with no free place within
-// reach looks for one across the whole surface.
+// reach looks for one across the whole surface. With a `zona` (the corner of the drawing where the
+// block belongs) a block that must move takes the nearest place free for it there, across the
+// whole zone, and looks elsewhere only where the zone holds none.
 // Returns the shift.
-QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie = false);
+QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lineas, bool todaLaSuperficie = false,
+                     const QRect& zona = QRect());
 
 // A boxed label: the rectangle `caja` (drawing pixels; GDI's Rectangle, right and bottom edges
 // outside) filled in `relleno` and outlined one pixel in `contorno`, with the text drawn at (x, y)

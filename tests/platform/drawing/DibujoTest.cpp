@@ -710,6 +710,45 @@ TEST_F(Dibujo, UnaPilaDeLineasSeApartaEntera) {
   }
 }
 
+// A type and its long title asked for across an upright bar a little right of their left edge: the
+// nearest free place lies just past the bar, but with a zone left of the bar the block takes the
+// place there, further off; with a zone too narrow for it, the nearest place.
+TEST_F(Dibujo, UnBloqueQueDebeMoverseBuscaPrimeroSuZona) {
+  Superficie medida(10, 10);
+  medida.FijarFontSize(8);
+  const QString tipo = QStringLiteral("TIPO: Z-1"), titulo = QStringLiteral("ZAPATA CENTRAL DEL EJE B-2");
+  const int ancho = CajaTexto(medida, titulo, 0, 0, 0).width(), alto = CajaTexto(medida, tipo, 0, 0, 0).height();
+  const int x = 250, barra = x + 10;
+  struct Caso {
+    const char* que;
+    QRect zona;
+    bool aLaIzquierda;  // the whole block left of the bar, else right of it
+  };
+  const Caso casos[] = {
+      {"no zone: the nearest place, past the bar", QRect(), false},
+      {"a zone left of the bar: there, further off", QRect(QPoint(0, 0), QPoint(barra - 1, 199)), true},
+      {"a zone too narrow for the block: the nearest place", QRect(0, 0, ancho / 2, 200), false},
+  };
+  for (const Caso& c : casos) {
+    for (const bool todaLaSuperficie : {false, true}) {
+      Superficie s(600, 200);
+      s.FijarFontSize(8);
+      s.RegistrarObstaculo(QLineF(barra, 0, barra, 199), 2);
+      const QPoint d = ColocarBloque(s, {{tipo, {x, 40}, s.Font()}, {titulo, {x, 40 + alto + 4}, s.Font()}},
+                                     todaLaSuperficie, c.zona);
+      EXPECT_EQ(d.y(), 0) << c.que << ": a free place on its own rows";
+      ASSERT_EQ(s.Etiquetas().size(), 2u) << c.que;
+      const QRect bloque = s.Etiquetas()[0].caja | s.Etiquetas()[1].caja;
+      EXPECT_EQ(bloque.right() < barra, c.aLaIzquierda) << c.que << ": block at " << bloque.left();
+      EXPECT_EQ(bloque.left() > barra, !c.aLaIzquierda) << c.que << ": block at " << bloque.left();
+      if (c.aLaIzquierda) {
+        EXPECT_TRUE(c.zona.contains(bloque)) << c.que;
+      }
+      EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << c.que;
+    }
+  }
+}
+
 // A narrow surface whose drawing brings its labels inside: what moves across the picture is told
 // by what the drawing says a label is, a title or caption, never by its width. A value asked for
 // past the edge stays by its place (a third of this surface is narrower than it); asked for inside
