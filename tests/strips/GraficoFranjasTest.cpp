@@ -2015,3 +2015,44 @@ TEST_F(GraficoFranja, NombreDeEjeAnchoCentradoSobreSuCirculo) {
     }
   }
 }
+
+// A strip view too wide for its picture brings its labels inside: what it carries across the
+// picture is what the strip declares a title, never a label for its width. A column's factored load,
+// asked for past the right edge and wider than a third of the picture, keeps to its place; the
+// strip's title and the view's name asked for there come inside (before, the load was carried in
+// as a caption for its width).
+TEST_F(GraficoFranja, TraidasDentroSoloLosTitulosDeLaFranja) {
+  FranjaDeMuestra(false);
+  const DatosFranjaT& f = DatosFranja;
+  const QString carga = QStringLiteral("PU = ") + Formato(RoundVyr(f.FS * f.Columnas[2].P, 3), QStringLiteral("0.000")) +
+                        QStringLiteral(" tf");
+  const QString titulo = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  const QString vista = QStringLiteral("GEOMETRÍA DE LA LOSA DE FUNDACIÓN");
+  Superficie s(229, 657);
+  const int fuera = s.ScaleWidth() + 10;
+  DibujarConEtiquetasDentro(s, [&] {
+    MarcoFranja m;
+    if (!PrepararMarcoFranja(s, {0.0, f.LT[1], f.LT[2]}, f.Columnas[1].AX, f.Columnas[3].AX, AjusteFranja{}, m)) return;
+    MedirTexto(s, carga, 8, m.F);
+    RotularFranja(s, m, carga, fuera, 100, 0);
+    DibujarTituloFranja(s, m, fuera, 300, 320, f.Titulo, f.Nombre, vista);
+    ColocarRotulosFranja(s, m);
+  });
+  const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
+  struct Caso {
+    const char* que;
+    QString texto;
+    bool traida;
+  };
+  for (const Caso& c : {Caso{"a column's load, a value", carga, false}, Caso{"the strip's title", titulo, true},
+                        Caso{"the view's name", vista, true}}) {
+    const auto e = std::find_if(s.Etiquetas().begin(), s.Etiquetas().end(),
+                                [&](const EtiquetaColocada& l) { return l.texto == c.texto; });
+    ASSERT_NE(e, s.Etiquetas().end()) << c.que;
+    ASSERT_GT(3 * e->caja.width(), s.ScaleWidth()) << c.que << ": wider than a third of the picture";
+    EXPECT_EQ(lienzo.contains(e->caja), c.traida) << c.que << " at " << e->caja.x() << ", " << e->caja.y();
+    if (!c.traida) {
+      EXPECT_EQ(e->colocado, e->pedido) << c.que << " carried across the picture";
+    }
+  }
+}

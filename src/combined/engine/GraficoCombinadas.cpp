@@ -38,12 +38,16 @@ bool MarcoDiagramasRectangular(Superficie& sup, const DatosCombinadaT& c, MarcoR
 }
 
 // Measures `t` at `puntos` x z and places it at once, at the whole pixel nearest the point
-// `posicion` gives for that size.
+// `posicion` gives for that size; a title or a caption line with `leyenda` (ColocarLeyenda).
 template <typename F>
-void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, F posicion, double angulo) {
+void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, F posicion, double angulo,
+                    bool leyenda = false) {
   const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
   const QPointF p = posicion(m);
-  ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+  if (leyenda)
+    ColocarLeyenda(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+  else
+    ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
 }
 
 }  // namespace
@@ -152,10 +156,11 @@ void DibujarGeometriaRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
 
   // Titles.
   sup.FijarFontUnderline(true);
-  etiqueta(c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0);
+  EtiquetaMedida(sup, z, c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0, true);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  etiqueta(QStringLiteral("GEOMETRÍA"), 8, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s + 20 * z)); }, 0);
+  EtiquetaMedida(sup, z, QStringLiteral("GEOMETRÍA"), 8,
+                 [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s + 20 * z)); }, 0, true);
   sup.FijarFontSize(8);
 }
 
@@ -356,11 +361,11 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
 
   // Title and caption.
   sup.FijarFontUnderline(true);
-  texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(xL, yG + 40 * z); }, 0);
+  EtiquetaMedida(sup, z, c.Titulo, 9, [&](MedidaCombinada) { return QPointF(xL, yG + 40 * z); }, 0, true);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  texto(QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
-        [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0);
+  EtiquetaMedida(sup, z, QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
+                 [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0, true);
   sup.FijarFontSize(8);
 }
 
@@ -614,11 +619,11 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Title and caption.
   sup.FijarFontSize(9 * z);
   sup.FijarFontUnderline(true);
-  ColocarEtiqueta(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
+  ColocarLeyenda(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
   sup.FijarFontSize(8 * z);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  ColocarEtiqueta(sup, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), xL, pxc(yB + (H / 2.0 + 5.6) * s + 20 * z), 0);
+  ColocarLeyenda(sup, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), xL, pxc(yB + (H / 2.0 + 5.6) * s + 20 * z), 0);
   sup.FijarFontSize(8);
 }
 

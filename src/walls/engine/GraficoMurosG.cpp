@@ -409,8 +409,7 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
 // with the drawing's scale (`EscalaDibujo`), so that zoom and pan start from the picture on screen.
 // Their captions are the text blocks.
 static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& dibujar) {
-  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar,
-                      EtiquetasHaciaDentro::kDeclaradas);
+  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
 }
 
 void DibujarGeometriaMuroG(Superficie& sup, const DatosGeneralesDisenoT&) {
