@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "core/engine/Estado.h"
@@ -422,14 +423,43 @@ QLineF RegistrarRectanguloObstaculo(Superficie& superficie, const QRectF& r) {
 QStringList RevisarEtiquetas(const Superficie& superficie) {
   QStringList faltas;
   const auto& etiquetas = superficie.Etiquetas();
+  const auto& obstaculos = superficie.Obstaculos();
+  // Each label is weighed against the labels and obstacles the surface's index finds near it, in
+  // the order of the lists, so that a drawing of thousands of labels and lines is checked quickly.
+  // The index finds boxes by the pixels they cover: a box with none, or upside down (which QRect
+  // still lets meet others), is weighed against all.
+  IndiceEtiquetas& indice = superficie.Indice();
+  std::vector<uint32_t> raras;
+  for (size_t i = 0; i < etiquetas.size(); ++i)
+    if (!etiquetas[i].caja.isValid()) raras.push_back(static_cast<uint32_t>(i));
+  std::vector<uint32_t> todas(std::max(etiquetas.size(), obstaculos.size()));
+  std::iota(todas.begin(), todas.end(), 0u);
+  std::vector<uint32_t> cerca;
   for (size_t i = 0; i < etiquetas.size(); ++i) {
-    for (size_t j = i + 1; j < etiquetas.size(); ++j)
-      if (CajaConAire(etiquetas[i]).intersects(etiquetas[j].caja) || etiquetas[i].caja.intersects(CajaConAire(etiquetas[j])))
-        faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, etiquetas[i].texto);
-    const auto& cruzables = etiquetas[i].cruzables;
-    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
-      if (CruzaCaja(o, etiquetas[i].caja) && std::find(cruzables.begin(), cruzables.end(), o.linea) == cruzables.end())
-        faltas << QStringLiteral("una barra o línea cruza \"%1\"").arg(etiquetas[i].texto);
+    const EtiquetaColocada& e = etiquetas[i];
+    const QRect aire = CajaConAire(e);
+    const bool rara = !e.caja.isValid();
+    if (rara) {
+      cerca.assign(todas.begin(), todas.begin() + static_cast<std::ptrdiff_t>(etiquetas.size()));
+    } else {
+      cerca = indice.EtiquetasCerca(aire);
+      const auto medio = static_cast<std::ptrdiff_t>(cerca.size());
+      cerca.insert(cerca.end(), raras.begin(), raras.end());
+      std::inplace_merge(cerca.begin(), cerca.begin() + medio, cerca.end());
+    }
+    for (size_t k = 0; k < cerca.size(); ++k) {
+      const uint32_t j = cerca[k];
+      if (j <= i || (k > 0 && cerca[k - 1] == j)) continue;
+      if (aire.intersects(etiquetas[j].caja) || e.caja.intersects(CajaConAire(etiquetas[j])))
+        faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(etiquetas[j].texto, e.texto);
+    }
+    if (rara) cerca.assign(todas.begin(), todas.begin() + static_cast<std::ptrdiff_t>(obstaculos.size()));
+    else cerca = indice.ObstaculosCerca(e.caja);
+    for (const uint32_t k : cerca) {
+      const ObstaculoEtiqueta& o = obstaculos[k];
+      if (CruzaCaja(o, e.caja) && std::find(e.cruzables.begin(), e.cruzables.end(), o.linea) == e.cruzables.end())
+        faltas << QStringLiteral("una barra o línea cruza \"%1\"").arg(e.texto);
+    }
   }
   return faltas;
 }

@@ -151,19 +151,31 @@ bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::
   return true;
 }
 
-std::vector<uint32_t> IndiceEtiquetas::EtiquetasCerca(const QRect& caja) {
-  Actualizar();
-  std::vector<uint32_t> cerca;
+std::vector<uint32_t> IndiceEtiquetas::EnCeldas(const std::vector<std::vector<uint32_t>>& celdas, const QRectF& r,
+                                                std::vector<uint32_t> cerca) const {
   int c0, f0, c1, f1;
-  Celdas(QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()), c0, f0, c1, f1);
+  Celdas(r, c0, f0, c1, f1);
   for (int f = f0; f <= f1; ++f)
     for (int c = c0; c <= c1; ++c) {
-      const auto& celda = celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c];
+      const auto& celda = celdas[static_cast<size_t>(f) * columnas_ + c];
       cerca.insert(cerca.end(), celda.begin(), celda.end());
     }
   std::sort(cerca.begin(), cerca.end());
   cerca.erase(std::unique(cerca.begin(), cerca.end()), cerca.end());
   return cerca;
+}
+
+std::vector<uint32_t> IndiceEtiquetas::EtiquetasCerca(const QRect& caja) {
+  Actualizar();
+  return EnCeldas(celdasEtiquetas_, QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()));
+}
+
+std::vector<uint32_t> IndiceEtiquetas::ObstaculosCerca(const QRect& caja) {
+  Actualizar();
+  // A segment that crosses the box passes within its half width of a point of the box's pixels,
+  // and is listed in that point's cell: its cells reach a pixel beyond its half width.
+  return EnCeldas(celdasObstaculos_,
+                  QRectF(caja.left(), caja.top(), caja.right() + 1 - caja.left(), caja.bottom() + 1 - caja.top()), raros_);
 }
 
 // Sets the bits x0 to x1 of map row `fila` (drawing pixels, clipped to the region).

@@ -35,6 +35,9 @@ class IndiceEtiquetas {
   // The placed labels (their places in the surface's list, in order) among which are all those
   // whose air reaches the box.
   std::vector<uint32_t> EtiquetasCerca(const QRect& caja);
+  // The obstacles (their places in the surface's list, in order) among which are all those that
+  // cross the box.
+  std::vector<uint32_t> ObstaculosCerca(const QRect& caja);
 
   // The places around one label: `pedida` (and its box with air, `conAire`) moved by
   // displacements of at most `alcance` pixels each way, inside `limite` when it is given. The first tries are the exact test; a longer
@@ -80,6 +83,9 @@ class IndiceEtiquetas {
   void Actualizar();
   void ActualizarMapa();
   void Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const;
+  // `cerca` and the items listed in the cells the rectangle overlaps, in order, each once.
+  std::vector<uint32_t> EnCeldas(const std::vector<std::vector<uint32_t>>& celdas, const QRectF& r,
+                                 std::vector<uint32_t> cerca = {}) const;
   void MarcarObstaculo(const ObstaculoEtiqueta& o);
   void MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1);
   // The window's rows of the map, one bit for each pixel free of it (pixels beyond the region free

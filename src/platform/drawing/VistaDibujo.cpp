@@ -26,6 +26,9 @@ double reduccionEtiquetas = 1.0;
 // Whether the drawing asked for a smallest scale (EscalarDibujoReducido's `menor`), and whether
 // that scale held it above the share asked for.
 bool conMenor = false, sostenida = false;
+// Whether every scale the drawing took would be the same at any smaller share than the one it was
+// drawn at (held by its smallest scale or by its own shrink): the drawing would not change.
+bool fija = true;
 
 // Pixels by which the labels' boxes reach past the surface's edges, all added, and the share of
 // the scale that would bring each back inside: the point its drawing asked for moves with the
@@ -84,6 +87,7 @@ const std::vector<EtiquetaColocada>* etiquetasEnteras = nullptr;
 double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
   reduccionEtiquetas = 1.0;
   conMenor = false;
+  fija = true;
   dibujar();
   if (sup.Vacia()) return 1.0;
   SalidaEtiquetas salida = EtiquetasFuera(sup);
@@ -93,16 +97,19 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
   // A smaller drawing whose labels then fall on one another is no better. One held above the
   // shrink asked for by its smallest scale is not the drawing the shrink was judged for: its lines
   // may run through labels, so it is judged by the whole label check against the fitted one.
+  // A drawing that no smaller share changes would only be drawn again as it stands, each time
+  // judged as the last one and refused: the passes stop there (a pan redraws on every mouse move).
   const int encimadas = EtiquetasEncimadas(sup);
-  const qsizetype choquesAjustada = conMenor ? RevisarEtiquetas(sup).size() : 0;
+  const qsizetype choquesAjustada = conMenor && !fija ? RevisarEtiquetas(sup).size() : 0;
   double mejor = 1.0, mejorFuera = salida.pixeles, reduccion = 1.0;
-  for (int paso = 0; paso < 4 && salida.pixeles > 0; ++paso) {
+  for (int paso = 0; paso < 4 && salida.pixeles > 0 && !fija; ++paso) {
     const double siguiente = std::max(kReduccionMinimaEtiquetas, reduccion * std::min(salida.reduccion, 0.98));
     if (siguiente >= reduccion) break;
     reduccion = siguiente;
     sup.Cls();
     reduccionEtiquetas = reduccion;
     sostenida = false;
+    fija = true;
     dibujar();
     salida = EtiquetasFuera(sup);
     if (salida.pixeles < mejorFuera && EtiquetasEncimadas(sup) <= encimadas &&
@@ -195,12 +202,16 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double 
   // the model does.
   // The shrink made here for the labels takes a drawing that shrinks itself (`reduccion`) no lower
   // than half its fitted scale, or than its own shrink where that is smaller.
-  double conEtiquetas = std::max(std::min(reduccion, kReduccionMinimaEtiquetas), reduccionEtiquetas * reduccion);
+  const double pedida = reduccionEtiquetas * reduccion;
+  double piso = std::min(reduccion, kReduccionMinimaEtiquetas);
+  double conEtiquetas = std::max(piso, pedida);
   if (menor > 0 && ajustada > 0) {
     conMenor = true;
     const double alMenos = std::min(reduccion, menor / ajustada);
+    piso = std::max(piso, alMenos);
     if (alMenos > conEtiquetas) conEtiquetas = alMenos, sostenida = true;
   }
+  if (!(pedida <= piso)) fija = false;
   const double reducida = zoom == 1.0 ? conEtiquetas : EscalaDibujo.ReduccionZoom;
   const double escala = zoom * ajustada * reducida;
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;

@@ -5,10 +5,13 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/engine/Redondeo.h"
 #include "platform/drawing/Dibujo.h"
@@ -115,4 +118,71 @@ TEST_F(Dibujo, ElIndiceColocaCadaEtiquetaDondeLaBusquedaCompleta) {
       EXPECT_GT(sinLugar, e.etiquetas / 4) << e.que;
     }
   }
+}
+
+// The label check reads the same index: on a crowded drawing (labels on one another, at both
+// angles, some with a line they may cross; bars, hair lines, lines far past the edges or with no
+// coordinates at all; boxes with no pixels or upside down, which the index does not hold) it lists
+// every fault the check of every pair lists, in the same order, also when the drawing goes on
+// after a first check.
+TEST_F(Dibujo, ElIndiceRevisaLasEtiquetasComoLaRevisionCompleta) {
+  const auto revisionCompleta = [](const Superficie& s) {
+    QStringList faltas;
+    const auto& e = s.Etiquetas();
+    for (size_t i = 0; i < e.size(); ++i) {
+      for (size_t j = i + 1; j < e.size(); ++j)
+        if (CajaConAire(e[i]).intersects(e[j].caja) || e[i].caja.intersects(CajaConAire(e[j])))
+          faltas << QStringLiteral("\"%1\" se superpone a \"%2\"").arg(e[j].texto, e[i].texto);
+      for (const ObstaculoEtiqueta& o : s.Obstaculos())
+        if (CruzaCaja(o, e[i].caja) && std::find(e[i].cruzables.begin(), e[i].cruzables.end(), o.linea) == e[i].cruzables.end())
+          faltas << QStringLiteral("una barra o línea cruza \"%1\"").arg(e[i].texto);
+    }
+    return faltas;
+  };
+  std::mt19937 azar(20261220);
+  auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
+  auto entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Superficie s(400, 300);
+  std::vector<QLineF> lineas;
+  const auto agregar = [&](int obstaculos, int etiquetas) {
+    for (int k = 0; k < obstaculos; ++k) {
+      const QPointF a(real(-200, 600), real(-150, 450));
+      QLineF l(a, a + QPointF(real(-80, 80), real(-80, 80)));
+      double ancho = real(0, 9);
+      if (k % 37 == 0) l = QLineF(-1e7, a.y(), 1e7, a.y() + 3);
+      if (k % 53 == 0) l.setP2(QPointF(nan, a.y()));
+      if (k % 61 == 0) ancho = nan;
+      s.RegistrarObstaculo(l, ancho);
+      lineas.push_back(l);
+    }
+    for (int k = 0; k < etiquetas; ++k) {
+      const QPoint p(entero(-60, 460), entero(-40, 340));
+      const bool vertical = k % 3 == 0;
+      QRect caja(p, vertical ? QSize(entero(8, 14), entero(10, 80)) : QSize(entero(10, 80), entero(8, 14)));
+      if (k % 29 == 0) caja = QRect(p, QSize(0, 12));
+      if (k % 31 == 0) caja = QRect(p, QSize(-15, -9));
+      if (k % 43 == 0) caja = QRect();
+      EtiquetaColocada e{QString::number(s.Etiquetas().size()), p, p, vertical ? 90.0 : 0.0, caja};
+      if (k % 5 == 0 && !lineas.empty()) e.cruzables = {lineas[static_cast<size_t>(entero(0, int(lineas.size()) - 1))]};
+      s.AgregarEtiqueta(e);
+    }
+  };
+  // The first fault where the two lists part.
+  const auto iguales = [](const QStringList& dada, const QStringList& esperada) -> testing::AssertionResult {
+    for (qsizetype k = 0; k < std::max(dada.size(), esperada.size()); ++k)
+      if (k >= dada.size() || k >= esperada.size() || dada[k] != esperada[k])
+        return testing::AssertionFailure() << "fault " << k << " of " << esperada.size() << ": listed \""
+                                           << dada.value(k).toStdString() << "\", expected \""
+                                           << esperada.value(k).toStdString() << "\"";
+    return testing::AssertionSuccess();
+  };
+  agregar(300, 400);
+  EXPECT_TRUE(iguales(RevisarEtiquetas(s), revisionCompleta(s)));
+  agregar(100, 150);
+  const QStringList segunda = revisionCompleta(s);
+  EXPECT_TRUE(iguales(RevisarEtiquetas(s), segunda));
+  // The drawing is crowded enough to have faults of both kinds.
+  EXPECT_GT(segunda.filter(QStringLiteral("se superpone")).size(), 100);
+  EXPECT_GT(segunda.filter(QStringLiteral("cruza")).size(), 100);
 }

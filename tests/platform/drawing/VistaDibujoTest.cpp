@@ -352,3 +352,38 @@ TEST_F(Dibujo, UnDibujoEnteroDejaSitioASusEtiquetas) {
   FactorZoom = 1.0;
   DesplazamientoX = 0;
 }
+
+// A drawing whose shrink for its labels stops at its smallest scale draws the same picture at
+// every smaller share asked: it is drawn once more at most, where that scale first holds it, and
+// not again for every shrink that cannot change it (a pan redraws on every mouse move). The toy
+// drawing fits 10 m across its 200 px; its one label, past the right edge, no scale brings inside.
+TEST_F(Dibujo, UnDibujoQueSuEscalaMenorSostieneNoSeRepite) {
+  struct Caso {
+    const char* que;
+    double menor;  // the drawing's smallest scale, pixels per metre
+    int dibujos;   // the fit, the pass held by the smallest scale, the labels taken in to the edges
+    double s;
+  };
+  const Caso casos[] = {
+      {"held at its fit: drawn at the fit, then with its labels taken in", 20, 2, 20},
+      {"held at 16 px/m: the first pass so held is the one left", 16, 3, 16},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FactorZoom = 1.0;
+    DesplazamientoX = 0;
+    Superficie sup(200, 100);
+    int dibujos = 0;
+    double s = 0;
+    const auto dibujar = [&] {
+      ++dibujos;
+      ASSERT_TRUE(EscalarDibujoReducido(200 / 10.0, 1.0, s, c.menor));
+      const QPoint p(RedondearPixel(100 + 5 * s) + 2, 50);
+      sup.AgregarEtiqueta({QStringLiteral("P = 10 tf"), p, p, 0, QRect(p, QSize(40, 10))});
+    };
+    DibujarConEtiquetasDentro(sup, dibujar);
+    EXPECT_EQ(dibujos, c.dibujos);
+    EXPECT_DOUBLE_EQ(s, c.s);
+    EXPECT_EQ(sup.Etiquetas().front().caja.left(), RedondearPixel(100 + 5 * c.s) + 2);
+  }
+}
