@@ -173,7 +173,7 @@ TEST_F(GraficoZapata, EnSuperficiesBajasLasEtiquetasQuedanDentro) {
 // workbook's narrow picture) the block leaves it whole, clear of every label and line. And the BX
 // value is never painted over by the plan drawn after it.
 TEST_F(GraficoZapata, TituloEnUnBloqueYNingunValorTapado) {
-  DatosZapataT muestra = DatosZapata;  // the sample's Z-2: a thin 1.50 m square with moments
+  DatosZapataT muestra = DatosZapata;  // the loads of the sample's Z-1: a thin 1.50 m square with moments
   muestra.P = 45; muestra.PU = 69.75; muestra.MX = 1.2; muestra.MY = 0.8;
   muestra.BX = muestra.BY = 1.5; muestra.H = 0.3;
   const DatosZapataT zapatas[] = {DatosZapata, muestra};
