@@ -161,7 +161,14 @@ void AlturaViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, doubl
 // the beam's left end; the title goes under the name line when the rows are too close.
 void TitulosViga(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& titulo) {
   const DatosFranjaT& f = DatosFranja;
-  PedirTitulosFranja(sup, m, rot, y1, y2, f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )"), titulo);
+  const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  sup.FijarFontBold(true);
+  const TextoViga md = MedirTexto(sup, nombre, 10, m.F);
+  rot.Pedir(sup, nombre, m.X(0), y1, 0);
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+  MedirTexto(sup, titulo, 9, m.F);
+  rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
 }  // namespace

@@ -331,10 +331,8 @@ void DibujarDiagramasCantilever(Superficie& sup, const DatosGeneralesDisenoT& ge
     sup.RegistrarObstaculo(QLineF(pxc(x), yA, pxc(x), yB), 1);
   }
   v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(j.xL1, yB + 10 * z); }, 0, true);
-  v.Leyenda();
   v.Texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), 8,
           [&](MedidaCombinada) { return QPointF(j.xL1, pxc(yM + Mmax * kM * s + 20 * z) + 10 * z); });
-  v.Leyenda();
   v.Colocar();
 }
 

@@ -38,16 +38,12 @@ bool MarcoDiagramasRectangular(Superficie& sup, const DatosCombinadaT& c, MarcoR
 }
 
 // Measures `t` at `puntos` x z and places it at once, at the whole pixel nearest the point
-// `posicion` gives for that size; a title or a caption line with `leyenda` (ColocarLeyenda).
+// `posicion` gives for that size.
 template <typename F>
-void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, F posicion, double angulo,
-                    bool leyenda = false) {
+void EtiquetaMedida(Superficie& sup, double z, const QString& t, double puntos, F posicion, double angulo) {
   const MedidaCombinada m = MedirTexto(sup, t, puntos, z);
   const QPointF p = posicion(m);
-  if (leyenda)
-    ColocarLeyenda(sup, t, pxc(p.x()), pxc(p.y()), angulo);
-  else
-    ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
+  ColocarEtiqueta(sup, t, pxc(p.x()), pxc(p.y()), angulo);
 }
 
 }  // namespace
@@ -156,11 +152,10 @@ void DibujarGeometriaRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
 
   // Titles.
   sup.FijarFontUnderline(true);
-  EtiquetaMedida(sup, z, c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0, true);
+  etiqueta(c.Titulo, 9, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s)); }, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  EtiquetaMedida(sup, z, QStringLiteral("GEOMETRÍA"), 8,
-                 [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s + 20 * z)); }, 0, true);
+  etiqueta(QStringLiteral("GEOMETRÍA"), 8, [&](MedidaCombinada) { return QPoint(xL, pxc(yP + (BY + 0.9) * s + 20 * z)); }, 0);
   sup.FijarFontSize(8);
 }
 
@@ -361,11 +356,11 @@ void DibujarDiagramasRectangular(Superficie& sup, const DatosGeneralesDisenoT& g
 
   // Title and caption.
   sup.FijarFontUnderline(true);
-  EtiquetaMedida(sup, z, c.Titulo, 9, [&](MedidaCombinada) { return QPointF(xL, yG + 40 * z); }, 0, true);
+  texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(xL, yG + 40 * z); }, 0);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  EtiquetaMedida(sup, z, QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
-                 [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0, true);
+  texto(QStringLiteral("SOLICITACIONES DE CORTES Y MOMENTOS (MAYORADOS)"), 8,
+        [&](MedidaCombinada) { return QPointF(xL, yG + 60 * z); }, 0);
   sup.FijarFontSize(8);
 }
 
@@ -619,11 +614,11 @@ void DibujarRefuerzoRectangular(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Title and caption.
   sup.FijarFontSize(9 * z);
   sup.FijarFontUnderline(true);
-  ColocarLeyenda(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
+  ColocarEtiqueta(sup, c.Titulo, xL, yw(H / 2.0 + 5.6), 0);
   sup.FijarFontSize(8 * z);
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
-  ColocarLeyenda(sup, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), xL, pxc(yB + (H / 2.0 + 5.6) * s + 20 * z), 0);
+  ColocarEtiqueta(sup, QStringLiteral("REFUERZO EN LA BASE DE LA FUNDACIÓN"), xL, pxc(yB + (H / 2.0 + 5.6) * s + 20 * z), 0);
   sup.FijarFontSize(8);
 }
 

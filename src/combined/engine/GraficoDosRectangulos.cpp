@@ -223,10 +223,8 @@ void DibujarGeometriaDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   double inicio = pxc(xL);  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
           [&](MedidaCombinada m) { return QPointF(inicio = pxc(InicioDentro(sup, pxc(xL), m.w)), yTitulo); }, 0, true);
-  v.Leyenda();
   v.Texto(QStringLiteral("GEOMETRÍA"), 8,
           [&](MedidaCombinada) { return QPointF(inicio, pxc(yP + (BYmax / 2.0 + 0.7) * s + 20 * z)); });
-  v.Leyenda();
   v.Colocar();
 }
 
@@ -421,9 +419,7 @@ void DibujarDiagramasDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT
   double inicio = xl;  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
           [&](MedidaCombinada m) { return QPointF(inicio = InicioDentro(sup, xl, m.w), yTitulo + 30 * z); }, 0, true);
-  v.Leyenda();
   texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(inicio, yTitulo + 50 * z); });
-  v.Leyenda();
   v.Colocar();
 }
 
@@ -661,14 +657,11 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
 
   texto(QStringLiteral("Vista en Planta de la Viga (") + Dos(c.BY1) + QStringLiteral(" x ") + Dos(H) + QStringLiteral(")"),
         [&](MedidaCombinada m) { return QPointF(X(xl), pxc(yp - m.h - 0.2 * z)); });
-  v.Leyenda();
   double inicio = X(xl);  // the title's start, which the view's name under it shares
   v.Texto(c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 9,
           [&](MedidaCombinada m) { return QPointF(inicio = pxc(InicioDentro(sup, X(xl), m.w)), P(c.BY1 + 0.2)); }, 0, true);
-  v.Leyenda();
   texto(QStringLiteral("REFUERZO METÁLICO"),
         [&](MedidaCombinada) { return QPointF(inicio, pxc(yp + (c.BY1 + 0.2) * s + 20 * z)); });
-  v.Leyenda();
   v.Colocar();
 }
 

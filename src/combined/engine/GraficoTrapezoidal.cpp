@@ -286,9 +286,7 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
     texto(Dos(e.valor), [&](MedidaCombinada m) { return QPointF(pxc(e.x - m.h / 2.0), yEst); }, 90);
   texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
   v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
-  v.Leyenda();
   texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });
-  v.Leyenda();
   v.Colocar();
 }
 

@@ -35,8 +35,6 @@ class VistaForma : public VistaDibujo {
   void Texto(const QString& t, double puntos, F posicion, double angulo = 0, bool subrayado = false) {
     etiquetas_.Texto(t, puntos, posicion, angulo, subrayado);
   }
-  // The label measured last is a title or a caption line (EtiquetasPendientes::Leyenda).
-  void Leyenda() { etiquetas_.Leyenda(); }
   // A leader from the pixel (x, y) to the label measured last, drawn once the label is placed.
   void Lider(double x, double y) { etiquetas_.Lider(x, y); }
   // The label measured last may cross the registered `lineas` and keeps inside `zona` where it can.
@@ -112,9 +110,7 @@ class VistaForma : public VistaDibujo {
   void Titulos(const QString& titulo, const QString& vista, double x, double y) {
     double inicio = x;
     Texto(titulo, 9, [&](MedidaCombinada m) { return QPointF(inicio = InicioDentro(sup, x, m.w), y); }, 0, true);
-    Leyenda();
     Texto(vista, 8, [&](MedidaCombinada) { return QPointF(inicio, y + 20 * z); });
-    Leyenda();
   }
 
   void Colocar() {

@@ -430,17 +430,12 @@ bool PrepararMarcoLindero(Superficie& sup, MarcoLindero& m, const DatosGenerales
   return true;
 }
 
-// A label of `puntos` x k points at the point `donde` gives for its measured size; a title or a
-// caption line with `leyenda` (ColocarLeyenda).
+// A label of `puntos` x k points at the point `donde` gives for its measured size.
 template <class Donde>
-void Etiqueta(Superficie& sup, const MarcoLindero& m, const QString& t, double puntos, double angulo, Donde donde,
-              bool leyenda = false) {
+void Etiqueta(Superficie& sup, const MarcoLindero& m, const QString& t, double puntos, double angulo, Donde donde) {
   const Medida md = MedirTexto(sup, t, puntos, m.k);
   const QPoint p = donde(md);
-  if (leyenda)
-    ColocarLeyenda(sup, t, p.x(), p.y(), angulo);
-  else
-    ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
+  ColocarEtiqueta(sup, t, p.x(), p.y(), angulo);
 }
 
 void BandaTensor(Superficie& sup, int x1, int y1, int x2, int y2) {
@@ -653,11 +648,11 @@ void DibujarLindero(Superficie& sup, const DatosGeneralesDisenoT& generales,
     // Ending 0.6 m left of the footing, but never cut by the surface's left edge.
     xTitulo = std::max(px(px(x0 - 0.6 * s) - md.w), px(4 * k));
     return QPoint(xTitulo, px(yH1 - 25 * k - md.h));
-  }, true);
+  });
   sup.FijarFontBold(false);
   sup.FijarFontUnderline(false);
   Etiqueta(sup, m, refuerzo ? QStringLiteral("REFUERZO METÁLICO") : QStringLiteral("GEOMETRÍA DE LA ZAPATA"), 8, 0,
-           [&](const Medida&) { return QPoint(xTitulo, px(yH1 - 20 * k)); }, true);
+           [&](const Medida&) { return QPoint(xTitulo, px(yH1 - 20 * k)); });
   if (refuerzo) AceroLindero(sup, m, generales, acero, false);
   sup.FijarFontSize(8);
   sup.Imagen();

@@ -138,8 +138,6 @@ void FijarLetra(Superficie& s, const QString& nombre, double puntos, bool negrit
 }
 
 void Texto(Superficie& s, const QString& t, double x, double y) { ColocarEtiqueta(s, t, Px(x), Px(y), 0); }
-// A title or a caption line (ColocarLeyenda).
-void Leyenda(Superficie& s, const QString& t, double x, double y) { ColocarLeyenda(s, t, Px(x), Px(y)); }
 
 class PinturaLosaF {
  public:
@@ -176,7 +174,7 @@ class PinturaLosaF {
   void Miembros(const QString& titulo) {
     FijarLetra(s_, QStringLiteral("Arial"), 13, true);
     s_.FijarForeColor(RGB(0, 0, 0));
-    Leyenda(s_, titulo + QStringLiteral("  (") + m_.Nombre + QLatin1Char(')'), 40, 45);
+    Texto(s_, titulo + QStringLiteral("  (") + m_.Nombre + QLatin1Char(')'), 40, 45);
     FijarLetra(s_, QStringLiteral("Tahoma"), 13);
     const ModoVistaLosaF vista = e_.ModoMarcadoLosaF;
     const int margen = Px(8 * S_);
@@ -215,14 +213,14 @@ class PinturaLosaF {
     if (m_.NMiembros >= 1) {
       if (VistaDeLinea(vista)) {
         FijarLetra(s_, QStringLiteral("Tahoma"), 9);
-        Leyenda(s_,
-                (vista == ModoVistaLosaF::LineaX ? QStringLiteral("LÍNEA RESISTENTE DIRECCION X = ")
-                                                 : QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = ")) +
-                    QString::number(e_.LineaMostrada),
-                5, 65);
+        Texto(s_,
+              (vista == ModoVistaLosaF::LineaX ? QStringLiteral("LÍNEA RESISTENTE DIRECCION X = ")
+                                               : QStringLiteral("LÍNEA RESISTENTE DIRECCIÓN Y = ")) +
+                  QString::number(e_.LineaMostrada),
+              5, 65);
       } else if (vista == ModoVistaLosaF::Principal) {
         FijarLetra(s_, QStringLiteral("Tahoma"), 8 * S_);
-        Leyenda(s_, QStringLiteral("MIEMBROS PRINCIPALES"), 5, 50);
+        Texto(s_, QStringLiteral("MIEMBROS PRINCIPALES"), 5, 50);
       }
     }
   }

@@ -149,7 +149,14 @@ bool MarcoLosa(Superficie& sup, MarcoFranja& m, RotulosFranja& rot, double kx, b
 // the slab's left end; the title goes under the name line when the two rows are too close.
 void TitulosLosa(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& titulo) {
   const DatosFranjaLosaT& f = DatosFranjaLosa;
-  PedirTitulosFranja(sup, m, rot, y1, y2, f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )"), titulo);
+  const QString nombre = f.Titulo + QStringLiteral(" ( ") + f.Nombre + QStringLiteral(" )");
+  sup.FijarFontBold(true);
+  const TextoLosa md = MedirTexto(sup, nombre, 10, m.F);
+  rot.Pedir(sup, nombre, m.X(0), y1, 0);
+  sup.FijarFontBold(false);
+  sup.FijarFontUnderline(false);
+  MedirTexto(sup, titulo, 9, m.F);
+  rot.Pedir(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1), 0);
 }
 
 }  // namespace

@@ -346,7 +346,6 @@ inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::
     }
   }
   Etiqueta(L, texto, x, y);
-  L.etiquetas->Leyenda();
   L.sup.FijarFontUnderline(false);
 }
 

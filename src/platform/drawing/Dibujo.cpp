@@ -146,9 +146,10 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
 }
 
 bool etiquetasHaciaDentro = false;
+bool leyendasDeclaradas = false;
 
-// How far, in letter heights, a value looks for its place while labels are brought inside: the
-// drawings at their own scale place every value within one of its anchor.
+// How far, in letter heights, a value looks for its place while labels are brought inside and
+// captions are declared: the drawings at their own scale place every value within one of its anchor.
 constexpr int kAlcanceValor = 2;
 
 // The shift that brings `caja` inside the surface, 2 pixels off the edges where it fits; flush with
@@ -169,11 +170,11 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // none where it is free; otherwise the nearest free place, inside `zona` first when one is given;
 // none either, with `despejada` false, where no place within reach is free. While labels are
 // brought inside (EtiquetasHaciaDentro), a piece past an edge first looks for its place inside,
-// and a value keeps near its anchor, however wide; a caption (a `leyenda`: a title, a caption line,
-// a block of lines, as the drawing declares it) is brought in and moved as far as it needs.
-// `sobreLineas` is set where a value stands over lines, `masAllaDelAlcance` where it was carried
-// beyond its reach. With `soloZona` a piece never looks outside `zona`: with no free place in it,
-// it stays where asked.
+// and a value keeps near its anchor; a caption (a `leyenda`: a title, a caption line, a block of
+// lines; or, unless the drawing declares its captions, a line across a third of the surface) is
+// brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines,
+// `masAllaDelAlcance` where it was carried beyond its reach. With `soloZona` a piece never looks
+// outside `zona`: with no free place in it, it stays where asked.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
                 bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
@@ -186,11 +187,13 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
                      std::max(superficie.ScaleHeight(), pedidaFuera.height()));
   const int letra = QFontMetrics(superficie.Font()).height();
   // A value is read as the force or the length it stands by: on a surface too small for the drawing
-  // it is not carried across what lies between. Further out than a letter's height it takes a free
-  // place inside within its reach (cut by the edge it would read as another number), or stays where
-  // asked.
-  const bool valor = etiquetasHaciaDentro && !leyenda;
-  const int alcance = kAlcanceValor * letra;
+  // it is not carried across what lies between. Further out than a letter's height (with declared
+  // captions, than its reach: cut by the edge it would read as another number) it takes a free place
+  // inside within that reach, or stays where asked.
+  const bool porSuAncho = !leyendasDeclaradas && (3 * pedidaFuera.width() >= superficie.ScaleWidth() ||
+                                                  3 * pedidaFuera.height() >= superficie.ScaleHeight());
+  const bool valor = etiquetasHaciaDentro && !leyenda && !porSuAncho;
+  const int alcance = leyendasDeclaradas ? kAlcanceValor * letra : letra;
   if (valor && std::max(std::abs(adentro.x()), std::abs(adentro.y())) > letra) {
     std::optional<QPoint> d;
     if (!zona.isNull())
@@ -198,31 +201,12 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
     if (!d && fueraDeZona)
       d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance);
     if (d) return *d;
-    if (sobreLineas && fueraDeZona) {
+    if (leyendasDeclaradas && sobreLineas && fueraDeZona) {
       d = DesplazamientoLibre(superficie, pedidaFuera, conAireFuera, Angulo, lienzo, cruzables, false, alcance, true);
       if (d) {
         *sobreLineas = true;
         despejada = false;
         return *d;
-      }
-    }
-    // Cut by the edge further out than that, it still reads as another number: laid flush inside,
-    // it takes its place there or within its reach of there, over lines where nothing is free. One
-    // wholly past the edge, or with no such place, stays where asked.
-    if (QRect(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight()).intersects(pedidaFuera)) {
-      const QRect borde = pedidaFuera.translated(adentro), bordeAire = conAireFuera.translated(adentro);
-      if (superficie.Indice().Libre(borde, bordeAire, cruzables)) return adentro;
-      if (!zona.isNull())
-        d = DesplazamientoLibre(superficie, borde, bordeAire, Angulo, zona & lienzo, cruzables, zonaEntera, alcance);
-      if (!d && fueraDeZona) d = DesplazamientoLibre(superficie, borde, bordeAire, Angulo, lienzo, cruzables, false, alcance);
-      if (d) return adentro + *d;
-      if (sobreLineas && fueraDeZona) {
-        d = DesplazamientoLibre(superficie, borde, bordeAire, Angulo, lienzo, cruzables, false, alcance, true);
-        if (d) {
-          *sobreLineas = true;
-          despejada = false;
-          return adentro + *d;
-        }
       }
     }
     adentro = QPoint();
@@ -231,7 +215,7 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
   if (superficie.Indice().Libre(pedida, conAire, cruzables)) return adentro;
   std::optional<QPoint> d;
   const QRect limite = etiquetasHaciaDentro && !adentro.isNull() ? lienzo : QRect();
-  if (valor) {
+  if (valor && leyendasDeclaradas) {
     // Where the crowd leaves a value no free place within kAlcanceValor letters, it takes the
     // nearest place there over a line but clear of every label, and may cross those lines: crossed
     // by a line it is still read as its arrow's, beside another force's arrow or over another value
@@ -252,7 +236,7 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
   if (!d && !zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
   if (!d && fueraDeZona) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
   despejada = d.has_value();
-  if (masAllaDelAlcance) *masAllaDelAlcance = valor && despejada && !alcanzado;
+  if (masAllaDelAlcance) *masAllaDelAlcance = valor && leyendasDeclaradas && despejada && !alcanzado;
   return adentro + d.value_or(QPoint());
 }
 
@@ -260,8 +244,15 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
 
 bool EtiquetasTraidasDentro() { return etiquetasHaciaDentro; }
 
-EtiquetasHaciaDentro::EtiquetasHaciaDentro() : antes_(etiquetasHaciaDentro) { etiquetasHaciaDentro = true; }
-EtiquetasHaciaDentro::~EtiquetasHaciaDentro() { etiquetasHaciaDentro = antes_; }
+EtiquetasHaciaDentro::EtiquetasHaciaDentro(Leyendas leyendas)
+    : antes_(etiquetasHaciaDentro), declaradasAntes_(leyendasDeclaradas) {
+  etiquetasHaciaDentro = true;
+  leyendasDeclaradas = leyendas == kDeclaradas;
+}
+EtiquetasHaciaDentro::~EtiquetasHaciaDentro() {
+  etiquetasHaciaDentro = antes_;
+  leyendasDeclaradas = declaradasAntes_;
+}
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
   return ColocarEtiqueta(superficie, texto, x, y, Angulo, QRect());

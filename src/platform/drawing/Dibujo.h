@@ -58,8 +58,9 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                              const std::vector<QLineF>& cruzables = {});
 // A title or a caption line of a drawing, placed as ColocarEtiqueta places a label. While labels
-// are brought inside (EtiquetasHaciaDentro), a value keeps near the place its drawing asks for,
-// where it reads as its arrow's; a title or caption is brought in and moved as far as it needs.
+// are brought inside with their captions declared (EtiquetasHaciaDentro::kDeclaradas), a value
+// keeps near the place its drawing asks for, where it reads as its arrow's; a title or caption is
+// brought in and moved as far as it needs.
 QPoint ColocarLeyenda(Superficie& superficie, const QString& texto, int x, int y, double Angulo = 0,
                       const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {}, bool zonaEntera = false);
 

@@ -113,8 +113,6 @@ class PlanoLosaR {
   }
   double f_k() const { return v_.z; }
   QPoint Etiqueta(const QString& t, double x, double y, double angulo = 0) { return ColocarEtiqueta(s_, t, P(x), P(y), angulo); }
-  // A title or a caption line (ColocarLeyenda).
-  QPoint Leyenda(const QString& t, double x, double y) { return ColocarLeyenda(s_, t, P(x), P(y)); }
 
   void Escala() {
     const double W = s_.ScaleWidth(), H = s_.ScaleHeight();
@@ -469,7 +467,7 @@ class PlanoLosaR {
   void Titulos() {
     Letra(9, true);
     const double hT = s_.TextHeight(l_.Titulo.isEmpty() ? QStringLiteral("X") : l_.Titulo);
-    Leyenda(l_.Titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - hT / 2);
+    Etiqueta(l_.Titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - hT / 2);
     Letra(8);
     QString titulo;
     if (f_.OpcionCoordenadasLosa) titulo = QStringLiteral("COORDENADAS DE LOS VERTICES DE LA LOSA");
@@ -486,12 +484,12 @@ class PlanoLosaR {
     if (f_.OpcionCargasColumnas) titulo = QStringLiteral("CARGAS DE SERVICIO EN COLUMNAS");
     if (titulo.isEmpty()) return;
     const double h = s_.TextHeight(titulo);
-    Leyenda(titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + hT + 5 * v_.z);
+    Etiqueta(titulo, x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + hT + 5 * v_.z);
     if (f_.OpcionEsfuerzos && f_.OpcionEsfuerzosBordes) {
       const double q = g_.Qadm;
-      Leyenda(QStringLiteral("QADMISIBLE = ") + Formato(q, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2  (") +
-                  Formato(10 * q, QStringLiteral("0.00")) + QStringLiteral(" tf/m2)"),
-              x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + 2 * hT + 8 * v_.z);
+      Etiqueta(QStringLiteral("QADMISIBLE = ") + Formato(q, QStringLiteral("0.00")) + QStringLiteral(" kgf/cm2  (") +
+                   Formato(10 * q, QStringLiteral("0.00")) + QStringLiteral(" tf/m2)"),
+               x0_ + 15 * v_.z, yAba_ + 30 * v_.z - h / 2 + 2 * hT + 8 * v_.z);
     }
   }
 

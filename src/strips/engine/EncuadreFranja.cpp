@@ -79,35 +79,16 @@ void RotulosFranja::Pedir(const Superficie& sup, const QString& texto, int x, in
   pedidos_.push_back({texto, x, y, angulo, sup.FontSize(), sup.Font().bold()});
 }
 
-void RotulosFranja::PedirLeyenda(const Superficie& sup, const QString& texto, int x, int y) {
-  Pedir(sup, texto, x, y, 0);
-  pedidos_.back().leyenda = true;
-}
-
 void RotulosFranja::Colocar(Superficie& sup) {
   sup.FijarFontUnderline(false);
   for (const Pedido& p : pedidos_) {
     sup.FijarFontBold(p.negrita);
     sup.FijarFontSize(p.puntos);
-    if (p.leyenda)
-      ColocarLeyenda(sup, p.texto, p.x, p.y, p.angulo);
-    else
-      ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
+    ColocarEtiqueta(sup, p.texto, p.x, p.y, p.angulo);
   }
   pedidos_.clear();
   sup.FijarFontSize(8);
   sup.FijarFontBold(false);
-}
-
-void PedirTitulosFranja(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& nombre,
-                        const QString& titulo) {
-  sup.FijarFontBold(true);
-  const MedidaTexto md = MedirTexto(sup, nombre, 10, m.F);
-  rot.PedirLeyenda(sup, nombre, m.X(0), y1);
-  sup.FijarFontBold(false);
-  sup.FijarFontUnderline(false);
-  MedirTexto(sup, titulo, 9, m.F);
-  rot.PedirLeyenda(sup, titulo, m.X(0), std::max(y2, y1 + md.h + 1));
 }
 
 }  // namespace cimbra

@@ -51,9 +51,7 @@ void ColocarCajasFranja(Superficie& sup, const MarcoFranja& m, const std::vector
 class RotulosFranja {
  public:
   void Pedir(const Superficie& sup, const QString& texto, int x, int y, double angulo);
-  // A title or a caption line, level (ColocarLeyenda's).
-  void PedirLeyenda(const Superficie& sup, const QString& texto, int x, int y);
-  // Through ColocarEtiqueta (ColocarLeyenda) in the order asked; leaves the font at 8 points, plain.
+  // Through ColocarEtiqueta in the order asked; leaves the font at 8 points, plain.
   void Colocar(Superficie& sup);
 
  private:
@@ -62,15 +60,8 @@ class RotulosFranja {
     int x, y;
     double angulo, puntos;
     bool negrita;
-    bool leyenda = false;
   };
   std::vector<Pedido> pedidos_;
 };
-
-// The name line (bold, 10 points) with its top at y1 and the view's title (9 points) at y2, at the
-// strip's left end, asked for as captions; the title goes under the name line when the rows are too
-// close.
-void PedirTitulosFranja(Superficie& sup, const MarcoFranja& m, RotulosFranja& rot, int y1, int y2, const QString& nombre,
-                        const QString& titulo);
 
 }  // namespace cimbra

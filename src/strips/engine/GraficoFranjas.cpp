@@ -238,7 +238,7 @@ void RotularDireccion(Superficie& sup, const MarcoFranja& m, const QString& text
   constexpr int kAire = 2;  // pixels kept from the surface's left edge
   const Medida md = MedirTexto(sup, texto, 8, m.F);
   const int x = ZoomEnExtension() ? std::max(derecha - md.w, kAire) : derecha - md.w;
-  RotularLeyendaFranja(sup, m, texto, x, px(y - md.h / 2.0));
+  RotularFranja(sup, m, texto, x, px(y - md.h / 2.0), 0);
   m.rotulos.back().alFinal = true;
 }
 
@@ -442,11 +442,6 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
       {texto, x, y, angulo, sup.FontSize(), sup.Font().underline(), sup.Font().bold(), zona, cruzables});
 }
 
-void RotularLeyendaFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y) {
-  RotularFranja(sup, m, texto, x, y, 0);
-  m.rotulos.back().leyenda = true;
-}
-
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
   std::vector<const RotuloFranja*> orden;
   for (const bool alFinal : {false, true})
@@ -466,10 +461,7 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
       pedido += QPoint(aumentada(movida->x()), aumentada(movida->y()));
     const size_t antes = sup.Etiquetas().size();
     if (r->soloEnZona) ColocarEtiquetaEnZona(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables);
-    else if (r->leyenda)
-      ColocarLeyenda(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
-    else
-      ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
+    else ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);
     if (sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta({r->x, r->y});
   }
   m.rotulos.clear();
@@ -708,12 +700,12 @@ void DibujarTituloFranja(Superficie& sup, const MarcoFranja& m, int x, int y1, i
   sup.FijarFontBold(negrita);
   const Medida md = MedirTexto(sup, primera, 10, m.F);
   sup.FijarFontUnderline(true);
-  RotularLeyendaFranja(sup, m, primera, x, y1);
+  RotularFranja(sup, m, primera, x, y1, 0);
   sup.FijarFontUnderline(false);
   sup.FijarFontBold(false);
   MedirTexto(sup, vista, puntosVista, m.F);
   // A view closed up to fit a low surface keeps its two lines apart.
-  RotularLeyendaFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1));
+  RotularFranja(sup, m, vista, x, std::max(y2, y1 + md.h + 1), 0);
 }
 
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
@@ -1651,7 +1643,7 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
     const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
     MedirTexto(sup, nota, 9, m.F);
-    RotularLeyendaFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas));
+    RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
   }
   Terminar(sup, m);
   for (int i = 1; i <= n; ++i)

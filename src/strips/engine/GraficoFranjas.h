@@ -45,7 +45,6 @@ struct RotuloFranja {
   bool alFinal = false;    // placed after every other label, to find its room among them
   bool zonaEntera = false; // its zone searched across its whole extent (ColocarEtiqueta's)
   bool soloEnZona = false; // never placed outside its zone (ColocarEtiquetaEnZona's)
-  bool leyenda = false;    // a title or caption line, not a value (ColocarLeyenda's)
 };
 
 // s: pixels per metre; x0: the strip's centre; y0: the reference row (both whole pixels); z:
@@ -118,10 +117,7 @@ void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, 
 // The same for a label that names what lies in `zona`, kept inside it where it can (ColocarEtiqueta's).
 void RotularFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y, double angulo,
                    const QRect& zona, const std::vector<QLineF>& cruzables = {});
-// A title or a caption line at (x, y) in the surface's current font, placed when the view ends: while
-// labels are brought inside it moves as far as it needs, where a value keeps near its place.
-void RotularLeyendaFranja(Superficie& sup, const MarcoFranja& m, const QString& texto, int x, int y);
-// Every label asked for, through ColocarEtiqueta (ColocarLeyenda) in the order asked; the view's last step.
+// Every label asked for, through ColocarEtiqueta in the order asked; the view's last step.
 void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m);
 
 // A column on an axis of the drawing.

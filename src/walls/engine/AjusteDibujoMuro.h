@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/drawing/EtiquetasHaciaDentro.h"
+
 namespace cimbra {
 
 class Superficie;
@@ -9,11 +11,12 @@ class Superficie;
 // Fitted (zoom 1, no pan), a wall view whose labels would leave the surface is drawn again smaller
 // about (width / 2, `cy`) until they all stand on it, to half its fitted scale at most
 // (kReduccionMinimaEtiquetas); the labels that still reach out then are brought inside by the
-// placement (EtiquetasHaciaDentro), which carries in the captions the view declares.
+// placement, which tells the captions it carries in as `leyendas` says (EtiquetasHaciaDentro).
 // `dibujar` draws the view with its fitted scale multiplied by `ajuste`, which is 1 again on
 // return; the letters keep their size. Returns the factor the picture was drawn with (1 when
 // zoomed or panned).
-double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar);
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
+                           EtiquetasHaciaDentro::Leyendas leyendas);
 
 // The label of a base in partial contact under its pressure triangle: "Lc = 1.40 m".
 QString TextoContactoMuro(double contacto);

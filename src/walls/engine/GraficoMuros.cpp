@@ -893,8 +893,11 @@ bool DibujarLibroMuro(Superficie& sup, const std::function<void()>& dibujar) {
 }
 
 // The cantilever views scale about the centre of the screen, or of the upper part of an export.
+// The pressure views declare their captions; the other views, whose captions are not declared
+// yet, take as captions the lines as wide as a third of the surface.
 void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generales,
-                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&)) {
+                          void (*vista)(Superficie&, const DatosGeneralesDisenoT&),
+                          EtiquetasHaciaDentro::Leyendas leyendas = EtiquetasHaciaDentro::kPorSuAncho) {
   const auto dibujar = [&] { vista(sup, generales); };
   corrimientoMuro = corrimientoVerticalMuro = 0.0;
   if (LibroMuro() && FactorZoom == 1.0 && DesplazamientoX == 0 && DesplazamientoY == 0 && DibujarLibroMuro(sup, dibujar))
@@ -910,7 +913,7 @@ void DibujarMuroCAjustado(Superficie& sup, const DatosGeneralesDisenoT& generale
     if (!todas.isNull() && (todas.left() < 0 || todas.right() >= ancho))
       corrimientoMuro = std::nearbyint(ancho / 2.0 - (todas.left() + todas.right() + 1) / 2.0);
   }
-  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar);
+  DibujarMuroAjustado(sup, ajusteEscalaMuro, sup.ScaleHeight() * FraccionAlturaMuro(), dibujar, leyendas);
   corrimientoMuro = 0.0;
 }
 
@@ -927,7 +930,8 @@ QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
 
-double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar) {
+double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
+                           EtiquetasHaciaDentro::Leyendas leyendas) {
   ajuste = 1.0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
@@ -974,7 +978,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
     const auto adentro = [&](bool valoresAntes) {
       valoresAntesDelBloque = valoresAntes;
       {
-        const EtiquetasHaciaDentro dentro;
+        const EtiquetasHaciaDentro dentro(leyendas);
         dibujar();
       }
       valoresAntesDelBloque = false;
@@ -996,10 +1000,10 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
 }
 
 void DibujarEmpujeMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeEstatico, EtiquetasHaciaDentro::kDeclaradas);
 }
 void DibujarEmpujeSismoMuroC(Superficie& sup, const DatosGeneralesDisenoT& generales) {
-  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico);
+  DibujarMuroCAjustado(sup, generales, DibujarEmpujeSismico, EtiquetasHaciaDentro::kDeclaradas);
 }
 
 
@@ -1123,7 +1127,6 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const QString t = QStringLiteral("Diseño Superior en el Talón");
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, pxm(xT + 3 * e2), pxm(yL - md.h / 2.0));
-    m.pendientes->Leyenda();
     tabla(ub + 0.4, false, {{QStringLiteral("MU"), QStringLiteral("(tf-m)"), F3(r.MSup), 0, 0},
                      {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsSup > AsMinBase ? r.AsSup : AsMinBase), 1, 0},
                      {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VSup), 2, r.VSup > r.VC ? kRojo : 0},
@@ -1141,7 +1144,6 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
     const QString t = QStringLiteral("Diseño Inferior en la Puntera");
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
     Pendiente(m, t, xT - md.w - 2, pxm(yL - md.h / 2.0));
-    m.pendientes->Leyenda();
     tabla(uf - 0.3, true, {{QStringLiteral("VC"), QStringLiteral("(tf)"), F3(r.VC), 0, 0},
                      {QStringLiteral("VU"), QStringLiteral("(tf)"), F3(r.VInf), 1, r.VInf > r.VC ? kRojo : 0},
                      {QStringLiteral("As"), QStringLiteral("(cm2/m)"), F2(r.AsInf > AsMinBase ? r.AsInf : AsMinBase), 2, 0},

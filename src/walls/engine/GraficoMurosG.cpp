@@ -409,7 +409,8 @@ static void GeometriaMuroGSinAjuste(Superficie& sup) {
 // with the drawing's scale (`EscalaDibujo`), so that zoom and pan start from the picture on screen.
 // Their captions are the text blocks.
 static void DibujarMuroGAjustado(Superficie& sup, const std::function<void()>& dibujar) {
-  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar);
+  DibujarMuroAjustado(sup, ajusteEscalaG, sup.ScaleHeight() * FraccionAlturaMuroG(), dibujar,
+                      EtiquetasHaciaDentro::kDeclaradas);
 }
 
 void DibujarGeometriaMuroG(Superficie& sup, const DatosGeneralesDisenoT&) {

@@ -751,8 +751,7 @@ TEST_F(Dibujo, UnBloqueQueDebeMoverseBuscaPrimeroSuZona) {
 
 // A narrow surface whose drawing brings its labels inside: what moves across the picture is told
 // by what the drawing says a label is, a title or caption, never by its width. A value asked for
-// past the edge stays by its place (a third of this surface is narrower than it); one cut by the
-// edge comes inside, flush with it where nothing nearer is free; asked for inside
+// past the edge stays by its place (a third of this surface is narrower than it); asked for inside
 // on a line, two rows of labels over and under it and labels on its row a few pixels off, it
 // takes the nearest place clear of the labels within two of its letters, over the line, not the
 // clear place three rows off.
@@ -774,8 +773,6 @@ TEST_F(Dibujo, TraidasDentroSoloLasLeyendasCruzanElDibujo) {
        true, 2},
       {"a value kept pending, cut by the left edge, comes inside within its reach", kPendienteValor, -20, 60, false,
        true, 2},
-      {"a value cut by the left edge beyond its reach comes flush inside, where it is not read as another number",
-       kValor, -60, 60, false, true, 5},
       {"a title past the right edge is brought inside", kLeyenda, 260, 60, false, true, 20},
       {"a caption kept pending past the right edge is brought inside", kPendienteLeyenda, 260, 60, false, true, 20},
       {"a value inside, crowded: over the line beside its place, clear of the labels", kValor, 52, 100, true, true, 2},
@@ -796,7 +793,7 @@ TEST_F(Dibujo, TraidasDentroSoloLasLeyendasCruzanElDibujo) {
       s.RegistrarObstaculo(QLineF(caja.left() - 2, c.y + letra / 2, caja.right() + 10, c.y + letra / 2), 1);
     }
     {
-      const EtiquetasHaciaDentro dentro;
+      const EtiquetasHaciaDentro dentro(EtiquetasHaciaDentro::kDeclaradas);
       EtiquetasPendientes pendientes(s, 1.0);
       switch (c.como) {
         case kValor: ColocarEtiqueta(s, texto, c.x, c.y, 0); break;
