@@ -817,7 +817,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                             {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), ResolucionGraficosReporte},
                             {"screen", 0, 683, 647, 1},
                             {"report", -1, 700, 800, 1}};
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 8.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 12.0}) {
     for (const Tamano& t : tamanos) {
       DatosCombinada = TrapecioConCargas(cargas);
       const DatosCombinadaT& c = DatosCombinada;
@@ -831,9 +831,16 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       sup.FijarResolucion(t.resolucion);
       DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
       const double s = 1.0 / EscalaDibujo.EscalaBase;
-      const double W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
-      const double x0 = RedondearPixel(W / 2) - c.BX / 2 * s, ye = RedondearPixel(RedondearPixel(Hs / 2) - Hs / 4.5);
+      const double x0 = RedondearPixel(sup.ScaleWidth() / 2) - c.BX / 2 * s;
       const auto X = [&](double d) { return x0 + d * s; };
+      // The slab's underside and top as its thickness dimension drew them: the elevation may stand
+      // lower than the middle of the surface to keep the loads over it.
+      double ye = 0, yTapa = 0;
+      for (const ObstaculoEtiqueta& o : sup.Obstaculos())
+        if (o.linea.x1() == o.linea.x2() && std::abs(o.linea.x1() - X(c.BX + 0.4)) <= 2 &&
+            std::abs(o.linea.y1() - o.linea.y2() - c.H * s) <= 2)
+          ye = o.linea.y1(), yTapa = o.linea.y2();
+      ASSERT_GT(ye, yTapa) << "the thickness dimension";
       const auto Y = [&](double h) { return ye + h * s; };
       struct Barra {
         double y, x1, x2;
@@ -888,6 +895,24 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           const QRect& r = otra.y == v.propia.y ? medio : e.caja;
           EXPECT_LT(distancia(r, v.propia), distancia(r, otra)) << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << ")";
         }
+      }
+      // Each column's load and moment read from its own arrow: the label keeps to its own side of
+      // the other column's axis, its end towards its arrow nearer its own axis than the other's, and
+      // it stands over the slab.
+      const double eje1 = X(a), eje2 = X(c.BX - cc);
+      for (const EtiquetaColocada& e : sup.Etiquetas()) {
+        const bool dePrimera = e.texto.startsWith(QStringLiteral("PU1 = ")) || e.texto.startsWith(QStringLiteral("MU1 = "));
+        if (!dePrimera && !e.texto.startsWith(QStringLiteral("PU2 = ")) && !e.texto.startsWith(QStringLiteral("MU2 = ")))
+          continue;
+        SCOPED_TRACE(e.texto.toStdString());
+        const double izquierda = e.caja.left(), derecha = e.caja.right() + 1;
+        const double propio = dePrimera ? eje1 : eje2, otro = dePrimera ? eje2 : eje1;
+        const auto hasta = [&](double eje) { return std::min(std::abs(izquierda - eje), std::abs(derecha - eje)); };
+        const std::string caja = "box x " + std::to_string(izquierda) + ".." + std::to_string(derecha) + ", axes " +
+                                 std::to_string(eje1) + " and " + std::to_string(eje2);
+        EXPECT_TRUE(dePrimera ? derecha <= eje2 : izquierda >= eje1) << "on its own side of the other column, " << caja;
+        EXPECT_LT(hasta(propio), hasta(otro)) << caja;
+        EXPECT_LE(e.caja.bottom() + 1, yTapa) << "over the slab";
       }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }

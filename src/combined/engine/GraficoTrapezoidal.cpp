@@ -51,21 +51,29 @@ void ElevacionTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, 
   };
   caja(0, c.BX, -H, 0, c.BX, H, true);
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m");
-  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento) {
+  // Each column's load and moment start 15 pixels right of its arrow. Where column 1's would end
+  // no farther from column 2's arrow than that, with a label's air (the columns close at the view's
+  // scale), they end 15 pixels left of their own arrow instead: there they read as column 2's.
+  const int aire = std::max(2, pxc(v.Medir(sup, QStringLiteral("0")).h / 4.0));
+  auto columna = [&](double da, double ax, int xe, const QString& carga, const QString& momento, bool fuera) {
     caja(da, da + ax, -H - 0.8, -H, ax, 0.8, false);
     FlechaCarga(sup, xe, pxc(Y(-H - 0.8) - 3 * z), z, 45, 10);
-    texto(carga, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
-    texto(momento, [&](MedidaCombinada m) { return QPointF(pxc(xe + 15 * z), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
+    const auto x = [&](MedidaCombinada m) { return fuera ? pxc(xe - 15 * z - m.w) : pxc(xe + 15 * z); };
+    texto(carga, [&](MedidaCombinada m) { return QPointF(x(m), pxc(Yd(-H - 0.8) - 65 * z) + m.h); });
+    texto(momento, [&](MedidaCombinada m) { return QPointF(x(m), pxc(Yd(-H - 0.8) - 45 * z) + m.h); });
   };
-  if (mayoradas) {
-    columna(c.L1, c.AX1, x1, QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm);
-    columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("PU2 = ") + Tres(c.PU2) + tf,
-            QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
-  } else {
-    columna(c.L1, c.AX1, x1, QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm);
-    columna(c.BX - c.L2 - c.AX2, c.AX2, x2, QStringLiteral("P2 = ") + Tres(c.P2) + tf,
-            QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
-  }
+  auto columnas = [&](const QString& carga1, const QString& momento1, const QString& carga2, const QString& momento2) {
+    const double ancho1 = std::max(v.Medir(sup, carga1).w, v.Medir(sup, momento1).w);
+    const bool fuera = pxc(x1 + 15 * z) + ancho1 + aire > pxc(x2 - 15 * z);
+    columna(c.L1, c.AX1, x1, carga1, momento1, fuera);
+    columna(c.BX - c.L2 - c.AX2, c.AX2, x2, carga2, momento2, false);
+  };
+  if (mayoradas)
+    columnas(QStringLiteral("PU1 = ") + Tres(c.PU1) + tf, QStringLiteral("MU1 = ") + Tres(c.Mu1) + tfm,
+             QStringLiteral("PU2 = ") + Tres(c.PU2) + tf, QStringLiteral("MU2 = ") + Tres(c.Mu2) + tfm);
+  else
+    columnas(QStringLiteral("P1 = ") + Tres(c.P1) + tf, QStringLiteral("M1 = ") + Tres(c.M1) + tfm,
+             QStringLiteral("P2 = ") + Tres(c.P2) + tf, QStringLiteral("M2 = ") + Tres(c.M2) + tfm);
 
   // The chain through the column axes, the depth and the end distances.
   const int yC = Y(H / 2.0 + hCadena);
@@ -87,7 +95,6 @@ void ElevacionTrapecio(VistaForma& v, const DatosCombinadaT& c, double xCentro, 
   LineaCota(sup, X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye);
   // Where the soil's load at end 2 is small its value comes right under this line: it keeps from
   // the line the air a label keeps from its neighbour, a quarter of its letters' height.
-  const int aire = std::max(2, pxc(v.Medir(sup, QStringLiteral("0")).h / 4.0));
   sup.RegistrarObstaculo(QLineF(X(c.BX + 0.2), Ye, X(c.BX + 0.6), Ye), 2.0 * aire);
   LineaCota(sup, X(c.BX + 0.2), Y(-H), X(c.BX + 0.6), Y(-H));
   LineaCota(sup, X(c.BX + 0.4), Ye, X(c.BX + 0.4), Y(-H));
@@ -301,12 +308,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // That height share leaves the band section out: keep the loads' labels above and the title
   // lines (5.6 m under the slab's mid-depth, 40 pixels tall) on the surface. The share (whose widths
   // this view does not draw) and the loads' room give way first to the 0.9 m between the length
-  // chain and the top bar: they hold the top steel's value 3 pixels over its bar and farther from
-  // the chain, by a label's air, than from its bar.
+  // chain and the top bar and the 0.7 m between the top bar and the minimum's line: they hold the
+  // top steel's value 3 pixels over its bar and the minimum's 2 pixels over its line, each farther
+  // from the line above it, by a label's air, than from its own.
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
   const double letra = MedirTexto(sup, QStringLiteral("0"), 8, 1.0).h, aire = std::max(2.0, letra / 4.0);
-  const double paraElSuperior = (letra + 3.0 + 3.0 + aire) / 0.9;
-  sy = std::min(std::max(std::min(sy, (yBase - 75.0) / (H + 0.8)), paraElSuperior),
+  const double paraLosValores = std::max((letra + 3.0 + 3.0 + aire) / 0.9, (letra + 2.0 + 2.0 + aire) / 0.7);
+  sy = std::min(std::max(std::min(sy, (yBase - 75.0) / (H + 0.8)), paraLosValores),
                 (SH - 8.0 - 40.0 - yBase) / (H / 2.0 + 5.6));
   double s = 0, z = 1;
   if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
