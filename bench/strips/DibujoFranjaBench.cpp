@@ -92,10 +92,12 @@ BENCHMARK(DibujoTituloLargo)->DenseRange(0, 2)->ArgName("vista")->Unit(benchmark
 // an 800-pixel one.
 QSize SuperficieVentana(int tramos) { return tramos > 12 ? QSize(709, 657) : QSize(229, 657); }
 
-// The window's redraw of view `vista` (`dibujar` draws it) at zoom `zoom`, no pan, as the strip
-// frame makes it; "pasadas" counts the drawings of the view one redraw makes.
+// The window's redraw of view `vista` (`dibujar` draws it) at zoom `zoom`, as the strip frame
+// makes it; "pasadas" counts the drawings of the view one redraw makes. With `arrastre`, each
+// redraw is a move of a pan's drag, one pixel on from the last: `guardada` keeps the layout the
+// window's last redraw made, as the frame does, else each move lays the view out afresh.
 void Redibujar(benchmark::State& state, bool disenada, QSize tamano, int vista, double zoom,
-               void (*dibujar)(Superficie&, int)) {
+               void (*dibujar)(Superficie&, int), bool arrastre = false, bool guardada = false) {
   if (!disenada) {
     state.SkipWithError("diseño fallido");
     return;
@@ -103,17 +105,27 @@ void Redibujar(benchmark::State& state, bool disenada, QSize tamano, int vista, 
   DesplazamientoX = DesplazamientoY = 0;
   OpcionCuadricula = -1;
   Superficie s(tamano.width(), tamano.height());
+  VistaEntera entera;
   int pasadas = 0;
-  for (auto _ : state) {
+  const auto redibujar = [&] {
     FactorZoom = zoom;
     pasadas = 0;
-    DibujarConEtiquetasDentro(s, [&] {
-      ++pasadas;
-      dibujar(s, vista);
-    });
+    DibujarConEtiquetasDentro(
+        s,
+        [&] {
+          ++pasadas;
+          dibujar(s, vista);
+        },
+        guardada ? &entera : nullptr);
+  };
+  if (arrastre) redibujar();
+  for (auto _ : state) {
+    if (arrastre) DesplazamientoX = DesplazamientoX > 0 ? -1.0f : 1.0f;
+    redibujar();
     benchmark::DoNotOptimize(s.Imagen().constBits());
   }
   FactorZoom = 1.0;
+  DesplazamientoX = 0;
   state.counters["pasadas"] = pasadas;
   state.counters["etiquetas"] = static_cast<double>(s.Etiquetas().size());
 }
@@ -129,6 +141,18 @@ void RedibujoFranjaRigida(benchmark::State& state) {
 BENCHMARK(RedibujoFranjaRigida)
     ->ArgsProduct({{40, 12}, {0, 1, 2}, {1, 2}})
     ->ArgNames({"tramos", "vista", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+// A move of a pan's drag of the strip window, the layout kept from the last redraw (guardada 1) or
+// laid out afresh on every move (0).
+void RedibujoFranjaRigidaArrastre(benchmark::State& state) {
+  const int tramos = static_cast<int>(state.range(0));
+  Redibujar(state, FranjaLarga(tramos), SuperficieVentana(tramos), static_cast<int>(state.range(1)),
+            static_cast<double>(state.range(2)), DibujarRigida, true, state.range(3) != 0);
+}
+BENCHMARK(RedibujoFranjaRigidaArrastre)
+    ->ArgsProduct({{40, 12}, {0, 1, 2}, {1, 2}, {0, 1}})
+    ->ArgNames({"tramos", "vista", "zoom", "guardada"})
     ->Unit(benchmark::kMillisecond);
 
 // One drawing of the view on the same surface: a pan's redraw costs two (the view laid out whole,

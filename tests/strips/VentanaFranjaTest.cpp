@@ -1263,6 +1263,88 @@ TEST_F(VentanaFranja, DibujosEnUnaVentanaDe800Pixeles) {
   }
 }
 
+// The window counting the drawings of its views.
+class FranjaContada : public FranjaRigida {
+ public:
+  using FranjaRigida::FranjaRigida;
+  int dibujos = 0;
+
+ protected:
+  void DibujarVistaFranja(Superficie& superficie, int vista) override {
+    ++dibujos;
+    FranjaRigida::DibujarVistaFranja(superficie, vista);
+  }
+};
+
+// A drag with the middle button draws the view once on each move, from the layout its last redraw
+// made, and each move shows the picture a fresh layout gives at that pan; after the drag, a zoom
+// and a view lay the view out again (before, every move laid the view out whole again: 2 to 5
+// drawings a move).
+TEST_F(VentanaFranja, CadaMovimientoDelArrastreDibujaLaVistaUnaVez) {
+  FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-arrastre"))));
+  struct Caso {
+    const char* caso;
+    QSize ventana;
+    double zoom;
+  };
+  const Caso casos[] = {{"1280 x 800 at its fit", {1280, 800}, 1.0},
+                        {"1280 x 800 zoomed", {1280, 800}, 2.0},
+                        {"800 x 600 at its fit", {800, 600}, 1.0},
+                        {"800 x 600 zoomed out", {800, 600}, 0.6}};
+  for (const Caso& c : casos) {
+    FranjaContada w;
+    w.resize(c.ventana);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    Superficie& s = w.Picture1->Dibujo();
+    const auto mover = [&](QPoint a) {
+      QMouseEvent m(QEvent::MouseMove, QPointF(a), w.Picture1->mapToGlobal(QPointF(a)), Qt::NoButton, Qt::MiddleButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(w.Picture1, &m);
+    };
+    for (int vista : {0, 1, 2}) {
+      const std::string donde = std::string(c.caso) + ", " + DatosFranja.Nombre.toStdString() + " view " + std::to_string(vista);
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      FactorZoom = c.zoom;
+      DesplazamientoX = DesplazamientoY = 0;
+      w.DibujarVistaActual();
+      QPoint en(100, 100);
+      QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, en);
+      for (int paso = 1; paso <= 4; ++paso) {
+        en += QPoint(9 * paso, -4 * paso);
+        w.dibujos = 0;
+        mover(en);
+        EXPECT_EQ(w.dibujos, 1) << donde << ", move " << paso;
+        const QImage pantalla = s.Imagen();
+        Superficie fresca(s.ScaleWidth(), s.ScaleHeight());
+        DibujarConEtiquetasDentro(fresca, [&] { DibujarVistaFranjaRigida(fresca, vista, DatosGeneralesDiseno); });
+        EXPECT_TRUE(fresca.Imagen() == pantalla) << donde << ", move " << paso;
+      }
+      QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, en);
+      EXPECT_FLOAT_EQ(DesplazamientoX, 90.0f) << donde;
+      w.dibujos = 0;
+      w.Herramienta(QStringLiteral("ID_ZoomIN"))->trigger();
+      EXPECT_GE(w.dibujos, 2) << donde << ": a zoom lays the view out whole, then enlarges it";
+    }
+    // A view chosen after the drag is laid out as itself, not moved from the one dragged.
+    w.dibujos = 0;
+    Clic(w.BotonesVista[0]);
+    EXPECT_GE(w.dibujos, 2) << c.caso;
+    Superficie fresca(s.ScaleWidth(), s.ScaleHeight());
+    DibujarConEtiquetasDentro(fresca, [&] { DibujarVistaFranjaRigida(fresca, 0, DatosGeneralesDiseno); });
+    EXPECT_TRUE(fresca.Imagen() == s.Imagen()) << c.caso;
+    QPoint en(100, 100);
+    QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, en);
+    mover(en + QPoint(5, 5));
+    QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, en + QPoint(5, 5));
+    DibujarConEtiquetasDentro(fresca, [&] { DibujarVistaFranjaRigida(fresca, 0, DatosGeneralesDiseno); });
+    EXPECT_TRUE(fresca.Imagen() == s.Imagen()) << c.caso << ": dragged after the view changed";
+    FactorZoom = 1.0;
+    DesplazamientoX = DesplazamientoY = 0;
+  }
+}
+
 // An edited grid cell spends the next Esc; the one after it closes the data dialog.
 TEST_F(VentanaFranja, EscTrasEditarUnaCeldaNoCierraLosDatos) {
   Filas(FilasFranja("FR-1", 2));

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
@@ -898,6 +899,7 @@ void VentanaDiseno::EscribirHoja(const HojaResultados& hojaEntera) {
 }
 
 void VentanaDiseno::LimpiarDibujo(int espaciado) {
+  vistaArrastre_.Olvidar();
   Superficie& s = Picture1->Dibujo();
   s.Cls();
   DibujarCuadricula(s, espaciado);
@@ -918,7 +920,7 @@ QStringList VentanaDiseno::LineasFallaDelDiseno() {
 
 void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) {
   const QStringList& falla = fallasDibujo_;
-  DibujarConEtiquetasDentro(superficie, [&] {
+  const auto dibujar = [&] {
     DibujarVista(superficie, vista);
     if (falla.isEmpty() || superficie.Vacia()) return;
     // Placed last, in the upper left corner at its own size whatever the zoom, so that a zoomed or
@@ -935,7 +937,12 @@ void VentanaDiseno::DibujarVistaConEtiquetas(Superficie& superficie, int vista) 
     ColocarLineas(superficie, falla, 8, 6, alto + 2, true);
     superficie.FijarForeColor(color);
     superficie.FijarFont(fuente);
-  });
+  };
+  // The screen's view keeps its layout for the drag's moves, which draw from it; every other redraw
+  // lays it out afresh.
+  const bool pantalla = &superficie == &Picture1->Dibujo() && ModoExportacion == 0 && llenandoReporte_ == 0;
+  if (!pantalla || !dibujandoArrastre_) vistaArrastre_.Olvidar();
+  DibujarConEtiquetasDentro(superficie, dibujar, pantalla ? &vistaArrastre_ : nullptr);
 }
 
 void VentanaDiseno::DibujarVistaActual(SuperficieVentana* superficie) {
@@ -1087,6 +1094,9 @@ bool VentanaDiseno::EventoSuperficie(QEvent* evento) {
           DesplazarDibujo(dx, dy);
           xPan_ = x;
           yPan_ = y;
+          // Nothing but the pan changed since the view was last drawn: each move draws it once,
+          // from the layout that drawing kept.
+          const QScopedValueRollback<bool> arrastre(dibujandoArrastre_, true);
           DibujarVistaActual();
         }
       } else if (m->buttons() == Qt::NoButton && panActivo_ && Picture1->cursor().shape() != Qt::OpenHandCursor) {

@@ -30,6 +30,7 @@
 #include "diseno/engine/HojaResultados.h"
 #include "diseno/engine/LibroResultados.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 
 class QAction;
 class QMenu;
@@ -446,6 +447,10 @@ class VentanaDiseno : public QDialog {
   uint8_t activada_ = 0;
   uint8_t panActivo_ = 0;
   float xPan_ = 0, yPan_ = 0;
+  // The layout the screen's last redraw made of its view: a drag's moves draw from it, every other
+  // redraw lays it out afresh (and a drawing elsewhere forgets it).
+  VistaEntera vistaArrastre_;
+  bool dibujandoArrastre_ = false;
   int16_t llenandoReporte_ = 0;
   QSet<QString> nombresRepetidos_;  // names, case-folded, that more than one row of the list holds
   QString MensajeNombresRepetidos() const;

@@ -141,11 +141,20 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
 }
 }  // namespace
 
-void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar) {
+void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera) {
   const double zoom = ZoomDibujo();
   const float dx = DesplazamientoX, dy = DesplazamientoY;
+  const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());
+  const auto guardar = [&](VistaEntera& vista, double reduccion) {
+    vista.reduccion = reduccion;
+    vista.etiquetas = sup.Etiquetas();
+    vista.escala = EscalaDibujo;
+    vista.tamano = tamano;
+    vista.hecha = true;
+  };
   if (zoom == 1.0 && dx == 0 && dy == 0) {
-    DibujarEntera(sup, dibujar);
+    const double reduccion = DibujarEntera(sup, dibujar);
+    if (entera) guardar(*entera, reduccion);
     return;
   }
   // The zoom and the pan enlarge and move the view laid out whole on this same surface: its scale
@@ -161,18 +170,19 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
       reduccionEtiquetas = 1.0;
     }
   };
-  std::vector<EtiquetaColocada> enteras;
-  double reduccion = 1.0;
-  {
+  VistaEntera nueva;
+  VistaEntera& vista = entera ? *entera : nueva;
+  if (!vista.hecha || vista.tamano != tamano) {
     const Vuelta vuelta{zoom, dx, dy};
     FactorZoom = 1.0;
     DesplazamientoX = DesplazamientoY = 0;
-    reduccion = DibujarEntera(sup, dibujar);
-    enteras = sup.Etiquetas();
+    guardar(vista, DibujarEntera(sup, dibujar));
+  } else {
+    EscalaDibujo = vista.escala;
   }
   const Vuelta vuelta{zoom, dx, dy};
-  etiquetasEnteras = &enteras;
-  reduccionEtiquetas = reduccion;  // a view panned at zoom 1 is the whole one moved
+  etiquetasEnteras = &vista.etiquetas;
+  reduccionEtiquetas = vista.reduccion;  // a view panned at zoom 1 is the whole one moved
   sup.Cls();
   dibujar();
 }

@@ -4,10 +4,13 @@
 // the scaled font, and the view that takes metres to pixels. The lines and polygons that keep
 // labels off them are in PiezasDibujo.h.
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "core/engine/Estado.h"
 #include "platform/drawing/Superficie.h"
 
 namespace cimbra {
@@ -31,6 +34,21 @@ bool EscalarDibujo(double ajustada, double& s, double& factor);
 // own where it is smaller: what its pieces need to stand apart.
 bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double menor = 0);
 
+// A view laid out whole by DibujarConEtiquetasDentro: the share of its fitted scale it was left at,
+// the drawing scale it left (the zoom enlarges that drawing) and where its labels went.
+struct VistaEntera {
+  bool hecha = false;
+  QSize tamano;
+  double reduccion = 1.0;
+  EscalaDibujoT escala;
+  std::vector<EtiquetaColocada> etiquetas;
+
+  void Olvidar() {
+    hecha = false;
+    etiquetas.clear();
+  }
+};
+
 // Draws a view with `dibujar`, which fits its scale through EscalarDibujo, so that its labels lie
 // inside the surface. Drawn whole (zoom 1, no pan), a view whose labels reach past an edge is
 // drawn again, the surface cleared, at a smaller fitted scale that leaves them room: the model
@@ -39,7 +57,13 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double 
 // or panned view is first laid out so, whole, on the same surface, and then drawn at the zoom and
 // pan: it enlarges that view (its scale and its labels' places), whatever was drawn before it; its
 // labels may lie outside the part shown.
-void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar);
+//
+// `entera`, where given, keeps the view's whole layout, so that the next drawings of the same view
+// on the same surface, while nothing but the pan changes (a drag's moves), are one drawing each:
+// holding one for the surface's size, a zoomed or panned view is drawn from it at once; empty, the
+// view is laid out afresh and the layout kept in it. Its owner empties it (Olvidar) whenever
+// anything else changes.
+void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera = nullptr);
 
 // While DibujarConEtiquetasDentro draws a zoomed or panned view: how far the view laid out whole
 // moved, from where its drawing asked for it, the label of `texto` that is the next one of that

@@ -387,3 +387,54 @@ TEST_F(Dibujo, UnDibujoQueSuEscalaMenorSostieneNoSeRepite) {
     EXPECT_EQ(sup.Etiquetas().front().caja.left(), RedondearPixel(100 + 5 * c.s) + 2);
   }
 }
+
+// The layout a redraw kept serves the pan's next drawings of the same view: one drawing each, with
+// the scale, labels and drawing scale a fresh layout gives at that pan; kept for another surface
+// size, the view is laid out again. The toy drawing fits 10 m across its surface, centred, its
+// label past the right edge.
+TEST_F(Dibujo, LaVistaEnteraGuardadaSirveAlDesplazamiento) {
+  for (const double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    FactorZoom = zoom;
+    DesplazamientoX = 0;
+    int dibujos = 0;
+    double s = 0;
+    const auto dibujo = [&](Superficie& sup) {
+      return [&] {
+        ++dibujos;
+        ASSERT_TRUE(EscalarDibujo(sup.ScaleWidth() / 10.0, s));
+        const QPoint p(RedondearPixel(sup.ScaleWidth() / 2.0 + DesplazamientoX + 5 * s) + 2, 50);
+        sup.AgregarEtiqueta({QStringLiteral("P = 10 tf"), p, p, 0, QRect(p, QSize(40, 10))});
+      };
+    };
+    Superficie sup(200, 100);
+    VistaEntera entera;
+    DibujarConEtiquetasDentro(sup, dibujo(sup), &entera);  // the redraw before the drag
+    ASSERT_TRUE(entera.hecha);
+    for (const float pan : {30.0f, 31.0f, -12.0f}) {
+      DesplazamientoX = pan;
+      dibujos = 0;
+      DibujarConEtiquetasDentro(sup, dibujo(sup), &entera);
+      EXPECT_EQ(dibujos, 1) << pan;
+      const double guardada = s;
+      const QRect caja = sup.Etiquetas().front().caja;
+      const EscalaDibujoT escala = EscalaDibujo;
+      Superficie fresca(200, 100);
+      dibujos = 0;
+      DibujarConEtiquetasDentro(fresca, dibujo(fresca));
+      EXPECT_GT(dibujos, 2) << pan << ": laid out afresh, the label brought inside";
+      EXPECT_DOUBLE_EQ(guardada, s) << pan;
+      EXPECT_EQ(caja, fresca.Etiquetas().front().caja) << pan;
+      EXPECT_EQ(escala.EscalaBase, EscalaDibujo.EscalaBase) << pan;
+      EXPECT_EQ(escala.FactorTexto, EscalaDibujo.FactorTexto) << pan;
+      EXPECT_EQ(escala.ReduccionZoom, EscalaDibujo.ReduccionZoom) << pan;
+    }
+    Superficie otra(260, 100);
+    dibujos = 0;
+    DibujarConEtiquetasDentro(otra, dibujo(otra), &entera);
+    EXPECT_GT(dibujos, 2) << "another surface size is laid out afresh";
+    EXPECT_EQ(entera.tamano, QSize(260, 100));
+  }
+  FactorZoom = 1.0;
+  DesplazamientoX = 0;
+}
