@@ -661,8 +661,8 @@ TEST(DibujoMuro, VistasDeEmpujeNoMenoresQueLaMitadDeSuEscala) {
   EstadoDibujo();
 }
 
-// MC-1's pressure views on the 800-pixel window's drawing (204 x 657), with values past the right
-// edge: every value asked for past an edge, or flush inside it, stays by its own arrow,
+// MC-1's pressure views on the 800-pixel window's drawing (204 x 657), drawn at the full fitted
+// scale with values past the right edge: every value asked for past an edge stays by its own arrow,
 // no further from where it was asked than the placement takes one on the window's drawing at
 // 1280 x 800 (before, the labels brought inside were carried up to 203 pixels, across other forces'
 // arrows).
@@ -687,19 +687,13 @@ TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
     ASSERT_GE(valores, 5);
     Superficie s(204, 657);
     vista(s, DatosGeneralesDiseno);
-    // The values asked for past an edge, the ones the placement would bring inside, and those the
-    // view asks for flush inside an edge, beside their arrows, for they stood further out.
+    // The values asked for past an edge, the ones the placement would bring inside.
     int fuera = 0;
     for (const EtiquetaColocada& e : s.Etiquetas()) {
-      const QRect pedida = e.caja.translated(e.pedido - e.colocado);
-      if (!valor(e) || (QRect(3, 3, 204 - 6, 657 - 6).contains(pedida))) continue;
+      if (!valor(e) || QRect(0, 0, 204, 657).contains(e.caja.translated(e.pedido - e.colocado))) continue;
       ++fuera;
-      // One asked flush, where others crowd its arrow, takes the nearest free place within two of
-      // its letters, as every value of the narrow drawing may.
-      const bool alBorde = QRect(0, 0, 204, 657).contains(pedida);
-      EXPECT_LE(apartado(e), alBorde ? 2 * std::min(e.caja.width(), e.caja.height()) : alcance)
-          << "\"" << e.texto.toStdString() << "\" moved by " << (e.colocado - e.pedido).x() << ", "
-          << (e.colocado - e.pedido).y();
+      EXPECT_LE(apartado(e), alcance) << "\"" << e.texto.toStdString() << "\" moved by " << (e.colocado - e.pedido).x()
+                                      << ", " << (e.colocado - e.pedido).y();
     }
     EXPECT_GE(fuera, 1) << "a value past the edge";
     EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();

@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 #include <QAction>
@@ -1254,104 +1253,6 @@ TEST_F(VentanaMuros, MuroDeGravedadEstrechoConservaEscalaYBloqueDelTitulo) {
                                              << ", " << e.caja.y();
       }
   }
-}
-
-// The cantilever pressure views in a window 800 pixels wide (drawings 204 and 229 pixels wide, too
-// narrow for the arrows right of the backfill): every force's value stands whole on the drawing,
-// within two of its letters of a part of its own arrow, and apart from the other labels (before,
-// MC-1's static view left "5.600 tf", "1.383 tf" and "4.329 tf" wholly off the drawing, not drawn at
-// all, with the surcharge's arrow beside them). Both samples, as built and with the earthquake, and
-// as walls without toe.
-TEST_F(VentanaMuros, CadaValorEnElDibujoEstrechoJuntoASuFlecha) {
-  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-estrecho-c")));
-  ASSERT_FALSE(archivo.isEmpty());
-  FijarProyecto(archivo);
-  DatosMuroCantileverT ejemplo = prueba::MuroEjemplo();
-  ejemplo.OpcionSismo = true;
-  ejemplo.Ao = 0.3;
-  struct Muestra {
-    const char* nombre;
-    DatosMuroCantileverT muro;
-  };
-  std::vector<Muestra> muestras{{"MuroEjemplo", ejemplo}, {"MC-1", prueba::MuroMC1()}};
-  for (const Muestra& base : std::vector<Muestra>(muestras)) {
-    Muestra sinPuntera = base;
-    sinPuntera.muro.Tipo = 2;
-    sinPuntera.muro.A = 0;
-    muestras.push_back(sinPuntera);
-  }
-  constexpr QRgb kHorizontal = qRgb(240, 158, 159), kVertical = qRgb(175, 196, 237), kRoce = qRgb(247, 182, 131);
-  const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
-  // The window on the test screen, 800 pixels wide, draws on 204 pixels; its views also on 229.
-  MurosCantilever w;
-  w.resize(800, 800);
-  w.show();
-  QApplication::processEvents();
-  ASSERT_GE(w.Spread3->filas(), 1);
-  w.ColoqueElemento(1);
-  ASSERT_EQ(w.Picture1->Dibujo().ScaleWidth(), 204);
-  for (const int ancho : {204, 229})
-    for (const Muestra& mu : muestras)
-      for (const bool sismico : {false, true}) {
-        SCOPED_TRACE(QStringLiteral("%1, type %2, %3, %4 px").arg(mu.nombre).arg(mu.muro.Tipo)
-                         .arg(sismico ? "seismic" : "static").arg(ancho).toStdString());
-        prueba::GeneralesMuros();
-        DatosMuroCantilever = mu.muro;
-        ASSERT_TRUE(CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto());
-        const ResultadosMuroT& r = ResultadosMuro;
-        // Each value the view draws, the fill of its arrow, and whether these walls always have it.
-        const bool pasivo = mu.muro.Df > 0.0 && (mu.muro.OpcionDentellon || mu.muro.OpcionPasivo);
-        struct Valor {
-          QString texto;
-          QRgb relleno;
-          bool siempre;
-        };
-        std::vector<Valor> valores{{tf(r.EaX), kHorizontal, true},  {tf(r.PesoMuro), kVertical, true},
-                                   {tf(r.Bloque1), kVertical, true}, {tf(r.Bloque3), kVertical, false},
-                                   {tf(r.EP), kRoce, pasivo},        {tf(sismico ? r.FzaRoceS : r.FzaRoce), kRoce, true}};
-        if (sismico) {
-          valores.push_back({tf(r.DeltaEa), kHorizontal, true});
-          valores.push_back({tf(r.FSMuro), kHorizontal, true});
-        } else {
-          valores.push_back({tf(r.Ews), kHorizontal, true});
-          valores.push_back({tf(r.FSobreCarga), kVertical, true});
-        }
-        FactorZoom = 1;
-        DesplazamientoX = DesplazamientoY = 0;
-        Pulsar(w.BotonesVista[sismico ? 2 : 1]);
-        QApplication::processEvents();
-        Superficie otra(ancho, w.Picture1->Dibujo().ScaleHeight());
-        if (ancho != 204) (sismico ? DibujarEmpujeSismoMuroC : DibujarEmpujeMuroC)(otra, DatosGeneralesDiseno);
-        Superficie& s = ancho == 204 ? w.Picture1->Dibujo() : otra;
-        EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
-        const QImage img = s.Imagen();
-        const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
-        int letra = 0;
-        for (const EtiquetaColocada& e : s.Etiquetas())
-          if (e.texto.endsWith(" tf") && e.angulo == 0) letra = std::max(letra, e.caja.height());
-        ASSERT_GT(letra, 0);
-        for (const auto& [texto, relleno, siempre] : valores) {
-          const EtiquetaColocada* e = nullptr;
-          for (const EtiquetaColocada& l : s.Etiquetas())
-            if (l.texto == texto) e = &l;
-          if (!e) {
-            EXPECT_FALSE(siempre) << "\"" << texto.toStdString() << "\" not drawn";
-            continue;
-          }
-          EXPECT_TRUE(lienzo.contains(e->caja)) << "\"" << texto.toStdString() << "\" at " << e->caja.x() << ", "
-                                                << e->caja.y() << " leaves the drawing";
-          // The gap between the value and the nearest pixel of its arrow's fill, in both directions.
-          int hueco = std::numeric_limits<int>::max();
-          for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-              if (img.pixel(x, y) == relleno)
-                hueco = std::min(hueco, std::max({e->caja.left() - x, x - e->caja.right(), e->caja.top() - y,
-                                                  y - e->caja.bottom(), 0}));
-          EXPECT_LE(hueco, 2 * letra) << "\"" << texto.toStdString() << "\" at " << e->caja.x() << ", " << e->caja.y()
-                                      << " " << hueco << " pixels from its arrow";
-        }
-      }
-  FactorZoom = 1;
 }
 
 // The sample's gravity wall, pressure views, on the window's drawing at 1280 x 800 and at 1920 x 1080

@@ -12,8 +12,6 @@ class Superficie;
 // about (width / 2, `cy`) until they all stand on it, to half its fitted scale at most
 // (kReduccionMinimaEtiquetas); the labels that still reach out then are brought inside by the
 // placement, which tells the captions it carries in as `leyendas` says (EtiquetasHaciaDentro).
-// A pressure view with a value whose arrow then has no part on the surface is drawn smaller still,
-// to a quarter of its fitted scale, until the arrow reaches in for its value.
 // `dibujar` draws the view with its fitted scale multiplied by `ajuste`, which is 1 again on
 // return; the letters keep their size. Returns the factor the picture was drawn with (1 when
 // zoomed or panned).

@@ -1,7 +1,5 @@
 #include "walls/engine/GraficoMuros.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -79,9 +77,6 @@ QRect bloqueMuro;
 // first and the block finds its place around them.
 bool valoresAntesDelBloque = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
-// The values of the last pressure view drawn with its labels brought inside that stand wholly off
-// the surface, for no part of their arrow is on it: the view is drawn smaller for them.
-int valoresSinFlechaMuro = 0;
 
 // A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
 // views put their caption block in the upper left corner and fit the wall under it.
@@ -467,72 +462,23 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
 
   const int cabeza = pxm(10 * e2), media = pxm(3 * e2), largo = pxm(35 * e2);
   enum Sentido { kIzquierda, kDerecha, kAbajo };
-  if (EtiquetasTraidasDentro()) valoresSinFlechaMuro = 0;
-  // The box of the arrow drawn last, which its value is written beside.
-  QRect flechaDibujada;
-  bool flechaHorizontal = true;
   // An arrow of the view with its tip at (x, y); its outline keeps the labels off.
   const auto flecha = [&](int x, int y, Sentido sentido, uint32_t color) {
     DibujarFlechas(sup, x, y, sentido == kIzquierda, sentido == kDerecha, false, sentido == kAbajo, color, cabeza,
                    media, largo);
-    flechaHorizontal = sentido != kAbajo;
-    flechaDibujada = sentido == kIzquierda ? QRect(QPoint(x, y - cabeza), QPoint(x + largo, y + cabeza))
-                     : sentido == kDerecha ? QRect(QPoint(x - largo, y - cabeza), QPoint(x, y + cabeza))
-                                           : QRect(QPoint(x - cabeza, y - largo), QPoint(x + cabeza, y));
-  };
-  // The outline of the diagram beside the wall that the next value names (the surcharge's band, the
-  // seismic increment): brought in beside its arrow the value may stand on it.
-  std::vector<QLineF> diagramaPropio;
-  // A force's value at (x, y). On a surface too narrow for the view (labels brought inside), a value
-  // asked further past an edge than the placement carries one would not be drawn, or cut: it is
-  // asked flush inside the edge instead, clear of its arrow on the side above it (left of a
-  // downward one), beside the arrow's part on the surface, and placed within two letters of that
-  // part where one is free. An arrow with too little of it there to read leaves the value where
-  // asked, and the view is drawn smaller.
-  const auto valor = [&](const QString& t, int x, int y, double angulo = 0, QRect zona = QRect()) {
-    std::vector<QLineF> propias;
-    propias.swap(diagramaPropio);
-    const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
-    const QRect caja = CajaTexto(sup, t, x, y, angulo);
-    const int letra = QFontMetrics(sup.Font()).height();
-    const auto fuera = [&](int desde, int hasta, int lado) { return std::max({0, -desde, hasta + 1 - lado}); };
-    if (EtiquetasTraidasDentro() && !flechaDibujada.isNull() &&
-        std::max(fuera(caja.left(), caja.right(), lienzo.width()), fuera(caja.top(), caja.bottom(), lienzo.height())) >
-            2 * letra) {
-      const QRect visible = flechaDibujada & lienzo.adjusted(2, 2, -2, -2);
-      if (visible.width() < (flechaHorizontal ? 2 * cabeza : cabeza) ||
-          visible.height() < (flechaHorizontal ? cabeza : 2 * cabeza)) {
-        ++valoresSinFlechaMuro;
-      } else {
-        const auto dentro = [](int desde, int tramo, int lado) { return std::clamp(desde, 2, std::max(2, lado - 2 - tramo)); };
-        QRect junto = caja.translated(dentro(caja.left(), caja.width(), lienzo.width()) - caja.left(),
-                                      dentro(caja.top(), caja.height(), lienzo.height()) - caja.top());
-        if (junto.intersects(flechaDibujada)) {
-          if (flechaHorizontal) junto.moveBottom(flechaDibujada.top() - 2);
-          else junto.moveRight(flechaDibujada.left() - 2);
-        }
-        x += junto.left() - caja.left();
-        y += junto.top() - caja.top();
-        // Crowded there, it looks for its place beside the arrow first.
-        const int cerca = 2 * letra - 2;
-        zona = visible.adjusted(-cerca, -cerca, cerca, cerca) & lienzo;
-      }
-    }
-    Pendiente(m, t, x, y, angulo, 0, zona);
-    if (!propias.empty() && !zona.isNull()) m.pendientes->Cruzables(std::move(propias), zona);
   };
   const auto fuerza = [](double v) { return F3(v) + QStringLiteral(" tf"); };
   // A horizontal label starting 41 units right of the anchor, centred on its row.
   const auto aDerecha = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    valor(t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
+    Pendiente(m, t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
   };
   // An upward label over the tail of a downward arrow, centred 2 units left of the anchor.
   const auto encima = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    valor(t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
+    Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
   // The active thrust's label 41 units right of its anchor, just past its arrow's tail; the
   // surcharge band or the seismic increment beside the triangle steps aside for it (bandaCorrida).
@@ -555,7 +501,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     // points 1 and 2 on the underside (a partial contact's point 2 lies inside the base), so the zone
     // ends where the box clears them by a half pen and a pixel.
     const QRect base(m.P(-W / 2, H / 2 - E), QPoint(m.X(W / 2), static_cast<int>(std::floor(ya - 0.07 * s - 2.5))));
-    valor(t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, base);
+    Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, 0, base);
   };
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
     Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);
@@ -568,28 +514,17 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (!empuje || (!sismico && !empujeSobrecarga)) return 0.0;
     const MedidaMuro md = MedirTexto(sup, fuerza(r.EaX), 8, m.e1);
     const double fin = m.X(desde + (inicio - desde) / 3, 5) + 41 * e2 + md.w + 10 * e2;
-    const double corrido = std::max(0.0, (fin - m.X(inicio, 5)) / s);
-    // On a surface too narrow for the view the band keeps its place where stepping aside would take
-    // its own arrow, 0.3 m into it, off the surface.
-    if (EtiquetasTraidasDentro() && m.X(inicio + corrido + 0.3, 5) + largo > sup.ScaleWidth()) return 0.0;
-    return corrido;
+    return std::max(0.0, (fin - m.X(inicio, 5)) / s);
   };
   constexpr uint32_t kTriangulo = RGB(201, 185, 232), kBandaEmpuje = RGB(251, 214, 183);
   constexpr uint32_t kHorizontal = RGB(240, 158, 159), kVertical = RGB(175, 196, 237);
   constexpr uint32_t kIncremento = RGB(165, 191, 235);
-  // The outline of the surcharge's band or the seismic increment, as drawn.
-  std::vector<QLineF> incremento;
-  const auto contornoDiagrama = [&](std::initializer_list<QPoint> p) {
-    incremento.clear();
-    for (auto a = p.begin(); a != p.end(); ++a) incremento.emplace_back(*a, std::next(a) == p.end() ? *p.begin() : *std::next(a));
-  };
   // The seismic increment of the thrust at two thirds of the back and the wall's inertia force at
   // its centroid, pointing to the front with the thrust.
   const auto sismicas = [&](double uIncremento) {
     {
       const int xa = m.X(uIncremento, 5), ya = m.Y(H / 2 - 2 * altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
-      diagramaPropio = incremento;
       aDerecha(r.DeltaEa, xa, ya);
     }
     // The inertia points to the front with its tip on the centroid and its value just past its
@@ -606,18 +541,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (empuje)
       triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
                 m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
-    if (sismico) {
+    if (sismico)
       triangulo(m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 2.0 + corrido, -H / 2 - m.subida),
                 m.P(W / 2 + 1.2 + corrido, -H / 2 - m.subida, 5, 0), kIncremento);
-      contornoDiagrama({m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 2.0 + corrido, -H / 2 - m.subida),
-                        m.P(W / 2 + 1.2 + corrido, -H / 2 - m.subida, 5, 0)});
-    } else if (empujeSobrecarga) {
+    else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 1.8 + corrido, H / 2),
                       m.P(W / 2 + 1.8 + corrido, -H / 2), m.P(W / 2 + 1.2 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
-      contornoDiagrama({m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 1.8 + corrido, H / 2),
-                        m.P(W / 2 + 1.8 + corrido, -H / 2), m.P(W / 2 + 1.2 + corrido, -H / 2, 5, 0)});
-    }
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
@@ -631,12 +561,11 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       flecha(xa, ya, kAbajo, kVertical);
       const QString t = fuerza(r.EaY);
       const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-      valor(t, xa - md.h, pxm(ya - 41 * e2), 90);
+      Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
     if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
-      diagramaPropio = incremento;
       aDerecha(r.Ews, xa, ya);
     }
     const auto vertical = [&](double v, int xa, int ya) {
@@ -661,18 +590,13 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     const double corrido = bandaCorrida(W / 2 + 1.2, W / 2 + 2.4);
     if (empuje)
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
-    if (sismico) {
+    if (sismico)
       triangulo(m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.2 + corrido, -H / 2),
                 m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0), kIncremento);
-      contornoDiagrama({m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.2 + corrido, -H / 2),
-                        m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)});
-    } else if (empujeSobrecarga) {
+    else if (empujeSobrecarga)
       Poligono4(sup, {m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.0 + corrido, H / 2),
                       m.P(W / 2 + 3.0 + corrido, -H / 2), m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
-      contornoDiagrama({m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.0 + corrido, H / 2),
-                        m.P(W / 2 + 3.0 + corrido, -H / 2), m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)});
-    }
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
@@ -684,7 +608,6 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
-      diagramaPropio = incremento;
       aDerecha(r.Ews, xa, ya);
     }
     {
@@ -696,7 +619,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
       MedirTexto(sup, fuerza(r.EaY), 8, m.e1);
-      valor(fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
+      Pendiente(m, fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
     }
     if (d.OpcionDfPuntera && d.Df - E > 0.0) {
       const int xa = m.X(-W / 2 + A / 2), ya = m.Y(H / 2 - E - (d.Df - E) / 2);
@@ -749,7 +672,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     flecha(xa, pxm(ya + 2 * e2), kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(r.EP);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    valor(t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
+    Pendiente(m, t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
   }
 
   // Points 1 (toe tip) and 2 (heel end, or the end of a contact that starts at the toe) with their
@@ -1010,7 +933,6 @@ QString TextoContactoMuro(double contacto) {
 double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
                            EtiquetasHaciaDentro::Leyendas leyendas) {
   ajuste = 1.0;
-  valoresSinFlechaMuro = 0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
@@ -1052,7 +974,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   // brought inside by the placement, where that puts no more labels on one another.
   // A caption block goes first and a value keeps near its arrow around it; where the block would
   // crowd a value beyond its reach, the values go first and the block moves as far as it needs.
-  const auto traerDentro = [&] {
+  if (afuera > 0) {
     const auto adentro = [&](bool valoresAntes) {
       valoresAntesDelBloque = valoresAntes;
       {
@@ -1070,35 +992,6 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
         adentro(false);
       else
         dibujar();
-    }
-  };
-  if (afuera > 0) {
-    traerDentro();
-    // A value whose arrow has no part on the surface stays off it, not drawn at all: the view goes
-    // on shrinking, to a quarter of its fitted scale, until each arrow reaches in for its value.
-    const double piso = kReduccionMinimaEtiquetas / 2;
-    const double antes = ajuste;
-    while (valoresSinFlechaMuro > 0 && ajuste > piso) {
-      ajuste = std::max(piso, ajuste * 0.9);
-      traerDentro();
-    }
-    // Smaller, the caption block, which keeps its size, may crowd a value away from its arrow: a few
-    // steps smaller still lower the wall's top away from it, or the first scale that held every
-    // arrow is kept.
-    const auto lejos = [&] {
-      return std::any_of(sup.Etiquetas().begin(), sup.Etiquetas().end(),
-                         [](const EtiquetaColocada& e) { return e.masAllaDeSuAlcance; });
-    };
-    if (ajuste < antes && lejos()) {
-      const double sostenida = ajuste;
-      for (int paso = 0; paso < 4 && lejos() && ajuste > piso; ++paso) {
-        ajuste = std::max(piso, ajuste * 0.9);
-        traerDentro();
-      }
-      if (lejos() || valoresSinFlechaMuro > 0) {
-        ajuste = sostenida;
-        traerDentro();
-      }
     }
   }
   const double dibujado = ajuste;
