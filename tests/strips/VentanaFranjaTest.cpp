@@ -1277,9 +1277,9 @@ class FranjaContada : public FranjaRigida {
 };
 
 // A drag with the middle button draws the view once on each move, from the layout its last redraw
-// made, and each move shows the picture a fresh layout gives at that pan; after the drag, a zoom
-// and a view lay the view out again (before, every move laid the view out whole again: 2 to 5
-// drawings a move).
+// made, and a move back to where the view was laid out shows that picture without drawing; each
+// move shows the picture a fresh layout gives at that pan; after the drag, a zoom and a view lay
+// the view out again (before, every move laid the view out whole again: 2 to 8 drawings a move).
 TEST_F(VentanaFranja, CadaMovimientoDelArrastreDibujaLaVistaUnaVez) {
   FijarProyecto(prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("franja-arrastre"))));
   struct Caso {
@@ -1311,18 +1311,19 @@ TEST_F(VentanaFranja, CadaMovimientoDelArrastreDibujaLaVistaUnaVez) {
       w.DibujarVistaActual();
       QPoint en(100, 100);
       QTest::mousePress(w.Picture1, Qt::MiddleButton, {}, en);
-      for (int paso = 1; paso <= 4; ++paso) {
-        en += QPoint(9 * paso, -4 * paso);
+      // The last move brings the view back to where it was laid out.
+      for (int paso = 1; paso <= 5; ++paso) {
+        en = paso < 5 ? en + QPoint(9 * paso, -4 * paso) : QPoint(100, 100);
         w.dibujos = 0;
         mover(en);
-        EXPECT_EQ(w.dibujos, 1) << donde << ", move " << paso;
+        EXPECT_LE(w.dibujos, 1) << donde << ", move " << paso;
         const QImage pantalla = s.Imagen();
         Superficie fresca(s.ScaleWidth(), s.ScaleHeight());
         DibujarConEtiquetasDentro(fresca, [&] { DibujarVistaFranjaRigida(fresca, vista, DatosGeneralesDiseno); });
         EXPECT_TRUE(fresca.Imagen() == pantalla) << donde << ", move " << paso;
       }
       QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, en);
-      EXPECT_FLOAT_EQ(DesplazamientoX, 90.0f) << donde;
+      EXPECT_FLOAT_EQ(DesplazamientoX, 0.0f) << donde;
       w.dibujos = 0;
       w.Herramienta(QStringLiteral("ID_ZoomIN"))->trigger();
       EXPECT_GE(w.dibujos, 2) << donde << ": a zoom lays the view out whole, then enlarges it";

@@ -151,8 +151,20 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
     vista.escala = EscalaDibujo;
     vista.tamano = tamano;
     vista.hecha = true;
+    vista.imagen = sup.Imagen();
+    vista.obstaculos = sup.Obstaculos();
   };
   if (zoom == 1.0 && dx == 0 && dy == 0) {
+    // A drag brought back to where the view was laid out whole shows that picture again.
+    if (entera && entera->hecha && entera->tamano == tamano && sup.Resolucion() == 1 && !entera->imagen.isNull() &&
+        entera->imagen.size() == sup.Imagen().size()) {
+      EscalaDibujo = entera->escala;
+      sup.Cls();
+      sup.FijarImagen(entera->imagen);
+      for (const EtiquetaColocada& e : entera->etiquetas) sup.AgregarEtiqueta(e);
+      for (const ObstaculoEtiqueta& o : entera->obstaculos) sup.RegistrarObstaculo(o.linea, o.ancho);
+      return;
+    }
     const double reduccion = DibujarEntera(sup, dibujar);
     if (entera) guardar(*entera, reduccion);
     return;

@@ -36,16 +36,22 @@ bool EscalarDibujoReducido(double ajustada, double reduccion, double& s, double 
 
 // A view laid out whole by DibujarConEtiquetasDentro: the share of its fitted scale it was left at,
 // the drawing scale it left (the zoom enlarges that drawing) and where its labels went.
+// Laid out at zoom 1 and no pan, it also keeps the picture it left, with its labels and obstacles:
+// a drag brought back there shows that picture again without drawing it.
 struct VistaEntera {
   bool hecha = false;
   QSize tamano;
   double reduccion = 1.0;
   EscalaDibujoT escala;
   std::vector<EtiquetaColocada> etiquetas;
+  QImage imagen;
+  std::vector<ObstaculoEtiqueta> obstaculos;
 
   void Olvidar() {
     hecha = false;
     etiquetas.clear();
+    imagen = QImage();
+    obstaculos.clear();
   }
 };
 
