@@ -806,7 +806,8 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // sheet and at print resolution, on screen and in the report, each steel value of the
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
-// top steel's value pushed up onto the length chain as one of its lengths.
+// top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
+// and short ones, the view's name stays under its title with no value let in between.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   struct Tamano {
     const char* nombre;
@@ -817,11 +818,16 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                             {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), ResolucionGraficosReporte},
                             {"screen", 0, 683, 647, 1},
                             {"report", -1, 700, 800, 1}};
+  // The sample's title and short ones, which leave room beside them for a value to slip in.
+  const QString titulos[] = {TrapecioDibujo().Titulo, QStringLiteral("EJES A-B"), QStringLiteral("ZT-1")};
   for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 12.0}) {
-    for (const Tamano& t : tamanos) {
-      DatosCombinada = TrapecioConCargas(cargas);
+    const DatosCombinadaT disenada = TrapecioConCargas(cargas);
+    for (const Tamano& t : tamanos) for (const QString& titulo : titulos) {
+      DatosCombinada = disenada;
+      DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
-      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + std::to_string(int(cargas)) + ", H " + std::to_string(c.H));
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + std::to_string(int(cargas)) + ", H " + std::to_string(c.H) +
+                   ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
         return Formato(std::max(ancho > 0 ? area / ancho : 0.0, Asmin), QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
@@ -914,6 +920,21 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         EXPECT_LT(hasta(propio), hasta(otro)) << caja;
         EXPECT_LE(e.caja.bottom() + 1, yTapa) << "over the slab";
       }
+      // The view's name stands 20 pixels (at zoom 1) under the title, flush with it, and no label
+      // comes between them.
+      const EtiquetaColocada* cabeza = Buscar(sup, c.Titulo);
+      const EtiquetaColocada* nombre = Buscar(sup, QStringLiteral("REFUERZO METÁLICO"));
+      ASSERT_TRUE(cabeza && nombre);
+      EXPECT_EQ(nombre->colocado.x(), cabeza->colocado.x());
+      EXPECT_NEAR(nombre->colocado.y() - cabeza->colocado.y(), 20 * EscalaDibujo.FactorTexto, 1.0)
+          << "title asked at " << cabeza->pedido.y() << ", put at " << cabeza->colocado.y() << "; view's name asked at "
+          << nombre->pedido.y() << ", put at " << nombre->colocado.y();
+      const QRect entre(QPoint(cabeza->caja.left(), cabeza->caja.top()),
+                        QPoint(std::min(cabeza->caja.right(), nombre->caja.right()), nombre->caja.bottom()));
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (&e != cabeza && &e != nombre) {
+          EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
+        }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
   }

@@ -430,6 +430,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   for (size_t k = 0; k + 1 < marcas.size(); ++k)
     v.Centrado(piezas[static_cast<qsizetype>(k)], Xd((marcas[k] + marcas[k + 1]) / 2.0), yBanda - 2 * z, true);
 
+  // The title and the view's name under it are placed before the bands' values, which then keep
+  // off them: a value let in between would push the view's name away from its title.
+  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), X(0), Y(H / 2.0 + 5.6));
+
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
   auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
@@ -462,7 +466,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
 
-  v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), X(0), Y(H / 2.0 + 5.6));
   v.Colocar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the trapezoidal, two-rectangle and strap-beam views share: their colours, the column
 // stub's height, the view `VistaForma` that places their labels last, and the fitted scale.
+#include <QFont>
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
@@ -107,10 +108,19 @@ class VistaForma : public VistaDibujo {
   // The element's title, underlined, and the view's name under it, flush with the pixel column x.
   // The title and the view's name under it start together at x, or early enough for the title
   // to end inside the drawing drawn whole.
+  // The two are placed as one block: where either's place is taken they move together.
   void Titulos(const QString& titulo, const QString& vista, double x, double y) {
-    double inicio = x;
-    Texto(titulo, 9, [&](MedidaCombinada m) { return QPointF(inicio = InicioDentro(sup, x, m.w), y); }, 0, true);
-    Texto(vista, 8, [&](MedidaCombinada) { return QPointF(inicio, y + 20 * z); });
+    const QFont antes = sup.Font();
+    sup.FijarFontUnderline(true);
+    const double inicio = InicioDentro(sup, x, MedirTexto(sup, titulo, 9, z).w);
+    const QFont letraTitulo = sup.Font();
+    sup.FijarFontUnderline(false);
+    MedirTexto(sup, vista, 8, z);
+    const QFont letraVista = sup.Font();
+    sup.FijarFont(antes);
+    const int xi = RedondearPixel(inicio);
+    etiquetas_.Bloque({{titulo, QPoint(xi, RedondearPixel(y)), letraTitulo},
+                       {vista, QPoint(xi, RedondearPixel(y + 20 * z)), letraVista}});
   }
 
   void Colocar() {

@@ -39,6 +39,13 @@ void EtiquetasPendientes::LineasComoEstan(const QStringList& lineas, QPoint punt
   pendientes_.back().interlinea = interlinea;
 }
 
+void EtiquetasPendientes::Bloque(std::vector<LineaBloque> lineas) {
+  if (lineas.empty()) return;
+  Pendiente p{lineas.front().texto, 0, lineas.front().punto.x(), lineas.front().punto.y(), 0, false};
+  p.bloque = std::move(lineas);
+  pendientes_.push_back(std::move(p));
+}
+
 void EtiquetasPendientes::FijarFuente(const Pendiente& p) {
   if (p.fuente) {
     sup_.FijarFont(*p.fuente);
@@ -52,6 +59,11 @@ int EtiquetasPendientes::Fondo() {
   const QFont fuente = sup_.Font();
   int fondo = INT_MIN;
   for (const Pendiente& p : pendientes_) {
+    for (const LineaBloque& l : p.bloque) {
+      sup_.FijarFont(l.fuente);
+      fondo = std::max(fondo, l.punto.y() + sup_.TextHeight(l.texto));
+    }
+    if (!p.bloque.empty()) continue;
     FijarFuente(p);
     const int alto = sup_.TextHeight(p.texto);
     const int abajo = p.angulo != 0 ? p.y : p.y + static_cast<int>(p.debajo.size()) * p.interlinea + alto;
@@ -74,6 +86,10 @@ void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
   for (const Pendiente& p : pendientes_) {
+    if (!p.bloque.empty()) {
+      ColocarBloque(sup_, p.bloque);
+      continue;
+    }
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
     const QPoint puesto =

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/engine/Redondeo.h"
+#include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
 
@@ -45,6 +46,10 @@ class EtiquetasPendientes {
   // in the surface's font and ForeColor as they stand now: placed as one block (ColocarLineas), so
   // that where their places are taken they move together.
   void LineasComoEstan(const QStringList& lineas, QPoint punto, int interlinea);
+  // Keeps level lines each in its own font and place (a title over its captions), placed as one
+  // block (ColocarBloque): where one is taken they move together and keep their spacing. A block
+  // takes no leader.
+  void Bloque(std::vector<LineaBloque> lineas);
   // The row under every label kept so far, each at its own size (a turned label hangs up from its
   // point, a level one and a block of lines down from it); INT_MIN when none is kept.
   int Fondo();
@@ -81,6 +86,7 @@ class EtiquetasPendientes {
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
     QStringList debajo = {};           // lines under it, `interlinea` pixels apart, placed with it
     int interlinea = 0;
+    std::vector<LineaBloque> bloque = {};  // a block's lines, each in its own font, placed as one
   };
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
