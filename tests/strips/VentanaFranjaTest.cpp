@@ -1321,6 +1321,7 @@ TEST_F(VentanaFranja, CadaMovimientoDelArrastreDibujaLaVistaUnaVez) {
         Superficie fresca(s.ScaleWidth(), s.ScaleHeight());
         DibujarConEtiquetasDentro(fresca, [&] { DibujarVistaFranjaRigida(fresca, vista, DatosGeneralesDiseno); });
         EXPECT_TRUE(fresca.Imagen() == pantalla) << donde << ", move " << paso;
+        EXPECT_EQ(s.PuntosTextoMenor(), fresca.PuntosTextoMenor()) << donde << ", move " << paso;
       }
       QTest::mouseRelease(w.Picture1, Qt::MiddleButton, {}, en);
       EXPECT_FLOAT_EQ(DesplazamientoX, 0.0f) << donde;

@@ -140,9 +140,11 @@ class Superficie {
   // The smallest font any text drawn since the last Cls was written in, points at 96 dpi of the
   // drawing pixels (0 when none): what a printed copy must keep readable.
   double PuntosTextoMenor() const { return textoMenor_ > 0 ? textoMenor_ * 72.0 / 96.0 : 0.0; }
-  void AnotarTexto() {
-    const int px = fuente_.pixelSize();
-    if (px > 0 && (textoMenor_ == 0 || px < textoMenor_)) textoMenor_ = px;
+  void AnotarTexto() { AnotarTextoMenor(fuente_.pixelSize()); }
+  // The same in pixels, for a picture put back with FijarImagen after it was drawn here.
+  int TextoMenorPixeles() const { return textoMenor_; }
+  void AnotarTextoMenor(int pixeles) {
+    if (pixeles > 0 && (textoMenor_ == 0 || pixeles < textoMenor_)) textoMenor_ = pixeles;
   }
 
   // Clears the picture to BackColor and forgets the placed labels and obstacles.

@@ -153,14 +153,22 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
     vista.hecha = true;
     vista.imagen = sup.Imagen();
     vista.obstaculos = sup.Obstaculos();
+    vista.textoMenor = sup.TextoMenorPixeles();
+    vista.zoom = FactorZoom;
+    vista.dx = DesplazamientoX;
+    vista.dy = DesplazamientoY;
   };
   if (zoom == 1.0 && dx == 0 && dy == 0) {
     // A drag brought back to where the view was laid out whole shows that picture again.
     if (entera && entera->hecha && entera->tamano == tamano && sup.Resolucion() == 1 && !entera->imagen.isNull() &&
         entera->imagen.size() == sup.Imagen().size()) {
       EscalaDibujo = entera->escala;
+      FactorZoom = entera->zoom;
+      DesplazamientoX = entera->dx;
+      DesplazamientoY = entera->dy;
       sup.Cls();
       sup.FijarImagen(entera->imagen);
+      sup.AnotarTextoMenor(entera->textoMenor);
       for (const EtiquetaColocada& e : entera->etiquetas) sup.AgregarEtiqueta(e);
       for (const ObstaculoEtiqueta& o : entera->obstaculos) sup.RegistrarObstaculo(o.linea, o.ancho);
       return;

@@ -46,6 +46,10 @@ struct VistaEntera {
   std::vector<EtiquetaColocada> etiquetas;
   QImage imagen;
   std::vector<ObstaculoEtiqueta> obstaculos;
+  int textoMenor = 0;  // the picture's smallest text, in pixels
+  // The zoom and pan that drawing left (a drawing may fit its own).
+  double zoom = 1.0;
+  float dx = 0, dy = 0;
 
   void Olvidar() {
     hecha = false;
