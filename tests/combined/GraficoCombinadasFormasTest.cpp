@@ -935,6 +935,14 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         if (&e != cabeza && &e != nombre) {
           EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
         }
+      // The transverse bands' values stand above the title block, never on its rows or under it,
+      // where they would read as its lines.
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) {
+          EXPECT_LT(e.caja.bottom(), cabeza->caja.top()) << e.texto.toStdString() << " beside or under the title block, asked at "
+              << e.pedido.x() << ", " << e.pedido.y() << ", placed at " << e.colocado.x() << ", " << e.colocado.y() << ", box "
+              << e.caja.left() << ".." << e.caja.right() << "; title box " << cabeza->caja.left() << ".." << cabeza->caja.right();
+        }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
   }
