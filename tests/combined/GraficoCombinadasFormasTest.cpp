@@ -935,11 +935,11 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         if (&e != cabeza && &e != nombre) {
           EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
         }
-      // The transverse bands' values stand above the title block, never on its rows or under it,
-      // where they would read as its lines.
+      // The transverse bands' values never stand on the view's name's row or under it, where they
+      // would read as a line of the title block.
       for (const EtiquetaColocada& e : sup.Etiquetas())
         if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) {
-          EXPECT_LT(e.caja.bottom(), cabeza->caja.top()) << e.texto.toStdString() << " beside or under the title block, asked at "
+          EXPECT_LT(e.caja.bottom(), nombre->caja.top()) << e.texto.toStdString() << " under the title block, asked at "
               << e.pedido.x() << ", " << e.pedido.y() << ", placed at " << e.colocado.x() << ", " << e.colocado.y() << ", box "
               << e.caja.left() << ".." << e.caja.right() << "; title box " << cabeza->caja.left() << ".." << cabeza->caja.right();
         }

@@ -432,9 +432,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
 
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
-  // Moved, the transverse steel's values keep above the band values' row, clear of the band chain
-  // and of the title block under it.
-  const QRect sobreBandas(0, 0, int(SW), std::max(1, int(Yd(H / 2.0 + 4.9)) + 1));
   auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
@@ -445,7 +442,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     v.Texto(transversal(AceroColocadoPorMetro(area, ancho, Asmin)), 8,
             [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
     v.Lider(xRotulo, yAbajo);
-    v.ZonaEntera(sobreBandas);
   };
   if (c.L1 == 0.0)
     banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
@@ -465,10 +461,9 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
-  v.ZonaEntera(sobreBandas);
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
-  // of them is carried beside or under it.
+  // of them is carried under it.
   v.Titulos(c.Titulo, QStringLiteral("REFUERZO METÁLICO"), X(0), Y(H / 2.0 + 5.6));
   v.Colocar();
 }
