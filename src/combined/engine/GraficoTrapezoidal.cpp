@@ -170,9 +170,26 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   const double sx = SW * (pantalla ? 0.65 : 0.8) / (c.BX + 1.0);
   double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
   // That height share leaves the diagrams out: keep the loads' labels above and the title lines
-  // (75 pixels under the diagrams' lowest guide line) on the surface.
+  // (75 pixels under the diagrams' lowest guide line) on the surface. The share (whose widths this
+  // view does not draw) and that room for the loads give way first, as far as the loads' labels
+  // stay on the surface, to the room the span's largest moment needs written level over its peak
+  // (below): under the shear axis, and from the zero-shear line to column 2's shear value.
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
-  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const MedidaCombinada maximo = MedirTexto(sup, Dos(c.MMax), 8, 1.0);
+  double paraElMaximo = 0.0;
+  if (c.MMax > 0.0 && c.XMMax > 0.0 && c.XMMax < c.S) {
+    // Over the peak 3 pixels, with a label's air under the axis; beside the line 2 pixels, then
+    // column 2's shear value, reading up left of its axis a few pixels off its guide line.
+    const double aire = std::max(2.0, maximo.h / 4.0);
+    paraElMaximo = std::max((3.0 + maximo.h + aire) / (1.9 - 0.8 * c.MMax / Mmax),
+                            (2.0 + maximo.w + aire + maximo.h + 4.0) / (c.S - c.XMMax));
+    // How far over the stubs the loads' labels, or the note over them, reach.
+    const double sobreLasCargas = NotaParDeMomentos(c).isEmpty() ? 65.0 - maximo.h : 69.0;
+    paraElMaximo = std::min(paraElMaximo, (yBase - sobreLasCargas - 2.0) / (H + 0.8));
+  }
+  sy = std::min(std::max(std::min(sy, (yBase - 75.0) / (H + 0.8)), paraElMaximo),
+                (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8));
   double s = 0, z = 1;
   if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
@@ -183,7 +200,6 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   auto Y = [&](double h) { return pxc(Yd(h)); };
   const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
   const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
-  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
   const double Wmax = std::max(std::fabs(c.Qu1), std::fabs(c.QU4));
   const double kV = Vmax > 0.0 ? 0.8 / Vmax * FactorZoom / z : 0.0;
   const double kM = Mmax > 0.0 ? 0.8 / Mmax * FactorZoom / z : 0.0;
@@ -252,10 +268,24 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
-  const int xm = X(a + c.XMMax);
+  const int xm = X(a + c.XMMax), yPico = pxc(yM - c.MMax * kM * s);
   // The span's largest moment reads upwards from just over its peak, outside the fill (where the
-  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line.
-  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) - 3); }, 90);
+  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line. Where
+  // that room, under the shear's axis and its fill just left of the line, is shorter than the value
+  // and a label's air (a deep footing's small scale), the value is written level over the peak,
+  // just right of the line, where the shear runs above its axis; moved, it keeps between the axes.
+  {
+    const MedidaCombinada m = v.Medir(sup, Dos(c.MMax));
+    // The shear's fill under its axis at the upright value's left side, in pixels.
+    const double t = std::max(0.0, c.XMMax - (m.h + 1.0) / s);
+    const double bajoElCorte = std::max(0.0, -(c.Qu2 * t + (c.QU3 - c.Qu2) * t * t / (2.0 * c.S) - c.V2) * kV * s);
+    if (yPico - 3 - m.w >= yV + bajoElCorte + std::max(2.0, m.h / 4.0)) {
+      texto(Dos(c.MMax), [&](MedidaCombinada) { return QPointF(xm - m.h - 1, yPico - 3); }, 90);
+    } else {
+      texto(Dos(c.MMax), [&](MedidaCombinada) { return QPointF(xm + 2, yPico - 3 - m.h); });
+      v.ZonaEntera(QRect(QPoint(x1 + 1, yV + 1), QPoint(x2 - 1, yM - 1)));
+    }
+  }
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
   texto(QStringLiteral("-") + Dos(c.MM2),
         [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
@@ -292,8 +322,9 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   for (const EstacionDiagrama& e : EstacionesConRotulo(lista, MedirTexto(sup, Dos(0), 8, z).h))
     texto(Dos(e.valor), [&](MedidaCombinada m) { return QPointF(pxc(e.x - m.h / 2.0), yEst); }, 90);
   texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
-  v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
-  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });
+  // The title and the view's name under it, one block, placed after the distances' values so that
+  // none of them parts the two.
+  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), X(0), Yb + 40 * z);
   v.Colocar();
 }
 
