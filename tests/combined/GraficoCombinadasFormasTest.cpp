@@ -741,8 +741,10 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesConElTituloEnteroYElMaximoDelTramoSo
   const QString vista = QStringLiteral("CORTES Y MOMENTOS (Mayorados)");
   // Draws the designed footing on sheet t with the title given and checks the title block and the
   // span's largest moment; alaEscala: that value reads upwards at the height share, which the
-  // drawing then keeps.
-  auto revisar = [&](const DatosCombinadaT& disenada, const HojaTrapecio& t, const QString& titulo, bool alaEscala) {
+  // drawing then keeps; centrado: it is written level centred over its peak, across the zero-shear
+  // line, whose guide alone may then cross it.
+  auto revisar = [&](const DatosCombinadaT& disenada, const HojaTrapecio& t, const QString& titulo, bool alaEscala,
+                     bool centrado = false) {
     DatosCombinada = disenada;
     DatosCombinada.Titulo = titulo;
     const DatosCombinadaT& c = DatosCombinada;
@@ -789,8 +791,14 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesConElTituloEnteroYElMaximoDelTramoSo
     EXPECT_GT(r.top(), yV) << "under the shear axis, " << caja;
     EXPECT_LT(r.bottom(), pico) << "over its peak, " << caja;
     EXPECT_LE(pico - r.bottom(), letra) << "just over its peak, " << caja;
-    EXPECT_LE(std::min(std::abs(r.left() - xm), std::abs(r.right() - xm)), 3) << "by the zero-shear line, " << caja;
+    if (centrado) {
+      EXPECT_LE(std::abs((r.left() + r.right()) / 2.0 - xm), r.width() / 2.0 - 3) << "across the zero-shear line, " << caja;
+    } else {
+      EXPECT_LE(std::min(std::abs(r.left() - xm), std::abs(r.right() - xm)), 3) << "by the zero-shear line, " << caja;
+    }
+    EXPECT_TRUE(r.left() > X(a) && r.right() < X(c.BX - cc)) << "between the columns, " << caja;
     for (int x : {X(0), X(a), X(c.BX - cc), xm, X(c.BX)}) {
+      if (centrado && x == xm) continue;
       EXPECT_FALSE(x >= r.left() && x <= r.right() && r.bottom() >= arribaGuias && r.top() <= abajoGuias)
           << "the guide line at " << x << " crosses it, " << caja;
     }
@@ -832,15 +840,21 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesConElTituloEnteroYElMaximoDelTramoSo
   struct Corto {
     double S, L1, P1, P2;
     int hoja;
-    bool alaEscala;
+    bool alaEscala, centrado;
   };
-  const Corto cortos[] = {{2.0, 1.0, 300, 210, 2, true},   // H 0.85 on screen
-                          {2.0, 1.0, 300, 150, 2, true},   // H 0.75 on screen
-                          {2.0, 0.3, 300, 300, 0, false}};  // H 1.10: column 2's shear value by the peak
+  // The last four, heavy loads on the workbook: no room beside the line, so the value stands centred
+  // over its peak.
+  const Corto cortos[] = {{2.0, 1.0, 300, 210, 2, true, false},   // H 0.85 on screen
+                          {2.0, 1.0, 300, 150, 2, true, false},   // H 0.75 on screen
+                          {2.0, 0.3, 300, 300, 0, false, false},  // H 1.10: column 2's shear value by the peak
+                          {2.0, 0.3, 300, 420, 0, false, true},   // H 1.40
+                          {2.0, 1.0, 300, 420, 0, false, true},   // H 1.40
+                          {2.0, 0.3, 300, 600, 0, false, true},   // H 1.80
+                          {2.0, 0.3, 300, 750, 0, false, true}};  // H 2.10
   for (const Corto& k : cortos) {
     DatosCombinadaT c = prueba::DosColumnas(k.S, k.L1, 0.30, k.P1, 1.5 * k.P1, k.P2, 1.5 * k.P2);
     ASSERT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
-    revisar(c, kHojasTrapecio[k.hoja], QStringLiteral("ZT-1"), k.alaEscala);
+    revisar(c, kHojasTrapecio[k.hoja], QStringLiteral("ZT-1"), k.alaEscala, k.centrado);
   }
 }
 

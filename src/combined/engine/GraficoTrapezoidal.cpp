@@ -6,6 +6,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "combined/engine/CombinadaTrapezoidal.h"
@@ -296,7 +297,10 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   // and a label's air (a deep footing's small scale), the value is written level over the peak,
   // just right of the line, where the shear runs above its axis. Where column 2's shear value takes
   // that place (a short span), it goes just left of the line if it clears the shear's fill there,
-  // else upright just right of the line if that fits; moved, it keeps between the axes.
+  // else upright just right of the line if that fits, else level as near centred over the peak as
+  // clears the fill and column 2's value, across the zero-shear line (whose guide alone may cross
+  // it) where the right one reaches column 2's line. Otherwise the right one moves, looking first
+  // between the axes.
   {
     const MedidaCombinada m = v.Medir(sup, Dos(c.MMax));
     if (paradoCabe(m, yV, yPico, kV * s, s)) {
@@ -313,14 +317,28 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
       // None free: the first, moved.
       const QRectF derecha(xm + 2, yPico - 3 - m.h, m.w, m.h), izquierda(xm - 2 - m.w, yPico - 3 - m.h, m.w, m.h);
       const QRectF parado(xm + 1, yPico - 3 - m.w, m.h, m.w);
+      // Over the peak, across the line: from centred outwards, as long as the line crosses it; only
+      // where the right one reaches column 2's line, whose value stands there (moved, it would leave
+      // the span and read as end 2's moment).
+      std::optional<QRectF> centrado;
+      const bool tapada = derecha.right() >= x2 - 1;
+      for (int d = 0; tapada && !centrado && d < m.w / 2.0 - 2.0; ++d)
+        for (int lado : {-1, 1}) {
+          const QRectF caja(pxc(xm - m.w / 2.0) + lado * d, yPico - 3 - m.h, m.w, m.h);
+          if (!centrado && libre(caja)) centrado = caja;
+        }
+      const QRect entre(QPoint(x1 + 1, yV + 1), QPoint(x2 - 1, yM - 1));
       if (!libre(derecha) && libre(izquierda)) {
         texto(Dos(c.MMax), [&](MedidaCombinada) { return izquierda.topLeft(); });
       } else if (!libre(derecha) && libre(parado)) {
         texto(Dos(c.MMax), [&](MedidaCombinada) { return parado.bottomLeft(); }, 90);
+      } else if (!libre(derecha) && centrado) {
+        texto(Dos(c.MMax), [&](MedidaCombinada) { return centrado->topLeft(); });
+        v.Cruzables({QLineF(xm, Y(H / 2.0 + 0.9), xm, pxc(Yb))}, entre);
       } else {
         texto(Dos(c.MMax), [&](MedidaCombinada) { return derecha.topLeft(); });
       }
-      v.ZonaEntera(QRect(QPoint(x1 + 1, yV + 1), QPoint(x2 - 1, yM - 1)));
+      v.ZonaEntera(entre);
     }
   }
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
