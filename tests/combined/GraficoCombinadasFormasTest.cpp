@@ -26,16 +26,33 @@ using namespace cimbra;
 
 namespace {
 
+// The sample's title and short ones, which leave room beside them for a value to slip in.
+const QString TitulosTrapecio[] = {QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y B-1"), QStringLiteral("EJES A-B"),
+                                   QStringLiteral("ZT-1")};
+
 // The drawings' trapezoid with its column loads times `cargas`, designed (deeper the heavier).
 DatosCombinadaT TrapecioConCargas(double cargas) {
   DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
   c.M1 = 1.0;
-  c.Titulo = QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y B-1");
+  c.Titulo = TitulosTrapecio[0];
   EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
   return c;
 }
 
 DatosCombinadaT TrapecioDibujo() { return TrapecioConCargas(1); }
+
+// The sheets the trapezoid's views are drawn on for the workbook (6750 x 7500 twips, off-screen),
+// on the sheet and at print resolution, on screen and in the report.
+struct HojaTrapecio {
+  const char* nombre;
+  int16_t exportacion;
+  int ancho, alto, resolucion;
+};
+const HojaTrapecio kHojasTrapecio[] = {{"workbook", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), 1},
+                                       {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500),
+                                        ResolucionGraficosReporte},
+                                       {"screen", 0, 683, 647, 1},
+                                       {"report", -1, 700, 800, 1}};
 
 DatosCombinadaT DosRectangulosDibujo() {
   DatosCombinadaT c = prueba::DosRectangulosEjemplo();
@@ -711,6 +728,136 @@ TEST_F(GraficoFormas, DiagramasTrapezoidalesEnLasPosicionesDelMarco) {
   }
 }
 
+// The trapezoid's diagrams for shallow and deep footings (the heavier the loads, the deeper the
+// footing and the wider its ends, which the view's height share counts though it does not draw
+// them), on each sheet of the trapezoid's views, with the sample's title and short ones. The
+// view's name stands 20 pixels (at zoom 1) under the title, flush with it, with no label between,
+// wherever the distances' values push the title. The span's largest moment stands just over its
+// peak, by the zero-shear line and between the shear and moment axes, where it reads as the peak's
+// value: crossed by no guide line, fill or diagram line, on no other label, nearer its peak than
+// either end. Short spans as well: where the value reads upwards at the height share, the drawing
+// keeps the share; where column 2's shear value takes the place beside the peak, it goes elsewhere.
+TEST_F(GraficoFormas, DiagramasTrapezoidalesConElTituloEnteroYElMaximoDelTramoSobreSuPico) {
+  const QString vista = QStringLiteral("CORTES Y MOMENTOS (Mayorados)");
+  // Draws the designed footing on sheet t with the title given and checks the title block and the
+  // span's largest moment; alaEscala: that value reads upwards at the height share, which the
+  // drawing then keeps; centrado: it is written level centred over its peak, across the zero-shear
+  // line, whose guide alone may then cross it.
+  auto revisar = [&](const DatosCombinadaT& disenada, const HojaTrapecio& t, const QString& titulo, bool alaEscala,
+                     bool centrado = false) {
+    DatosCombinada = disenada;
+    DatosCombinada.Titulo = titulo;
+    const DatosCombinadaT& c = DatosCombinada;
+    SCOPED_TRACE(std::string(t.nombre) + ", S " + std::to_string(c.S) + ", L1 " + std::to_string(c.L1) + ", PU " +
+                 std::to_string(c.PU1) + "/" + std::to_string(c.PU2) + ", H " + std::to_string(c.H) + ", title " +
+                 titulo.toStdString());
+    ModoExportacion = t.exportacion;
+    Superficie sup(t.ancho, t.alto);
+    sup.FijarResolucion(t.resolucion);
+    DibujarConEtiquetasDentro(sup, [&] { DibujarDiagramasTrapezoidal(sup, DatosGeneralesDiseno); });
+
+    const EtiquetaColocada* cabeza = Buscar(sup, c.Titulo);
+    const EtiquetaColocada* nombre = Buscar(sup, vista);
+    ASSERT_TRUE(cabeza && nombre);
+    EXPECT_EQ(nombre->colocado.x(), cabeza->colocado.x());
+    EXPECT_NEAR(nombre->colocado.y() - cabeza->colocado.y(), 20 * EscalaDibujo.FactorTexto, 1.0)
+        << "title asked at " << cabeza->pedido.y() << ", put at " << cabeza->colocado.y() << "; view's name asked at "
+        << nombre->pedido.y() << ", put at " << nombre->colocado.y();
+    const QRect entre(cabeza->caja.topLeft(),
+                      QPoint(std::max(cabeza->caja.right(), nombre->caja.right()), nombre->caja.bottom()));
+    for (const EtiquetaColocada& e : sup.Etiquetas())
+      if (&e != cabeza && &e != nombre) {
+        EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
+      }
+
+    // The frame at zoom 1 without pan: the footing's underside SH / 4.5 over the surface's middle.
+    const double s = 1.0 / EscalaDibujo.EscalaBase, SH = sup.ScaleHeight();
+    const double X0 = RedondearPixel(sup.ScaleWidth() / 2.0), Ye = RedondearPixel(RedondearPixel(SH / 2) - SH / 4.5);
+    const auto X = [&](double d) { return RedondearPixel(X0 - c.BX / 2 * s + d * s); };
+    const auto Y = [&](double h) { return RedondearPixel(Ye + h * s); };
+    const double a = c.L1 + c.AX1 / 2, cc = c.L2 + c.AX2 / 2;
+    const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+    const int yV = Y(c.H / 2 + 2.1), yM = Y(c.H / 2 + 4.0), xm = X(a + c.XMMax);
+    const int pico = RedondearPixel(yM - c.MMax / Mmax * 0.8 * s);  // the largest moment 0.8 m out
+    const int arribaGuias = Y(c.H / 2 + 0.9), abajoGuias = Y(c.H / 2 + 4.3 + 0.8);
+    const EtiquetaColocada* maximo = Buscar(sup, Formato(c.MMax, QStringLiteral("0.00")));
+    ASSERT_NE(maximo, nullptr);
+    const QRect& r = maximo->caja;
+    const std::string caja = "box x " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", y " +
+                             std::to_string(r.top()) + ".." + std::to_string(r.bottom()) + "; shear axis " +
+                             std::to_string(yV) + ", peak " + std::to_string(pico) + ", zero-shear line " +
+                             std::to_string(xm);
+    const int letra = std::min(r.width(), r.height());
+    EXPECT_GT(r.top(), yV) << "under the shear axis, " << caja;
+    EXPECT_LT(r.bottom(), pico) << "over its peak, " << caja;
+    EXPECT_LE(pico - r.bottom(), letra) << "just over its peak, " << caja;
+    if (centrado) {
+      EXPECT_LE(std::abs((r.left() + r.right()) / 2.0 - xm), r.width() / 2.0 - 3) << "across the zero-shear line, " << caja;
+    } else {
+      EXPECT_LE(std::min(std::abs(r.left() - xm), std::abs(r.right() - xm)), 3) << "by the zero-shear line, " << caja;
+    }
+    EXPECT_TRUE(r.left() > X(a) && r.right() < X(c.BX - cc)) << "between the columns, " << caja;
+    for (int x : {X(0), X(a), X(c.BX - cc), xm, X(c.BX)}) {
+      if (centrado && x == xm) continue;
+      EXPECT_FALSE(x >= r.left() && x <= r.right() && r.bottom() >= arribaGuias && r.top() <= abajoGuias)
+          << "the guide line at " << x << " crosses it, " << caja;
+    }
+    // No pixel of either fill or of either diagram's outline under it (the picture holds
+    // resolution x resolution pixels for each of the drawing's).
+    const QImage img = sup.Imagen();
+    const int k = t.resolucion;
+    int bajo = 0;
+    for (int y = r.top() * k; y < (r.bottom() + 1) * k; ++y)
+      for (int x = r.left() * k; x < (r.right() + 1) * k; ++x) {
+        const uint32_t color = ValorRGB(img.pixelColor(x, y));
+        bajo += color == RGB(165, 191, 235) || color == RGB(0, 0, 255) || color == RGB(247, 194, 187) ||
+                color == RGB(255, 0, 0);
+      }
+    EXPECT_EQ(bajo, 0) << "pixels of a fill or a diagram's line under it, " << caja;
+    for (const EtiquetaColocada& e : sup.Etiquetas())
+      if (&e != maximo) {
+        EXPECT_FALSE(e.caja.intersects(r)) << "on " << e.texto.toStdString() << ", " << caja;
+      }
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+    // Nearer its peak than either end of the footing, where it would read as that end's moment.
+    const double centro = (r.left() + r.right()) / 2.0;
+    EXPECT_LT(std::abs(centro - xm), std::min(std::abs(centro - X(0)), std::abs(centro - X(c.BX)))) << caja;
+    if (alaEscala) {
+      const bool pantalla = t.exportacion == 0;
+      const double SW = sup.ScaleWidth(), Bm = std::max(c.BY1, c.BY2);
+      const double share = std::min(SW * (pantalla ? 0.65 : 0.8) / (c.BX + 1.0),
+                                    pantalla ? SH * 0.73 / (Bm + c.H + 0.8 + 1.8) : SH * 0.8 / (Bm + c.H + 0.6));
+      EXPECT_LE(s, share + 1e-9) << "the scale raised over the share, " << caja;
+      EXPECT_EQ(maximo->angulo, 90) << caja;
+    }
+  };
+  for (double cargas : {1.0, 4.0, 6.0, 8.0, 12.0}) {
+    const DatosCombinadaT disenada = TrapecioConCargas(cargas);
+    for (const HojaTrapecio& t : kHojasTrapecio)
+      for (const QString& titulo : TitulosTrapecio) revisar(disenada, t, titulo, false);
+  }
+  // Short spans, service loads P1/P2 (factored 1.5 times) on sheet `hoja` of the table above.
+  struct Corto {
+    double S, L1, P1, P2;
+    int hoja;
+    bool alaEscala, centrado;
+  };
+  // The last four, heavy loads on the workbook: no room beside the line, so the value stands centred
+  // over its peak.
+  const Corto cortos[] = {{2.0, 1.0, 300, 210, 2, true, false},   // H 0.85 on screen
+                          {2.0, 1.0, 300, 150, 2, true, false},   // H 0.75 on screen
+                          {2.0, 0.3, 300, 300, 0, false, false},  // H 1.10: column 2's shear value by the peak
+                          {2.0, 0.3, 300, 420, 0, false, true},   // H 1.40
+                          {2.0, 1.0, 300, 420, 0, false, true},   // H 1.40
+                          {2.0, 0.3, 300, 600, 0, false, true},   // H 1.80
+                          {2.0, 0.3, 300, 750, 0, false, true}};  // H 2.10
+  for (const Corto& k : cortos) {
+    DatosCombinadaT c = prueba::DosColumnas(k.S, k.L1, 0.30, k.P1, 1.5 * k.P1, k.P2, 1.5 * k.P2);
+    ASSERT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
+    revisar(c, kHojasTrapecio[k.hoja], QStringLiteral("ZT-1"), k.alaEscala, k.centrado);
+  }
+}
+
 TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
   struct Caso {
     const char* nombre;
@@ -809,20 +956,9 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
 // and short ones, the view's name stays under its title with no value let in between.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  struct Tamano {
-    const char* nombre;
-    int16_t exportacion;
-    int ancho, alto, resolucion;
-  };
-  const Tamano tamanos[] = {{"workbook", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), 1},
-                            {"workbook, print resolution", -1, PixelesDeTwips(6750), PixelesDeTwips(7500), ResolucionGraficosReporte},
-                            {"screen", 0, 683, 647, 1},
-                            {"report", -1, 700, 800, 1}};
-  // The sample's title and short ones, which leave room beside them for a value to slip in.
-  const QString titulos[] = {TrapecioDibujo().Titulo, QStringLiteral("EJES A-B"), QStringLiteral("ZT-1")};
   for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 12.0}) {
     const DatosCombinadaT disenada = TrapecioConCargas(cargas);
-    for (const Tamano& t : tamanos) for (const QString& titulo : titulos) {
+    for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "combined/engine/CombinadaTrapezoidal.h"
@@ -170,9 +171,48 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   const double sx = SW * (pantalla ? 0.65 : 0.8) / (c.BX + 1.0);
   double sy = pantalla ? SH * 0.73 / (Bm + H + 0.8 + 1.8) : SH * 0.8 / (Bm + H + 0.6);
   // That height share leaves the diagrams out: keep the loads' labels above and the title lines
-  // (75 pixels under the diagrams' lowest guide line) on the surface.
+  // (75 pixels under the diagrams' lowest guide line) on the surface. The share (whose widths this
+  // view does not draw) and that room for the loads give way first, as far as the loads' labels
+  // stay on the surface, to the room the span's largest moment needs written level over its peak
+  // (below): under the shear axis, and from the zero-shear line to column 2's shear value. Only
+  // where that value does not already read upwards at the share, which then stays.
   const double yBase = std::round(SH / 2.0) - SH / 4.5;
-  sy = std::min({sy, (yBase - 75.0) / (H + 0.8), (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8)});
+  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
+  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
+  const MedidaCombinada maximo = MedirTexto(sup, Dos(c.MMax), 8, 1.0);
+  // The span's shear fill under its axis, in pixels, at t metres from column 1 (0 past zero shear);
+  // kVs: pixels per unit of shear.
+  auto bajoElCorte = [&](double t, double kVs) {
+    return std::max(0.0, -(c.Qu2 * t + (c.QU3 - c.Qu2) * t * t / (2.0 * c.S) - c.V2) * kVs);
+  };
+  // Whether the span's largest moment, m, reads upwards from just over its peak (yPico) under the
+  // shear's axis yV and its fill just left of the zero-shear line, with a label's air; s: pixels per
+  // metre.
+  auto paradoCabe = [&](const MedidaCombinada& m, int yV, int yPico, double kVs, double s) {
+    return yPico - 3 - m.w >=
+           yV + bajoElCorte(std::max(0.0, c.XMMax - (m.h + 1.0) / s), kVs) + std::max(2.0, m.h / 4.0);
+  };
+  // The same at zoom 1 with no pan, at a scale of sb pixels per metre.
+  auto paradoCabeA = [&](double sb) {
+    const double ye = pxc(pxc(SH / 2.0) - SH / 4.5);
+    const int yV = pxc(ye + (H / 2.0 + 2.1) * sb), yM = pxc(ye + (H / 2.0 + 4.0) * sb);
+    const double kMs = Mmax > 0.0 ? 0.8 / Mmax * sb : 0.0, kVs = Vmax > 0.0 ? 0.8 / Vmax * sb : 0.0;
+    return paradoCabe(maximo, yV, pxc(yM - c.MMax * kMs), kVs, sb);
+  };
+  const double sinElMaximo = std::min(sy, (yBase - 75.0) / (H + 0.8));
+  const double abajo = (SH - 8.0 - 75.0 - yBase) / (H / 2.0 + 4.3 + 0.8);
+  double paraElMaximo = 0.0;
+  if (c.MMax > 0.0 && c.XMMax > 0.0 && c.XMMax < c.S && !paradoCabeA(std::min(sx, std::min(sinElMaximo, abajo)))) {
+    // Over the peak 3 pixels, with a label's air under the axis; beside the line 2 pixels, then
+    // column 2's shear value, reading up left of its axis a few pixels off its guide line.
+    const double aire = std::max(2.0, maximo.h / 4.0);
+    paraElMaximo = std::max((3.0 + maximo.h + aire) / (1.9 - 0.8 * c.MMax / Mmax),
+                            (2.0 + maximo.w + aire + maximo.h + 4.0) / (c.S - c.XMMax));
+    // How far over the stubs the loads' labels, or the note over them, reach.
+    const double sobreLasCargas = NotaParDeMomentos(c).isEmpty() ? 65.0 - maximo.h : 69.0;
+    paraElMaximo = std::min(paraElMaximo, (yBase - sobreLasCargas - 2.0) / (H + 0.8));
+  }
+  sy = std::min(std::max(sinElMaximo, paraElMaximo), abajo);
   double s = 0, z = 1;
   if (!EscalarDibujo(sx > sy ? sy : sx, s, z)) return;
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
@@ -182,8 +222,6 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   auto Yd = [&](double h) { return Ye + h * s; };
   auto Y = [&](double h) { return pxc(Yd(h)); };
   const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
-  const double Vmax = std::max({std::fabs(c.V1), std::fabs(c.V2), std::fabs(c.V3), std::fabs(c.V4)});
-  const double Mmax = std::max({std::fabs(c.MM1), std::fabs(c.MM2), std::fabs(c.MMax)});
   const double Wmax = std::max(std::fabs(c.Qu1), std::fabs(c.QU4));
   const double kV = Vmax > 0.0 ? 0.8 / Vmax * FactorZoom / z : 0.0;
   const double kM = Mmax > 0.0 ? 0.8 / Mmax * FactorZoom / z : 0.0;
@@ -252,10 +290,57 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   texto(Dos(c.V3), [&](MedidaCombinada) { return QPointF(x2, Y(H / 2.0 + 2.05)); }, 90);
   texto(Dos(c.V4), [&](MedidaCombinada m) { return QPointF(x2 - m.h, Y(H / 2.0 + 2.15) + m.w); }, 90);
   texto(QStringLiteral("Mu (tf·m)"), [&](MedidaCombinada m) { return QPointF(X(-0.3) - m.w, pxc(yM - m.h / 2.0)); });
-  const int xm = X(a + c.XMMax);
+  const int xm = X(a + c.XMMax), yPico = pxc(yM - c.MMax * kM * s);
   // The span's largest moment reads upwards from just over its peak, outside the fill (where the
-  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line.
-  texto(Dos(c.MMax), [&](MedidaCombinada m) { return QPointF(xm - m.h - 1, pxc(yM - c.MMax * kM * s) - 3); }, 90);
+  // shear passes zero the shear diagram leaves that room), one pixel clear of the guide line. Where
+  // that room, under the shear's axis and its fill just left of the line, is shorter than the value
+  // and a label's air (a deep footing's small scale), the value is written level over the peak,
+  // just right of the line, where the shear runs above its axis. Where column 2's shear value takes
+  // that place (a short span), it goes just left of the line if it clears the shear's fill there,
+  // else upright just right of the line if that fits, else level as near centred over the peak as
+  // clears the fill and column 2's value, across the zero-shear line (whose guide alone may cross
+  // it) where the right one reaches column 2's line. Otherwise the right one moves, looking first
+  // between the axes.
+  {
+    const MedidaCombinada m = v.Medir(sup, Dos(c.MMax));
+    if (paradoCabe(m, yV, yPico, kV * s, s)) {
+      texto(Dos(c.MMax), [&](MedidaCombinada) { return QPointF(xm - m.h - 1, yPico - 3); }, 90);
+    } else {
+      const double aire = std::max(2.0, m.h / 4.0);
+      const MedidaCombinada m4 = v.Medir(sup, Dos(c.V4));
+      const int y4 = Y(H / 2.0 + 2.15);
+      const QRectF delCorte2(x2 - m4.h - aire, y4 - aire, m4.h + 2.0 * aire, m4.w + 2.0 * aire);
+      auto libre = [&](const QRectF& caja) {
+        return caja.left() > x1 + 1 && caja.right() < x2 - 1 && !caja.intersects(delCorte2) &&
+               caja.top() >= yV + bajoElCorte(c.XMMax - (xm - caja.left()) / s, kV * s) + aire;
+      };
+      // None free: the first, moved.
+      const QRectF derecha(xm + 2, yPico - 3 - m.h, m.w, m.h), izquierda(xm - 2 - m.w, yPico - 3 - m.h, m.w, m.h);
+      const QRectF parado(xm + 1, yPico - 3 - m.w, m.h, m.w);
+      // Over the peak, across the line: from centred outwards, as long as the line crosses it; only
+      // where the right one reaches column 2's line, whose value stands there (moved, it would leave
+      // the span and read as end 2's moment).
+      std::optional<QRectF> centrado;
+      const bool tapada = derecha.right() >= x2 - 1;
+      for (int d = 0; tapada && !centrado && d < m.w / 2.0 - 2.0; ++d)
+        for (int lado : {-1, 1}) {
+          const QRectF caja(pxc(xm - m.w / 2.0) + lado * d, yPico - 3 - m.h, m.w, m.h);
+          if (!centrado && libre(caja)) centrado = caja;
+        }
+      const QRect entre(QPoint(x1 + 1, yV + 1), QPoint(x2 - 1, yM - 1));
+      if (!libre(derecha) && libre(izquierda)) {
+        texto(Dos(c.MMax), [&](MedidaCombinada) { return izquierda.topLeft(); });
+      } else if (!libre(derecha) && libre(parado)) {
+        texto(Dos(c.MMax), [&](MedidaCombinada) { return parado.bottomLeft(); }, 90);
+      } else if (!libre(derecha) && centrado) {
+        texto(Dos(c.MMax), [&](MedidaCombinada) { return centrado->topLeft(); });
+        v.Cruzables({QLineF(xm, Y(H / 2.0 + 0.9), xm, pxc(Yb))}, entre);
+      } else {
+        texto(Dos(c.MMax), [&](MedidaCombinada) { return derecha.topLeft(); });
+      }
+      v.ZonaEntera(entre);
+    }
+  }
   texto(QStringLiteral("-") + Dos(c.MM1), [&](MedidaCombinada) { return QPointF(X(a + 0.05), pxc(yM + c.MM1 * kM * s)); });
   texto(QStringLiteral("-") + Dos(c.MM2),
         [&](MedidaCombinada) { return QPointF(X(c.BX - cc + 0.05), pxc(yM + c.MM2 * kM * s)); });
@@ -292,8 +377,9 @@ void DibujarDiagramasTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& g
   for (const EstacionDiagrama& e : EstacionesConRotulo(lista, MedirTexto(sup, Dos(0), 8, z).h))
     texto(Dos(e.valor), [&](MedidaCombinada m) { return QPointF(pxc(e.x - m.h / 2.0), yEst); }, 90);
   texto(QStringLiteral("Progr. (m)"), [&](MedidaCombinada m) { return QPointF(pxc(Xd(-0.1) - 10 * z) - m.w, yEst - m.h); });
-  v.Texto(c.Titulo, 9, [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 40 * z)); }, 0, true);
-  texto(QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), [&](MedidaCombinada) { return QPointF(X(0), pxc(Yb + 60 * z)); });
+  // The title and the view's name under it, one block, placed after the distances' values so that
+  // none of them parts the two.
+  v.Titulos(c.Titulo, QStringLiteral("CORTES Y MOMENTOS (Mayorados)"), X(0), Yb + 40 * z);
   v.Colocar();
 }
 
