@@ -807,7 +807,8 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
 // top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
-// and short ones, the view's name stays under its title with no value let in between.
+// and short ones, the view's name stays under its title with no value let in between, and the
+// transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   struct Tamano {
     const char* nombre;
@@ -820,7 +821,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                             {"report", -1, 700, 800, 1}};
   // The sample's title and short ones, which leave room beside them for a value to slip in.
   const QString titulos[] = {TrapecioDibujo().Titulo, QStringLiteral("EJES A-B"), QStringLiteral("ZT-1")};
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 12.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0}) {
     const DatosCombinadaT disenada = TrapecioConCargas(cargas);
     for (const Tamano& t : tamanos) for (const QString& titulo : titulos) {
       DatosCombinada = disenada;
@@ -935,14 +936,56 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         if (&e != cabeza && &e != nombre) {
           EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
         }
-      // The transverse bands' values never stand on the view's name's row or under it, where they
-      // would read as a line of the title block.
+      // The transverse values (column 1's band, column 2's, the zone between them) stand above the
+      // title block's top, where none reads as a line of it or as the title's continuation; each
+      // band's value keeps clear of its leader, which would read as a minus sign run into its
+      // figures, and starts on its own side of the other column's axis, where it reads as its band's.
+      const double z = EscalaDibujo.FactorTexto, e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a);
+      const double e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc), yAbajo = Y(c.H / 2 + 4.4 - 2 * D8) - 3 * z;
+      const auto transversal = [&](double valor) {
+        return QLatin1Char(' ') + Formato(valor, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
+      };
+      struct Transversal {
+        QString texto;
+        std::vector<QPointF> lideres;  // where a band's leader starts: the centre of a bar seen end-on
+      };
+      const Transversal transversales[] = {
+          {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
+          {transversal(std::max(c.As4 / c.B2, Asmin)), {{X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
+          {transversal(Asmin / 2), {}}};
+      std::vector<const EtiquetaColocada*> bandas;
       for (const EtiquetaColocada& e : sup.Etiquetas())
-        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) {
-          EXPECT_LT(e.caja.bottom(), nombre->caja.top()) << e.texto.toStdString() << " under the title block, asked at "
-              << e.pedido.x() << ", " << e.pedido.y() << ", placed at " << e.colocado.x() << ", " << e.colocado.y() << ", box "
-              << e.caja.left() << ".." << e.caja.right() << "; title box " << cabeza->caja.left() << ".." << cabeza->caja.right();
+        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) bandas.push_back(&e);
+      ASSERT_EQ(bandas.size(), 3u);
+      for (size_t k = 0; k < 3; ++k) {
+        const EtiquetaColocada& e = *bandas[k];
+        const std::string donde = e.texto.toStdString() + " asked at " + std::to_string(e.pedido.x()) + ", " +
+                                  std::to_string(e.pedido.y()) + ", placed at " + std::to_string(e.colocado.x()) + ", " +
+                                  std::to_string(e.colocado.y()) + ", box x " + std::to_string(e.caja.left()) + ".." +
+                                  std::to_string(e.caja.right()) + ", y " + std::to_string(e.caja.top()) + ".." +
+                                  std::to_string(e.caja.bottom());
+        EXPECT_EQ(e.texto, transversales[k].texto);
+        if (k == 0) {
+          EXPECT_LT(e.caja.left(), X(c.BX - cc)) << donde << ": starts past column 2's axis";
+        } else if (k == 1) {
+          EXPECT_GT(e.caja.left(), X(a)) << donde << ": starts short of column 1's axis";
         }
+        EXPECT_LT(e.caja.bottom(), cabeza->caja.top())
+            << donde << ": at or under the title block's top " << cabeza->caja.top() << " (title box x "
+            << cabeza->caja.left() << ".." << cabeza->caja.right() << ")";
+        // A band's leader as it is drawn: from its bar to the label's left end at mid-height. Short
+        // of that end it may pass through the value's leading blank, never through its figures.
+        const QPointF fin(e.colocado.x(), RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
+        const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
+        for (const QPointF& lider : transversales[k].lideres) {
+          const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
+          const double largo = std::hypot(fin.x() - desde.x(), fin.y() - desde.y());
+          bool cruza = false;
+          for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
+            cruza = figuras.contains(desde + (fin - desde) * (d / largo));
+          EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
+        }
+      }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
   }

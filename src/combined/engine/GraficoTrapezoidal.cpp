@@ -432,35 +432,56 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
 
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
-  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
+  // Moved, the transverse values look first in the band section, from its stubs' top down to their
+  // own row (pixel columns `desde` to `hasta`): over it they would read as the schedules' values,
+  // under it as the band chain's or a line of the title block.
+  const int filaValores = int(Yd(H / 2.0 + 4.9)) + 1;
+  const auto seccion = [&](int desde, int hasta) {
+    return QRect(desde, yPedestales, std::max(1, hasta - desde), std::max(1, filaValores - yPedestales));
+  };
+  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho, int hasta) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double x = centro(k);
       BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
       if (k == rotulado) xRotulo = x;
     }
-    v.Texto(transversal(AceroColocadoPorMetro(area, ancho, Asmin)), 8,
-            [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
+    const QString valor = transversal(AceroColocadoPorMetro(area, ancho, Asmin));
+    const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
+    double alto = 0;
+    v.Texto(valor, 8, [&](MedidaCombinada m) {
+      alto = m.h;
+      return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h);
+    });
     v.Lider(xRotulo, yAbajo);
+    // There a band's value keeps its left end right of the bar its leader starts from, so that the
+    // leader reaches that end without running through its figures (on its own row, under the bar,
+    // the leader comes down into it through its leading blank: it may start as much further left as
+    // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
+    // it reads as its band's, not as column 2's.
+    const double caida = Yd(H / 2.0 + 4.9) - alto / 2.0 - yAbajo;
+    const int desde = pxc(xRotulo - std::max(0.0, blanco.w * caida / (alto / 2.0)));
+    v.ZonaEntera(seccion(desde, hasta));
   };
   if (c.L1 == 0.0)
     banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
-          c.As3, c.B1);
+          c.As3, c.B1, X(BX - cc));
   else if (c.L1 > 0.0)
     banda(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1,
-          X(a), c.As3, c.B1);
+          X(a), c.As3, c.B1, X(BX - cc));
   if (c.L2 == 0.0)
     banda(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1,
-          X(BX - c.AX2), c.As4, c.B2);
+          X(BX - c.AX2), c.As4, c.B2, int(SW));
   else if (c.L2 > 0.0)
     banda(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); },
-          5, X(BX - cc), c.As4, c.B2);
+          5, X(BX - cc), c.As4, c.B2, int(SW));
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
   v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
+  v.ZonaEntera(seccion(0, int(SW)));
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
   // of them is carried under it.
