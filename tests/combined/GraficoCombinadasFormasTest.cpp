@@ -937,11 +937,25 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
         }
       // The transverse values (column 1's band, column 2's, the zone between them) stand above the
-      // title block's top, where none reads as a line of it or as the title's continuation; each
-      // band's value keeps clear of its leader, which would read as a minus sign run into its
-      // figures, and starts on its own side of the other column's axis, where it reads as its band's.
+      // title block's top and the band chain's line, where none reads as a line of the title block
+      // or as one of the chain's values; each value keeps clear of its leaders, which would read as
+      // a minus sign or a "<" run into its figures, and they of the chain's values, which they would
+      // strike out; each band's value starts on its own side of the other column's axis, where it
+      // reads as its band's; and a moved value never stands right under a schedule's value, as its
+      // second line.
       const double z = EscalaDibujo.FactorTexto, e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a);
       const double e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc), yAbajo = Y(c.H / 2 + 4.4 - 2 * D8) - 3 * z;
+      const double yArriba = Y(c.H / 2 + 3.9 - c.H + 2 * D8) + 3 * z, yCadenaFranjas = Y(c.H / 2 + 5.1);
+      const double xm = RedondearPixel(sup.ScaleWidth() / 2) + (c.L1 - c.L2) / 2 * s;
+      // The band chain's values, as asked: a length each, their bottoms on one row under the chain line.
+      std::vector<const EtiquetaColocada*> deLaCadena;
+      for (const EtiquetaColocada& e : sup.Etiquetas()) {
+        bool numero = false;
+        e.texto.toDouble(&numero);
+        if (numero && std::abs(e.pedido.y() + e.caja.height() - (Y(c.H / 2 + 5.4) - 2 * z)) <= 1.5)
+          deLaCadena.push_back(&e);
+      }
+      ASSERT_GE(deLaCadena.size(), 3u) << "the band chain's values";
       const auto transversal = [&](double valor) {
         return QLatin1Char(' ') + Formato(valor, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
       };
@@ -952,7 +966,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       const Transversal transversales[] = {
           {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
           {transversal(std::max(c.As4 / c.B2, Asmin)), {{X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
-          {transversal(Asmin / 2), {}}};
+          {transversal(Asmin / 2), {{xm - 12 * z, yAbajo}, {xm - 12 * z, yArriba}}}};
       std::vector<const EtiquetaColocada*> bandas;
       for (const EtiquetaColocada& e : sup.Etiquetas())
         if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) bandas.push_back(&e);
@@ -973,8 +987,17 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         EXPECT_LT(e.caja.bottom(), cabeza->caja.top())
             << donde << ": at or under the title block's top " << cabeza->caja.top() << " (title box x "
             << cabeza->caja.left() << ".." << cabeza->caja.right() << ")";
-        // A band's leader as it is drawn: from its bar to the label's left end at mid-height. Short
-        // of that end it may pass through the value's leading blank, never through its figures.
+        EXPECT_LT(e.caja.bottom(), yCadenaFranjas) << donde << ": at or under the band chain's line " << yCadenaFranjas;
+        if (e.colocado != e.pedido)
+          for (size_t j = 2; j < 4; ++j) {
+            const QRect& de = puestas[j]->caja;
+            const bool bajoEl = e.caja.left() <= de.right() && e.caja.right() >= de.left() && e.caja.top() > de.bottom();
+            EXPECT_FALSE(bajoEl && e.caja.top() - de.bottom() <= e.caja.height())
+                << donde << ": a line under " << puestas[j]->texto.toStdString() << " (box y " << de.top() << ".."
+                << de.bottom() << ")";
+          }
+        // A leader as it is drawn: from its bar to the label's left end at mid-height. Short of that
+        // end it may pass through the value's leading blank, never through its figures.
         const QPointF fin(e.colocado.x(), RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
         const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
         for (const QPointF& lider : transversales[k].lideres) {
@@ -984,6 +1007,13 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
           EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
+          for (const EtiquetaColocada* l : deLaCadena) {
+            bool tacha = false;
+            for (double d = 0; d <= largo && !tacha; d += 0.25)
+              tacha = QRectF(l->caja).contains(desde + (fin - desde) * (d / largo));
+            EXPECT_FALSE(tacha) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " strikes the chain's "
+                                << l->texto.toStdString();
+          }
         }
       }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();

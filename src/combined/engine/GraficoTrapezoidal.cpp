@@ -393,10 +393,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
   const int yF = Y(H / 2.0 + 5.1);
   LineaCota(sup, X(0), yF, X(BX), yF);
+  std::vector<std::pair<QLineF, QLineF>> guias;  // each station's guide and tick, in the order of `marcas`
   auto estacion = [&](double d, bool izquierda, bool derecha, double separacion) {
     const int x = X(d);
     LineaCota(sup, x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4));
     v.Linea(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8), 1, 3, kNegroForma);
+    guias.emplace_back(QLineF(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8)), QLineF(x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4)));
     if (izquierda) DibujarPuntas(sup, pxc(Xd(d) + separacion), yF, true, false, false, false, ColorCotaDibujo);
     if (derecha) DibujarPuntas(sup, pxc(Xd(d) - separacion), yF, false, true, false, false, ColorCotaDibujo);
   };
@@ -432,14 +434,32 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
 
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
-  // Moved, the transverse values look first in the band section, from its stubs' top down to their
-  // own row (pixel columns `desde` to `hasta`): over it they would read as the schedules' values,
-  // under it as the band chain's or a line of the title block.
-  const int filaValores = int(Yd(H / 2.0 + 4.9)) + 1;
-  const auto seccion = [&](int desde, int hasta) {
-    return QRect(desde, yPedestales, std::max(1, hasta - desde), std::max(1, filaValores - yPedestales));
+  // The transverse values stand over their bands' guide lines and the tops of their ticks, which
+  // run up through their row: those never move them. Moved by anything else, they stay in the band
+  // section, over its lines where nothing there is free: from under the schedules' values (a line's
+  // height of air: nearer, one would read as a second line of the bottom steel's value) down to their
+  // own row, in pixel columns `desde` to `hasta`. Under that row they would read as the band chain's
+  // values or a line of the title block. Where the drawing is small the chain's values reach up onto
+  // the row, and a leader to a value beside one would strike it: the row then keeps above them.
+  const auto filaDeFranja = [&](double alto) {
+    return std::min(Yd(H / 2.0 + 4.9), yBanda - 2 * z - alto - std::max(2.0, alto / 4.0));
   };
-  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho, int hasta) {
+  const auto guiasEntre = [&](double d1, double d2) {
+    std::vector<QLineF> entre;
+    for (size_t k = 0; k < marcas.size(); ++k)
+      if (marcas[k] >= d1 - 1e-9 && marcas[k] <= d2 + 1e-9) entre.insert(entre.end(), {guias[k].first, guias[k].second});
+    return entre;
+  };
+  const auto rotuloDeFranja = [&](std::vector<QLineF> cruzables, int desde, int hasta, double alto) {
+    const int arriba = std::max(yPedestales, int(std::ceil(abajoInferior(std::max(alto1, alto2)) + alto)));
+    const int fila = int(filaDeFranja(alto)) + 1;
+    const QRect zona(desde, arriba, std::max(1, hasta - desde), std::max(1, fila - arriba));
+    v.Cruzables(std::move(cruzables), zona);
+    v.ZonaEntera(zona);
+    v.SobreLineasEnZona();
+  };
+  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho, int hasta,
+                   std::vector<QLineF> cruzables) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double x = centro(k);
@@ -451,7 +471,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     double alto = 0;
     v.Texto(valor, 8, [&](MedidaCombinada m) {
       alto = m.h;
-      return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h);
+      return QPointF(xTexto, filaDeFranja(m.h) - m.h);
     });
     v.Lider(xRotulo, yAbajo);
     // There a band's value keeps its left end right of the bar its leader starts from, so that the
@@ -459,29 +479,35 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     // the leader comes down into it through its leading blank: it may start as much further left as
     // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
     // it reads as its band's, not as column 2's.
-    const double caida = Yd(H / 2.0 + 4.9) - alto / 2.0 - yAbajo;
-    const int desde = pxc(xRotulo - std::max(0.0, blanco.w * caida / (alto / 2.0)));
-    v.ZonaEntera(seccion(desde, hasta));
+    const double caida = filaDeFranja(alto) - alto / 2.0 - yAbajo;
+    rotuloDeFranja(std::move(cruzables), pxc(xRotulo - std::max(0.0, blanco.w * caida / (alto / 2.0))), hasta, alto);
   };
+  const std::vector<QLineF> guias1 = guiasEntre(std::max(0.0, banda1), banda1 + c.B1);
+  const std::vector<QLineF> guias2 = guiasEntre(banda2 - c.B2, std::min(BX, banda2));
   if (c.L1 == 0.0)
     banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
-          c.As3, c.B1, X(BX - cc));
+          c.As3, c.B1, X(BX - cc), guias1);
   else if (c.L1 > 0.0)
     banda(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1,
-          X(a), c.As3, c.B1, X(BX - cc));
+          X(a), c.As3, c.B1, X(BX - cc), guias1);
   if (c.L2 == 0.0)
     banda(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1,
-          X(BX - c.AX2), c.As4, c.B2, int(SW));
+          X(BX - c.AX2), c.As4, c.B2, int(SW), guias2);
   else if (c.L2 > 0.0)
     banda(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); },
-          5, X(BX - cc), c.As4, c.B2, int(SW));
-  // Between the bands: three bars in each layer carry half the minimum.
+          5, X(BX - cc), c.As4, c.B2, int(SW), guias2);
+  // Between the bands: three bars in each layer carry half the minimum. Its value's left end keeps
+  // right of the bars its leaders come from.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
-  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  double altoMedio = 0;
+  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) {
+    altoMedio = m.h;
+    return QPointF(xm, Yd(4.15) - m.h / 2.0);
+  });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
-  v.ZonaEntera(seccion(0, int(SW)));
+  rotuloDeFranja(guiasEntre(banda1 + c.B1, banda2 - c.B2), pxc(xm - 12 * z), int(SW), altoMedio);
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
   // of them is carried under it.
