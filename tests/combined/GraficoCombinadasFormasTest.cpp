@@ -1015,6 +1015,25 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                                 << l->texto.toStdString();
           }
         }
+        // A band's value whose own place (left at its column's axis, bottom on its row) and leader
+        // there keep clear of the chain's values is asked there; and no two transverse values
+        // come within a line of each other, where they would read as one block of two lines.
+        const double eje = k == 0 ? (c.L1 == 0 ? c.AX1 : a) : (c.L2 == 0 ? c.BX - c.AX2 : c.BX - cc);
+        const QRect sitio(QPoint(X(eje), RedondearPixel(Y(c.H / 2 + 4.9) - e.caja.height())),
+                          e.caja.size());
+        const QPointF barra(RedondearPixel(transversales[k].lideres[0].x()), RedondearPixel(transversales[k].lideres[0].y()));
+        const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
+        bool libre = k < 2;
+        for (const EtiquetaColocada* l : deLaCadena)
+          for (double d = 0; d <= 1 && libre; d += 0.002)
+            libre = !sitio.intersects(l->caja) && !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);
+        if (libre) {
+          EXPECT_TRUE(std::abs(e.pedido.x() - sitio.left()) <= 2 && std::abs(e.pedido.y() - sitio.top()) <= 1)
+              << donde << ": asked off its free place at " << sitio.left() << ", " << sitio.top();
+        }
+        for (size_t j = k + 1; j < 3; ++j)
+          EXPECT_FALSE(e.caja.adjusted(-2, -e.caja.height(), 2, e.caja.height()).intersects(bandas[j]->caja))
+              << donde << ": within a line of " << bandas[j]->texto.toStdString();
       }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
