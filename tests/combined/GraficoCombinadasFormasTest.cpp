@@ -954,9 +954,10 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
 // top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
-// and short ones, the view's name stays under its title with no value let in between.
+// and short ones, the view's name stays under its title with no value let in between, and the
+// transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 12.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0}) {
     const DatosCombinadaT disenada = TrapecioConCargas(cargas);
     for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
       DatosCombinada = disenada;
@@ -1071,14 +1072,105 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         if (&e != cabeza && &e != nombre) {
           EXPECT_FALSE(e.caja.intersects(entre)) << e.texto.toStdString() << " between the title and the view's name";
         }
-      // The transverse bands' values never stand on the view's name's row or under it, where they
-      // would read as a line of the title block.
+      // The transverse values (column 1's band, column 2's, the zone between them) stand above the
+      // title block's top and the band chain's line, where none reads as a line of the title block
+      // or as one of the chain's values; each value keeps clear of its leaders, which would read as
+      // a minus sign or a "<" run into its figures, and they of the chain's values, which they would
+      // strike out; each band's value starts on its own side of the other column's axis, where it
+      // reads as its band's; and a moved value never stands right under a schedule's value, as its
+      // second line.
+      const double z = EscalaDibujo.FactorTexto, e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a);
+      const double e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc), yAbajo = Y(c.H / 2 + 4.4 - 2 * D8) - 3 * z;
+      const double yArriba = Y(c.H / 2 + 3.9 - c.H + 2 * D8) + 3 * z, yCadenaFranjas = Y(c.H / 2 + 5.1);
+      const double xm = RedondearPixel(sup.ScaleWidth() / 2) + (c.L1 - c.L2) / 2 * s;
+      // The band chain's values, as asked: a length each, their bottoms on one row under the chain line.
+      std::vector<const EtiquetaColocada*> deLaCadena;
+      for (const EtiquetaColocada& e : sup.Etiquetas()) {
+        bool numero = false;
+        e.texto.toDouble(&numero);
+        if (numero && std::abs(e.pedido.y() + e.caja.height() - (Y(c.H / 2 + 5.4) - 2 * z)) <= 1.5)
+          deLaCadena.push_back(&e);
+      }
+      ASSERT_GE(deLaCadena.size(), 3u) << "the band chain's values";
+      const auto transversal = [&](double valor) {
+        return QLatin1Char(' ') + Formato(valor, QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
+      };
+      struct Transversal {
+        QString texto;
+        std::vector<QPointF> lideres;  // where a band's leader starts: the centre of a bar seen end-on
+      };
+      const Transversal transversales[] = {
+          {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
+          {transversal(std::max(c.As4 / c.B2, Asmin)), {{X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
+          {transversal(Asmin / 2), {{xm - 12 * z, yAbajo}, {xm - 12 * z, yArriba}}}};
+      std::vector<const EtiquetaColocada*> bandas;
       for (const EtiquetaColocada& e : sup.Etiquetas())
-        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) {
-          EXPECT_LT(e.caja.bottom(), nombre->caja.top()) << e.texto.toStdString() << " under the title block, asked at "
-              << e.pedido.x() << ", " << e.pedido.y() << ", placed at " << e.colocado.x() << ", " << e.colocado.y() << ", box "
-              << e.caja.left() << ".." << e.caja.right() << "; title box " << cabeza->caja.left() << ".." << cabeza->caja.right();
+        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) bandas.push_back(&e);
+      ASSERT_EQ(bandas.size(), 3u);
+      for (size_t k = 0; k < 3; ++k) {
+        const EtiquetaColocada& e = *bandas[k];
+        const std::string donde = e.texto.toStdString() + " asked at " + std::to_string(e.pedido.x()) + ", " +
+                                  std::to_string(e.pedido.y()) + ", placed at " + std::to_string(e.colocado.x()) + ", " +
+                                  std::to_string(e.colocado.y()) + ", box x " + std::to_string(e.caja.left()) + ".." +
+                                  std::to_string(e.caja.right()) + ", y " + std::to_string(e.caja.top()) + ".." +
+                                  std::to_string(e.caja.bottom());
+        EXPECT_EQ(e.texto, transversales[k].texto);
+        if (k == 0) {
+          EXPECT_LT(e.caja.left(), X(c.BX - cc)) << donde << ": starts past column 2's axis";
+        } else if (k == 1) {
+          EXPECT_GT(e.caja.left(), X(a)) << donde << ": starts short of column 1's axis";
         }
+        EXPECT_LT(e.caja.bottom(), cabeza->caja.top())
+            << donde << ": at or under the title block's top " << cabeza->caja.top() << " (title box x "
+            << cabeza->caja.left() << ".." << cabeza->caja.right() << ")";
+        EXPECT_LT(e.caja.bottom(), yCadenaFranjas) << donde << ": at or under the band chain's line " << yCadenaFranjas;
+        if (e.colocado != e.pedido)
+          for (size_t j = 2; j < 4; ++j) {
+            const QRect& de = puestas[j]->caja;
+            const bool bajoEl = e.caja.left() <= de.right() && e.caja.right() >= de.left() && e.caja.top() > de.bottom();
+            EXPECT_FALSE(bajoEl && e.caja.top() - de.bottom() <= e.caja.height())
+                << donde << ": a line under " << puestas[j]->texto.toStdString() << " (box y " << de.top() << ".."
+                << de.bottom() << ")";
+          }
+        // A leader as it is drawn: from its bar to the label's left end at mid-height. Short of that
+        // end it may pass through the value's leading blank, never through its figures.
+        const QPointF fin(e.colocado.x(), RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
+        const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
+        for (const QPointF& lider : transversales[k].lideres) {
+          const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
+          const double largo = std::hypot(fin.x() - desde.x(), fin.y() - desde.y());
+          bool cruza = false;
+          for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
+            cruza = figuras.contains(desde + (fin - desde) * (d / largo));
+          EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
+          for (const EtiquetaColocada* l : deLaCadena) {
+            bool tacha = false;
+            for (double d = 0; d <= largo && !tacha; d += 0.25)
+              tacha = QRectF(l->caja).contains(desde + (fin - desde) * (d / largo));
+            EXPECT_FALSE(tacha) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " strikes the chain's "
+                                << l->texto.toStdString();
+          }
+        }
+        // A band's value whose own place (left at its column's axis, bottom on its row) and leader
+        // there keep clear of the chain's values is asked there; and no two transverse values
+        // come within a line of each other, where they would read as one block of two lines.
+        const double eje = k == 0 ? (c.L1 == 0 ? c.AX1 : a) : (c.L2 == 0 ? c.BX - c.AX2 : c.BX - cc);
+        const QRect sitio(QPoint(X(eje), RedondearPixel(Y(c.H / 2 + 4.9) - e.caja.height())),
+                          e.caja.size());
+        const QPointF barra(RedondearPixel(transversales[k].lideres[0].x()), RedondearPixel(transversales[k].lideres[0].y()));
+        const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
+        bool libre = k < 2;
+        for (const EtiquetaColocada* l : deLaCadena)
+          for (double d = 0; d <= 1 && libre; d += 0.002)
+            libre = !sitio.intersects(l->caja) && !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);
+        if (libre) {
+          EXPECT_TRUE(std::abs(e.pedido.x() - sitio.left()) <= 2 && std::abs(e.pedido.y() - sitio.top()) <= 1)
+              << donde << ": asked off its free place at " << sitio.left() << ", " << sitio.top();
+        }
+        for (size_t j = k + 1; j < 3; ++j)
+          EXPECT_FALSE(e.caja.adjusted(-2, -e.caja.height(), 2, e.caja.height()).intersects(bandas[j]->caja))
+              << donde << ": within a line of " << bandas[j]->texto.toStdString();
+      }
       EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
     }
   }

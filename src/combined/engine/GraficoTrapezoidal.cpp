@@ -479,10 +479,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
   const int yF = Y(H / 2.0 + 5.1);
   LineaCota(sup, X(0), yF, X(BX), yF);
+  std::vector<std::pair<QLineF, QLineF>> guias;  // each station's guide and tick, in the order of `marcas`
   auto estacion = [&](double d, bool izquierda, bool derecha, double separacion) {
     const int x = X(d);
     LineaCota(sup, x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4));
     v.Linea(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8), 1, 3, kNegroForma);
+    guias.emplace_back(QLineF(x, Y(H / 2.0 + 2.6), x, Y(H / 2.0 + 4.8)), QLineF(x, Y(H / 2.0 + 4.8), x, Y(H / 2.0 + 5.4)));
     if (izquierda) DibujarPuntas(sup, pxc(Xd(d) + separacion), yF, true, false, false, false, ColorCotaDibujo);
     if (derecha) DibujarPuntas(sup, pxc(Xd(d) - separacion), yF, false, true, false, false, ColorCotaDibujo);
   };
@@ -518,35 +520,132 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
 
   // Transverse bars seen end-on above the bottom mat, one label with its leader for each band.
   const double yAbajo = Yd(hMatAbajo) - 3 * z, yArriba = Yd(hMatArriba) + 3 * z;
-  auto banda = [&](int ultimo, auto centro, int rotulado, double xTexto, double area, double ancho) {
+  // The transverse values stand over their bands' guide lines and the tops of their ticks, which
+  // run up through their row: those never move them. Moved by anything else, they stay in the band
+  // section, over its lines where nothing there is free: from under the schedules' values (a line's
+  // height of air: nearer, one would read as a second line of the bottom steel's value) down to their
+  // own row, in pixel columns `desde` to `hasta`. Under that row they would read as the band chain's
+  // values or a line of the title block. Where the drawing is small the chain's values reach up onto
+  // the row, and a leader to a value beside one would strike it: the zone's row then keeps above them.
+  const auto filaDeFranja = [&](double alto) {
+    return std::min(Yd(H / 2.0 + 4.9), yBanda - 2 * z - alto - std::max(2.0, alto / 4.0));
+  };
+  const auto guiasEntre = [&](double d1, double d2) {
+    std::vector<QLineF> entre;
+    for (size_t k = 0; k < marcas.size(); ++k)
+      if (marcas[k] >= d1 - 1e-9 && marcas[k] <= d2 + 1e-9) entre.insert(entre.end(), {guias[k].first, guias[k].second});
+    return entre;
+  };
+  const auto rotuloDeFranja = [&](std::vector<QLineF> cruzables, int desde, int hasta, double alto, double filaPedida) {
+    const int arriba = std::max(yPedestales, int(std::ceil(abajoInferior(std::max(alto1, alto2)) + alto)));
+    const int fila = int(filaPedida) + 1;
+    const QRect zona(desde, arriba, std::max(1, hasta - desde), std::max(1, fila - arriba));
+    v.Cruzables(std::move(cruzables), zona);
+    v.ZonaEntera(zona);
+    v.SobreLineasEnZona();
+  };
+  // The bars of each band, the one its leader starts from returned.
+  const auto barras = [&](int ultimo, auto centro, int rotulado) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double x = centro(k);
       BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
       if (k == rotulado) xRotulo = x;
     }
-    v.Texto(transversal(AceroColocadoPorMetro(area, ancho, Asmin)), 8,
-            [&](MedidaCombinada m) { return QPointF(xTexto, Yd(H / 2.0 + 4.9) - m.h); });
-    v.Lider(xRotulo, yAbajo);
+    return xRotulo;
   };
+  struct Franja {
+    double xRotulo, xTexto, area, ancho;
+    int hasta;
+    std::vector<QLineF> cruzables;
+  };
+  std::vector<Franja> franjas;
+  const std::vector<QLineF> guias1 = guiasEntre(std::max(0.0, banda1), banda1 + c.B1);
+  const std::vector<QLineF> guias2 = guiasEntre(banda2 - c.B2, std::min(BX, banda2));
   if (c.L1 == 0.0)
-    banda(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1, X(c.AX1),
-          c.As3, c.B1);
+    franjas.push_back({barras(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1),
+                       double(X(c.AX1)), c.As3, c.B1, X(BX - cc), guias1});
   else if (c.L1 > 0.0)
-    banda(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1,
-          X(a), c.As3, c.B1);
+    franjas.push_back(
+        {barras(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1),
+         double(X(a)), c.As3, c.B1, X(BX - cc), guias1});
   if (c.L2 == 0.0)
-    banda(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1,
-          X(BX - c.AX2), c.As4, c.B2);
+    franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), guias2});
   else if (c.L2 > 0.0)
-    banda(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); },
-          5, X(BX - cc), c.As4, c.B2);
+    franjas.push_back(
+        {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
+         double(X(BX - cc)), c.As4, c.B2, int(SW), guias2});
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
-  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) { return QPointF(xm, Yd(4.15) - m.h / 2.0); });
+  // Placed now, once every bar is drawn, the chain's values show where they stand to the
+  // transverse values and their leaders.
+  v.Colocar();
+  std::vector<QRectF> cajasCadena;
+  const std::vector<EtiquetaColocada>& puestas = sup.Etiquetas();
+  for (size_t k = puestas.size() - std::min(puestas.size(), marcas.size() - 1); k < puestas.size(); ++k)
+    cajasCadena.emplace_back(puestas[k].caja);
+  // A value (its box, and its leader from `barra` to its left end at mid-height) that meets one of
+  // the chain's values.
+  const auto chocaConCadena = [&](const QRectF& caja, QPointF barra) {
+    const QPointF fin(caja.left(), caja.top() + caja.height() / 2.0);
+    const double largo = QLineF(barra, fin).length();
+    for (const QRectF& cadena : cajasCadena) {
+      const QRectF de = cadena.adjusted(-1, -1, 1, 1);  // the pixel either way the value is rounded to
+      if (caja.intersects(de)) return true;
+      for (double d = 0; d <= largo; d += 0.5)
+        if (de.contains(barra + (fin - barra) * (largo > 0 ? d / largo : 0.0))) return true;
+    }
+    return false;
+  };
+  // A band's value, `ancho` by `alto`, asked left at x on its own row: it keeps that place unless it
+  // or its leader meets a chain's value. Then it slides along the row, right of `desde` and left of
+  // `hasta`, to the nearest place clear of them within its width; where none is, it rises only as
+  // far as it must to clear them, at most to above the chain's values.
+  const auto lugarDeFranja = [&](double x, double ancho, double alto, QPointF barra, double desde, double hasta) {
+    const QRectF pedida(x, Yd(H / 2.0 + 4.9) - alto, ancho, alto);
+    if (!chocaConCadena(pedida, barra)) return pedida.topLeft();
+    const double encima = std::min(pedida.top(), filaDeFranja(alto) - alto);
+    for (double dx = 1; dx <= ancho; ++dx)
+      for (double paso : {dx, -dx})
+        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !chocaConCadena(pedida.translated(paso, 0), barra))
+          return pedida.translated(paso, 0).topLeft();
+    double arriba = pedida.top() - 1;
+    while (arriba > encima && chocaConCadena(pedida.translated(0, arriba - pedida.top()), barra)) --arriba;
+    return QPointF(x, std::max(encima, arriba));
+  };
+  for (Franja& f : franjas) {
+    const QString valor = transversal(AceroColocadoPorMetro(f.area, f.ancho, Asmin));
+    const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
+    double alto = 0, fila = 0;
+    v.Texto(valor, 8, [&](MedidaCombinada m) {
+      alto = m.h;
+      const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
+      const QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, QPointF(f.xRotulo, yAbajo),
+                                          f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
+      fila = lugar.y() + m.h;
+      return lugar;
+    });
+    v.Lider(f.xRotulo, yAbajo);
+    // There a band's value keeps its left end right of the bar its leader starts from, so that the
+    // leader reaches that end without running through its figures (on its own row, under the bar,
+    // the leader comes down into it through its leading blank: it may start as much further left as
+    // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
+    // it reads as its band's, not as column 2's.
+    const double caida = fila - alto / 2.0 - yAbajo;
+    rotuloDeFranja(std::move(f.cruzables), pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (alto / 2.0))), f.hasta, alto,
+                   fila);
+  }
+  // The value between the bands keeps its left end right of the bars its leaders come from.
+  double altoMedio = 0;
+  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) {
+    altoMedio = m.h;
+    return QPointF(xm, Yd(4.15) - m.h / 2.0);
+  });
   v.Lider(xm - 12 * z, yAbajo);
   v.Lider(xm - 12 * z, yArriba);
+  rotuloDeFranja(guiasEntre(banda1 + c.B1, banda2 - c.B2), pxc(xm - 12 * z), int(SW), altoMedio, filaDeFranja(altoMedio));
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
   // of them is carried under it.

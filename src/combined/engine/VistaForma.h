@@ -43,6 +43,9 @@ class VistaForma : public VistaDibujo {
   // The label measured last looks for its place across the whole of `zona` (a bar's side of it)
   // before anywhere else.
   void ZonaEntera(const QRect& zona) { etiquetas_.ZonaEntera(zona); }
+  // The label measured last, where its zone has no free place, stands there over lines before it
+  // looks outside.
+  void SobreLineasEnZona() { etiquetas_.SobreLineasEnZona(); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
   // returns the label's height in pixels.
   double Centrado(const QString& t, double xc, double y, bool encima = false) {

@@ -174,11 +174,13 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // lines; or, unless the drawing declares its captions, a line across a third of the surface) is
 // brought in and moved as far as it needs. `sobreLineas` is set where a value stands over lines,
 // `masAllaDelAlcance` where it was carried beyond its reach. With `soloZona` a piece never looks
-// outside `zona`: with no free place in it, it stays where asked.
+// outside `zona`: with no free place in it, it stays where asked. With `sobreLineasEnZona`, where
+// the zone has no free place, a piece takes the place in it clear of every label that the fewest
+// lines cross before it looks outside.
 QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
                 bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
-                bool* masAllaDelAlcance = nullptr, bool soloZona = false) {
+                bool* masAllaDelAlcance = nullptr, bool soloZona = false, bool sobreLineasEnZona = false) {
   const bool fueraDeZona = !soloZona || zona.isNull();
   QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
   // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
@@ -234,6 +236,14 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
   }
   const bool alcanzado = d.has_value();
   if (!d && !zona.isNull()) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera);
+  if (!d && !zona.isNull() && sobreLineasEnZona && sobreLineas) {
+    d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, zona, cruzables, zonaEntera, 0, true);
+    if (d) {
+      *sobreLineas = true;
+      despejada = false;
+      return adentro + *d;
+    }
+  }
   if (!d && fueraDeZona) d = DesplazamientoLibre(superficie, pedida, conAire, Angulo, limite, cruzables);
   despejada = d.has_value();
   if (masAllaDelAlcance) *masAllaDelAlcance = valor && leyendasDeclaradas && despejada && !alcanzado;
@@ -265,13 +275,14 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 namespace {
 
 QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false) {
+               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false,
+               bool sobreLineasEnZona = false) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   bool sobreLineas = false;
   const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera,
-                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance, soloZona);
+                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance, soloZona, sobreLineasEnZona);
   e.colocado += d;
   e.caja = pedida.translated(d);
   if (sobreLineas)
@@ -285,8 +296,8 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
 }  // namespace
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera) {
-  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false);
+                       const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, false, sobreLineasEnZona);
 }
 
 QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,

@@ -49,9 +49,12 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // The same, for a label that may cross the registered obstacles on the lines `cruzables` (the
 // outline of what it names, where it stands on it): they neither move it nor fail it in the
 // label check. With `zonaEntera` the zone is searched across its whole extent, not only as far as
-// the label is long: its free place may lie past an arrow longer than the label.
+// the label is long: its free place may lie past an arrow longer than the label. With
+// `sobreLineasEnZona`, where the zone has no free place, the label takes the place in it clear of
+// every label that the fewest lines cross (which it then may cross) before it looks outside: a value
+// that reads as its own only there.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera = false);
+                       const std::vector<QLineF>& cruzables, bool zonaEntera = false, bool sobreLineasEnZona = false);
 // The same, for a label that reads as what it names only inside `zona` (an axis's name over its
 // axis): where asked when free there, else the nearest free place whose box stays inside the zone,
 // else where asked. It never looks outside the zone.

@@ -95,7 +95,8 @@ void EtiquetasPendientes::Colocar() {
     const QPoint puesto =
         !p.debajo.isEmpty() ? ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea)
         : p.leyenda         ? ColocarLeyenda(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
-                            : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera);
+                            : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera,
+                                              p.sobreLineasEnZona);
     sup_.FijarForeColor(texto);
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }
