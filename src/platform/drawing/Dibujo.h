@@ -52,6 +52,14 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // the label is long: its free place may lie past an arrow longer than the label.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera = false);
+// Moves a force's value already placed, `etiqueta` in the surface's list, to the nearest place
+// hugging the part of its arrow `flechas[propia]` (the boxes of the drawing's arrows, drawing
+// pixels) on the surface: over or under a level arrow, beside an upright one, flush inside the
+// edge; wholly on the surface, free of every label and line but `propias` (the outline of its own
+// diagram), and nearer its own arrow than any other. It is written there; its place in the list
+// stays. False, and the value left as it was, where its arrow is off the surface or no such place is.
+bool TraerJuntoASuFlecha(Superficie& superficie, size_t etiqueta, const std::vector<QRect>& flechas, size_t propia,
+                         const std::vector<QLineF>& propias = {});
 // The same, for a label that reads as what it names only inside `zona` (an axis's name over its
 // axis): where asked when free there, else the nearest free place whose box stays inside the zone,
 // else where asked. It never looks outside the zone.
