@@ -661,6 +661,12 @@ TEST(DibujoMuro, VistasDeEmpujeNoMenoresQueLaMitadDeSuEscala) {
   EstadoDibujo();
 }
 
+// While it lives, the pressure views leave a value their fit puts wholly off the drawing there.
+struct SoloLaColocacionDelAjuste {
+  SoloLaColocacionDelAjuste() { ValoresFueraJuntoASusFlechas = false; }
+  ~SoloLaColocacionDelAjuste() { ValoresFueraJuntoASusFlechas = true; }
+};
+
 // MC-1's pressure views on the 800-pixel window's drawing (204 x 657), drawn at the full fitted
 // scale with values past the right edge: every value asked for past an edge stays by its own arrow,
 // no further from where it was asked than the placement takes one on the window's drawing at
@@ -668,6 +674,9 @@ TEST(DibujoMuro, VistasDeEmpujeNoMenoresQueLaMitadDeSuEscala) {
 // arrows).
 TEST(DibujoMuro, ValoresEnUnDibujoEstrechoJuntoASusFlechas) {
   GeneralesMuros();
+  // The fit's own placement: a value it leaves wholly off the drawing is moved beside its arrow
+  // afterwards, farther than this reach (VentanaMuros.ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha).
+  const SoloLaColocacionDelAjuste colocacion;
   DatosMuroCantileverT m = prueba::MuroMC1();
   ASSERT_TRUE(CalcularMuroCantilever(m, DatosGeneralesDiseno, ResultadosMuro).Correcto());
   DatosMuroCantilever = m;
@@ -714,6 +723,9 @@ bool MuroMC1Calculado() {
 // the window at 1280 x 800 places them all; beyond it the value would read as a neighbour's.
 TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
   ASSERT_TRUE(MuroMC1Calculado());
+  // The fit's own placement: a value it leaves wholly off the drawing is moved beside its arrow
+  // afterwards, farther than this reach (VentanaMuros.ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha).
+  const SoloLaColocacionDelAjuste colocacion;
   const ResultadosMuroT& r = ResultadosMuro;
   const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };
   const auto presion = [](double v) { return Formato(v, "0.00") + QStringLiteral(" tf/m2"); };
@@ -761,6 +773,9 @@ TEST(DibujoMuro, CadaValorJuntoASuFlechaEnUnDibujoEstrecho) {
 // a value beyond two of its letters (the 800-pixel window's 204 px) do the values go first.
 TEST(DibujoMuro, BloqueAntesDeLosValoresSalvoQueAlejeUnValor) {
   ASSERT_TRUE(MuroMC1Calculado());
+  // The fit's own placement: a value it leaves wholly off the drawing is moved beside its arrow
+  // afterwards, farther than this reach (VentanaMuros.ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha).
+  const SoloLaColocacionDelAjuste colocacion;
   const DatosMuroCantileverT& m = DatosMuroCantilever;
   const ResultadosMuroT& r = ResultadosMuro;
   const auto tf = [](double v) { return Formato(v, "0.000") + QStringLiteral(" tf"); };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <iostream>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -40,6 +41,7 @@
 #include "diseno/ui/SuperficieVentana.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "reports/engine/EstadoReportes.h"
@@ -1304,4 +1306,177 @@ TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
       EXPECT_GE(lineas, 5);
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }
+}
+
+// The pressure views of the sample walls and wider ones in the 800-pixel window (its drawing 204
+// px wide) and on bare 204- and 229-pixel drawings. A force's value the fitted drawing leaves
+// wholly off it is brought beside its own arrow after every other label: each label the drawing
+// puts on it keeps its place, and each value brought in stands wholly on the drawing, nearer its
+// own arrow (the box the view drew it in) than any other, on no arrow and crossed by no line but its
+// own diagram's. A value whose arrow is wholly off, or with no such place beside its arrow (MC-1's
+// "4.329 tf" at 204 px), stays where the fitting put it. Before, MC-1's seismic "5.600 tf" stood
+// wholly past the edge in the window, as did 31 more values on the bare drawings.
+TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-fuera")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  using Cambio = std::function<void(DatosMuroCantileverT&)>;
+  const auto con = [](DatosMuroCantileverT m, const Cambio& cambio) {
+    cambio(m);
+    return m;
+  };
+  const Cambio sismo = [](DatosMuroCantileverT& m) {
+    m.OpcionSismo = true;
+    m.Ao = 0.3;
+  };
+  const Cambio tipo2 = [](DatosMuroCantileverT& m) { m.Tipo = 2, m.A = 0; };
+  const std::pair<const char*, DatosMuroCantileverT> muestras[] = {
+      {"MuroEjemplo", prueba::MuroEjemplo()},
+      {"MuroEjemplo, type 2", con(prueba::MuroEjemplo(), tipo2)},
+      {"MuroEjemplo with earthquake", con(prueba::MuroEjemplo(), sismo)},
+      {"MuroEjemplo with earthquake, type 2", con(prueba::MuroEjemplo(), [&](auto& m) { sismo(m), tipo2(m); })},
+      {"MuroEjemplo, C 3.5 and H 5", con(prueba::MuroEjemplo(), [](auto& m) { m.C = 3.5, m.H = 5; })},
+      {"MC-1", prueba::MuroMC1()},
+      {"MC-1, type 2", con(prueba::MuroMC1(), tipo2)},
+      {"MC-1, C 4", con(prueba::MuroMC1(), [](auto& m) { m.C = 4; })},
+      {"MC-1, C 3 and H 6", con(prueba::MuroMC1(), [](auto& m) { m.C = 3, m.H = 6; })},
+  };
+  // The passive pressure's value with no clear place beside the part of its arrow on the drawing
+  // (the toe's other values and lines take it): it stays off.
+  QStringList sinLugar;
+  for (const char* vista : {"MC-1, static at 204 px", "MC-1, seismic in the window", "MC-1, seismic at 204 px",
+                            "MC-1, type 2, seismic in the window", "MC-1, type 2, seismic at 204 px",
+                            "MC-1, C 4, static at 204 px", "MC-1, C 4, static at 229 px",
+                            "MC-1, C 4, seismic at 204 px", "MC-1, C 4, seismic at 229 px",
+                            "MC-1, C 3 and H 6, static at 204 px", "MC-1, C 3 and H 6, seismic at 204 px"})
+    sinLugar << QString::fromLatin1(vista) + QStringLiteral(": 4.329 tf");
+  MurosCantilever w;
+  w.resize(800, 800);
+  w.show();
+  QApplication::processEvents();
+  w.ColoqueElemento(1);
+  ASSERT_EQ(w.Picture1->Dibujo().ScaleWidth(), 204);
+  const auto separacion = [](const QRect& a, const QRect& b) {
+    const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+    const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+    return std::hypot(dx, dy);
+  };
+  struct Dibujo {
+    std::vector<EtiquetaColocada> etiquetas;
+    std::vector<ObstaculoEtiqueta> obstaculos;
+    std::vector<FlechaDeFuerzaMuro> flechas;
+  };
+  const auto copia = [](const Superficie& s) { return Dibujo{s.Etiquetas(), s.Obstaculos(), FlechasDelEmpujeMuro()}; };
+  int fueraAntes = 0, fueraDespues = 0, traidos = 0;
+  QStringList quedan, sinFlecha;
+  const auto revisar = [&](const Dibujo& llano, const Dibujo& d, const QSize& tamano, const std::string& donde) {
+    SCOPED_TRACE(donde);
+    const QRect lienzo(QPoint(0, 0), tamano);
+    ASSERT_EQ(llano.etiquetas.size(), d.etiquetas.size());
+    ASSERT_EQ(d.flechas.size(), llano.flechas.size());
+    ASSERT_GE(d.flechas.size(), 4u);
+    // The arrow each value names: the first of its text not taken by an earlier one.
+    std::vector<size_t> flechaDe(d.etiquetas.size(), SIZE_MAX);
+    for (size_t i = 0; i < d.flechas.size(); ++i)
+      for (size_t k = 0; k < d.etiquetas.size(); ++k)
+        if (flechaDe[k] == SIZE_MAX && !d.flechas[i].valor.isEmpty() && d.etiquetas[k].texto == d.flechas[i].valor) {
+          flechaDe[k] = i;
+          break;
+        }
+    for (size_t k = 0; k < d.etiquetas.size(); ++k) {
+      const EtiquetaColocada &a = llano.etiquetas[k], &e = d.etiquetas[k];
+      const std::string valor = "\"" + e.texto.toStdString() + "\" at " + std::to_string(e.caja.x()) + ", " +
+                                std::to_string(e.caja.y());
+      ASSERT_EQ(a.texto, e.texto);
+      const bool fuera = !lienzo.intersects(a.caja), esValor = flechaDe[k] != SIZE_MAX;
+      if (esValor && fuera) ++fueraAntes;
+      if (!(esValor && fuera)) {
+        EXPECT_EQ(a.caja, e.caja) << valor << " moved from " << a.caja.x() << ", " << a.caja.y();
+        continue;
+      }
+      if (!lienzo.intersects(e.caja)) {
+        ++fueraDespues;
+        // With no part of its arrow on the drawing, nothing there reads as its: it stays off.
+        if (!lienzo.intersects(d.flechas[flechaDe[k]].flecha)) {
+          sinFlecha << QString::fromStdString(donde) + ": " + e.texto;
+          continue;
+        }
+        quedan << QString::fromStdString(donde) + ": " + e.texto;
+        EXPECT_TRUE(sinLugar.contains(quedan.back())) << valor << " left off the drawing";
+        continue;
+      }
+      ++traidos;
+      EXPECT_TRUE(lienzo.contains(e.caja)) << valor << " partly off the drawing";
+      const QRect suya = d.flechas[flechaDe[k]].flecha & lienzo;
+      const double cerca = separacion(e.caja, suya);
+      for (size_t j = 0; j < d.flechas.size(); ++j) {
+        EXPECT_FALSE(e.caja.intersects(d.flechas[j].flecha))
+            << valor << " on the arrow of " << (j == flechaDe[k] ? "its own" : d.flechas[j].valor.toStdString());
+        if (j != flechaDe[k]) {
+          EXPECT_LT(cerca, separacion(e.caja, d.flechas[j].flecha))
+              << valor << " is " << cerca << " px from its arrow, nearer that of " << d.flechas[j].valor.toStdString();
+        }
+      }
+      for (size_t j = 0; j < d.etiquetas.size(); ++j) {
+        if (j != k) {
+          EXPECT_FALSE(CajaConAire(e).intersects(d.etiquetas[j].caja))
+              << valor << " on " << d.etiquetas[j].texto.toStdString();
+        }
+      }
+      // Only lines of its own diagram's outline, which it is allowed to cross.
+      for (const ObstaculoEtiqueta& o : d.obstaculos) {
+        if (CruzaCaja(o, e.caja)) {
+          EXPECT_NE(std::find(e.cruzables.begin(), e.cruzables.end(), o.linea), e.cruzables.end())
+              << valor << " crossed by a line from " << o.linea.x1() << ", " << o.linea.y1();
+        }
+      }
+    }
+  };
+  qint64 msLlano = 0, msNuevo = 0;
+  int pulsada = -1;
+  for (const auto& [nombre, muro] : muestras) {
+    prueba::GeneralesMuros();
+    DatosMuroCantilever = muro;
+    ASSERT_TRUE(CalcularMuroCantilever(DatosMuroCantilever, DatosGeneralesDiseno, ResultadosMuro).Correcto()) << nombre;
+    for (const int v : {1, 2}) {
+      if (v == 2 && !muro.OpcionSismo) continue;
+      const std::string vista = std::string(nombre) + (v == 1 ? ", static" : ", seismic");
+      FactorZoom = 1;
+      DesplazamientoX = DesplazamientoY = 0;
+      // The window draws its view anew when another is chosen.
+      const auto pulsar = [&](bool traer, qint64& ms) {
+        ValoresFueraJuntoASusFlechas = traer;
+        if (v == pulsada) {
+          Pulsar(w.BotonesVista[0]);
+          QApplication::processEvents();
+        }
+        QElapsedTimer reloj;
+        reloj.start();
+        Pulsar(w.BotonesVista[pulsada = v]);
+        QApplication::processEvents();
+        ms += reloj.elapsed();
+        return copia(w.Picture1->Dibujo());
+      };
+      const Dibujo llano = pulsar(false, msLlano);
+      const Dibujo nuevo = pulsar(true, msNuevo);
+      const QSize ventana(w.Picture1->Dibujo().ScaleWidth(), w.Picture1->Dibujo().ScaleHeight());
+      revisar(llano, nuevo, ventana, vista + " in the window");
+      for (const int ancho : {204, 229}) {
+        const auto dibujar = [&](bool traer) {
+          ValoresFueraJuntoASusFlechas = traer;
+          Superficie s(ancho, 657);
+          kVistasMuroC[v](s, DatosGeneralesDiseno);
+          return copia(s);
+        };
+        const Dibujo a = dibujar(false);
+        revisar(a, dibujar(true), QSize(ancho, 657), vista + " at " + std::to_string(ancho) + " px");
+      }
+    }
+  }
+  ValoresFueraJuntoASusFlechas = true;
+  FactorZoom = 1;
+  std::cout << "values wholly off: " << fueraAntes << " -> " << fueraDespues << ", brought in " << traidos
+            << "; window clicks " << msLlano << " ms plain, " << msNuevo << " ms with values brought in\n"
+            << "arrow off the drawing:\n" << sinFlecha.join('\n').toStdString() << "\nno clear place:\n"
+            << quedan.join('\n').toStdString() << "\n";
 }

@@ -274,6 +274,104 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 
 namespace {
 
+// Pixels between two boxes, 0 where they meet.
+double Separacion(const QRect& a, const QRect& b) {
+  const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+  const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+  return std::hypot(dx, dy);
+}
+
+// True when the box is wholly on the surface and nearer the part of its own arrow there,
+// `flechas[propia]`, than any other arrow: by another's arrow it would read as that force's.
+bool JuntoASuFlecha(const Superficie& superficie, const QRect& caja, const std::vector<QRect>& flechas, size_t propia) {
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const QRect suya = flechas[propia] & lienzo;
+  if (!lienzo.contains(caja) || suya.isEmpty()) return false;
+  const double cerca = Separacion(caja, suya);
+  for (size_t i = 0; i < flechas.size(); ++i)
+    if (i != propia && Separacion(caja, flechas[i]) <= cerca) return false;
+  return true;
+}
+
+// Pixels a value moved beside its arrow keeps off the arrow and the surface's edges.
+constexpr int kBorde = 2;
+
+// The nearest place for the box `pedida` hugging the part of its arrow `flechas[propia]` on the
+// surface: over or under a level arrow, left or right of an upright one, flush inside the edges
+// where the arrow runs past them, a few pixels further out where those are taken. It must be free
+// of every label and line but `propias`, and nearer its own arrow than any other. The shift from
+// `pedida`, and in `cruzadas` the lines of `propias` it stands on; none where no such place is.
+std::optional<QPoint> JuntoALaFlecha(Superficie& superficie, const QRect& pedida, double Angulo,
+                                     const std::vector<QRect>& flechas, size_t propia,
+                                     const std::vector<QLineF>& propias, std::vector<QLineF>& cruzadas) {
+  const int W = superficie.ScaleWidth(), H = superficie.ScaleHeight();
+  const QRect flecha = flechas[propia];
+  const QRect suya = flecha & QRect(0, 0, W, H);
+  if (suya.isEmpty()) return std::nullopt;
+  const bool horizontal = flecha.width() >= flecha.height();
+  const int w = pedida.width(), h = pedida.height();
+  // Along the arrow: centred on its part on the surface, at either end of it, flush with the edges.
+  const auto alo = [](int desde, int largo, int lado) {
+    return std::clamp(desde, kBorde, std::max(kBorde, lado - kBorde - largo));
+  };
+  std::vector<int> largos;
+  const int letra = QFontMetrics(superficie.Font()).height();
+  if (horizontal) {
+    for (int x : {suya.center().x() - w / 2, suya.left(), suya.right() + 1 - w, kBorde, W - kBorde - w})
+      largos.push_back(alo(x, w, W));
+  } else {
+    for (int y : {suya.center().y() - h / 2, suya.top(), suya.bottom() + 1 - h, kBorde, H - kBorde - h})
+      largos.push_back(alo(y, h, H));
+  }
+  std::vector<QRect> cajas;
+  // Across the arrow, up to three letters off it (a base or a band may lie between).
+  for (int k = 0; k <= 3 * letra; k += std::max(1, letra / 6))
+    for (int a : largos) {
+      if (horizontal) {
+        cajas.emplace_back(a, flecha.top() - kBorde - k - h, w, h);
+        cajas.emplace_back(a, flecha.bottom() + 1 + kBorde + k, w, h);
+      } else {
+        cajas.emplace_back(flecha.left() - kBorde - k - w, a, w, h);
+        cajas.emplace_back(flecha.right() + 1 + kBorde + k, a, w, h);
+      }
+    }
+  // Along it, past either end, on its line or a little to either side of it.
+  for (int k = 0; k <= letra; k += std::max(1, letra / 6))
+    for (int lado : {0, -1, 1}) {
+      if (horizontal) {
+        const int y = alo(flecha.center().y() - h / 2 + lado * (h / 2 + kBorde), h, H);
+        cajas.emplace_back(flecha.right() + 1 + kBorde + k, y, w, h);
+        cajas.emplace_back(flecha.left() - kBorde - k - w, y, w, h);
+      } else {
+        const int x = alo(flecha.center().x() - w / 2 + lado * (w / 2 + kBorde), w, W);
+        cajas.emplace_back(x, flecha.top() - kBorde - k - h, w, h);
+        cajas.emplace_back(x, flecha.bottom() + 1 + kBorde + k, w, h);
+      }
+    }
+  // Nearest the arrow first, then nearest where it was asked.
+  const QPoint centro = pedida.center();
+  std::stable_sort(cajas.begin(), cajas.end(), [&](const QRect& a, const QRect& b) {
+    const double sa = Separacion(a, suya), sb = Separacion(b, suya);
+    if (sa != sb) return sa < sb;
+    return (a.center() - centro).manhattanLength() < (b.center() - centro).manhattanLength();
+  });
+  for (const QRect& caja : cajas) {
+    // Across the arrow it stands by the arrow's part on the surface, not past it.
+    const bool alLado = horizontal ? caja.left() <= suya.right() && caja.right() >= suya.left()
+                                   : caja.top() <= suya.bottom() && caja.bottom() >= suya.top();
+    const bool enSuLinea = horizontal ? caja.top() <= flecha.bottom() && caja.bottom() >= flecha.top()
+                                      : caja.left() <= flecha.right() && caja.right() >= flecha.left();
+    if (!(alLado || enSuLinea) || Separacion(caja, suya) > 3 * letra) continue;
+    if (!JuntoASuFlecha(superficie, caja, flechas, propia)) continue;
+    if (!superficie.Indice().Libre(caja, CajaConAire(caja, Angulo), propias)) continue;
+    cruzadas.clear();
+    for (const QLineF& l : propias)
+      if (CruzaCaja({l, 1}, caja)) cruzadas.push_back(l);
+    return caja.topLeft() - pedida.topLeft();
+  }
+  return std::nullopt;
+}
+
 QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false,
                bool sobreLineasEnZona = false) {
@@ -298,6 +396,23 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona) {
   return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, false, sobreLineasEnZona);
+}
+
+bool TraerJuntoASuFlecha(Superficie& superficie, size_t etiqueta, const std::vector<QRect>& flechas, size_t propia,
+                         const std::vector<QLineF>& propias) {
+  if (etiqueta >= superficie.Etiquetas().size() || propia >= flechas.size()) return false;
+  EtiquetaColocada e = superficie.Etiquetas()[etiqueta];
+  std::vector<QLineF> cruzadas;
+  const std::optional<QPoint> d = JuntoALaFlecha(superficie, e.caja, e.angulo, flechas, propia, propias, cruzadas);
+  if (!d) return false;
+  e.colocado += *d;
+  e.caja.translate(*d);
+  e.despejada = true;
+  e.masAllaDeSuAlcance = false;
+  e.cruzables.insert(e.cruzables.end(), cruzadas.begin(), cruzadas.end());
+  TextoRotado(superficie, e.texto, e.colocado.x(), e.colocado.y(), e.angulo);
+  superficie.ReemplazarEtiqueta(etiqueta, e);
+  return true;
 }
 
 QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,

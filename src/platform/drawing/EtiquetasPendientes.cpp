@@ -82,6 +82,12 @@ void EtiquetasPendientes::Color(uint32_t color) { pendientes_.back().color = col
 
 void EtiquetasPendientes::Leyenda() { pendientes_.back().leyenda = true; }
 
+void EtiquetasPendientes::DeLaFlecha(std::vector<QLineF> propias) {
+  if (flechas_.empty()) return;
+  pendientes_.back().flecha = flechas_.size() - 1;
+  pendientes_.back().propias = std::move(propias);
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -92,18 +98,50 @@ void EtiquetasPendientes::Colocar() {
     }
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
+    const size_t antes = sup_.Etiquetas().size();
     const QPoint puesto =
         !p.debajo.isEmpty() ? ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea)
         : p.leyenda         ? ColocarLeyenda(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
                             : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera,
                                               p.sobreLineasEnZona);
     sup_.FijarForeColor(texto);
+    if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) valores_.emplace_back(antes, p);
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }
   sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);
   sup_.FijarFontSize(8);
   pendientes_.clear();
+}
+
+namespace {
+
+// The value `etiqueta` stands wholly off the surface while some of its arrow, `flecha`, is on it.
+bool FueraJuntoASuFlecha(const Superficie& sup, size_t etiqueta, const QRect& flecha) {
+  const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
+  return !lienzo.intersects(sup.Etiquetas()[etiqueta].caja) && lienzo.intersects(flecha);
+}
+
+}  // namespace
+
+size_t EtiquetasPendientes::ValoresFuera() const {
+  return std::count_if(valores_.begin(), valores_.end(),
+                       [&](const auto& v) { return FueraJuntoASuFlecha(sup_, v.first, flechas_[v.second.flecha]); });
+}
+
+size_t EtiquetasPendientes::TraerValoresJuntoASusFlechas() {
+  const uint32_t texto = sup_.ForeColor();
+  const QFont fuente = sup_.Font();
+  size_t fuera = 0;
+  for (const auto& [etiqueta, p] : valores_) {
+    if (!FueraJuntoASuFlecha(sup_, etiqueta, flechas_[p.flecha])) continue;
+    FijarFuente(p);
+    if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
+    if (!TraerJuntoASuFlecha(sup_, etiqueta, flechas_, p.flecha, p.propias)) ++fuera;
+    sup_.FijarForeColor(texto);
+  }
+  sup_.FijarFont(fuente);
+  return fuera;
 }
 
 }  // namespace cimbra

@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/engine/Redondeo.h"
@@ -69,9 +71,22 @@ class EtiquetasPendientes {
   void Color(uint32_t color);
   // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
   void Leyenda();
+  // An arrow of the drawing as drawn (its box), which keeps other forces' values from reading as its.
+  void Flecha(const QRect& caja) { flechas_.push_back(caja); }
+  // The label kept last is the value of the arrow kept last and may stand on `propias`, the outline
+  // of its own diagram, where it must leave its place for one beside its arrow (TraerJuntoASuFlecha).
+  void DeLaFlecha(std::vector<QLineF> propias = {});
+  // The arrows kept so far, in the order drawn.
+  const std::vector<QRect>& Flechas() const { return flechas_; }
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
   // leaves the font as found but at 8 points and not underlined, and the list empty.
   void Colocar();
+  // How many arrows' values placed so far stand wholly off the surface with some of their arrow on it.
+  size_t ValoresFuera() const;
+  // Moves each of those beside its arrow (TraerJuntoASuFlecha), after every other label, so that
+  // none moves for it; returns how many stay off for want of a clear place there. A value whose
+  // arrow is wholly off the surface stays with it.
+  size_t TraerValoresJuntoASusFlechas();
 
  private:
   struct Pendiente {
@@ -91,12 +106,17 @@ class EtiquetasPendientes {
     QStringList debajo = {};           // lines under it, `interlinea` pixels apart, placed with it
     int interlinea = 0;
     std::vector<LineaBloque> bloque = {};  // a block's lines, each in its own font, placed as one
+    size_t flecha = SIZE_MAX;              // the arrow it is the value of, in `flechas_`
+    std::vector<QLineF> propias = {};
   };
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   Superficie& sup_;
   double z_;
   std::vector<Pendiente> pendientes_;
+  std::vector<QRect> flechas_;
+  // The arrows' values placed so far, each with its place in the surface's labels.
+  std::vector<std::pair<size_t, Pendiente>> valores_;
 };
 
 }  // namespace cimbra

@@ -125,6 +125,11 @@ Superficie::Superficie(int ancho, int alto)
 
 Superficie::~Superficie() { TerminarPintor(); }
 
+void Superficie::ReemplazarEtiqueta(size_t i, const EtiquetaColocada& etiqueta) {
+  etiquetas_[i] = etiqueta;
+  indice_.reset();  // the index holds the box it had
+}
+
 IndiceEtiquetas& Superficie::Indice() const {
   if (!indice_ || !indice_->Vigente(*this)) indice_ = std::make_unique<IndiceEtiquetas>(*this);
   return *indice_;

@@ -105,6 +105,8 @@ class Superficie {
   const std::vector<EtiquetaColocada>& Etiquetas() const { return etiquetas_; }
   const std::vector<ObstaculoEtiqueta>& Obstaculos() const { return obstaculos_; }
   void AgregarEtiqueta(const EtiquetaColocada& etiqueta) { etiquetas_.push_back(etiqueta); }
+  // Puts `etiqueta` in place of the label `i` of the list (a label moved after others were placed).
+  void ReemplazarEtiqueta(size_t i, const EtiquetaColocada& etiqueta);
   // The point the drawing asked its last label for, where it had it placed from another point.
   void FijarPedidoUltimaEtiqueta(const QPoint& pedido) {
     if (!etiquetas_.empty()) etiquetas_.back().pedido = pedido;

@@ -77,6 +77,13 @@ QRect bloqueMuro;
 // first and the block finds its place around them.
 bool valoresAntesDelBloque = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
+// The force arrows of the pressure view drawn last, each with its value.
+std::vector<FlechaDeFuerzaMuro> flechasEmpujeMuro;
+// How many force values the pressure view drawn last left wholly off the surface with some of
+// their arrow on it; while `traerValoresMuro`, it moves those it can beside their arrows once
+// every other label is placed.
+size_t valoresFueraMuro = 0;
+bool traerValoresMuro = false;
 
 // A workbook's picture is narrow for a title as long as the wall is wide beside it: its pressure
 // views put their caption block in the upper left corner and fit the wall under it.
@@ -462,27 +469,52 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
 
   const int cabeza = pxm(10 * e2), media = pxm(3 * e2), largo = pxm(35 * e2);
   enum Sentido { kIzquierda, kDerecha, kAbajo };
-  // An arrow of the view with its tip at (x, y); its outline keeps the labels off.
+  flechasEmpujeMuro.clear();
+  // An arrow of the view with its tip at (x, y); its outline keeps the labels off, and its box
+  // keeps other forces' values from standing nearer it than their own.
   const auto flecha = [&](int x, int y, Sentido sentido, uint32_t color) {
     DibujarFlechas(sup, x, y, sentido == kIzquierda, sentido == kDerecha, false, sentido == kAbajo, color, cabeza,
                    media, largo);
+    const QRect caja = sentido == kIzquierda ? QRect(QPoint(x, y - cabeza), QPoint(x + largo, y + cabeza))
+                       : sentido == kDerecha ? QRect(QPoint(x - largo, y - cabeza), QPoint(x, y + cabeza))
+                                             : QRect(QPoint(x - cabeza, y - largo), QPoint(x + cabeza, y));
+    m.pendientes->Flecha(caja);
+    flechasEmpujeMuro.push_back({caja, QString()});
+  };
+  // The outline of the diagram the next value names (the earth's triangle, the surcharge's band, the
+  // seismic increment, the passive pressure): moved beside its arrow, the value may stand on it.
+  std::vector<QLineF> diagramaPropio, tierra, banda;
+  const auto lineasDesde = [&](size_t desde) {
+    std::vector<QLineF> lineas;
+    for (size_t i = desde; i < sup.Obstaculos().size(); ++i) lineas.push_back(sup.Obstaculos()[i].linea);
+    return lineas;
+  };
+  // A force's value, kept for its place once every line is drawn; it names the arrow drawn last.
+  const auto valor = [&](const QString& t, int x, int y, double angulo = 0, const QRect& zona = QRect()) {
+    Pendiente(m, t, x, y, angulo, 0, zona);
+    m.pendientes->DeLaFlecha(diagramaPropio);
+    diagramaPropio.clear();
+    if (!flechasEmpujeMuro.empty()) flechasEmpujeMuro.back().valor = t;
   };
   const auto fuerza = [](double v) { return F3(v) + QStringLiteral(" tf"); };
   // A horizontal label starting 41 units right of the anchor, centred on its row.
   const auto aDerecha = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    Pendiente(m, t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
+    valor(t, pxm(xa + 41 * e2), pxm(ya - md.h / 2.0));
   };
   // An upward label over the tail of a downward arrow, centred 2 units left of the anchor.
   const auto encima = [&](double v, int xa, int ya) {
     const QString t = fuerza(v);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    Pendiente(m, t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
+    valor(t, pxm(xa - md.h / 2.0 - 2 * e2), pxm(ya - 41 * e2), 90);
   };
   // The active thrust's label 41 units right of its anchor, just past its arrow's tail; the
   // surcharge band or the seismic increment beside the triangle steps aside for it (bandaCorrida).
-  const auto activo = [&](int xa, int ya) { aDerecha(r.EaX, xa, ya); };
+  const auto activo = [&](int xa, int ya) {
+    diagramaPropio = tierra;
+    aDerecha(r.EaX, xa, ya);
+  };
   // A fill whose cohesion takes the whole thrust pushes nothing: no triangle and no arrow; the
   // static view says so where the thrust would act (the seismic one still has its increment).
   const bool empuje = r.EaX > 0.0, empujeSobrecarga = d.SobreCargaT > 0.0 && r.Ews > 0.0;
@@ -501,7 +533,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     // points 1 and 2 on the underside (a partial contact's point 2 lies inside the base), so the zone
     // ends where the box clears them by a half pen and a pixel.
     const QRect base(m.P(-W / 2, H / 2 - E), QPoint(m.X(W / 2), static_cast<int>(std::floor(ya - 0.07 * s - 2.5))));
-    Pendiente(m, t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, 0, base);
+    valor(t, pxm(xa - 13 * e2 - md.w), pxm(ya - md.h - 2 * e2), 0, base);
   };
   const auto triangulo = [&](const QPoint& a, const QPoint& b, const QPoint& c, uint32_t relleno) {
     Poligono4(sup, {a, b, c, c}, relleno, 0, kOscuroMuro, true, true);
@@ -525,6 +557,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     {
       const int xa = m.X(uIncremento, 5), ya = m.Y(H / 2 - 2 * altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
+      diagramaPropio = banda;
       aDerecha(r.DeltaEa, xa, ya);
     }
     // The inertia points to the front with its tip on the centroid and its value just past its
@@ -538,9 +571,11 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   if (m.tipo != 3) {
     const double corrido = bandaCorrida(W / 2, W / 2 + 1.2);
     if (m.subida > 0.0) LineaAPI(sup, m.X(W / 2), m.Y(-H / 2), m.X(W / 2 - C), m.Y(-H / 2), 1, 2, kOscuroMuro);
+    const size_t antesTierra = sup.Obstaculos().size();
     if (empuje)
       triangulo(m.P(W / 2, H / 2, 5, 0), m.P(W / 2 + 1.2, H / 2 - 1.2 * std::tan(m.inclinacion)),
                 m.P(W / 2, -H / 2 - m.subida, 5, 0), kTriangulo);
+    tierra = lineasDesde(antesTierra);
     if (sismico)
       triangulo(m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 2.0 + corrido, -H / 2 - m.subida),
                 m.P(W / 2 + 1.2 + corrido, -H / 2 - m.subida, 5, 0), kIncremento);
@@ -548,6 +583,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       Poligono4(sup, {m.P(W / 2 + 1.2 + corrido, H / 2, 5, 0), m.P(W / 2 + 1.8 + corrido, H / 2),
                       m.P(W / 2 + 1.8 + corrido, -H / 2), m.P(W / 2 + 1.2 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
+    banda = lineasDesde(antesTierra + tierra.size());
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
@@ -561,11 +597,12 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       flecha(xa, ya, kAbajo, kVertical);
       const QString t = fuerza(r.EaY);
       const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-      Pendiente(m, t, xa - md.h, pxm(ya - 41 * e2), 90);
+      valor(t, xa - md.h, pxm(ya - 41 * e2), 90);
     }
     if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
+      diagramaPropio = banda;
       aDerecha(r.Ews, xa, ya);
     }
     const auto vertical = [&](double v, int xa, int ya) {
@@ -588,8 +625,10 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     roce();
   } else {
     const double corrido = bandaCorrida(W / 2 + 1.2, W / 2 + 2.4);
+    const size_t antesTierra = sup.Obstaculos().size();
     if (empuje)
       triangulo(m.P(W / 2 + 1.2, H / 2, 5, 0), m.P(W / 2 + 2.4, H / 2), m.P(W / 2 + 1.2, -H / 2, 5, 0), kTriangulo);
+    tierra = lineasDesde(antesTierra);
     if (sismico)
       triangulo(m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.2 + corrido, -H / 2),
                 m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0), kIncremento);
@@ -597,6 +636,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       Poligono4(sup, {m.P(W / 2 + 2.4 + corrido, H / 2, 5, 0), m.P(W / 2 + 3.0 + corrido, H / 2),
                       m.P(W / 2 + 3.0 + corrido, -H / 2), m.P(W / 2 + 2.4 + corrido, -H / 2, 5, 0)},
                 kBandaEmpuje, 0, kOscuroMuro, true, true);
+    banda = lineasDesde(antesTierra + tierra.size());
     if (empuje) {
       const int xa = m.X(W / 2 + 1.2 + 1.2 / 3, 5), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kIzquierda, kHorizontal);
@@ -608,6 +648,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     if (!sismico && empujeSobrecarga) {
       const int xa = m.X(W / 2 + 1.2 + 1.5 + corrido, 5), ya = pxm(m.oy);
       flecha(pxm(xa - 3 * e2), ya, kIzquierda, kHorizontal);
+      diagramaPropio = banda;
       aDerecha(r.Ews, xa, ya);
     }
     {
@@ -619,7 +660,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       const int xa = m.X(W / 2), ya = m.Y(H / 2 - altura / 3);
       flecha(xa, ya, kAbajo, kVertical);
       MedirTexto(sup, fuerza(r.EaY), 8, m.e1);
-      Pendiente(m, fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
+      valor(fuerza(r.EaY), xa, pxm(ya - 41 * e2), 90);
     }
     if (d.OpcionDfPuntera && d.Df - E > 0.0) {
       const int xa = m.X(-W / 2 + A / 2), ya = m.Y(H / 2 - E - (d.Df - E) / 2);
@@ -634,6 +675,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   if (d.Df > 0.0 && (m.dentellon || d.OpcionPasivo)) {
     const bool cohesion = d.CohesionB > 0.0;
     const double hp = d.Df + m.Hd, Df = d.Df, Hd = m.Hd;
+    const size_t antesPasivo = sup.Obstaculos().size();
     int xa = 0, ya = 0, yl = 0;
     if (m.dentellon && d.OpcionPasivo) {
       if (cohesion)
@@ -669,10 +711,12 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
       xa = m.X(-W / 2 - 0.6 / 3, -5);
       ya = yl = m.Y(H / 2 - Df / 2.7);
     }
+    const std::vector<QLineF> pasivo = lineasDesde(antesPasivo);
     flecha(xa, pxm(ya + 2 * e2), kDerecha, RGB(247, 182, 131));
     const QString t = fuerza(r.EP);
     const MedidaMuro md = MedirTexto(sup, t, 8, m.e1);
-    Pendiente(m, t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
+    diagramaPropio = pasivo;
+    valor(t, pxm(xa - 41 * e2 - md.w), pxm(yl - md.h / 2.0));
   }
 
   // Points 1 (toe tip) and 2 (heel end, or the end of a contact that starts at the toe) with their
@@ -808,6 +852,7 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     marcarPuntos();
     m.pendientes->Colocar();
   }
+  valoresFueraMuro = traerValoresMuro ? m.pendientes->TraerValoresJuntoASusFlechas() : m.pendientes->ValoresFuera();
 }
 
 // The boxes a drawing asked for, its labels' and its lines' (as far as they keep labels off), in
@@ -926,6 +971,10 @@ void DibujarEmpujeSismico(Superficie& sup, const DatosGeneralesDisenoT& generale
 
 }  // namespace
 
+bool ValoresFueraJuntoASusFlechas = true;
+
+const std::vector<FlechaDeFuerzaMuro>& FlechasDelEmpujeMuro() { return flechasEmpujeMuro; }
+
 QString TextoContactoMuro(double contacto) {
   return QStringLiteral("Lc = ") + Formato(contacto, QStringLiteral("0.00")) + QStringLiteral(" m");
 }
@@ -933,8 +982,11 @@ QString TextoContactoMuro(double contacto) {
 double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
                            EtiquetasHaciaDentro::Leyendas leyendas) {
   ajuste = 1.0;
+  valoresFueraMuro = 0;
   dibujar();
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
+  // Whether the drawing last drawn had its labels brought inside, and which went first.
+  bool dentroUltimo = false, valoresAntesUltimo = false;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
   const double cx = W / 2.0;
   // How far, in pixels, the labels stand off each edge, summed; and all their boxes together.
@@ -982,17 +1034,35 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
         dibujar();
       }
       valoresAntesDelBloque = false;
+      dentroUltimo = true;
+      valoresAntesUltimo = valoresAntes;
       return RevisarEtiquetas(sup).size() <= choques;
     };
     const bool bloqueAntes = adentro(false);
     const bool valorLejos = std::any_of(sup.Etiquetas().begin(), sup.Etiquetas().end(),
                                         [](const EtiquetaColocada& e) { return e.masAllaDeSuAlcance; });
     if ((!bloqueAntes || valorLejos) && !adentro(true)) {
-      if (bloqueAntes)
+      if (bloqueAntes) {
         adentro(false);
-      else
+      } else {
         dibujar();
+        dentroUltimo = false;
+      }
     }
+  }
+  // A force's value the fitted drawing leaves wholly off the surface is drawn once more as it
+  // stands, that value then moved beside its arrow after every other label, so that none moves.
+  if (valoresFueraMuro > 0 && ValoresFueraJuntoASusFlechas) {
+    traerValoresMuro = true;
+    valoresAntesDelBloque = dentroUltimo && valoresAntesUltimo;
+    if (dentroUltimo) {
+      const EtiquetasHaciaDentro dentro(leyendas);
+      dibujar();
+    } else {
+      dibujar();
+    }
+    valoresAntesDelBloque = false;
+    traerValoresMuro = false;
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
