@@ -1313,9 +1313,12 @@ TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
 // wholly off it is brought beside its own arrow after every other label: each label the drawing
 // puts on it keeps its place, and each value brought in stands wholly on the drawing, nearer its
 // own arrow (the box the view drew it in) than any other, on no arrow and crossed by no line but its
-// own diagram's. A value whose arrow is wholly off, or with no such place beside its arrow (MC-1's
-// "4.329 tf" at 204 px), stays where the fitting put it. Before, MC-1's seismic "5.600 tf" stood
-// wholly past the edge in the window, as did 31 more values on the bare drawings.
+// own diagram's. A value whose arrow is wholly off (the surcharge thrust's and the seismic
+// increment's, whose diagram steps aside past the edge), or with no such place beside its arrow
+// (MC-1's "4.329 tf" with a wider heel), stays where the fitting put it. Before, MC-1's seismic
+// "5.600 tf" stood wholly past the edge in the window, as did 31 more values on the bare drawings;
+// then MC-1's "4.329 tf", with room only flush on the drawing's very edge, stayed off in the
+// seismic window and at 204 px.
 TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-fuera")));
   ASSERT_FALSE(archivo.isEmpty());
@@ -1341,11 +1344,12 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
       {"MC-1, C 4", con(prueba::MuroMC1(), [](auto& m) { m.C = 4; })},
       {"MC-1, C 3 and H 6", con(prueba::MuroMC1(), [](auto& m) { m.C = 3, m.H = 6; })},
   };
-  // The passive pressure's value with no clear place beside the part of its arrow on the drawing
-  // (the toe's other values and lines take it): it stays off.
+  // The passive pressure's value with no clear place beside the part of its arrow on the drawing:
+  // between the drawing's edge and the toe tip there is less room than the value is wide, and over
+  // and under the arrow the bubble of point 1, the base pressure's value left of the toe or the
+  // friction's value take the rest. It stays off.
   QStringList sinLugar;
-  for (const char* vista : {"MC-1, static at 204 px", "MC-1, seismic in the window", "MC-1, seismic at 204 px",
-                            "MC-1, type 2, seismic in the window", "MC-1, type 2, seismic at 204 px",
+  for (const char* vista : {"MC-1, type 2, seismic in the window", "MC-1, type 2, seismic at 204 px",
                             "MC-1, C 4, static at 204 px", "MC-1, C 4, static at 229 px",
                             "MC-1, C 4, seismic at 204 px", "MC-1, C 4, seismic at 229 px",
                             "MC-1, C 3 and H 6, static at 204 px", "MC-1, C 3 and H 6, seismic at 204 px"})
@@ -1367,6 +1371,8 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
     std::vector<FlechaDeFuerzaMuro> flechas;
   };
   const auto copia = [](const Superficie& s) { return Dibujo{s.Etiquetas(), s.Obstaculos(), FlechasDelEmpujeMuro()}; };
+  // The values whose diagram steps aside beside the earth's thrust: the surcharge's, the increment's.
+  QStringList aUnLado;
   int fueraAntes = 0, fueraDespues = 0, traidos = 0;
   QStringList quedan, sinFlecha;
   const auto revisar = [&](const Dibujo& llano, const Dibujo& d, const QSize& tamano, const std::string& donde) {
@@ -1399,6 +1405,7 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
         // With no part of its arrow on the drawing, nothing there reads as its: it stays off.
         if (!lienzo.intersects(d.flechas[flechaDe[k]].flecha)) {
           sinFlecha << QString::fromStdString(donde) + ": " + e.texto;
+          EXPECT_TRUE(aUnLado.contains(e.texto)) << valor << " off the drawing with its arrow";
           continue;
         }
         quedan << QString::fromStdString(donde) + ": " + e.texto;
@@ -1441,6 +1448,8 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
     for (const int v : {1, 2}) {
       if (v == 2 && !muro.OpcionSismo) continue;
       const std::string vista = std::string(nombre) + (v == 1 ? ", static" : ", seismic");
+      aUnLado = {Formato(v == 1 ? ResultadosMuro.Ews : ResultadosMuro.DeltaEa, QStringLiteral("0.000")) +
+                 QStringLiteral(" tf")};
       FactorZoom = 1;
       DesplazamientoX = DesplazamientoY = 0;
       // The window draws its view anew when another is chosen.

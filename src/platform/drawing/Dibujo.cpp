@@ -293,17 +293,18 @@ bool JuntoASuFlecha(const Superficie& superficie, const QRect& caja, const std::
   return true;
 }
 
-// Pixels a value moved beside its arrow keeps off the arrow and the surface's edges.
+// Pixels a value moved beside its arrow keeps off the arrow and, where it can, the surface's edges.
 constexpr int kBorde = 2;
 
 // The nearest place for the box `pedida` hugging the part of its arrow `flechas[propia]` on the
 // surface: over or under a level arrow, left or right of an upright one, flush inside the edges
-// where the arrow runs past them, a few pixels further out where those are taken. It must be free
-// of every label and line but `propias`, and nearer its own arrow than any other. The shift from
-// `pedida`, and in `cruzadas` the lines of `propias` it stands on; none where no such place is.
+// (`orilla` pixels off them) where the arrow runs past them, a few pixels further out where those
+// are taken. It must be free of every label and line but `propias`, and nearer its own arrow than
+// any other. The shift from `pedida`, and in `cruzadas` the lines of `propias` it stands on; none
+// where no such place is.
 std::optional<QPoint> JuntoALaFlecha(Superficie& superficie, const QRect& pedida, double Angulo,
                                      const std::vector<QRect>& flechas, size_t propia,
-                                     const std::vector<QLineF>& propias, std::vector<QLineF>& cruzadas) {
+                                     const std::vector<QLineF>& propias, int orilla, std::vector<QLineF>& cruzadas) {
   const int W = superficie.ScaleWidth(), H = superficie.ScaleHeight();
   const QRect flecha = flechas[propia];
   const QRect suya = flecha & QRect(0, 0, W, H);
@@ -311,16 +312,16 @@ std::optional<QPoint> JuntoALaFlecha(Superficie& superficie, const QRect& pedida
   const bool horizontal = flecha.width() >= flecha.height();
   const int w = pedida.width(), h = pedida.height();
   // Along the arrow: centred on its part on the surface, at either end of it, flush with the edges.
-  const auto alo = [](int desde, int largo, int lado) {
-    return std::clamp(desde, kBorde, std::max(kBorde, lado - kBorde - largo));
+  const auto alo = [orilla](int desde, int largo, int lado) {
+    return std::clamp(desde, orilla, std::max(orilla, lado - orilla - largo));
   };
   std::vector<int> largos;
   const int letra = QFontMetrics(superficie.Font()).height();
   if (horizontal) {
-    for (int x : {suya.center().x() - w / 2, suya.left(), suya.right() + 1 - w, kBorde, W - kBorde - w})
+    for (int x : {suya.center().x() - w / 2, suya.left(), suya.right() + 1 - w, orilla, W - orilla - w})
       largos.push_back(alo(x, w, W));
   } else {
-    for (int y : {suya.center().y() - h / 2, suya.top(), suya.bottom() + 1 - h, kBorde, H - kBorde - h})
+    for (int y : {suya.center().y() - h / 2, suya.top(), suya.bottom() + 1 - h, orilla, H - orilla - h})
       largos.push_back(alo(y, h, H));
   }
   std::vector<QRect> cajas;
@@ -403,7 +404,9 @@ bool TraerJuntoASuFlecha(Superficie& superficie, size_t etiqueta, const std::vec
   if (etiqueta >= superficie.Etiquetas().size() || propia >= flechas.size()) return false;
   EtiquetaColocada e = superficie.Etiquetas()[etiqueta];
   std::vector<QLineF> cruzadas;
-  const std::optional<QPoint> d = JuntoALaFlecha(superficie, e.caja, e.angulo, flechas, propia, propias, cruzadas);
+  // Flush with the surface's very edge only where the few pixels off it leave no place.
+  std::optional<QPoint> d = JuntoALaFlecha(superficie, e.caja, e.angulo, flechas, propia, propias, kBorde, cruzadas);
+  if (!d) d = JuntoALaFlecha(superficie, e.caja, e.angulo, flechas, propia, propias, 0, cruzadas);
   if (!d) return false;
   e.colocado += *d;
   e.caja.translate(*d);

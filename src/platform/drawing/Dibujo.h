@@ -63,9 +63,10 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 // Moves a force's value already placed, `etiqueta` in the surface's list, to the nearest place
 // hugging the part of its arrow `flechas[propia]` (the boxes of the drawing's arrows, drawing
 // pixels) on the surface: over or under a level arrow, beside an upright one, flush inside the
-// edge; wholly on the surface, free of every label and line but `propias` (the outline of its own
-// diagram), and nearer its own arrow than any other. It is written there; its place in the list
-// stays. False, and the value left as it was, where its arrow is off the surface or no such place is.
+// edge (on the edge itself where that alone leaves a place); wholly on the surface, free of every
+// label and line but `propias` (the outline of its own diagram), and nearer its own arrow than any
+// other. It is written there; its place in the list stays. False, and the value left as it was,
+// where its arrow is off the surface or no such place is.
 bool TraerJuntoASuFlecha(Superficie& superficie, size_t etiqueta, const std::vector<QRect>& flechas, size_t propia,
                          const std::vector<QLineF>& propias = {});
 // A title or a caption line of a drawing, placed as ColocarEtiqueta places a label. While labels
