@@ -1315,10 +1315,9 @@ TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
 // own arrow (the box the view drew it in) than any other, on no arrow and crossed by no line but its
 // own diagram's. A value whose arrow is wholly off (the surcharge thrust's and the seismic
 // increment's, whose diagram steps aside past the edge), or with no such place beside its arrow
-// (MC-1's "4.329 tf" with a wider heel), stays where the fitting put it. Before, MC-1's seismic
-// "5.600 tf" stood wholly past the edge in the window, as did 31 more values on the bare drawings;
-// then MC-1's "4.329 tf", with room only flush on the drawing's very edge, stayed off in the
-// seismic window and at 204 px.
+// (MC-1's "4.329 tf" where the toe's values and point 1 take the room), stays where the fitting
+// put it. Where only the drawing's very edge is free (MC-1's "4.329 tf" at 204 px and in the
+// seismic window), the value stands flush on it.
 TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-fuera")));
   ASSERT_FALSE(archivo.isEmpty());
