@@ -54,7 +54,8 @@ for sub in footings pilecaps combined strips beams matstrips rigidmat walls mat;
   done
 done
 # Qt is built with reduced relocations: code linked against it must be position independent.
-banderas=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer
+# Line tables are all a crash's stack needs.
+banderas=(-std=c++20 -gline-tables-only -O1 -fPIC -fno-omit-frame-pointer
           -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined
           -I"$top/src")
 # The PNG target builds beside the readers' objects, which make compiles in parallel.
@@ -62,6 +63,10 @@ banderas=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer
 "$cxx" "${banderas[@]}" $(pkg-config --cflags Qt6Gui) \
   "${fuentes_png[@]}" -o "$build/fuzz_png" $(pkg-config --libs Qt6Gui) &
 png=$!
+# Rewritten only when it changes, so that the objects built on it stay current.
+comun=$(printf '#include <%s>\n' QtCore/QtCore QtSql/QtSql QtGui/QImage QtGui/QPainter \
+          algorithm cmath functional map optional string vector)
+[[ -f $build/comun.h && $(<"$build/comun.h") == "$comun" ]] || printf '%s\n' "$comun" >"$build/comun.h"
 {
   echo "CXX := $cxx"
   echo "FLAGS := ${banderas[*]} -ffunction-sections -fdata-sections -I$top -DCIMBRA_FUENTE='\"$top\"' -I/usr/include/eigen3 -I/usr/include/suitesparse $(pkg-config --cflags Qt6Core Qt6Sql Qt6Gui sqlite3)"
@@ -69,10 +74,14 @@ png=$!
   echo "LIBS := -Wl,--gc-sections $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui sqlite3) -lcholmod"
   echo "OBJ := ${fuentes_lectores[*]/#$top/$build/obj}"
   echo 'OBJ := $(OBJ:.cpp=.o)'
+  echo "PCH := $build/comun.h.pch"
   echo "$build/fuzz_lectores: \$(OBJ)"
   printf '\t$(CXX) $(FLAGS) $^ -o $@ $(LIBS)\n'
-  echo "$build/obj/%.o: $top/%.cpp"
-  printf '\t@mkdir -p $(dir $@)\n\t$(CXX) $(FLAGS) -MMD -MP -c $< -o $@\n'
+  # The Qt and standard headers every reader's source starts with, parsed once.
+  echo "\$(PCH): $build/comun.h"
+  printf '\t$(CXX) $(FLAGS) -x c++-header $< -o $@\n'
+  echo "$build/obj/%.o: $top/%.cpp \$(PCH)"
+  printf '\t@mkdir -p $(dir $@)\n\t$(CXX) $(FLAGS) -include-pch $(PCH) -MMD -MP -c $< -o $@\n'
   echo '-include $(OBJ:.o=.d)'
 } >"$build/lectores.mk"
 make -s -j"${CIMBRA_FUZZ_JOBS:-$(nproc)}" -f "$build/lectores.mk" "$build/fuzz_lectores"
