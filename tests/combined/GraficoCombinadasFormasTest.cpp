@@ -1148,10 +1148,12 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
           EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
           // A band's leader strikes out no other label on its way (the band values beside each other
-          // on one row, where the bands overlap).
+          // on one row, where the bands overlap), nor does the middle one's a schedule's value slid
+          // down into the section.
           for (const EtiquetaColocada& otra : sup.Etiquetas()) {
+            const bool deHorario = std::find(puestas.begin(), puestas.end(), &otra) != puestas.end();
             bool tachada = false;
-            for (double d = 0; k < 2 && &otra != &e && d + 1.5 < largo && !tachada; d += 0.25)
+            for (double d = 0; (k < 2 || deHorario) && &otra != &e && d + 1.5 < largo && !tachada; d += 0.25)
               tachada = QRectF(otra.caja).contains(desde + (fin - desde) * (d / largo));
             EXPECT_FALSE(tachada) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through "
                                   << otra.texto.toStdString();

@@ -582,6 +582,29 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+  // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
+  const auto finDeLider = [](const QRectF& caja) { return QPointF(caja.left(), RedondearPixel(caja.top() + caja.height() / 2.0)); };
+  // The leaders of the value between the bands, each from its bar to a value whose box is `caja`,
+  // up to a pixel short of that value's air (the value stands at their end).
+  const QPointF barraAbajo(pxc(xm - 12 * z), pxc(yAbajo)), barraArriba(pxc(xm - 12 * z), pxc(yArriba));
+  const auto lideresMedios = [&](const QRect& caja) {
+    std::vector<QLineF> tramos;
+    const QRectF cerca = QRectF(caja).adjusted(-3, -3, 3, 3);
+    for (QPointF barra : {barraAbajo, barraArriba}) {
+      const QLineF lider(barra, finDeLider(caja));
+      double hasta = 1;
+      while (hasta > 0 && cerca.contains(lider.pointAt(hasta))) hasta -= 0.5 / std::max(1.0, lider.length());
+      if (hasta > 0) tramos.emplace_back(barra, lider.pointAt(hasta));
+    }
+    return tramos;
+  };
+  const QString medio = transversal(AceroEntreFranjas(c.D));
+  {
+    // Where that value stands at its own place, the schedules' values slid down into the section
+    // keep off its leaders.
+    const MedidaCombinada m = v.Medir(sup, medio);
+    for (const QLineF& tramo : lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h))) sup.RegistrarObstaculo(tramo, 1);
+  }
   // Placed now, once every bar is drawn, the chain's values show where they stand to the
   // transverse values and their leaders.
   v.Colocar();
@@ -591,8 +614,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const std::vector<EtiquetaColocada>& puestas = sup.Etiquetas();
   for (size_t k = puestas.size() - std::min(puestas.size(), marcas.size() - 1); k < puestas.size(); ++k)
     ajenas.emplace_back(puestas[k].caja);
-  // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
-  const auto finDeLider = [](const QRectF& caja) { return QPointF(caja.left(), RedondearPixel(caja.top() + caja.height() / 2.0)); };
 
   // The value between the bands goes first, and its two leaders stay where it is put for the bands'
   // values that follow: a leader drawn through a value would strike it out. It takes the nearest
@@ -600,7 +621,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // along the section, a leader would otherwise run through the bottom steel's value that slid in
   // over it), free where one is, else over the fewest lines; its left end right of the bars its
   // leaders come from.
-  const QPointF barraAbajo(pxc(xm - 12 * z), pxc(yAbajo)), barraArriba(pxc(xm - 12 * z), pxc(yArriba));
   std::vector<QLineF> sobreMedio = guiasEntre(banda1 + c.B1, banda2 - c.B2);
   const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
     const auto lideresLibres = [&](const QRect& caja) {
@@ -648,7 +668,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     }
     return mejor.value_or(pedido);
   };
-  const QString medio = transversal(AceroEntreFranjas(c.D));
   QRect zonaMedio;
   v.Texto(medio, 8, [&](MedidaCombinada m) {
     zonaMedio = zonaDeFranja(pxc(xm - 12 * z), int(SW), m, filaDeFranja(m.h));
@@ -659,17 +678,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   rotuloDeFranja(sobreMedio, zonaMedio);
   v.Colocar();
   if (!puestas.empty() && puestas.back().texto == medio) {
-    // Each leader up to a pixel short of the value's air: the value itself stands at its end. One
-    // that no place in the zone kept clear of the labels already there (a schedule's value slid
-    // down into the section across its path) is no obstacle of theirs.
-    const QRect caja = puestas.back().caja, cerca = caja.adjusted(-3, -3, 3, 3);
-    ajenas.emplace_back(caja);
-    for (QPointF barra : {barraAbajo, barraArriba}) {
-      const QLineF lider(barra, finDeLider(caja));
-      double hasta = 1;
-      while (hasta > 0 && QRectF(cerca).contains(lider.pointAt(hasta))) hasta -= 0.5 / std::max(1.0, lider.length());
-      const ObstaculoEtiqueta tramo{QLineF(barra, lider.pointAt(hasta)), 1};
-      if (hasta > 0 && std::none_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(tramo, e.caja); }))
+    // A leader that no place in the zone kept clear of the labels already there (a schedule's value
+    // slid down into the section across its path) is no obstacle of theirs.
+    ajenas.emplace_back(puestas.back().caja);
+    for (const QLineF& linea : lideresMedios(puestas.back().caja)) {
+      const ObstaculoEtiqueta tramo{linea, 1};
+      if (std::none_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(tramo, e.caja); }))
         sup.RegistrarObstaculo(tramo.linea, tramo.ancho);
     }
   }
