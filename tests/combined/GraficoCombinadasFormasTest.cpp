@@ -1103,10 +1103,14 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
           {transversal(std::max(c.As4 / c.B2, Asmin)), {{X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
           {transversal(Asmin / 2), {{xm - 12 * z, yAbajo}, {xm - 12 * z, yArriba}}}};
-      std::vector<const EtiquetaColocada*> bandas;
+      // Column 1's value, column 2's, then the middle one's, whatever order they were placed in.
+      std::vector<const EtiquetaColocada*> bandas, delMedio;
       for (const EtiquetaColocada& e : sup.Etiquetas())
-        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro"))) bandas.push_back(&e);
-      ASSERT_EQ(bandas.size(), 3u);
+        if (e.texto.startsWith(QLatin1Char(' ')) && e.texto.endsWith(QStringLiteral(" cm2/metro")))
+          (e.texto == transversales[2].texto ? delMedio : bandas).push_back(&e);
+      ASSERT_EQ(bandas.size(), 2u);
+      ASSERT_EQ(delMedio.size(), 1u);
+      bandas.push_back(delMedio.front());
       for (size_t k = 0; k < 3; ++k) {
         const EtiquetaColocada& e = *bandas[k];
         const std::string donde = e.texto.toStdString() + " asked at " + std::to_string(e.pedido.x()) + ", " +
@@ -1143,6 +1147,17 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
           EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
+          // A band's leader strikes out no other label on its way (the band values beside each other
+          // on one row, where the bands overlap), nor does the middle one's a schedule's value slid
+          // down into the section.
+          for (const EtiquetaColocada& otra : sup.Etiquetas()) {
+            const bool deHorario = std::find(puestas.begin(), puestas.end(), &otra) != puestas.end();
+            bool tachada = false;
+            for (double d = 0; (k < 2 || deHorario) && &otra != &e && d + 1.5 < largo && !tachada; d += 0.25)
+              tachada = QRectF(otra.caja).contains(desde + (fin - desde) * (d / largo));
+            EXPECT_FALSE(tachada) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through "
+                                  << otra.texto.toStdString();
+          }
           for (const EtiquetaColocada* l : deLaCadena) {
             bool tacha = false;
             for (double d = 0; d <= largo && !tacha; d += 0.25)
@@ -1152,7 +1167,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           }
         }
         // A band's value whose own place (left at its column's axis, bottom on its row) and leader
-        // there keep clear of the chain's values is asked there; and no two transverse values
+        // there keep clear of the chain's values and of the transverse values placed before it (the
+        // middle one, then column 1's) is asked there and stays there; and no two transverse values
         // come within a line of each other, where they would read as one block of two lines.
         const double eje = k == 0 ? (c.L1 == 0 ? c.AX1 : a) : (c.L2 == 0 ? c.BX - c.AX2 : c.BX - cc);
         const QRect sitio(QPoint(X(eje), RedondearPixel(Y(c.H / 2 + 4.9) - e.caja.height())),
@@ -1160,12 +1176,17 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         const QPointF barra(RedondearPixel(transversales[k].lideres[0].x()), RedondearPixel(transversales[k].lideres[0].y()));
         const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
         bool libre = k < 2;
-        for (const EtiquetaColocada* l : deLaCadena)
+        std::vector<const EtiquetaColocada*> antes = deLaCadena;
+        antes.push_back(bandas[2]);
+        if (k == 1) antes.push_back(bandas[0]);
+        for (const EtiquetaColocada* l : antes)
           for (double d = 0; d <= 1 && libre; d += 0.002)
             libre = !sitio.intersects(l->caja) && !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);
         if (libre) {
           EXPECT_TRUE(std::abs(e.pedido.x() - sitio.left()) <= 2 && std::abs(e.pedido.y() - sitio.top()) <= 1)
               << donde << ": asked off its free place at " << sitio.left() << ", " << sitio.top();
+          EXPECT_TRUE(std::abs(e.colocado.x() - sitio.left()) <= 2 && std::abs(e.colocado.y() - sitio.top()) <= 1)
+              << donde << ": moved off its free place at " << sitio.left() << ", " << sitio.top();
         }
         for (size_t j = k + 1; j < 3; ++j)
           EXPECT_FALSE(e.caja.adjusted(-2, -e.caja.height(), 2, e.caja.height()).intersects(bandas[j]->caja))

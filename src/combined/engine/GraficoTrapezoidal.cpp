@@ -4,14 +4,17 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "combined/engine/CombinadaTrapezoidal.h"
 #include "combined/engine/ResultadosCombinadasFormas.h"
 #include "combined/engine/VistaForma.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -536,10 +539,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       if (marcas[k] >= d1 - 1e-9 && marcas[k] <= d2 + 1e-9) entre.insert(entre.end(), {guias[k].first, guias[k].second});
     return entre;
   };
-  const auto rotuloDeFranja = [&](std::vector<QLineF> cruzables, int desde, int hasta, double alto, double filaPedida) {
-    const int arriba = std::max(yPedestales, int(std::ceil(abajoInferior(std::max(alto1, alto2)) + alto)));
+  // A value wider than its columns keeps only its left end in them.
+  const auto zonaDeFranja = [&](int desde, int hasta, MedidaCombinada m, double filaPedida) {
+    const int arriba = std::max(yPedestales, int(std::ceil(abajoInferior(std::max(alto1, alto2)) + m.h)));
     const int fila = int(filaPedida) + 1;
-    const QRect zona(desde, arriba, std::max(1, hasta - desde), std::max(1, fila - arriba));
+    return QRect(desde, arriba, std::max({1, hasta - desde, m.w}), std::max(1, fila - arriba));
+  };
+  const auto rotuloDeFranja = [&](std::vector<QLineF> cruzables, const QRect& zona) {
     v.Cruzables(std::move(cruzables), zona);
     v.ZonaEntera(zona);
     v.SobreLineasEnZona();
@@ -557,42 +563,138 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   struct Franja {
     double xRotulo, xTexto, area, ancho;
     int hasta;
-    std::vector<QLineF> cruzables;
   };
   std::vector<Franja> franjas;
-  const std::vector<QLineF> guias1 = guiasEntre(std::max(0.0, banda1), banda1 + c.B1);
-  const std::vector<QLineF> guias2 = guiasEntre(banda2 - c.B2, std::min(BX, banda2));
   if (c.L1 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1),
-                       double(X(c.AX1)), c.As3, c.B1, X(BX - cc), guias1});
+                       double(X(c.AX1)), c.As3, c.B1, X(BX - cc)});
   else if (c.L1 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1),
-         double(X(a)), c.As3, c.B1, X(BX - cc), guias1});
+         double(X(a)), c.As3, c.B1, X(BX - cc)});
   if (c.L2 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
-                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), guias2});
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW)});
   else if (c.L2 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
-         double(X(BX - cc)), c.As4, c.B2, int(SW), guias2});
+         double(X(BX - cc)), c.As4, c.B2, int(SW)});
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+  // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
+  const auto finDeLider = [](const QRectF& caja) { return QPointF(caja.left(), RedondearPixel(caja.top() + caja.height() / 2.0)); };
+  // The leaders of the value between the bands, each from its bar to a value whose box is `caja`,
+  // up to a pixel short of that value's air (the value stands at their end).
+  const QPointF barraAbajo(pxc(xm - 12 * z), pxc(yAbajo)), barraArriba(pxc(xm - 12 * z), pxc(yArriba));
+  const auto lideresMedios = [&](const QRect& caja) {
+    std::vector<QLineF> tramos;
+    const QRectF cerca = QRectF(caja).adjusted(-3, -3, 3, 3);
+    for (QPointF barra : {barraAbajo, barraArriba}) {
+      const QLineF lider(barra, finDeLider(caja));
+      double hasta = 1;
+      while (hasta > 0 && cerca.contains(lider.pointAt(hasta))) hasta -= 0.5 / std::max(1.0, lider.length());
+      if (hasta > 0) tramos.emplace_back(barra, lider.pointAt(hasta));
+    }
+    return tramos;
+  };
+  const QString medio = transversal(AceroEntreFranjas(c.D));
+  {
+    // Where that value stands at its own place, the schedules' values slid down into the section
+    // keep off its leaders.
+    const MedidaCombinada m = v.Medir(sup, medio);
+    for (const QLineF& tramo : lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h))) sup.RegistrarObstaculo(tramo, 1);
+  }
   // Placed now, once every bar is drawn, the chain's values show where they stand to the
   // transverse values and their leaders.
   v.Colocar();
-  std::vector<QRectF> cajasCadena;
+  // The boxes a band's value and its leader keep off: the chain's values, then each transverse value
+  // as it is placed.
+  std::vector<QRectF> ajenas;
   const std::vector<EtiquetaColocada>& puestas = sup.Etiquetas();
   for (size_t k = puestas.size() - std::min(puestas.size(), marcas.size() - 1); k < puestas.size(); ++k)
-    cajasCadena.emplace_back(puestas[k].caja);
+    ajenas.emplace_back(puestas[k].caja);
+
+  // The value between the bands goes first, and its two leaders stay where it is put for the bands'
+  // values that follow: a leader drawn through a value would strike it out. It takes the nearest
+  // place in its zone that keeps clear of every label placed so far, both leaders included (moved
+  // along the section, a leader would otherwise run through the bottom steel's value that slid in
+  // over it), free where one is, else over the fewest lines; its left end right of the bars its
+  // leaders come from.
+  std::vector<QLineF> sobreMedio = guiasEntre(banda1 + c.B1, banda2 - c.B2);
+  const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
+    const auto lideresLibres = [&](const QRect& caja) {
+      const QPointF fin = finDeLider(caja);
+      for (QPointF barra : {barraAbajo, barraArriba})
+        for (const EtiquetaColocada& e : puestas)
+          if (CruzaCaja({QLineF(barra, fin), 1}, e.caja)) return false;
+      return true;
+    };
+    const auto libreDeEtiquetas = [&](const QRect& caja) {
+      const QRect conAire = CajaConAire(caja, 0);
+      return std::none_of(puestas.begin(), puestas.end(),
+                          [&](const EtiquetaColocada& e) { return CajaConAire(e).intersects(caja) || e.caja.intersects(conAire); });
+    };
+    const auto cruzadas = [&](const QRect& caja) {
+      std::vector<QLineF> lineas;
+      for (uint32_t i : sup.Indice().ObstaculosCerca(caja)) {
+        const ObstaculoEtiqueta& o = sup.Obstaculos()[i];
+        if (CruzaCaja(o, caja) && std::find(sobreMedio.begin(), sobreMedio.end(), o.linea) == sobreMedio.end() &&
+            std::find(lineas.begin(), lineas.end(), o.linea) == lineas.end())
+          lineas.push_back(o.linea);
+      }
+      return lineas;
+    };
+    std::vector<std::pair<double, QPoint>> sitios;
+    const int paso = std::max(1, tam.height() / 12);
+    for (int y = zona.top(); y + tam.height() <= zona.bottom() + 1; y += paso)
+      for (int x = zona.left(); x + tam.width() <= std::min(zona.right() + 1, int(SW)); x += paso)
+        sitios.emplace_back(std::hypot(x - pedido.x(), y - pedido.y()), QPoint(x, y));
+    std::stable_sort(sitios.begin(), sitios.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+    sitios.insert(sitios.begin(), {0.0, pedido});
+    std::optional<QPoint> mejor;
+    size_t menos = SIZE_MAX;
+    for (const auto& [distancia, lugar] : sitios) {
+      const QRect caja(lugar, tam);
+      if (!libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
+      const size_t n = cruzadas(caja).size();
+      if (!zona.contains(caja) && (lugar != pedido || n > 0)) continue;  // its own place, only where free
+      if (n < menos) menos = n, mejor = lugar;
+      if (n == 0) break;
+    }
+    if (mejor) {
+      const std::vector<QLineF> lineas = cruzadas(QRect(*mejor, tam));
+      sobreMedio.insert(sobreMedio.end(), lineas.begin(), lineas.end());
+    }
+    return mejor.value_or(pedido);
+  };
+  QRect zonaMedio;
+  v.Texto(medio, 8, [&](MedidaCombinada m) {
+    zonaMedio = zonaDeFranja(pxc(xm - 12 * z), int(SW), m, filaDeFranja(m.h));
+    return QPointF(lugarMedio(QPoint(pxc(xm), pxc(Yd(4.15) - m.h / 2.0)), QSize(m.w, m.h), zonaMedio));
+  });
+  v.Lider(xm - 12 * z, yAbajo);
+  v.Lider(xm - 12 * z, yArriba);
+  rotuloDeFranja(sobreMedio, zonaMedio);
+  v.Colocar();
+  if (!puestas.empty() && puestas.back().texto == medio) {
+    // A leader that no place in the zone kept clear of the labels already there (a schedule's value
+    // slid down into the section across its path) is no obstacle of theirs.
+    ajenas.emplace_back(puestas.back().caja);
+    for (const QLineF& linea : lideresMedios(puestas.back().caja)) {
+      const ObstaculoEtiqueta tramo{linea, 1};
+      if (std::none_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(tramo, e.caja); }))
+        sup.RegistrarObstaculo(tramo.linea, tramo.ancho);
+    }
+  }
+
   // A value (its box, and its leader from `barra` to its left end at mid-height) that meets one of
-  // the chain's values.
-  const auto chocaConCadena = [&](const QRectF& caja, QPointF barra) {
+  // the boxes it keeps off.
+  const auto choca = [&](const QRectF& caja, QPointF barra) {
     const QPointF fin(caja.left(), caja.top() + caja.height() / 2.0);
     const double largo = QLineF(barra, fin).length();
-    for (const QRectF& cadena : cajasCadena) {
-      const QRectF de = cadena.adjusted(-1, -1, 1, 1);  // the pixel either way the value is rounded to
+    for (const QRectF& otra : ajenas) {
+      const QRectF de = otra.adjusted(-1, -1, 1, 1);  // the pixel either way the value is rounded to
       if (caja.intersects(de)) return true;
       for (double d = 0; d <= largo; d += 0.5)
         if (de.contains(barra + (fin - barra) * (largo > 0 ? d / largo : 0.0))) return true;
@@ -600,27 +702,31 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     return false;
   };
   // A band's value, `ancho` by `alto`, asked left at x on its own row: it keeps that place unless it
-  // or its leader meets a chain's value. Then it slides along the row, right of `desde` and left of
-  // `hasta`, to the nearest place clear of them within its width; where none is, it rises only as
+  // or its leader meets one of those boxes. Then it slides along the row, right of `desde` and left
+  // of `hasta`, to the nearest place clear of them within its width; where none is, it rises only as
   // far as it must to clear them, at most to above the chain's values.
   const auto lugarDeFranja = [&](double x, double ancho, double alto, QPointF barra, double desde, double hasta) {
     const QRectF pedida(x, Yd(H / 2.0 + 4.9) - alto, ancho, alto);
-    if (!chocaConCadena(pedida, barra)) return pedida.topLeft();
+    if (!choca(pedida, barra)) return pedida.topLeft();
     const double encima = std::min(pedida.top(), filaDeFranja(alto) - alto);
     for (double dx = 1; dx <= ancho; ++dx)
       for (double paso : {dx, -dx})
-        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !chocaConCadena(pedida.translated(paso, 0), barra))
+        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !choca(pedida.translated(paso, 0), barra))
           return pedida.translated(paso, 0).topLeft();
     double arriba = pedida.top() - 1;
-    while (arriba > encima && chocaConCadena(pedida.translated(0, arriba - pedida.top()), barra)) --arriba;
+    while (arriba > encima && choca(pedida.translated(0, arriba - pedida.top()), barra)) --arriba;
     return QPointF(x, std::max(encima, arriba));
   };
+  // On its own row a band's value may stand over any of the band chain's guides and the tops of its
+  // ticks, its own band's or the next: wider than its band, it reaches across the next one's.
+  const std::vector<QLineF> todasLasGuias = guiasEntre(0.0, BX);
   for (Franja& f : franjas) {
     const QString valor = transversal(AceroColocadoPorMetro(f.area, f.ancho, Asmin));
     const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
-    double alto = 0, fila = 0;
+    MedidaCombinada medida;
+    double fila = 0;
     v.Texto(valor, 8, [&](MedidaCombinada m) {
-      alto = m.h;
+      medida = m;
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
       const QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, QPointF(f.xRotulo, yAbajo),
                                           f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
@@ -633,19 +739,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     // the leader comes down into it through its leading blank: it may start as much further left as
     // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
     // it reads as its band's, not as column 2's.
-    const double caida = fila - alto / 2.0 - yAbajo;
-    rotuloDeFranja(std::move(f.cruzables), pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (alto / 2.0))), f.hasta, alto,
-                   fila);
+    const double caida = fila - medida.h / 2.0 - yAbajo;
+    const QRect zona = zonaDeFranja(pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0))), f.hasta, medida, fila);
+    rotuloDeFranja(todasLasGuias, zona);
+    // Placed one by one, so that the next band's value and its leader keep off this one.
+    v.Colocar();
+    if (!puestas.empty() && puestas.back().texto == valor) ajenas.emplace_back(puestas.back().caja);
   }
-  // The value between the bands keeps its left end right of the bars its leaders come from.
-  double altoMedio = 0;
-  v.Texto(transversal(AceroEntreFranjas(c.D)), 8, [&](MedidaCombinada m) {
-    altoMedio = m.h;
-    return QPointF(xm, Yd(4.15) - m.h / 2.0);
-  });
-  v.Lider(xm - 12 * z, yAbajo);
-  v.Lider(xm - 12 * z, yArriba);
-  rotuloDeFranja(guiasEntre(banda1 + c.B1, banda2 - c.B2), pxc(xm - 12 * z), int(SW), altoMedio, filaDeFranja(altoMedio));
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
   // of them is carried under it.
