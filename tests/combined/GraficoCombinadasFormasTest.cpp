@@ -1139,6 +1139,19 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // A leader as it is drawn: from its bar to the label's left end at mid-height. Short of that
         // end it may pass through the value's leading blank, never through its figures.
         const QPointF fin(e.colocado.x(), RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
+        // A line from `desde` to `hasta` strikes another label: through its box, or, where that is a
+        // transverse value, within a pixel and a half of one of its letters (through the blank over
+        // them it strikes none).
+        const auto tachaA = [&](QPointF desde, QPointF hasta, const EtiquetaColocada& otra) {
+          if (std::find(bandas.begin(), bandas.end(), &otra) != bandas.end()) {
+            MedirTexto(sup, otra.texto, 8, z);
+            return LineaCercaDeLetras(LetrasTexto(sup, otra.texto, otra.caja.topLeft()), desde, hasta, 1.5);
+          }
+          const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
+          for (double d = 0; d + 1.5 < largo; d += 0.25)
+            if (QRectF(otra.caja).contains(desde + (hasta - desde) * (d / largo))) return true;
+          return false;
+        };
         const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
         for (const QPointF& lider : transversales[k].lideres) {
           const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
@@ -1152,9 +1165,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           // down into the section.
           for (const EtiquetaColocada& otra : sup.Etiquetas()) {
             const bool deHorario = std::find(puestas.begin(), puestas.end(), &otra) != puestas.end();
-            bool tachada = false;
-            for (double d = 0; (k < 2 || deHorario) && &otra != &e && d + 1.5 < largo && !tachada; d += 0.25)
-              tachada = QRectF(otra.caja).contains(desde + (fin - desde) * (d / largo));
+            const bool tachada = (k < 2 || deHorario) && &otra != &e && tachaA(desde, fin, otra);
             EXPECT_FALSE(tachada) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through "
                                   << otra.texto.toStdString();
           }
@@ -1179,9 +1190,15 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         std::vector<const EtiquetaColocada*> antes = deLaCadena;
         antes.push_back(bandas[2]);
         if (k == 1) antes.push_back(bandas[0]);
-        for (const EtiquetaColocada* l : antes)
-          for (double d = 0; d <= 1 && libre; d += 0.002)
-            libre = !sitio.intersects(l->caja) && !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);
+        for (const EtiquetaColocada* l : antes) {
+          libre = libre && !sitio.intersects(l->caja);
+          if (l == bandas[0]) {
+            libre = libre && !tachaA(barra, extremo, *l);  // its leader over column 1's value's letters
+          } else {
+            for (double d = 0; d <= 1 && libre; d += 0.002)
+              libre = !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);
+          }
+        }
         if (libre) {
           EXPECT_TRUE(std::abs(e.pedido.x() - sitio.left()) <= 2 && std::abs(e.pedido.y() - sitio.top()) <= 1)
               << donde << ": asked off its free place at " << sitio.left() << ", " << sitio.top();

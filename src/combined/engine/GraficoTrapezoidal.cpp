@@ -609,11 +609,19 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // transverse values and their leaders.
   v.Colocar();
   // The boxes a band's value and its leader keep off: the chain's values, then each transverse value
-  // as it is placed.
-  std::vector<QRectF> ajenas;
+  // as it is placed, with its letters (see `choca`).
+  struct Ajena {
+    QRectF caja;
+    std::vector<QRectF> letras;
+  };
+  std::vector<Ajena> ajenas;
   const std::vector<EtiquetaColocada>& puestas = sup.Etiquetas();
   for (size_t k = puestas.size() - std::min(puestas.size(), marcas.size() - 1); k < puestas.size(); ++k)
-    ajenas.emplace_back(puestas[k].caja);
+    ajenas.push_back({QRectF(puestas[k].caja), {}});
+  const auto transversalPuesta = [&](const EtiquetaColocada& e) {
+    v.Medir(sup, e.texto);
+    ajenas.push_back({QRectF(e.caja), LetrasTexto(sup, e.texto, e.caja.topLeft())});
+  };
 
   // The value between the bands goes first, and its two leaders stay where it is put for the bands'
   // values that follow: a leader drawn through a value would strike it out. It takes the nearest
@@ -680,7 +688,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   if (!puestas.empty() && puestas.back().texto == medio) {
     // A leader that no place in the zone kept clear of the labels already there (a schedule's value
     // slid down into the section across its path) is no obstacle of theirs.
-    ajenas.emplace_back(puestas.back().caja);
+    transversalPuesta(puestas.back());
     for (const QLineF& linea : lideresMedios(puestas.back().caja)) {
       const ObstaculoEtiqueta tramo{linea, 1};
       if (std::none_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(tramo, e.caja); }))
@@ -689,15 +697,28 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   }
 
   // A value (its box, and its leader from `barra` to its left end at mid-height) that meets one of
-  // the boxes it keeps off.
-  const auto choca = [&](const QRectF& caja, QPointF barra) {
+  // the boxes it keeps off. At its own place its leader may pass through a transverse value's box
+  // where it keeps clear of every letter there, through the blank above them: a value pushed off
+  // its place for that would stand off its bar for nothing. Moved anyway, it keeps its leader off
+  // the whole box.
+  const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
     const QPointF fin(caja.left(), caja.top() + caja.height() / 2.0);
     const double largo = QLineF(barra, fin).length();
-    for (const QRectF& otra : ajenas) {
-      const QRectF de = otra.adjusted(-1, -1, 1, 1);  // the pixel either way the value is rounded to
-      if (caja.intersects(de)) return true;
+    const auto enElLider = [&](const QRectF& r) {
       for (double d = 0; d <= largo; d += 0.5)
-        if (de.contains(barra + (fin - barra) * (largo > 0 ? d / largo : 0.0))) return true;
+        if (r.contains(barra + (fin - barra) * (largo > 0 ? d / largo : 0.0))) return true;
+      return false;
+    };
+    for (const Ajena& otra : ajenas) {
+      // The pixel either way the value is rounded to.
+      const QRectF de = otra.caja.adjusted(-1, -1, 1, 1);
+      if (caja.intersects(de)) return true;
+      if (!enSuSitio || otra.letras.empty()) {
+        if (enElLider(de)) return true;
+      } else {
+        // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
+        if (LineaCercaDeLetras(otra.letras, barra, fin, 1.5)) return true;
+      }
     }
     return false;
   };
@@ -707,14 +728,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // far as it must to clear them, at most to above the chain's values.
   const auto lugarDeFranja = [&](double x, double ancho, double alto, QPointF barra, double desde, double hasta) {
     const QRectF pedida(x, Yd(H / 2.0 + 4.9) - alto, ancho, alto);
-    if (!choca(pedida, barra)) return pedida.topLeft();
+    if (!choca(pedida, barra, true)) return pedida.topLeft();
     const double encima = std::min(pedida.top(), filaDeFranja(alto) - alto);
     for (double dx = 1; dx <= ancho; ++dx)
       for (double paso : {dx, -dx})
-        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !choca(pedida.translated(paso, 0), barra))
+        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !choca(pedida.translated(paso, 0), barra, false))
           return pedida.translated(paso, 0).topLeft();
     double arriba = pedida.top() - 1;
-    while (arriba > encima && choca(pedida.translated(0, arriba - pedida.top()), barra)) --arriba;
+    while (arriba > encima && choca(pedida.translated(0, arriba - pedida.top()), barra, false)) --arriba;
     return QPointF(x, std::max(encima, arriba));
   };
   // On its own row a band's value may stand over any of the band chain's guides and the tops of its
@@ -744,7 +765,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     rotuloDeFranja(todasLasGuias, zona);
     // Placed one by one, so that the next band's value and its leader keep off this one.
     v.Colocar();
-    if (!puestas.empty() && puestas.back().texto == valor) ajenas.emplace_back(puestas.back().caja);
+    if (!puestas.empty() && puestas.back().texto == valor) transversalPuesta(puestas.back());
   }
 
   // The title and the view's name under it, one block, placed after the bands' values so that none

@@ -65,6 +65,29 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
   return t.mapRect(QRect(0, 0, ancho, alto));
 }
 
+std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& texto, QPointF esquina) {
+  const QFontMetricsF fm(superficie.Font());
+  const QString visible = TextoVisible(texto);
+  std::vector<QRectF> letras;
+  for (qsizetype i = 0; i < visible.size(); ++i) {
+    const QRectF tinta = fm.tightBoundingRect(visible.mid(i, 1));
+    if (!tinta.isEmpty())
+      letras.push_back(tinta.translated(esquina.x() + fm.horizontalAdvance(visible.left(i)), esquina.y() + fm.ascent()));
+  }
+  return letras;
+}
+
+bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia) {
+  const double largo = QLineF(desde, hasta).length();
+  for (double d = 0; d <= largo; d += 0.25) {
+    const QPointF p = desde + (hasta - desde) * (largo > 0 ? d / largo : 0.0);
+    for (const QRectF& l : letras)
+      if (std::hypot(std::max({l.left() - p.x(), 0.0, p.x() - l.right()}), std::max({l.top() - p.y(), 0.0, p.y() - l.bottom()})) < distancia)
+        return true;
+  }
+  return false;
+}
+
 namespace {
 
 // True when no placed label overlaps the box or comes nearer it than the air of either: the

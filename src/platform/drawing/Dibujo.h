@@ -33,6 +33,15 @@ void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, dou
 // Box of a text as TextoRotado draws it at (x, y) in the surface's font, in drawing pixels.
 QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo);
 
+// The ink of each letter of a one-line text, unrotated, as TextoRotado draws it with its box's top
+// left at `esquina` in the surface's font: a line through the box that meets none of them runs
+// through its blanks (the leading spaces, the air above and below the letters) and strikes nothing.
+std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& texto, QPointF esquina);
+
+// True where the line from `desde` to `hasta` comes nearer than `distancia` pixels to one of
+// `letras` (LetrasTexto).
+bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia);
+
 // Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
 // labels placed before it (each keeping its own air and the new label's) and of the registered
 // obstacles; otherwise at the nearest free place,
