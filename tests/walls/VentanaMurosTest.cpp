@@ -1309,15 +1309,17 @@ TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
 }
 
 // The pressure views of the sample walls and wider ones in the 800-pixel window (its drawing 204
-// px wide) and on bare 204- and 229-pixel drawings. A force's value the fitted drawing leaves
-// wholly off it is brought beside its own arrow after every other label: each label the drawing
-// puts on it keeps its place, and each value brought in stands wholly on the drawing, nearer its
-// own arrow (the box the view drew it in) than any other, on no arrow and crossed by no line but its
-// own diagram's. A value whose arrow is wholly off (the surcharge thrust's and the seismic
+// px wide) and on bare 204-, 229- and 300-pixel drawings. A force's value the fitted drawing leaves
+// not wholly on it (wholly off, or cut by its edge) is brought beside its own arrow after every
+// other label: each label the drawing puts on it keeps its place, and each value brought in stands
+// wholly on the drawing, nearer its own arrow (the box the view drew it in) than any other, on no
+// arrow and crossed by no line but its own diagram's, and the piece of it the edge cut is wiped
+// from its first place. A value whose arrow is wholly off (the surcharge thrust's and the seismic
 // increment's, whose diagram steps aside past the edge), or with no such place beside its arrow
 // (MC-1's "4.329 tf" where the toe's values and point 1 take the room), stays where the fitting
 // put it. Where only the drawing's very edge is free (MC-1's "4.329 tf" at 204 px and in the
-// seismic window), the value stands flush on it.
+// seismic window), the value stands flush on it. At 300 px the values of the earth's thrust and of
+// the passive pressure stand cut by the edge.
 TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-fuera")));
   ASSERT_FALSE(archivo.isEmpty());
@@ -1349,6 +1351,7 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   // friction's value take the rest. It stays off.
   QStringList sinLugar;
   for (const char* vista : {"MC-1, type 2, seismic in the window", "MC-1, type 2, seismic at 204 px",
+                            "MC-1, type 2, seismic at 229 px",
                             "MC-1, C 4, static at 204 px", "MC-1, C 4, static at 229 px",
                             "MC-1, C 4, seismic at 204 px", "MC-1, C 4, seismic at 229 px",
                             "MC-1, C 3 and H 6, static at 204 px", "MC-1, C 3 and H 6, seismic at 204 px"})
@@ -1368,8 +1371,11 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
     std::vector<EtiquetaColocada> etiquetas;
     std::vector<ObstaculoEtiqueta> obstaculos;
     std::vector<FlechaDeFuerzaMuro> flechas;
+    QImage imagen;
   };
-  const auto copia = [](const Superficie& s) { return Dibujo{s.Etiquetas(), s.Obstaculos(), FlechasDelEmpujeMuro()}; };
+  const auto copia = [](Superficie& s) {
+    return Dibujo{s.Etiquetas(), s.Obstaculos(), FlechasDelEmpujeMuro(), s.Imagen().copy()};
+  };
   // The values whose diagram steps aside beside the earth's thrust: the surcharge's, the increment's.
   QStringList aUnLado;
   int fueraAntes = 0, fueraDespues = 0, traidos = 0;
@@ -1393,13 +1399,13 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
       const std::string valor = "\"" + e.texto.toStdString() + "\" at " + std::to_string(e.caja.x()) + ", " +
                                 std::to_string(e.caja.y());
       ASSERT_EQ(a.texto, e.texto);
-      const bool fuera = !lienzo.intersects(a.caja), esValor = flechaDe[k] != SIZE_MAX;
+      const bool fuera = !lienzo.contains(a.caja), esValor = flechaDe[k] != SIZE_MAX;
       if (esValor && fuera) ++fueraAntes;
       if (!(esValor && fuera)) {
         EXPECT_EQ(a.caja, e.caja) << valor << " moved from " << a.caja.x() << ", " << a.caja.y();
         continue;
       }
-      if (!lienzo.intersects(e.caja)) {
+      if (!lienzo.contains(e.caja)) {
         ++fueraDespues;
         // With no part of its arrow on the drawing, nothing there reads as its: it stays off.
         if (!lienzo.intersects(d.flechas[flechaDe[k]].flecha)) {
@@ -1413,6 +1419,12 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
       }
       ++traidos;
       EXPECT_TRUE(lienzo.contains(e.caja)) << valor << " partly off the drawing";
+      // What the edge left of it where it stood no longer shows there.
+      const QRect trozo = a.caja & lienzo;
+      if (!trozo.isEmpty() && !trozo.intersects(CajaConAire(e))) {
+        EXPECT_NE(llano.imagen.copy(trozo), d.imagen.copy(trozo)) << valor << " left a piece at " << a.caja.x() << ", "
+                                                                  << a.caja.y();
+      }
       const QRect suya = d.flechas[flechaDe[k]].flecha & lienzo;
       const double cerca = separacion(e.caja, suya);
       for (size_t j = 0; j < d.flechas.size(); ++j) {
@@ -1469,7 +1481,7 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
       const Dibujo nuevo = pulsar(true, msNuevo);
       const QSize ventana(w.Picture1->Dibujo().ScaleWidth(), w.Picture1->Dibujo().ScaleHeight());
       revisar(llano, nuevo, ventana, vista + " in the window");
-      for (const int ancho : {204, 229}) {
+      for (const int ancho : {204, 229, 300}) {
         const auto dibujar = [&](bool traer) {
           ValoresFueraJuntoASusFlechas = traer;
           Superficie s(ancho, 657);
@@ -1483,7 +1495,7 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   }
   ValoresFueraJuntoASusFlechas = true;
   FactorZoom = 1;
-  std::cout << "values wholly off: " << fueraAntes << " -> " << fueraDespues << ", brought in " << traidos
+  std::cout << "values not wholly on: " << fueraAntes << " -> " << fueraDespues << ", brought in " << traidos
             << "; window clicks " << msLlano << " ms plain, " << msNuevo << " ms with values brought in\n"
             << "arrow off the drawing:\n" << sinFlecha.join('\n').toStdString() << "\nno clear place:\n"
             << quedan.join('\n').toStdString() << "\n";

@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include <QPainter>
+
 #include "platform/drawing/Dibujo.h"
 
 namespace cimbra {
@@ -88,6 +90,27 @@ void EtiquetasPendientes::DeLaFlecha(std::vector<QLineF> propias) {
   pendientes_.back().propias = std::move(propias);
 }
 
+namespace {
+
+// The value `etiqueta` does not stand wholly on the surface while some of its arrow, `flecha`, is
+// on it: cut by the edge, it reads as another number or as none.
+bool FueraJuntoASuFlecha(const Superficie& sup, size_t etiqueta, const QRect& flecha) {
+  const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
+  return !lienzo.contains(sup.Etiquetas()[etiqueta].caja) && lienzo.intersects(flecha);
+}
+
+// The picture as drawn so far, read without ending its painter (which keeps the pen and brush the
+// drawing set).
+const QImage& Pintado(Superficie& sup) { return *static_cast<const QImage*>(sup.Pintor().device()); }
+
+// The device pixels of the surface a label's box (with a pixel round it for the glyphs' edges) covers.
+QRect PixelesDe(Superficie& sup, const QRect& caja) {
+  const int r = sup.Resolucion();
+  return QRect(caja.topLeft() * r, caja.size() * r).adjusted(-r, -r, r, r) & Pintado(sup).rect();
+}
+
+}  // namespace
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -99,13 +122,22 @@ void EtiquetasPendientes::Colocar() {
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
     const size_t antes = sup_.Etiquetas().size();
+    // Where the values cut by the edge will move, the picture as it was under them is kept.
+    const QImage previo = traer_ && p.flecha < flechas_.size() && !sup_.Vacia() ? Pintado(sup_).copy() : QImage();
     const QPoint puesto =
         !p.debajo.isEmpty() ? ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea)
         : p.leyenda         ? ColocarLeyenda(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
                             : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera,
                                               p.sobreLineasEnZona);
     sup_.FijarForeColor(texto);
-    if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) valores_.emplace_back(antes, p);
+    if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
+      valores_.emplace_back(antes, p);
+      if (!previo.isNull() && FueraJuntoASuFlecha(sup_, antes, flechas_[p.flecha])) {
+        Pendiente& v = valores_.back().second;
+        v.pixelesDebajo = PixelesDe(sup_, sup_.Etiquetas()[antes].caja);
+        if (!v.pixelesDebajo.isEmpty()) v.debajoDelValor = previo.copy(v.pixelesDebajo);
+      }
+    }
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
   }
   sup_.FijarFont(fuente);
@@ -113,16 +145,6 @@ void EtiquetasPendientes::Colocar() {
   sup_.FijarFontSize(8);
   pendientes_.clear();
 }
-
-namespace {
-
-// The value `etiqueta` stands wholly off the surface while some of its arrow, `flecha`, is on it.
-bool FueraJuntoASuFlecha(const Superficie& sup, size_t etiqueta, const QRect& flecha) {
-  const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
-  return !lienzo.intersects(sup.Etiquetas()[etiqueta].caja) && lienzo.intersects(flecha);
-}
-
-}  // namespace
 
 size_t EtiquetasPendientes::ValoresFuera() const {
   return std::count_if(valores_.begin(), valores_.end(),
@@ -137,7 +159,21 @@ size_t EtiquetasPendientes::TraerValoresJuntoASusFlechas() {
     if (!FueraJuntoASuFlecha(sup_, etiqueta, flechas_[p.flecha])) continue;
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
-    if (!TraerJuntoASuFlecha(sup_, etiqueta, flechas_, p.flecha, p.propias)) ++fuera;
+    // The part of it on the surface is wiped first, and written again where it finds no place.
+    const auto cubrir = [&](const QImage& imagen) {
+      QPainter& pintor = sup_.Pintor();
+      pintor.save();
+      pintor.resetTransform();
+      pintor.setCompositionMode(QPainter::CompositionMode_Source);
+      pintor.drawImage(p.pixelesDebajo.topLeft(), imagen);
+      pintor.restore();
+    };
+    const QImage escrito = p.debajoDelValor.isNull() ? QImage() : Pintado(sup_).copy(p.pixelesDebajo);
+    if (!escrito.isNull()) cubrir(p.debajoDelValor);
+    if (!TraerJuntoASuFlecha(sup_, etiqueta, flechas_, p.flecha, p.propias)) {
+      ++fuera;
+      if (!escrito.isNull()) cubrir(escrito);
+    }
     sup_.FijarForeColor(texto);
   }
   sup_.FijarFont(fuente);

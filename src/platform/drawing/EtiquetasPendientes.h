@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QLineF>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -81,8 +82,12 @@ class EtiquetasPendientes {
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
   // leaves the font as found but at 8 points and not underlined, and the list empty.
   void Colocar();
-  // How many arrows' values placed so far stand wholly off the surface with some of their arrow on it.
+  // How many arrows' values placed so far stand not wholly on the surface (wholly off it, or cut
+  // by its edge) with some of their arrow on it.
   size_t ValoresFuera() const;
+  // The values placed from now on that the surface's edge cuts keep the picture under them, for
+  // TraerValoresJuntoASusFlechas to wipe them off where they move.
+  void GuardarDebajoDeLosValores() { traer_ = true; }
   // Moves each of those beside its arrow (TraerJuntoASuFlecha), after every other label, so that
   // none moves for it; returns how many stay off for want of a clear place there. A value whose
   // arrow is wholly off the surface stays with it.
@@ -108,6 +113,9 @@ class EtiquetasPendientes {
     std::vector<LineaBloque> bloque = {};  // a block's lines, each in its own font, placed as one
     size_t flecha = SIZE_MAX;              // the arrow it is the value of, in `flechas_`
     std::vector<QLineF> propias = {};
+    // While values cut by the edge are moved, the picture under such a one's first place.
+    QImage debajoDelValor = {};
+    QRect pixelesDebajo = {};
   };
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
@@ -115,6 +123,7 @@ class EtiquetasPendientes {
   double z_;
   std::vector<Pendiente> pendientes_;
   std::vector<QRect> flechas_;
+  bool traer_ = false;
   // The arrows' values placed so far, each with its place in the surface's labels.
   std::vector<std::pair<size_t, Pendiente>> valores_;
 };

@@ -79,7 +79,7 @@ bool valoresAntesDelBloque = false;
 size_t etiquetasAntesDelBloque = 0, etiquetasDelBloque = 0;
 // The force arrows of the pressure view drawn last, each with its value.
 std::vector<FlechaDeFuerzaMuro> flechasEmpujeMuro;
-// How many force values the pressure view drawn last left wholly off the surface with some of
+// How many force values the pressure view drawn last left not wholly on the surface with some of
 // their arrow on it; while `traerValoresMuro`, it moves those it can beside their arrows once
 // every other label is placed.
 size_t valoresFueraMuro = 0;
@@ -140,6 +140,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.pendientes.emplace(sup, m.z);
+  if (traerValoresMuro) m.pendientes->GuardarDebajoDeLosValores();
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
   m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY + corrimientoVerticalMuro);
   return true;
@@ -1050,8 +1051,9 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
       }
     }
   }
-  // A force's value the fitted drawing leaves wholly off the surface is drawn once more as it
-  // stands, that value then moved beside its arrow after every other label, so that none moves.
+  // A force's value the fitted drawing leaves wholly off the surface, or cut by its edge, is drawn
+  // once more as it stands, that value then wiped and moved beside its arrow after every other
+  // label, so that none moves.
   if (valoresFueraMuro > 0 && ValoresFueraJuntoASusFlechas) {
     traerValoresMuro = true;
     valoresAntesDelBloque = dentroUltimo && valoresAntesUltimo;
