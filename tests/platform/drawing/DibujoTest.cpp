@@ -894,3 +894,45 @@ TEST_F(Dibujo, LasPiezasDeUnaCadenaSumanSuLargoImpreso) {
 
 }  // namespace
 
+
+// The ink of a value's letters as the drawing draws them, on the screen and at print resolution:
+// every dark pixel lies on one of its letters' boxes (a leader judged clear of them strikes no
+// figure), and a line through the blank over the letters, or through the leading blanks, meets
+// none, where one through the figures does.
+TEST_F(Dibujo, LetrasDeUnTextoDondeSeDibujanSusFiguras) {
+  for (const int resolucion : {1, 4})
+    for (const double puntos : {8.0, 10.0})
+      for (const QString& texto : {QStringLiteral(" 41.74 cm2/metro"), QStringLiteral("ÁÉ jgpq 0.50")}) {
+        SCOPED_TRACE(texto.toStdString() + " at " + std::to_string(puntos) + " pt, resolution " +
+                     std::to_string(resolucion));
+        Superficie s(260, 60);
+        s.FijarResolucion(resolucion);
+        s.FijarFontSize(puntos);
+        const QRect caja = CajaTexto(s, texto, 10, 20, 0);
+        TextoRotado(s, texto, 10, 20, 0);
+        const std::vector<QRectF> letras = LetrasTexto(s, texto, caja.topLeft());
+        ASSERT_FALSE(letras.empty());
+        const QImage& im = s.Imagen();
+        int oscuros = 0;
+        for (int y = 0; y < im.height(); ++y)
+          for (int x = 0; x < im.width(); ++x) {
+            if (qGray(im.pixel(x, y)) >= 128) continue;
+            ++oscuros;
+            const QPointF centro((x + 0.5) / resolucion, (y + 0.5) / resolucion);
+            EXPECT_TRUE(LineaCercaDeLetras(letras, centro, centro, 0.75)) << "dark pixel at " << x << ", " << y;
+          }
+        EXPECT_GT(oscuros, 20);
+        double arriba = caja.bottom();
+        for (const QRectF& l : letras) arriba = std::min(arriba, l.top());
+        if (arriba - caja.top() >= 2) {
+          EXPECT_FALSE(LineaCercaDeLetras(letras, QPointF(caja.left(), caja.top() + 0.5),
+                                          QPointF(caja.right(), caja.top() + 0.5), 0.25)) << "over the letters";
+        }
+        const double medio = (caja.top() + caja.bottom()) / 2.0;
+        EXPECT_TRUE(LineaCercaDeLetras(letras, QPointF(caja.left(), medio), QPointF(caja.right(), medio), 0.25));
+        if (texto.startsWith(QLatin1Char(' '))) {
+          EXPECT_FALSE(LineaCercaDeLetras(letras, QPointF(caja.left() + 1, caja.top()),
+                                          QPointF(caja.left() + 1, caja.bottom()), 0.25)) << "through the leading blank";
+        }
+      }
+}
