@@ -702,13 +702,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // its place for that would stand off its bar for nothing. Moved anyway, it keeps its leader off
   // the whole box.
   const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
-    const QPointF fin(caja.left(), caja.top() + caja.height() / 2.0);
-    const double largo = QLineF(barra, fin).length();
-    const auto enElLider = [&](const QRectF& r) {
-      for (double d = 0; d <= largo; d += 0.5)
-        if (r.contains(barra + (fin - barra) * (largo > 0 ? d / largo : 0.0))) return true;
-      return false;
-    };
+    const QLineF lider(barra, QPointF(caja.left(), caja.top() + caja.height() / 2.0));
+    const auto enElLider = [&](const QRectF& r) { return TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom()); };
     for (const Ajena& otra : ajenas) {
       // The pixel either way the value is rounded to.
       const QRectF de = otra.caja.adjusted(-1, -1, 1, 1);
@@ -717,7 +712,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         if (enElLider(de)) return true;
       } else {
         // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
-        if (LineaCercaDeLetras(otra.letras, barra, fin, 1.5)) return true;
+        if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5)) return true;
       }
     }
     return false;

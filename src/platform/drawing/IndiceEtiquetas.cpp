@@ -37,13 +37,8 @@ QRect CajaConAire(const QRect& caja, double angulo) {
 
 QRect CajaConAire(const EtiquetaColocada& e) { return CajaConAire(e.caja, e.angulo); }
 
-bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
-  const double media = MediaObstaculo(o);
-  // The box as the pixels it covers, grown by that; the segment's centre line must enter it
-  // strictly (touching an edge is not crossing).
-  const double x0 = caja.left() - media, x1 = caja.right() + 1 + media;
-  const double y0 = caja.top() - media, y1 = caja.bottom() + 1 + media;
-  const QPointF a = o.linea.p1(), b = o.linea.p2();
+bool TramoEntra(const QLineF& linea, double x0, double x1, double y0, double y1) {
+  const QPointF a = linea.p1(), b = linea.p2();
   double t0 = 0.0, t1 = 1.0;
   const double dx = b.x() - a.x(), dy = b.y() - a.y();
   const double p[4] = {-dx, dx, -dy, dy};
@@ -59,6 +54,12 @@ bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
     if (t0 >= t1) return false;
   }
   return t1 - t0 > 1e-9;
+}
+
+bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
+  const double media = MediaObstaculo(o);
+  // The box as the pixels it covers, grown by that.
+  return TramoEntra(o.linea, caja.left() - media, caja.right() + 1 + media, caja.top() - media, caja.bottom() + 1 + media);
 }
 
 IndiceEtiquetas::IndiceEtiquetas(const Superficie& superficie)

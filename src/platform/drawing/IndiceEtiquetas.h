@@ -23,6 +23,9 @@ QRect CajaConAire(const EtiquetaColocada& e);
 
 // True when the segment, thickened to its pen width and a pixel of air, reaches inside the box.
 bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja);
+// True when the segment's centre line enters the box from x0 to x1 and y0 to y1 strictly (touching
+// an edge is not entering).
+bool TramoEntra(const QLineF& linea, double x0, double x1, double y0, double y1);
 
 class IndiceEtiquetas {
  public:
