@@ -1057,12 +1057,10 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   if (valoresFueraMuro > 0 && ValoresFueraJuntoASusFlechas) {
     traerValoresMuro = true;
     valoresAntesDelBloque = dentroUltimo && valoresAntesUltimo;
-    if (dentroUltimo) {
-      const EtiquetasHaciaDentro dentro(leyendas);
-      dibujar();
-    } else {
-      dibujar();
-    }
+    std::optional<EtiquetasHaciaDentro> dentro;
+    if (dentroUltimo) dentro.emplace(leyendas);
+    dibujar();
+    dentro.reset();
     valoresAntesDelBloque = false;
     traerValoresMuro = false;
   }

@@ -25,8 +25,9 @@ struct FlechaDeFuerzaMuro {
   QString valor;
 };
 const std::vector<FlechaDeFuerzaMuro>& FlechasDelEmpujeMuro();
-// Whether a pressure view moves a force's value its fit leaves wholly off the drawing beside its
-// arrow (once every other label is placed); on unless a check compares the drawing without it.
+// Whether a pressure view moves a force's value its fit leaves off the drawing, or cut by its edge,
+// beside its arrow (once every other label is placed); on unless a check compares the drawing
+// without it.
 extern bool ValoresFueraJuntoASusFlechas;
 
 }  // namespace cimbra
