@@ -1314,12 +1314,12 @@ TEST_F(VentanaMuros, BloqueDelTituloDelMuroDeGravedadEnSuSitio) {
 // other label: each label the drawing puts on it keeps its place, and each value brought in stands
 // wholly on the drawing, nearer its own arrow (the box the view drew it in) than any other, on no
 // arrow and crossed by no line but its own diagram's, and the piece of it the edge cut is wiped
-// from its first place. A value whose arrow is wholly off (the surcharge thrust's and the seismic
-// increment's, whose diagram steps aside past the edge), or with no such place beside its arrow
-// (MC-1's "4.329 tf" where the toe's values and point 1 take the room), stays where the fitting
-// put it. Where only the drawing's very edge is free (MC-1's "4.329 tf" at 204 px and in the
-// seismic window), the value stands flush on it. At 300 px the values of the earth's thrust and of
-// the passive pressure stand cut by the edge.
+// from its first place, to the pixel and nothing else with it. A value whose arrow is wholly off
+// (the surcharge thrust's and the seismic increment's, whose diagram steps aside past the edge),
+// or with no such place beside its arrow (MC-1's "4.329 tf" where the toe's values and point 1
+// take the room), stays where the fitting put it. Where only the drawing's very edge is free
+// (MC-1's "4.329 tf" at 204 px and in the seismic window), the value stands flush on it. At 300 px
+// the values of the earth's thrust and of the passive pressure stand cut by the edge.
 TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-fuera")));
   ASSERT_FALSE(archivo.isEmpty());
@@ -1376,6 +1376,37 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   const auto copia = [](Superficie& s) {
     return Dibujo{s.Etiquetas(), s.Obstaculos(), FlechasDelEmpujeMuro(), s.Imagen().copy()};
   };
+  // Where the value `a` of the drawing `llano` stood before it was brought in (its box and a pixel
+  // round it, on the drawing, outside `nueva`), the drawing `traido` holds what lay under it: the
+  // value written there again in its letters gives `llano` to the pixel. Empty when it does, else
+  // how many pixels differ and the first.
+  const auto restoDelValor = [](const QImage& llano, const QImage& traido, const EtiquetaColocada& a,
+                                const QRect& nueva) -> std::string {
+    if (llano.size() != traido.size()) return "pictures of different sizes";
+    Superficie s;
+    s.FijarImagen(traido);
+    s.FijarFontName(QStringLiteral("Tahoma"));
+    int px = 1;
+    for (; px < 40; ++px) {
+      s.FijarFontSize(px * 72.0 / 96.0);
+      if (CajaTexto(s, a.texto, a.colocado.x(), a.colocado.y(), a.angulo) == a.caja) break;
+    }
+    if (px == 40) return "no size of its letters gives its box";
+    s.FijarForeColor(ColorRGB(0x80000012u));  // the button-text colour the views write values in
+    TextoRotado(s, a.texto, a.colocado.x(), a.colocado.y(), a.angulo);
+    const QImage& escrito = s.Imagen();
+    const QRect rima = a.caja.adjusted(-1, -1, 1, 1) & llano.rect();
+    int distintos = 0;
+    QPoint primero;
+    for (int y = rima.top(); y <= rima.bottom(); ++y)
+      for (int x = rima.left(); x <= rima.right(); ++x)
+        if (!nueva.contains(x, y) && (escrito.pixel(x, y) & 0xFFFFFF) != (llano.pixel(x, y) & 0xFFFFFF) &&
+            distintos++ == 0)
+          primero = QPoint(x, y);
+    if (distintos == 0) return {};
+    return std::to_string(distintos) + " pixels differ from the drawing under it, first at " +
+           std::to_string(primero.x()) + ", " + std::to_string(primero.y());
+  };
   // The values whose diagram steps aside beside the earth's thrust: the surcharge's, the increment's.
   QStringList aUnLado;
   int fueraAntes = 0, fueraDespues = 0, traidos = 0;
@@ -1419,11 +1450,10 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
       }
       ++traidos;
       EXPECT_TRUE(lienzo.contains(e.caja)) << valor << " partly off the drawing";
-      // What the edge left of it where it stood no longer shows there.
-      const QRect trozo = a.caja & lienzo;
-      if (!trozo.isEmpty() && !trozo.intersects(CajaConAire(e))) {
-        EXPECT_NE(llano.imagen.copy(trozo), d.imagen.copy(trozo)) << valor << " left a piece at " << a.caja.x() << ", "
-                                                                  << a.caja.y();
+      // What the edge left of it where it stood no longer shows there, and nothing else there changed.
+      if (a.caja.intersects(lienzo)) {
+        const std::string resto = restoDelValor(llano.imagen, d.imagen, a, e.caja.adjusted(-1, -1, 1, 1));
+        EXPECT_TRUE(resto.empty()) << valor << " left a piece at " << a.caja.x() << ", " << a.caja.y() << ": " << resto;
       }
       const QRect suya = d.flechas[flechaDe[k]].flecha & lienzo;
       const double cerca = separacion(e.caja, suya);
