@@ -1348,7 +1348,7 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
   // The passive pressure's value with no clear place beside the part of its arrow on the drawing:
   // between the drawing's edge and the toe tip there is less room than the value is wide, and over
   // and under the arrow the bubble of point 1, the base pressure's value left of the toe or the
-  // friction's value take the rest. It stays off.
+  // friction's value take the rest. It stays off, and the piece of it the edge cut is wiped.
   QStringList sinLugar;
   for (const char* vista : {"MC-1, type 2, seismic in the window", "MC-1, type 2, seismic at 204 px",
                             "MC-1, type 2, seismic at 229 px",
@@ -1446,6 +1446,11 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
         }
         quedan << QString::fromStdString(donde) + ": " + e.texto;
         EXPECT_TRUE(sinLugar.contains(quedan.back())) << valor << " left off the drawing";
+        // Nor does a piece of it show by the edge, where it would read as another number or as none.
+        if (a.caja.intersects(lienzo)) {
+          const std::string resto = restoDelValor(llano.imagen, d.imagen, a, QRect());
+          EXPECT_TRUE(resto.empty()) << valor << " shows a piece by the edge: " << resto;
+        }
         continue;
       }
       ++traidos;

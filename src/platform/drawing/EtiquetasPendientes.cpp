@@ -155,25 +155,38 @@ size_t EtiquetasPendientes::TraerValoresJuntoASusFlechas() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
   size_t fuera = 0;
+  // The labels this pass has written, after every picture kept under a value.
+  std::vector<size_t> traidas;
   for (const auto& [etiqueta, p] : valores_) {
     if (!FueraJuntoASuFlecha(sup_, etiqueta, flechas_[p.flecha])) continue;
     FijarFuente(p);
     if (p.color != 0 || p.fuente) sup_.FijarForeColor(p.color);
-    // The part of it on the surface is wiped first, and written again where it finds no place.
-    const auto cubrir = [&](const QImage& imagen) {
+    // The part of it on the surface is wiped, whether it moves or finds no place: a piece of it by
+    // the edge reads as another number, or as none.
+    if (!p.debajoDelValor.isNull()) {
+      QImage limpio = p.debajoDelValor;
+      {
+        // A label written over it since keeps its pixels: one placed later without a clear place,
+        // or one this pass has moved there.
+        QPainter encima(&limpio);
+        encima.setCompositionMode(QPainter::CompositionMode_Source);
+        const std::vector<EtiquetaColocada>& etiquetas = sup_.Etiquetas();
+        for (size_t i = 0; i < etiquetas.size(); ++i) {
+          const bool despues = i > etiqueta || std::find(traidas.begin(), traidas.end(), i) != traidas.end();
+          if (!despues) continue;
+          const QRect suya = PixelesDe(sup_, etiquetas[i].caja) & p.pixelesDebajo;
+          if (!suya.isEmpty()) encima.drawImage(suya.topLeft() - p.pixelesDebajo.topLeft(), Pintado(sup_), suya);
+        }
+      }
       QPainter& pintor = sup_.Pintor();
       pintor.save();
       pintor.resetTransform();
       pintor.setCompositionMode(QPainter::CompositionMode_Source);
-      pintor.drawImage(p.pixelesDebajo.topLeft(), imagen);
+      pintor.drawImage(p.pixelesDebajo.topLeft(), limpio);
       pintor.restore();
-    };
-    const QImage escrito = p.debajoDelValor.isNull() ? QImage() : Pintado(sup_).copy(p.pixelesDebajo);
-    if (!escrito.isNull()) cubrir(p.debajoDelValor);
-    if (!TraerJuntoASuFlecha(sup_, etiqueta, flechas_, p.flecha, p.propias)) {
-      ++fuera;
-      if (!escrito.isNull()) cubrir(escrito);
     }
+    if (TraerJuntoASuFlecha(sup_, etiqueta, flechas_, p.flecha, p.propias)) traidas.push_back(etiqueta);
+    else ++fuera;
     sup_.FijarForeColor(texto);
   }
   sup_.FijarFont(fuente);

@@ -86,11 +86,12 @@ class EtiquetasPendientes {
   // by its edge) with some of their arrow on it.
   size_t ValoresFuera() const;
   // The values placed from now on that the surface's edge cuts keep the picture under them, for
-  // TraerValoresJuntoASusFlechas to wipe them off where they move.
+  // TraerValoresJuntoASusFlechas to wipe them off.
   void GuardarDebajoDeLosValores() { traer_ = true; }
   // Moves each of those beside its arrow (TraerJuntoASuFlecha), after every other label, so that
-  // none moves for it; returns how many stay off for want of a clear place there. A value whose
-  // arrow is wholly off the surface stays with it.
+  // none moves for it; returns how many stay off for want of a clear place there. The piece the
+  // edge left of one is wiped, whether it moves or stays off, but for the pixels of any label
+  // written over it since. A value whose arrow is wholly off the surface stays with it.
   size_t TraerValoresJuntoASusFlechas();
 
  private:

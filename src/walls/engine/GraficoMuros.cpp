@@ -1053,7 +1053,8 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   }
   // A force's value the fitted drawing leaves wholly off the surface, or cut by its edge, is drawn
   // once more as it stands, that value then wiped and moved beside its arrow after every other
-  // label, so that none moves.
+  // label, so that none moves; where none there is clear, the piece of it on the surface is only
+  // wiped.
   if (valoresFueraMuro > 0 && ValoresFueraJuntoASusFlechas) {
     traerValoresMuro = true;
     valoresAntesDelBloque = dentroUltimo && valoresAntesUltimo;

@@ -816,6 +816,72 @@ TEST_F(Dibujo, TraidasDentroSoloLasLeyendasCruzanElDibujo) {
   }
 }
 
+TEST_F(Dibujo, UnValorCortadoSeBorraSinBorrarLoEscritoDespuesSobreEl) {
+  // A force's value cut by the surface's left edge, its arrow on the surface, and a label written
+  // after it over its piece where it was asked (one that found no clear place). The value is wiped
+  // from its first place, and moves beside its arrow, or stays off where every other place is
+  // taken; the later label keeps its pixels either way (the wipe used to write back the picture
+  // from before the value over it).
+  const QString valor = QStringLiteral("4.329 tf"), despues = QStringLiteral("23.10");
+  const QRect flecha(0, 50, 61, 21);  // a level arrow, its tip at 60, 60 and its tail at the edge
+  for (const bool ocupado : {false, true}) {
+    const std::string que = ocupado ? "every other place taken" : "a place beside its arrow";
+    const auto dibujar = [&](Superficie& s, bool conValor, EtiquetasPendientes& p) {
+      s.FijarFontSize(8);
+      DibujarFlechas(s, 60, 60, false, true, false, false, RGB(247, 182, 131), 10, 3, 60);
+      const QRect pedida = CajaTexto(s, valor, -25, 34, 0);
+      const QRect tapa = CajaTexto(s, despues, 6, 38, 0);
+      if (ocupado)
+        for (int y = 0; y < s.ScaleHeight(); y += 12)
+          for (int x = 0; x < s.ScaleWidth(); x += 32) {
+            const QRect c(x, y, 30, 10);
+            if (!c.intersects(pedida.adjusted(-4, -4, 4, 4)) && !c.intersects(tapa.adjusted(-4, -4, 4, 4)))
+              s.AgregarEtiqueta({QStringLiteral("X"), c.topLeft(), c.topLeft(), 0, c});
+          }
+      p.GuardarDebajoDeLosValores();
+      p.Flecha(flecha);
+      if (conValor) {
+        p.TextoEn(valor, 8, pedida.topLeft());
+        p.DeLaFlecha();
+      }
+      p.Colocar();
+      TextoRotado(s, despues, tapa.left(), tapa.top(), 0);
+      s.AgregarEtiqueta({despues, tapa.topLeft(), tapa.topLeft(), 0, tapa, false});
+      return tapa;
+    };
+    Superficie llano(200, 120), s(200, 120);
+    EtiquetasPendientes sinValor(llano, 1), pendientes(s, 1);
+    dibujar(llano, false, sinValor);
+    const QRect tapa = dibujar(s, true, pendientes);
+    const size_t primero = s.Etiquetas().size() - 2;
+    ASSERT_EQ(s.Etiquetas()[primero].texto, valor) << que;
+    const QRect antes = s.Etiquetas()[primero].caja;
+    ASSERT_LT(antes.left(), 0) << que;
+    ASSERT_TRUE(antes.intersects(tapa)) << que << ": the later label is not over the value's piece";
+    const QImage escrito = s.Imagen().copy();
+    EXPECT_EQ(pendientes.TraerValoresJuntoASusFlechas(), ocupado ? 1u : 0u) << que;
+    const QRect ahora = s.Etiquetas()[primero].caja;
+    EXPECT_EQ(ahora != antes, !ocupado) << que << ": at " << ahora.x() << ", " << ahora.y();
+    const QImage &imagen = s.Imagen(), &sinElValor = llano.Imagen();
+    const QRect nueva = ahora != antes ? ahora.adjusted(-1, -1, 1, 1) : QRect();
+    int borrados = 0, restos = 0;
+    QPoint primerBorrado, primerResto;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) {
+        if (nueva.contains(x, y)) continue;
+        // The later label's letters as written; the value's piece elsewhere gone to the drawing under it.
+        if (tapa.contains(x, y) && imagen.pixel(x, y) != escrito.pixel(x, y) && borrados++ == 0) primerBorrado = {x, y};
+        if (!tapa.adjusted(-1, -1, 1, 1).contains(x, y) && imagen.pixel(x, y) != sinElValor.pixel(x, y) &&
+            restos++ == 0)
+          primerResto = {x, y};
+      }
+    EXPECT_EQ(borrados, 0) << que << ": the later label lost " << borrados << " pixels, the first at "
+                           << primerBorrado.x() << ", " << primerBorrado.y();
+    EXPECT_EQ(restos, 0) << que << ": " << restos << " pixels differ from the drawing without the value, the first at "
+                         << primerResto.x() << ", " << primerResto.y();
+  }
+}
+
 TEST_F(Dibujo, ResolucionDeImpresion) {
   Superficie s(100, 50);
   s.FijarResolucion(3);
