@@ -957,13 +957,13 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0}) {
     const DatosCombinadaT disenada = TrapecioConCargas(cargas);
     for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
-      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + std::to_string(int(cargas)) + ", H " + std::to_string(c.H) +
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", H " + std::to_string(c.H) +
                    ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {

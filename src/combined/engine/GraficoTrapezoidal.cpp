@@ -718,7 +718,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         if (enElLider(de)) return true;
       } else {
         // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
-        if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5)) return true;
+        // Judged on the line as asked and on the line as it is drawn, between whole pixels to the
+        // whole pixel the value is asked at: the placement may still move the value a pixel, and
+        // the line as asked keeps from the letters wherever between the two it ends.
+        const QRectF puesta(QPointF(pxc(caja.left()), pxc(caja.top())), caja.size());
+        if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5) ||
+            LineaCercaDeLetras(otra.letras, QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(puesta), 1.5))
+          return true;
       }
     }
     return false;
