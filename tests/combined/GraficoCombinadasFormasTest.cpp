@@ -957,13 +957,13 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0}) {
+  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0}) {
     const DatosCombinadaT disenada = TrapecioConCargas(cargas);
     for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
-      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + std::to_string(int(cargas)) + ", H " + std::to_string(c.H) +
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", H " + std::to_string(c.H) +
                    ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
@@ -1120,7 +1120,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                                   std::to_string(e.caja.bottom());
         EXPECT_EQ(e.texto, transversales[k].texto);
         if (k == 0) {
-          EXPECT_LT(e.caja.left(), X(c.BX - cc)) << donde << ": starts past column 2's axis";
+          EXPECT_LT(e.caja.right() + 1, X(c.BX - cc)) << donde << ": reaches past column 2's axis";
         } else if (k == 1) {
           EXPECT_GT(e.caja.left(), X(a)) << donde << ": starts short of column 1's axis";
         }
@@ -1137,8 +1137,18 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                 << de.bottom() << ")";
           }
         // A leader as it is drawn: from its bar to the label's left end at mid-height. Short of that
-        // end it may pass through the value's leading blank, never through its figures.
-        const QPointF fin(e.colocado.x(), RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
+        // end it may pass through the value's leading blank, never through its figures. A band's
+        // value left of its bar takes its leader at its right end, a blank past its last letter; it
+        // stands there only left of the footing and of its bars, under their row and over the band
+        // chain's line, where it reads as the band's beside its first bars.
+        const double blanco = MedirTexto(sup, QStringLiteral(" "), 8, z).w;
+        const bool alFinal = k < 2 && e.caja.right() + 1 + blanco <= transversales[k].lideres[0].x();
+        const QPointF fin(alFinal ? RedondearPixel(e.caja.right() + 1 + blanco) : e.colocado.x(),
+                          RedondearPixel(e.colocado.y() + e.caja.height() / 2.0));
+        if (alFinal) {
+          EXPECT_LT(e.caja.right() + 1, X(0)) << donde << ": left of its bar, inside the footing";
+          EXPECT_GT(e.caja.top(), yAbajo + 2 * z) << donde << ": left of the footing, not under its bars' row";
+        }
         // A line from `desde` to `hasta` strikes another label: through its box, or, where that is a
         // transverse value, within a pixel and a half of one of its letters (through the blank over
         // them it strikes none).
@@ -1160,12 +1170,11 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
           EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
-          // A band's leader strikes out no other label on its way (the band values beside each other
-          // on one row, where the bands overlap), nor does the middle one's a schedule's value slid
-          // down into the section.
+          // No leader strikes out another label on its way: the band values beside each other on
+          // one row, where the bands overlap; a schedule's value slid down into the section; a band's
+          // value lifted off its row over the middle one's leaders.
           for (const EtiquetaColocada& otra : sup.Etiquetas()) {
-            const bool deHorario = std::find(puestas.begin(), puestas.end(), &otra) != puestas.end();
-            const bool tachada = (k < 2 || deHorario) && &otra != &e && tachaA(desde, fin, otra);
+            const bool tachada = &otra != &e && tachaA(desde, fin, otra);
             EXPECT_FALSE(tachada) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through "
                                   << otra.texto.toStdString();
           }

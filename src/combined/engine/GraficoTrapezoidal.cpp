@@ -551,11 +551,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     v.SobreLineasEnZona();
   };
   // The bars of each band, the one its leader starts from returned.
+  double izquierdaDeLasBarras = X(0);  // the footing's left face, or the left of a bar drawn past it
   const auto barras = [&](int ultimo, auto centro, int rotulado) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double x = centro(k);
       BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
+      izquierdaDeLasBarras = std::min(izquierdaDeLasBarras, x - 2 * z);
       if (k == rotulado) xRotulo = x;
     }
     return xRotulo;
@@ -563,22 +565,23 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   struct Franja {
     double xRotulo, xTexto, area, ancho;
     int hasta;
+    bool deLaColumna1;
   };
   std::vector<Franja> franjas;
   if (c.L1 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(D8 + k * c.B1 / 3.0) + (k == 0 ? 3 * z : k == 3 ? -2 * z : 0.0); }, 1),
-                       double(X(c.AX1)), c.As3, c.B1, X(BX - cc)});
+                       double(X(c.AX1)), c.As3, c.B1, X(BX - cc), true});
   else if (c.L1 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(c.L1 - e1 / 2.0 + k * c.B1 / 6.0) - (k == 0 ? 2 * z : k == 6 ? 8 * z : 4 * z); }, 1),
-         double(X(a)), c.As3, c.B1, X(BX - cc)});
+         double(X(a)), c.As3, c.B1, X(BX - cc), true});
   if (c.L2 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
-                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW)});
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false});
   else if (c.L2 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
-         double(X(BX - cc)), c.As4, c.B2, int(SW)});
+         double(X(BX - cc)), c.As4, c.B2, int(SW), false});
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
@@ -685,7 +688,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Lider(xm - 12 * z, yArriba);
   rotuloDeFranja(sobreMedio, zonaMedio);
   v.Colocar();
+  // The middle value's leaders as drawn: from their bars' pixels to its left end at mid-height.
+  std::vector<QLineF> lideresDelMedio;
   if (!puestas.empty() && puestas.back().texto == medio) {
+    for (QPointF barra : {barraAbajo, barraArriba}) lideresDelMedio.emplace_back(barra, finDeLider(puestas.back().caja));
     // A leader that no place in the zone kept clear of the labels already there (a schedule's value
     // slid down into the section across its path) is no obstacle of theirs.
     transversalPuesta(puestas.back());
@@ -712,7 +718,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         if (enElLider(de)) return true;
       } else {
         // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
-        if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5)) return true;
+        // Judged on the line as asked and on the line as it is drawn, between whole pixels to the
+        // whole pixel the value is asked at: the placement may still move the value a pixel, and
+        // the line as asked keeps from the letters wherever between the two it ends.
+        const QRectF puesta(QPointF(pxc(caja.left()), pxc(caja.top())), caja.size());
+        if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5) ||
+            LineaCercaDeLetras(otra.letras, QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(puesta), 1.5))
+          return true;
       }
     }
     return false;
@@ -736,31 +748,73 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // On its own row a band's value may stand over any of the band chain's guides and the tops of its
   // ticks, its own band's or the next: wider than its band, it reaches across the next one's.
   const std::vector<QLineF> todasLasGuias = guiasEntre(0.0, BX);
+  const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
+  // Where the bands overlap in a deep footing drawn small, the band chain's values take column 1's
+  // row and the middle value's leaders, on their way right of the footing, cross its bars: where no
+  // row over them at its place keeps it clear of the boxes it keeps off and its letters clear of
+  // both leaders (one struck through reads as no value), it stands left of the footing, just under
+  // its bars' row and clear of their leftmost, beside its band's first bars as the bottom steel's
+  // value stands beside the start of its bar. Its leader there comes from its bar to its right end
+  // at mid-height, a blank past its last letter, as its leading blank keeps the left end's.
+  const auto filaLibreDelMedio = [&](const QString& texto, MedidaCombinada m, double x, QPointF barra, int hasta) {
+    if (lideresDelMedio.empty()) return true;
+    const double fila = Yd(H / 2.0 + 4.9), caida = fila - m.h / 2.0 - yAbajo;
+    const QRect zona = zonaDeFranja(pxc(barra.x() - std::max(0.0, blanco.w * caida / (m.h / 2.0))), hasta, m, fila);
+    const std::vector<QRectF> letras = LetrasTexto(sup, texto, QPointF(pxc(x), 0));
+    for (double y = fila - m.h; y >= zona.top(); --y) {
+      if (choca(QRectF(x, y, m.w, m.h), barra, false)) continue;
+      std::vector<QRectF> aqui = letras;
+      for (QRectF& l : aqui) l.translate(0, pxc(y));
+      if (std::none_of(lideresDelMedio.begin(), lideresDelMedio.end(),
+                       [&](const QLineF& l) { return LineaCercaDeLetras(aqui, l.p1(), l.p2(), 1.5); }))
+        return true;
+    }
+    return false;
+  };
+  const auto finDerecho = [&](const QRectF& caja) {
+    return QPointF(pxc(caja.right() + blanco.w), RedondearPixel(caja.top() + caja.height() / 2.0));
+  };
+  const auto fueraDelCimiento = [&](MedidaCombinada m, QPointF barra) -> std::optional<QRect> {
+    const QRect caja(pxc(izquierdaDeLasBarras - std::max(2.0, m.h / 4.0) - blanco.w - m.w), pxc(yAbajo + 2 * z) + 1, m.w, m.h);
+    const ObstaculoEtiqueta lider{QLineF(QPointF(pxc(barra.x()), pxc(barra.y())), finDerecho(caja)), 1};
+    if (caja.left() < 0 || !sup.Indice().Libre(caja, CajaConAire(caja, 0), todasLasGuias) ||
+        std::any_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(lider, e.caja); }))
+      return std::nullopt;
+    return caja;
+  };
   for (Franja& f : franjas) {
     const QString valor = transversal(AceroColocadoPorMetro(f.area, f.ancho, Asmin));
-    const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
+    const QPointF barra(f.xRotulo, yAbajo);
     MedidaCombinada medida;
     double fila = 0;
+    std::optional<QRect> fuera;
     v.Texto(valor, 8, [&](MedidaCombinada m) {
       medida = m;
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
-      const QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, QPointF(f.xRotulo, yAbajo),
-                                          f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
+      QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
+      if (f.deLaColumna1 && !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta)) fuera = fueraDelCimiento(m, barra);
       fila = lugar.y() + m.h;
-      return lugar;
+      return fuera ? QPointF(fuera->topLeft()) : lugar;
     });
-    v.Lider(f.xRotulo, yAbajo);
-    // There a band's value keeps its left end right of the bar its leader starts from, so that the
-    // leader reaches that end without running through its figures (on its own row, under the bar,
-    // the leader comes down into it through its leading blank: it may start as much further left as
-    // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
-    // it reads as its band's, not as column 2's.
-    const double caida = fila - medida.h / 2.0 - yAbajo;
-    const QRect zona = zonaDeFranja(pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0))), f.hasta, medida, fila);
-    rotuloDeFranja(todasLasGuias, zona);
+    if (fuera) {
+      rotuloDeFranja(todasLasGuias, *fuera);
+    } else {
+      v.Lider(f.xRotulo, yAbajo);
+      // There a band's value keeps its left end right of the bar its leader starts from, so that the
+      // leader reaches that end without running through its figures (on its own row, under the bar,
+      // the leader comes down into it through its leading blank: it may start as much further left as
+      // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
+      // it reads as its band's, not as column 2's.
+      const double caida = fila - medida.h / 2.0 - yAbajo;
+      rotuloDeFranja(todasLasGuias,
+                     zonaDeFranja(pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0))), f.hasta, medida, fila));
+    }
     // Placed one by one, so that the next band's value and its leader keep off this one.
     v.Colocar();
-    if (!puestas.empty() && puestas.back().texto == valor) transversalPuesta(puestas.back());
+    if (puestas.empty() || puestas.back().texto != valor) continue;
+    // Left of the footing its leader ends right of it: LiderEtiqueta to that end itself.
+    if (fuera) LiderEtiqueta(sup, pxc(barra.x()), pxc(barra.y()), finDerecho(puestas.back().caja).toPoint(), 0);
+    transversalPuesta(puestas.back());
   }
 
   // The title and the view's name under it, one block, placed after the bands' values so that none
