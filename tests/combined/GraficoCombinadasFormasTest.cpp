@@ -957,9 +957,30 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0}) {
-    const DatosCombinadaT disenada = TrapecioConCargas(cargas);
-    for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
+  struct Caso {
+    double cargas;
+    const HojaTrapecio& t;
+    const QString& titulo;
+  };
+  const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
+  std::vector<Caso> casos;
+  for (double cargas : todas)
+    for (const HojaTrapecio& t : kHojasTrapecio)
+      for (const QString& titulo : TitulosTrapecio) casos.push_back({cargas, t, titulo});
+  // Moderate designs between those, twice to six times the sample's loads in half steps, on the
+  // sheets drawn at screen resolution with the sample's title.
+  for (int k = 4; k <= 12; ++k)
+    if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end())
+      for (const HojaTrapecio& t : kHojasTrapecio)
+        if (t.resolucion == 1) casos.push_back({k / 2.0, t, TitulosTrapecio[0]});
+  double disenadaCon = 0;
+  DatosCombinadaT disenada;
+  for (const Caso& caso : casos) {
+    const double cargas = caso.cargas;
+    const HojaTrapecio& t = caso.t;
+    const QString& titulo = caso.titulo;
+    if (cargas != disenadaCon) disenada = TrapecioConCargas(cargas), disenadaCon = cargas;
+    {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
@@ -1019,7 +1040,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         SCOPED_TRACE(v.que);
         EXPECT_EQ(e.texto, v.texto);
         if (v.encima) {
-          EXPECT_LE(e.caja.bottom() + 1, v.propia.y) << "over its bar";
+          // Judged on the bar's pixel row as drawn: slid off the bar's end, a value may come down to
+          // the row, its letters still clear of it.
+          EXPECT_LE(e.caja.bottom() + 1, RedondearPixel(v.propia.y)) << "over its bar";
         } else {
           EXPECT_GE(e.caja.top(), v.propia.y) << "under its bar";
         }

@@ -602,11 +602,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     return tramos;
   };
   const QString medio = transversal(AceroEntreFranjas(c.D));
+  // Where that value stands at its own place, the schedules' values slid down into the section
+  // keep off its leaders. The value itself may cross them, moved a few pixels off that place: they
+  // are its own.
+  std::vector<QLineF> lideresEnSuSitio;
   {
-    // Where that value stands at its own place, the schedules' values slid down into the section
-    // keep off its leaders.
     const MedidaCombinada m = v.Medir(sup, medio);
-    for (const QLineF& tramo : lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h))) sup.RegistrarObstaculo(tramo, 1);
+    lideresEnSuSitio = lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h));
+    for (const QLineF& tramo : lideresEnSuSitio) sup.RegistrarObstaculo(tramo, 1);
   }
   // Placed now, once every bar is drawn, the chain's values show where they stand to the
   // transverse values and their leaders.
@@ -633,6 +636,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // over it), free where one is, else over the fewest lines; its left end right of the bars its
   // leaders come from.
   std::vector<QLineF> sobreMedio = guiasEntre(banda1 + c.B1, banda2 - c.B2);
+  sobreMedio.insert(sobreMedio.end(), lideresEnSuSitio.begin(), lideresEnSuSitio.end());
   const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
     const auto lideresLibres = [&](const QRect& caja) {
       const QPointF fin = finDeLider(caja);
