@@ -967,12 +967,15 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   for (double cargas : todas)
     for (const HojaTrapecio& t : kHojasTrapecio)
       for (const QString& titulo : TitulosTrapecio) casos.push_back({cargas, t, titulo});
-  // Moderate designs between those, twice to six times the sample's loads in half steps, on the
-  // sheets drawn at screen resolution with the sample's title.
-  for (int k = 4; k <= 12; ++k)
+  // Moderate designs between those, twice to seven times the sample's loads in half steps, on the
+  // sheets drawn at screen resolution, and heavy ones, eight to twelve times in quarter steps, on
+  // screen; with the sample's title.
+  for (int k = 4; k <= 14; ++k)
     if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end())
       for (const HojaTrapecio& t : kHojasTrapecio)
         if (t.resolucion == 1) casos.push_back({k / 2.0, t, TitulosTrapecio[0]});
+  for (int k = 32; k <= 48; ++k)
+    if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
   double disenadaCon = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -995,7 +998,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       sup.FijarResolucion(t.resolucion);
       DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
       const double s = 1.0 / EscalaDibujo.EscalaBase;
-      const double x0 = RedondearPixel(sup.ScaleWidth() / 2) - c.BX / 2 * s;
+      const double x0 = RedondearPixel(sup.ScaleWidth() / 2.0) - c.BX / 2 * s;
       const auto X = [&](double d) { return x0 + d * s; };
       // The slab's underside and top as its thickness dimension drew them: the elevation may stand
       // lower than the middle of the surface to keep the loads over it.
@@ -1105,7 +1108,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       const double z = EscalaDibujo.FactorTexto, e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a);
       const double e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc), yAbajo = Y(c.H / 2 + 4.4 - 2 * D8) - 3 * z;
       const double yArriba = Y(c.H / 2 + 3.9 - c.H + 2 * D8) + 3 * z, yCadenaFranjas = Y(c.H / 2 + 5.1);
-      const double xm = RedondearPixel(sup.ScaleWidth() / 2) + (c.L1 - c.L2) / 2 * s;
+      const double xm = RedondearPixel(sup.ScaleWidth() / 2.0) + (c.L1 - c.L2) / 2 * s;
       // The band chain's values, as asked: a length each, their bottoms on one row under the chain line.
       std::vector<const EtiquetaColocada*> deLaCadena;
       for (const EtiquetaColocada& e : sup.Etiquetas()) {
@@ -1217,6 +1220,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         const QRect sitio(QPoint(X(eje), RedondearPixel(Y(c.H / 2 + 4.9) - e.caja.height())),
                           e.caja.size());
         const QPointF barra(RedondearPixel(transversales[k].lideres[0].x()), RedondearPixel(transversales[k].lideres[0].y()));
+        // The placement may leave the value a pixel off that place (below): free only where its
+        // leader keeps clear there too.
         const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
         bool libre = k < 2;
         std::vector<const EtiquetaColocada*> antes = deLaCadena;
@@ -1225,7 +1230,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         for (const EtiquetaColocada* l : antes) {
           libre = libre && !sitio.intersects(l->caja);
           if (l == bandas[0]) {
-            libre = libre && !tachaA(barra, extremo, *l);  // its leader over column 1's value's letters
+            for (double dy : {-1.0, 0.0, 1.0})  // its leader over column 1's value's letters
+              libre = libre && !tachaA(barra, extremo + QPointF(0, dy), *l);
           } else {
             for (double d = 0; d <= 1 && libre; d += 0.002)
               libre = !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);

@@ -711,6 +711,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // where it keeps clear of every letter there, through the blank above them: a value pushed off
   // its place for that would stand off its bar for nothing. Moved anyway, it keeps its leader off
   // the whole box.
+  const int ySeccion = Y(hAbajo);
   const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
     const QLineF lider(barra, QPointF(caja.left(), caja.top() + caja.height() / 2.0));
     const auto enElLider = [&](const QRectF& r) { return TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom()); };
@@ -723,9 +724,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       } else {
         // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
         // Judged on the line as asked and on the line as it is drawn, between whole pixels to the
-        // whole pixel the value is asked at: the placement may still move the value a pixel, and
-        // the line as asked keeps from the letters wherever between the two it ends.
-        const QRectF puesta(QPointF(pxc(caja.left()), pxc(caja.top())), caja.size());
+        // whole pixel the value is asked at, or where the drawing is small and its row comes onto
+        // the section's underside, to the pixel the placement takes it down to, off that line; the
+        // line as asked keeps from the letters wherever between the two it ends.
+        double arriba = pxc(caja.top());
+        if (arriba > ySeccion - caja.height() && arriba < ySeccion + 2) arriba = ySeccion + 2;
+        const QRectF puesta(QPointF(pxc(caja.left()), arriba), caja.size());
         if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5) ||
             LineaCercaDeLetras(otra.letras, QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(puesta), 1.5))
           return true;
