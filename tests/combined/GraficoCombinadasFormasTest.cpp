@@ -967,13 +967,10 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   for (double cargas : todas)
     for (const HojaTrapecio& t : kHojasTrapecio)
       for (const QString& titulo : TitulosTrapecio) casos.push_back({cargas, t, titulo});
-  // Moderate designs between those, twice to seven times the sample's loads in half steps, on the
-  // sheets drawn at screen resolution, and heavy ones, eight to twelve times in quarter steps, on
-  // screen; with the sample's title.
-  for (int k = 4; k <= 14; ++k)
-    if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end())
-      for (const HojaTrapecio& t : kHojasTrapecio)
-        if (t.resolucion == 1) casos.push_back({k / 2.0, t, TitulosTrapecio[0]});
+  // Between those, twice to eight times the sample's loads in half steps in the workbook, and eight
+  // to twelve times in quarter steps on screen; with the sample's title.
+  for (int k = 4; k <= 16; ++k)
+    if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end()) casos.push_back({k / 2.0, kHojasTrapecio[0], TitulosTrapecio[0]});
   for (int k = 32; k <= 48; ++k)
     if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
   double disenadaCon = 0;

@@ -460,7 +460,18 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
   lado(yCadena + 1, ySuperior);
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
-  v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
+  const double bajoMinimo = Yd(hI) - 2 * z, altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
+  // Where the footing is deep the band section's top (drawn below) rises into the row between the
+  // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
+  // as long as the section's top mat stays under it. Pushed off them it would come up against the
+  // top bar, and read as that bar's.
+  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
+  const int ySeccionArriba = Y(hArriba);
+  if (ySeccionArriba >= bajoMinimo - altoMinimo && ySeccionArriba <= bajoMinimo + 1 && Y(hArriba + 2 * D8) > bajoMinimo + 1)
+    v.Cruzables({QLineF(QPoint(X(0), ySeccionArriba), QPoint(X(BX), ySeccionArriba)),
+                 QLineF(QPoint(X(c.L1 + c.AX1), ySeccionArriba), QPoint(X(c.L1), ySeccionArriba)),
+                 QLineF(QPoint(X(BX - c.L2), ySeccionArriba), QPoint(X(BX - c.L2 - c.AX2), ySeccionArriba))},
+                QRect());
   lado(ySuperior, yInferior);
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
@@ -504,7 +515,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     estacion(marcas[k], k > 0, k + 1 < marcas.size(), k > 0 && marcas[k] == banda1 ? z : 1);
 
   // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
-  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
   auto cuerpo = [&](double da, double db, double ha, double hb) {
     v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, true, kNegroForma);
   };
