@@ -957,9 +957,30 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
-  for (double cargas : {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0}) {
-    const DatosCombinadaT disenada = TrapecioConCargas(cargas);
-    for (const HojaTrapecio& t : kHojasTrapecio) for (const QString& titulo : TitulosTrapecio) {
+  struct Caso {
+    double cargas;
+    const HojaTrapecio& t;
+    const QString& titulo;
+  };
+  const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
+  std::vector<Caso> casos;
+  for (double cargas : todas)
+    for (const HojaTrapecio& t : kHojasTrapecio)
+      for (const QString& titulo : TitulosTrapecio) casos.push_back({cargas, t, titulo});
+  // Between those, twice to eight times the sample's loads in half steps in the workbook, and eight
+  // to twelve times in quarter steps on screen; with the sample's title.
+  for (int k = 4; k <= 16; ++k)
+    if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end()) casos.push_back({k / 2.0, kHojasTrapecio[0], TitulosTrapecio[0]});
+  for (int k = 32; k <= 48; ++k)
+    if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
+  double disenadaCon = 0;
+  DatosCombinadaT disenada;
+  for (const Caso& caso : casos) {
+    const double cargas = caso.cargas;
+    const HojaTrapecio& t = caso.t;
+    const QString& titulo = caso.titulo;
+    if (cargas != disenadaCon) disenada = TrapecioConCargas(cargas), disenadaCon = cargas;
+    {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
@@ -974,7 +995,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       sup.FijarResolucion(t.resolucion);
       DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
       const double s = 1.0 / EscalaDibujo.EscalaBase;
-      const double x0 = RedondearPixel(sup.ScaleWidth() / 2) - c.BX / 2 * s;
+      const double x0 = RedondearPixel(sup.ScaleWidth() / 2.0) - c.BX / 2 * s;
       const auto X = [&](double d) { return x0 + d * s; };
       // The slab's underside and top as its thickness dimension drew them: the elevation may stand
       // lower than the middle of the surface to keep the loads over it.
@@ -1019,7 +1040,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         SCOPED_TRACE(v.que);
         EXPECT_EQ(e.texto, v.texto);
         if (v.encima) {
-          EXPECT_LE(e.caja.bottom() + 1, v.propia.y) << "over its bar";
+          // Judged on the bar's pixel row as drawn: slid off the bar's end, a value may come down to
+          // the row, its letters still clear of it.
+          EXPECT_LE(e.caja.bottom() + 1, RedondearPixel(v.propia.y)) << "over its bar";
         } else {
           EXPECT_GE(e.caja.top(), v.propia.y) << "under its bar";
         }
@@ -1082,7 +1105,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       const double z = EscalaDibujo.FactorTexto, e1 = std::min(c.AX1 / 2 + 0.75 * c.D, a);
       const double e2 = std::min(c.AX2 / 2 + 0.75 * c.D, cc), yAbajo = Y(c.H / 2 + 4.4 - 2 * D8) - 3 * z;
       const double yArriba = Y(c.H / 2 + 3.9 - c.H + 2 * D8) + 3 * z, yCadenaFranjas = Y(c.H / 2 + 5.1);
-      const double xm = RedondearPixel(sup.ScaleWidth() / 2) + (c.L1 - c.L2) / 2 * s;
+      const double xm = RedondearPixel(sup.ScaleWidth() / 2.0) + (c.L1 - c.L2) / 2 * s;
       // The band chain's values, as asked: a length each, their bottoms on one row under the chain line.
       std::vector<const EtiquetaColocada*> deLaCadena;
       for (const EtiquetaColocada& e : sup.Etiquetas()) {
@@ -1194,6 +1217,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         const QRect sitio(QPoint(X(eje), RedondearPixel(Y(c.H / 2 + 4.9) - e.caja.height())),
                           e.caja.size());
         const QPointF barra(RedondearPixel(transversales[k].lideres[0].x()), RedondearPixel(transversales[k].lideres[0].y()));
+        // The placement may leave the value a pixel off that place (below): free only where its
+        // leader keeps clear there too.
         const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
         bool libre = k < 2;
         std::vector<const EtiquetaColocada*> antes = deLaCadena;
@@ -1202,7 +1227,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         for (const EtiquetaColocada* l : antes) {
           libre = libre && !sitio.intersects(l->caja);
           if (l == bandas[0]) {
-            libre = libre && !tachaA(barra, extremo, *l);  // its leader over column 1's value's letters
+            for (double dy : {-1.0, 0.0, 1.0})  // its leader over column 1's value's letters
+              libre = libre && !tachaA(barra, extremo + QPointF(0, dy), *l);
           } else {
             for (double d = 0; d <= 1 && libre; d += 0.002)
               libre = !QRectF(l->caja.adjusted(-1, -1, 1, 1)).contains(barra + (extremo - barra) * d);

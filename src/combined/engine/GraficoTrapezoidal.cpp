@@ -460,7 +460,18 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
   lado(yCadena + 1, ySuperior);
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
-  v.Centrado(Dos(Asmin) + cm2, xm, Yd(hI) - 2 * z, true);
+  const double bajoMinimo = Yd(hI) - 2 * z, altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
+  // Where the footing is deep the band section's top (drawn below) rises into the row between the
+  // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
+  // as long as the section's top mat stays under it. Pushed off them it would come up against the
+  // top bar, and read as that bar's.
+  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
+  const int ySeccionArriba = Y(hArriba);
+  if (ySeccionArriba >= bajoMinimo - altoMinimo && ySeccionArriba <= bajoMinimo + 1 && Y(hArriba + 2 * D8) > bajoMinimo + 1)
+    v.Cruzables({QLineF(QPoint(X(0), ySeccionArriba), QPoint(X(BX), ySeccionArriba)),
+                 QLineF(QPoint(X(c.L1 + c.AX1), ySeccionArriba), QPoint(X(c.L1), ySeccionArriba)),
+                 QLineF(QPoint(X(BX - c.L2), ySeccionArriba), QPoint(X(BX - c.L2 - c.AX2), ySeccionArriba))},
+                QRect());
   lado(ySuperior, yInferior);
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
@@ -504,7 +515,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     estacion(marcas[k], k > 0, k + 1 < marcas.size(), k > 0 && marcas[k] == banda1 ? z : 1);
 
   // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
-  const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
   auto cuerpo = [&](double da, double db, double ha, double hb) {
     v.Poligono({{X(da), Y(ha)}, {X(db), Y(ha)}, {X(db), Y(hb)}, {X(da), Y(hb)}}, true, kNegroForma);
   };
@@ -602,11 +612,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     return tramos;
   };
   const QString medio = transversal(AceroEntreFranjas(c.D));
+  // Where that value stands at its own place, the schedules' values slid down into the section
+  // keep off its leaders. The value itself may cross them, moved a few pixels off that place: they
+  // are its own.
+  std::vector<QLineF> lideresEnSuSitio;
   {
-    // Where that value stands at its own place, the schedules' values slid down into the section
-    // keep off its leaders.
     const MedidaCombinada m = v.Medir(sup, medio);
-    for (const QLineF& tramo : lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h))) sup.RegistrarObstaculo(tramo, 1);
+    lideresEnSuSitio = lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h));
+    for (const QLineF& tramo : lideresEnSuSitio) sup.RegistrarObstaculo(tramo, 1);
   }
   // Placed now, once every bar is drawn, the chain's values show where they stand to the
   // transverse values and their leaders.
@@ -633,6 +646,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // over it), free where one is, else over the fewest lines; its left end right of the bars its
   // leaders come from.
   std::vector<QLineF> sobreMedio = guiasEntre(banda1 + c.B1, banda2 - c.B2);
+  sobreMedio.insert(sobreMedio.end(), lideresEnSuSitio.begin(), lideresEnSuSitio.end());
   const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
     const auto lideresLibres = [&](const QRect& caja) {
       const QPointF fin = finDeLider(caja);
@@ -707,6 +721,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // where it keeps clear of every letter there, through the blank above them: a value pushed off
   // its place for that would stand off its bar for nothing. Moved anyway, it keeps its leader off
   // the whole box.
+  const int ySeccion = Y(hAbajo);
   const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
     const QLineF lider(barra, QPointF(caja.left(), caja.top() + caja.height() / 2.0));
     const auto enElLider = [&](const QRectF& r) { return TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom()); };
@@ -719,9 +734,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       } else {
         // Nearer a letter than a pixel and a half, the leader leaves no clear pixel between them.
         // Judged on the line as asked and on the line as it is drawn, between whole pixels to the
-        // whole pixel the value is asked at: the placement may still move the value a pixel, and
-        // the line as asked keeps from the letters wherever between the two it ends.
-        const QRectF puesta(QPointF(pxc(caja.left()), pxc(caja.top())), caja.size());
+        // whole pixel the value is asked at, or where the drawing is small and its row comes onto
+        // the section's underside, to the pixel the placement takes it down to, off that line; the
+        // line as asked keeps from the letters wherever between the two it ends.
+        double arriba = pxc(caja.top());
+        if (arriba > ySeccion - caja.height() && arriba < ySeccion + 2) arriba = ySeccion + 2;
+        const QRectF puesta(QPointF(pxc(caja.left()), arriba), caja.size());
         if (LineaCercaDeLetras(otra.letras, lider.p1(), lider.p2(), 1.5) ||
             LineaCercaDeLetras(otra.letras, QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(puesta), 1.5))
           return true;
