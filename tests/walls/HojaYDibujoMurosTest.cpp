@@ -605,8 +605,9 @@ TEST(DibujoMuro, TituloDeLasVistasDeEmpujeApartadoDelBorde) {
       vista(s, DatosGeneralesDiseno);
       const EtiquetaColocada* e = Etiqueta(s, titulo);
       ASSERT_NE(e, nullptr);
-      // The surcharge band under it lifts it; sideways it keeps the column of the checks below it.
-      EXPECT_EQ(e->colocado.x(), e->pedido.x()) << "the view's values step aside from the title";
+      // The surcharge band under it lifts it; sideways it keeps the column of the checks below it:
+      // the wall's column, held 8 pixels inside the fitted picture where that falls further left.
+      EXPECT_EQ(e->colocado.x(), std::max(8, e->pedido.x())) << "the view's values step aside from the title";
       EXPECT_GE(e->colocado.x(), 6);
       EXPECT_TRUE(RevisarEtiquetas(s).isEmpty()) << RevisarEtiquetas(s).join('\n').toStdString();
     }

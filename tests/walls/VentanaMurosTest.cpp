@@ -1535,3 +1535,120 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
             << "arrow off the drawing:\n" << sinFlecha.join('\n').toStdString() << "\nno clear place:\n"
             << quedan.join('\n').toStdString() << "\n";
 }
+
+// A panned wall view is its fitted picture moved: in the window at 1276 x 796 (the 1280 x 800
+// screen), where the fit shrinks MC-1's pressure views and brings their caption block inside, one
+// Left key and a drag of one pixel with Pan Realtime move every force arrow and every label by
+// exactly the pan; panned back, or zoomed in and out again, the picture is the fitted one (before,
+// one key enlarged the wall by a tenth and cut the caption block at the left edge).
+TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-pan")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  MurosCantilever w;
+  w.show();
+  QApplication::processEvents();
+  w.setWindowState(Qt::WindowNoState);
+  w.setGeometry(0, 0, 1276, 796);
+  QApplication::processEvents();
+  ASSERT_GE(w.Spread3->filas(), 1);
+  w.ColoqueElemento(1);
+  ASSERT_EQ(DatosMuroCantilever.Nombre, "MC-1");
+  Superficie& s = w.Picture1->Dibujo();
+  struct Cuadro {
+    std::vector<std::pair<QString, QRect>> etiquetas;
+    std::vector<QRect> flechas;
+    QImage imagen;
+  };
+  const auto cuadro = [&] {
+    Cuadro c;
+    for (const EtiquetaColocada& e : s.Etiquetas()) c.etiquetas.emplace_back(e.texto, e.caja);
+    for (const FlechaDeFuerzaMuro& f : FlechasDelEmpujeMuro()) c.flechas.push_back(f.flecha);
+    c.imagen = s.Imagen().copy();
+    return c;
+  };
+  const auto movido = [](const Cuadro& antes, const Cuadro& ahora, QPoint d, const std::string& como) {
+    ASSERT_EQ(ahora.etiquetas.size(), antes.etiquetas.size()) << como;
+    ASSERT_EQ(ahora.flechas.size(), antes.flechas.size()) << como;
+    for (size_t i = 0; i < antes.etiquetas.size(); ++i) {
+      const QRect& a = antes.etiquetas[i].second;
+      const QRect& b = ahora.etiquetas[i].second;
+      EXPECT_EQ(ahora.etiquetas[i].first, antes.etiquetas[i].first) << como;
+      EXPECT_EQ(b, a.translated(d)) << como << ": \"" << antes.etiquetas[i].first.toStdString() << "\" moves "
+                                    << b.x() - a.x() << ", " << b.y() - a.y();
+    }
+    for (size_t i = 0; i < antes.flechas.size(); ++i)
+      EXPECT_EQ(ahora.flechas[i], antes.flechas[i].translated(d))
+          << como << ": arrow " << i << " moves " << ahora.flechas[i].x() - antes.flechas[i].x() << ", "
+          << ahora.flechas[i].y() - antes.flechas[i].y();
+  };
+  // A drag brought back shows the fitted picture kept, drawing nothing: no arrows are listed anew.
+  const auto igual = [](const Cuadro& antes, const Cuadro& ahora, const std::string& como, bool dibujado = true) {
+    EXPECT_EQ(ahora.etiquetas, antes.etiquetas) << como;
+    if (dibujado) {
+      EXPECT_EQ(ahora.flechas, antes.flechas) << como;
+    }
+    EXPECT_TRUE(ahora.imagen == antes.imagen) << como << ": not the fitted picture";
+  };
+  const auto mover = [&](QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, donde, w.Picture1->mapToGlobal(donde), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  botones, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &e);
+  };
+  QAction* pan = w.findChild<QAction*>(QStringLiteral("ID_PanRealtime"));
+  ASSERT_NE(pan, nullptr);
+  qint64 ms = 0;
+  int pasos = 0;
+  for (size_t v : {size_t(1), size_t(2)}) {
+    SCOPED_TRACE(v);
+    Pulsar(w.BotonesVista[v]);
+    QApplication::processEvents();
+    ASSERT_EQ(s.ScaleWidth(), 684);
+    ASSERT_LT(EscalaDibujo.ReduccionZoom, 1.0) << "the fit shrinks the wall at this size";
+    const Cuadro ajustado = cuadro();
+    QTest::keyClick(w.Picture1, Qt::Key_Left);
+    movido(ajustado, cuadro(), {8, 0}, "one Left key");
+    QTest::keyClick(w.Picture1, Qt::Key_Right);
+    igual(ajustado, cuadro(), "panned back by the Right key");
+    pan->trigger();
+    ASSERT_TRUE(pan->isChecked());
+    const QPointF centro = QRectF(w.Picture1->rect()).center();
+    mover(QEvent::MouseButtonPress, centro, Qt::LeftButton);
+    for (int x = 1; x <= 5; ++x) {
+      QElapsedTimer reloj;
+      reloj.start();
+      mover(QEvent::MouseMove, centro + QPointF(-x, 0), Qt::LeftButton);
+      ms += reloj.elapsed();
+      ++pasos;
+      movido(ajustado, cuadro(), {-x, 0}, "a drag of " + std::to_string(x) + " px");
+    }
+    mover(QEvent::MouseMove, centro, Qt::LeftButton);
+    igual(ajustado, cuadro(), "dragged back", false);
+    mover(QEvent::MouseButtonRelease, centro, Qt::NoButton);
+    pan->trigger();
+    ASSERT_FALSE(pan->isChecked());
+    // Zoomed, the caption block the fit held inside keeps its place by the enlarged wall: the fitted
+    // picture enlarged about the surface's middle, at the end the drawing ties it to (the static
+    // view's block ends before the surcharge; the enlarged font is not exactly as much wider).
+    w.findChild<QAction*>(QStringLiteral("ID_ZoomIN"))->trigger();
+    const QString titulo = DatosMuroCantilever.Titulo + QStringLiteral(" (") + DatosMuroCantilever.Nombre + QStringLiteral(")");
+    const auto caja = [&](const Cuadro& c) {
+      for (const auto& [texto, r] : c.etiquetas)
+        if (texto == titulo) return r;
+      return QRect();
+    };
+    const QRect ajustada = caja(ajustado), agrandada = caja(cuadro());
+    ASSERT_FALSE(ajustada.isNull());
+    ASSERT_FALSE(agrandada.isNull());
+    const QPointF medio = QPointF(s.ScaleWidth(), s.ScaleHeight()) / 2;
+    const QPointF esperada = medio + (QPointF(ajustada.topLeft()) - medio) * FactorZoom;
+    const double derecha = medio.x() + (ajustada.right() + 1 - medio.x()) * FactorZoom;
+    EXPECT_TRUE(std::abs(agrandada.left() - esperada.x()) <= 2 || std::abs(agrandada.right() + 1 - derecha) <= 2)
+        << "zoomed, the caption block leaves its place: " << agrandada.left() << " to " << agrandada.right() + 1
+        << ", not " << esperada.x() << " or ending at " << derecha;
+    EXPECT_NEAR(agrandada.top(), esperada.y(), 2) << "zoomed, the caption block leaves its place";
+    w.findChild<QAction*>(QStringLiteral("ID_ZoomOut"))->trigger();
+    igual(ajustado, cuadro(), "zoomed in and out");
+  }
+  std::cout << "pan step at 1276 x 796: " << double(ms) / pasos << " ms\n";
+}

@@ -116,7 +116,8 @@ void EtiquetasPendientes::Colocar() {
   const QFont fuente = sup_.Font();
   for (const Pendiente& p : pendientes_) {
     if (!p.bloque.empty()) {
-      ColocarBloque(sup_, p.bloque);
+      if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
+      else ColocarBloque(sup_, p.bloque);
       continue;
     }
     FijarFuente(p);
@@ -124,11 +125,24 @@ void EtiquetasPendientes::Colocar() {
     const size_t antes = sup_.Etiquetas().size();
     // Where the values cut by the edge will move, the picture as it was under them is kept.
     const QImage previo = traer_ && p.flecha < flechas_.size() && !sup_.Vacia() ? Pintado(sup_).copy() : QImage();
-    const QPoint puesto =
-        !p.debajo.isEmpty() ? ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea)
-        : p.leyenda         ? ColocarLeyenda(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera)
-                            : ColocarEtiqueta(sup_, p.texto, p.x, p.y, p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                                              p.sobreLineasEnZona);
+    const QPoint pedido(p.x, p.y);
+    QPoint puesto;
+    if (!p.debajo.isEmpty() && comoEnVista_) {
+      std::vector<LineaBloque> lineas;
+      const QStringList todas = QStringList{p.texto} + p.debajo;
+      for (qsizetype i = 0; i < todas.size(); ++i)
+        lineas.push_back({todas[i], {p.x, p.y + int(i) * p.interlinea}, sup_.Font()});
+      puesto = pedido + ColocarBloqueEnVista(sup_, lineas, z_);
+    } else if (!p.debajo.isEmpty()) {
+      puesto = ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
+    } else {
+      const auto colocar = [&](QPoint a) {
+        return p.leyenda ? ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera)
+                         : ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
+                                           p.sobreLineasEnZona);
+      };
+      puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
+    }
     sup_.FijarForeColor(texto);
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
       valores_.emplace_back(antes, p);

@@ -77,6 +77,10 @@ class EtiquetasPendientes {
   // The label kept last is the value of the arrow kept last and may stand on `propias`, the outline
   // of its own diagram, where it must leave its place for one beside its arrow (TraerJuntoASuFlecha).
   void DeLaFlecha(std::vector<QLineF> propias = {});
+  // A zoomed or panned drawing of a view laid out whole (DibujarConEtiquetasDentro) places its
+  // labels as that view placed them: panned at zoom 1, each where the whole view put it, moved by
+  // the pan; zoomed, each asked for where the whole view moved it, the move enlarged.
+  void ComoEnVistaEntera() { comoEnVista_ = true; }
   // The arrows kept so far, in the order drawn.
   const std::vector<QRect>& Flechas() const { return flechas_; }
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
@@ -125,6 +129,7 @@ class EtiquetasPendientes {
   std::vector<Pendiente> pendientes_;
   std::vector<QRect> flechas_;
   bool traer_ = false;
+  bool comoEnVista_ = false;
   // The arrows' values placed so far, each with its place in the surface's labels.
   std::vector<std::pair<size_t, Pendiente>> valores_;
 };

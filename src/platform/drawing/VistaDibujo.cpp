@@ -79,8 +79,10 @@ int EtiquetasEncimadas(const Superficie& sup) {
   return n;
 }
 
-// The labels of the view laid out whole while DibujarConEtiquetasDentro draws it zoomed or panned.
+// The labels of the view laid out whole while DibujarConEtiquetasDentro draws it zoomed or panned,
+// and the whole pixels it is panned by from that layout.
 const std::vector<EtiquetaColocada>* etiquetasEnteras = nullptr;
+QPoint panEntera;
 
 // The view drawn whole (zoom 1, no pan), its labels brought inside; the share of its fitted scale
 // it was left at.
@@ -202,20 +204,104 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
   }
   const Vuelta vuelta{zoom, dx, dy};
   etiquetasEnteras = &vista.etiquetas;
+  panEntera = QPoint(RedondearPixel(dx - vista.dx), RedondearPixel(dy - vista.dy));
   reduccionEtiquetas = vista.reduccion;  // a view panned at zoom 1 is the whole one moved
   sup.Cls();
   dibujar();
 }
 
-std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto) {
-  if (!etiquetasEnteras) return std::nullopt;
-  // The label is the n-th of its text in both drawings.
+namespace {
+// The label of the view laid out whole that the next label of `texto` on the surface is: the n-th
+// of its text in both drawings. None outside a drawing from the whole layout.
+const EtiquetaColocada* EnVistaEntera(const Superficie& sup, const QString& texto) {
+  if (!etiquetasEnteras) return nullptr;
   const auto& puestas = sup.Etiquetas();
   const auto n = std::count_if(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return e.texto == texto; });
   std::ptrdiff_t vez = 0;
   for (const EtiquetaColocada& e : *etiquetasEnteras)
-    if (e.texto == texto && vez++ == n) return e.colocado - e.pedido;
-  return std::nullopt;
+    if (e.texto == texto && vez++ == n) return &e;
+  return nullptr;
+}
+}  // namespace
+
+std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto) {
+  const EtiquetaColocada* e = EnVistaEntera(sup, texto);
+  if (!e) return std::nullopt;
+  return e->colocado - e->pedido;
+}
+
+bool DibujandoDesdeVistaEntera() { return etiquetasEnteras != nullptr; }
+
+QPoint PedidoEnVistaEntera(const Superficie& sup, const QString& texto, QPoint pedido, double aumento) {
+  const std::optional<QPoint> movida = MovidaEnVistaEntera(sup, texto);
+  if (!movida) return pedido;
+  const auto aumentada = [&](int d) { return std::abs(d) <= 2 ? d : RedondearPixel(d * aumento); };
+  return pedido + QPoint(aumentada(movida->x()), aumentada(movida->y()));
+}
+
+bool ColocarComoEnVistaEntera(Superficie& sup, const QString& texto, QPoint pedido) {
+  if (!etiquetasEnteras || ZoomDibujo() != 1.0 || sup.Vacia() || texto.isEmpty()) return false;
+  const EtiquetaColocada* entera = EnVistaEntera(sup, texto);
+  if (!entera) return false;
+  EtiquetaColocada e = *entera;
+  e.pedido = pedido;
+  e.colocado += panEntera;
+  e.caja.translate(panEntera);
+  for (QLineF& l : e.cruzables) l.translate(panEntera);
+  TextoRotado(sup, e.texto, e.colocado.x(), e.colocado.y(), e.angulo);
+  sup.AgregarEtiqueta(e);
+  return true;
+}
+
+QPoint ColocarEnVista(Superficie& sup, const QString& texto, QPoint pedido, double aumento,
+                      const std::function<QPoint(QPoint)>& colocar) {
+  if (ColocarComoEnVistaEntera(sup, texto, pedido)) return sup.Etiquetas().back().colocado;
+  const QPoint a = PedidoEnVistaEntera(sup, texto, pedido, aumento);
+  const size_t antes = sup.Etiquetas().size();
+  const QPoint puesto = colocar(a);
+  if (a != pedido && sup.Etiquetas().size() > antes) sup.FijarPedidoUltimaEtiqueta(pedido);
+  return puesto;
+}
+
+QPoint ColocarBloqueEnVista(Superficie& sup, const std::vector<LineaBloque>& lineas, double aumento) {
+  const auto primera =
+      std::find_if(lineas.begin(), lineas.end(), [](const LineaBloque& l) { return !l.texto.isEmpty(); });
+  if (!etiquetasEnteras || primera == lineas.end() || sup.Vacia() || !EnVistaEntera(sup, primera->texto))
+    return ColocarBloque(sup, lineas);
+  const size_t antes = sup.Etiquetas().size();
+  QPoint d;
+  if (ZoomDibujo() == 1.0) {
+    const QFont fuente = sup.Font();
+    const uint32_t color = sup.ForeColor();
+    for (const LineaBloque& l : lineas) {
+      if (l.texto.isEmpty()) continue;
+      sup.FijarFont(l.fuente);
+      if (l.color != 0) sup.FijarForeColor(l.color);
+      // A line the whole view did not have keeps its place in the block.
+      if (!ColocarComoEnVistaEntera(sup, l.texto, l.punto)) {
+        const QPoint puesto = l.punto + d;
+        TextoRotado(sup, l.texto, puesto.x(), puesto.y(), 0);
+        sup.AgregarEtiqueta({l.texto, l.punto, puesto, 0, CajaTexto(sup, l.texto, puesto.x(), puesto.y(), 0), true});
+      }
+      if (&l == &*primera) d = sup.Etiquetas().back().colocado - l.punto;
+      sup.FijarForeColor(color);
+    }
+    sup.FijarFont(fuente);
+    return d;
+  }
+  d = PedidoEnVistaEntera(sup, primera->texto, primera->punto, aumento) - primera->punto;
+  std::vector<LineaBloque> movidas = lineas;
+  for (LineaBloque& l : movidas) l.punto += d;
+  d += ColocarBloque(sup, movidas);
+  // Each line asked for where its drawing put it.
+  size_t i = antes;
+  for (const LineaBloque& l : lineas) {
+    if (l.texto.isEmpty() || i >= sup.Etiquetas().size()) continue;
+    EtiquetaColocada e = sup.Etiquetas()[i];
+    e.pedido = l.punto;
+    sup.ReemplazarEtiqueta(i++, e);
+  }
+  return d;
 }
 
 double InicioDentro(const Superficie& sup, double x, double ancho) {

@@ -80,6 +80,35 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
 // text on the surface. None outside such a drawing, or where the whole view had no such label.
 std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto);
 
+// Whether DibujarConEtiquetasDentro is drawing a zoomed or panned view from its whole layout.
+bool DibujandoDesdeVistaEntera();
+
+// Where a label asked for at `pedido` is asked for while such a view is drawn: moved as the view
+// laid out whole moved that label (MovidaEnVistaEntera), the move enlarged by `aumento` (the
+// drawing's FactorSimbolo) but for a step of a pixel or two, the air a label keeps, which the zoom
+// does not enlarge. `pedido` elsewhere.
+QPoint PedidoEnVistaEntera(const Superficie& sup, const QString& texto, QPoint pedido, double aumento);
+
+// While such a view is drawn at zoom 1, panned: it is the view laid out whole moved by the pan, so
+// the label of `texto` (the next one of that text on the surface) is written where the whole view
+// put it, moved by the pan, in the surface's font and ForeColor as they stand, with no search for
+// a place; it goes into the surface's list as asked for at `pedido`. False, with nothing written,
+// elsewhere or where the whole view had no such label.
+bool ColocarComoEnVistaEntera(Superficie& sup, const QString& texto, QPoint pedido);
+
+// A label in a drawing that may be such a view: panned at zoom 1, as ColocarComoEnVistaEntera
+// writes it; otherwise placed by `colocar` (the caller's ColocarEtiqueta, given the point to ask
+// for) at PedidoEnVistaEntera's point, and listed as asked for at `pedido`. Where it went.
+QPoint ColocarEnVista(Superficie& sup, const QString& texto, QPoint pedido, double aumento,
+                      const std::function<QPoint(QPoint)>& colocar);
+
+// A block of lines (ColocarBloque) in a drawing that may be such a view: panned at zoom 1, each
+// line where the whole view put it, moved by the pan; zoomed, the block asked for where the whole
+// view moved its first line (PedidoEnVistaEntera's), then placed as ColocarBloque places it; each
+// line goes into the list as asked for at its own point. Elsewhere ColocarBloque. The block's move
+// from where it was asked.
+QPoint ColocarBloqueEnVista(Superficie& sup, const std::vector<struct LineaBloque>& lineas, double aumento);
+
 // Where a label `ancho` pixels wide that a drawing starts at `x` (a title under the drawing's
 // left end) starts in a view drawn whole (zoom 1, no pan): early enough to end inside the
 // surface's right edge, never before its left edge. Elsewhere `x`, as asked.

@@ -447,18 +447,13 @@ void ColocarRotulosFranja(Superficie& sup, const MarcoFranja& m) {
   for (const bool alFinal : {false, true})
     for (const RotuloFranja& r : m.rotulos)
       if (r.alFinal == alFinal) orden.push_back(&r);
-  const bool entera = ZoomEnExtension();
   for (const RotuloFranja* r : orden) {
     sup.FijarFontSize(r->puntos);
     sup.FijarFontUnderline(r->subrayado);
     sup.FijarFontBold(r->negrita);
-    QPoint pedido(r->x, r->y);
     // Zoomed or panned, each label is asked for where the view laid out whole put it, its move
-    // enlarged with the drawing; a step of a pixel or two is the air a label keeps, which the zoom
-    // does not enlarge.
-    const auto aumentada = [&](int d) { return std::abs(d) <= 2 ? d : px(d * m.E); };
-    if (const std::optional<QPoint> movida = entera ? std::nullopt : MovidaEnVistaEntera(sup, r->texto))
-      pedido += QPoint(aumentada(movida->x()), aumentada(movida->y()));
+    // enlarged with the drawing.
+    const QPoint pedido = PedidoEnVistaEntera(sup, r->texto, QPoint(r->x, r->y), m.E);
     const size_t antes = sup.Etiquetas().size();
     if (r->soloEnZona) ColocarEtiquetaEnZona(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables);
     else ColocarEtiqueta(sup, r->texto, pedido.x(), pedido.y(), r->angulo, r->zona, r->cruzables, r->zonaEntera);

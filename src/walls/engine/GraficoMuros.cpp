@@ -140,6 +140,7 @@ bool PrepararMarcoMuro(Superficie& sup, MarcoMuro& m, double dxPantalla, double 
   m.e1 = EscalaDibujo.FactorTexto;
   m.e2 = EscalaDibujo.FactorSimbolo;
   m.pendientes.emplace(sup, m.z);
+  m.pendientes->ComoEnVistaEntera();
   if (traerValoresMuro) m.pendientes->GuardarDebajoDeLosValores();
   m.ox = pxm(SW / 2.0 + (m.pantalla ? dxPantalla : dxFuera) * m.s + DesplazamientoX + corrimientoMuro);
   m.oy = pxm(SH * FraccionAlturaMuro() + DesplazamientoY + corrimientoVerticalMuro);
@@ -254,15 +255,19 @@ void TituloMuro(Superficie& sup, MarcoMuro& m, const QString& vista, const QStri
     x = std::max(x, 6);
     y = std::max(y, 6);
   }
-  ColocarLeyenda(sup, titulo, x, y, 0);
+  // Zoomed or panned, as the view laid out whole placed them.
+  const auto leyenda = [&](const QString& t, int xl, int yl) {
+    ColocarEnVista(sup, t, {xl, yl}, m.e2, [&](QPoint a) { return ColocarLeyenda(sup, t, a.x(), a.y(), 0); });
+  };
+  leyenda(titulo, x, y);
   sup.FijarFontBold(false);
   const MedidaMuro mv = MedirTexto(sup, vista, 8, m.e1);
   int yLinea = pxm(5 * m.e2 + y + md.h);
-  ColocarLeyenda(sup, vista.toUpper(), x, yLinea, 0);
+  leyenda(vista.toUpper(), x, yLinea);
   yLinea += mv.h + pxm(4 * m.e2);
   for (const QString& l : lineas) {
     const MedidaMuro ml = MedirTexto(sup, l, 8, m.e1);
-    ColocarLeyenda(sup, l, x, yLinea, 0);
+    leyenda(l, x, yLinea);
     yLinea += ml.h + pxm(2 * m.e2);
   }
 }
@@ -799,12 +804,15 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
   const QString titulo = d.Titulo + QStringLiteral(" (") + d.Nombre + QStringLiteral(")");
   const MedidaMuro mt = MedirTexto(sup, titulo, 10, m.e1);
   // A long title on the row of the wall's top would run into the surcharge band and its load's
-  // arrow: the block starts further left, as far as a picture drawn whole allows. Zoomed, its column
-  // is the one the enlarged wall gives it, wherever that falls: held at the surface's corner it
-  // would lie on the wall, and the placement keeps it off the lines from there.
+  // arrow: the block starts further left, as far as a picture drawn whole allows. Held inside there,
+  // it counts as moved from the column the wall gives it (`xDelMuro`), so that zoomed it keeps its
+  // place by the enlarged wall as the view laid out whole had it: held at the surface's corner it
+  // would lie on the wall.
   const double uSobrecarga = m.tipo == 3 ? W / 2 - D : W / 2 - C - D;
+  int xDelMuro = xt;
   if (!sismico && d.SobreCargaT > 0.0 && !libro) {
     const int antesDeLaSobrecarga = pxm(m.X(uSobrecarga) - 8 * e2 - mt.w);
+    xDelMuro = std::min(xt, antesDeLaSobrecarga);
     xt = std::min(xt, ZoomEnExtension() ? std::max(8, antesDeLaSobrecarga) : antesDeLaSobrecarga);
   }
   agregar(titulo, yt, 10);
@@ -842,9 +850,14 @@ void DibujarEmpujesMuro(Superficie& sup, const DatosGeneralesDisenoT& generales,
     m.pendientes->Colocar();
   }
   etiquetasAntesDelBloque = sup.Etiquetas().size();
-  ColocarBloque(sup, bloque);
+  ColocarBloqueEnVista(sup, bloque, e2);
   bloqueMuro = QRect();
   etiquetasDelBloque = sup.Etiquetas().size() - etiquetasAntesDelBloque;
+  for (size_t i = etiquetasAntesDelBloque; i < sup.Etiquetas().size() && xDelMuro != xt; ++i) {
+    EtiquetaColocada e = sup.Etiquetas()[i];
+    e.pedido.rx() += xDelMuro - xt;
+    sup.ReemplazarEtiqueta(i, e);
+  }
   for (size_t i = etiquetasAntesDelBloque; i < sup.Etiquetas().size(); ++i) bloqueMuro |= sup.Etiquetas()[i].caja;
   // A workbook's wall stands as large as its picture holds it, no larger: its values keep to their
   // arrows and the bubbles, which move whole with their numbers, step aside for them.
@@ -982,10 +995,28 @@ QString TextoContactoMuro(double contacto) {
 
 double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
                            EtiquetasHaciaDentro::Leyendas leyendas) {
-  ajuste = 1.0;
+  // The share the last fitted drawing on a surface was left at: a zoomed or panned drawing of the
+  // view laid out whole is that drawing enlarged or moved, at its scale.
+  struct Entera {
+    const Superficie* sup = nullptr;
+    const double* ajuste = nullptr;
+    QSize tamano;
+    double dibujado = 1.0;
+  };
+  static Entera entera;
+  const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());
   valoresFueraMuro = 0;
+  if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) {
+    const bool deLaEntera =
+        DibujandoDesdeVistaEntera() && entera.sup == &sup && entera.ajuste == &ajuste && entera.tamano == tamano;
+    ajuste = deLaEntera ? entera.dibujado : 1.0;
+    dibujar();
+    const double dibujado = ajuste;
+    ajuste = 1.0;
+    return dibujado;
+  }
+  ajuste = 1.0;
   dibujar();
-  if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) return 1.0;
   // Whether the drawing last drawn had its labels brought inside, and which went first.
   bool dentroUltimo = false, valoresAntesUltimo = false;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
@@ -1067,6 +1098,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
+  entera = {&sup, &ajuste, tamano, dibujado};
   return dibujado;
 }
 
@@ -1234,7 +1266,7 @@ static void DiagramasMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT
   const QString vista = QStringLiteral("Diagramas de Corte (VU) y Momentos (MU) (Envolvente)").toUpper();
   MedirTexto(sup, vista, 9, m.e1);
   cabecera.push_back({vista, {x, pxm(yT + 5 * e2)}, sup.Font()});
-  ColocarBloque(sup, cabecera);
+  ColocarBloqueEnVista(sup, cabecera, m.e2);
 }
 
 static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT& generales) {
@@ -1418,7 +1450,7 @@ static void RefuerzoMuroCSinAjuste(Superficie& sup, const DatosGeneralesDisenoT&
     const QString encabezado = QStringLiteral("REFUERZO METÁLICO EN EL FUSTE Y BASE");
     MedirTexto(sup, encabezado, 9, m.e1);
     cabecera.push_back({encabezado, {x, pxm(y + mt.h + 5 * fm)}, sup.Font()});
-    ColocarBloque(sup, cabecera);
+    ColocarBloqueEnVista(sup, cabecera, m.e2);
   }
   for (const auto& [x1, y1, x2, y2, estilo] : interrumpidas) LineaInterrumpida(sup, x1, y1, x2, y2, estilo, kAceroMuro);
 }

@@ -65,7 +65,9 @@ void ColocarG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& lista) 
     sup.FijarFontBold(e.negrita);
     MedirTexto(sup, e.texto, e.puntos, m.f);
     sup.FijarForeColor(e.color ? e.color : texto);
-    ColocarEtiqueta(sup, e.texto, e.x, e.y, e.angulo);
+    // Zoomed or panned, as the view laid out whole placed it.
+    ColocarEnVista(sup, e.texto, {e.x, e.y}, m.z,
+                   [&](QPoint a) { return ColocarEtiqueta(sup, e.texto, a.x(), a.y(), e.angulo); });
   }
   sup.FijarForeColor(texto);
   sup.FijarFontBold(false);
@@ -82,7 +84,7 @@ void ColocarBloqueG(Superficie& sup, const MarcoG& m, std::vector<PendienteG>& l
     bloque.push_back({e.texto, {e.x, e.y}, sup.Font(), e.color});
   }
   sup.FijarFontBold(false);
-  ColocarBloque(sup, bloque);
+  ColocarBloqueEnVista(sup, bloque, m.z);
   lista.clear();
 }
 
