@@ -973,6 +973,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     if (std::find(todas.begin(), todas.end(), k / 2.0) == todas.end()) casos.push_back({k / 2.0, kHojasTrapecio[0], TitulosTrapecio[0]});
   for (int k = 32; k <= 48; ++k)
     if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
+  // And at thirteen times in the workbook, drawn so small that the row between the top bar and the
+  // minimum's line barely holds the minimum's value.
+  casos.push_back({13.0, kHojasTrapecio[0], TitulosTrapecio[0]});
   double disenadaCon = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {

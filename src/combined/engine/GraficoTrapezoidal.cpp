@@ -460,7 +460,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
   lado(yCadena + 1, ySuperior);
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
-  const double bajoMinimo = Yd(hI) - 2 * z, altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
+  // Where the view is drawn so small that the row between the bars leaves the value less air over
+  // it than under it, its bottom comes down onto its own line's row: it still reads as that line's,
+  // not as a second value of the top bar.
+  const double altoDelMinimo = v.Medir(sup, Dos(Asmin) + cm2).h;
+  double bajoMinimo = Yd(hI) - 2 * z;
+  if (bajoMinimo - altoDelMinimo - Yd(hS) <= 2 * z) bajoMinimo = yInferior;
+  const double altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
   // Where the footing is deep the band section's top (drawn below) rises into the row between the
   // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
   // as long as the section's top mat stays under it. Pushed off them it would come up against the
