@@ -1545,14 +1545,18 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-pan")));
   ASSERT_FALSE(archivo.isEmpty());
   FijarProyecto(archivo);
+  // Each window at 1276 x 796 (the 1280 x 800 screen), its first wall shown.
+  const auto abrir = [](MarcoMuros& v) {
+    v.show();
+    QApplication::processEvents();
+    v.setWindowState(Qt::WindowNoState);
+    v.setGeometry(0, 0, 1276, 796);
+    QApplication::processEvents();
+    ASSERT_GE(v.Spread3->filas(), 1);
+    v.ColoqueElemento(1);
+  };
   MurosCantilever w;
-  w.show();
-  QApplication::processEvents();
-  w.setWindowState(Qt::WindowNoState);
-  w.setGeometry(0, 0, 1276, 796);
-  QApplication::processEvents();
-  ASSERT_GE(w.Spread3->filas(), 1);
-  w.ColoqueElemento(1);
+  abrir(w);
   ASSERT_EQ(DatosMuroCantilever.Nombre, "MC-1");
   Superficie& s = w.Picture1->Dibujo();
   struct Cuadro {
@@ -1560,13 +1564,15 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     std::vector<QRect> flechas;
     QImage imagen;
   };
-  const auto cuadro = [&] {
+  const auto cuadroDe = [](Superficie& sup, bool flechas) {
     Cuadro c;
-    for (const EtiquetaColocada& e : s.Etiquetas()) c.etiquetas.emplace_back(e.texto, e.caja);
-    for (const FlechaDeFuerzaMuro& f : FlechasDelEmpujeMuro()) c.flechas.push_back(f.flecha);
-    c.imagen = s.Imagen().copy();
+    for (const EtiquetaColocada& e : sup.Etiquetas()) c.etiquetas.emplace_back(e.texto, e.caja);
+    if (flechas)
+      for (const FlechaDeFuerzaMuro& f : FlechasDelEmpujeMuro()) c.flechas.push_back(f.flecha);
+    c.imagen = sup.Imagen().copy();
     return c;
   };
+  const auto cuadro = [&] { return cuadroDe(s, true); };
   const auto movido = [](const Cuadro& antes, const Cuadro& ahora, QPoint d, const std::string& como) {
     ASSERT_EQ(ahora.etiquetas.size(), antes.etiquetas.size()) << como;
     ASSERT_EQ(ahora.flechas.size(), antes.flechas.size()) << como;
@@ -1651,4 +1657,20 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     igual(ajustado, cuadro(), "zoomed in and out");
   }
   std::cout << "pan step at 1276 x 796: " << double(ms) / pasos << " ms\n";
+  // The gravity walls' pressure views share the fit: panned, each is its fitted picture moved.
+  w.close();
+  MurosGravedad g;
+  abrir(g);
+  Superficie& sg = g.Picture1->Dibujo();
+  for (size_t v : {size_t(1), size_t(2)}) {
+    SCOPED_TRACE("gravity wall, view " + std::to_string(v));
+    Pulsar(g.BotonesVista[v]);
+    QApplication::processEvents();
+    const Cuadro ajustado = cuadroDe(sg, false);
+    ASSERT_FALSE(ajustado.etiquetas.empty());
+    QTest::keyClick(g.Picture1, Qt::Key_Left);
+    movido(ajustado, cuadroDe(sg, false), {8, 0}, "one Left key");
+    QTest::keyClick(g.Picture1, Qt::Key_Right);
+    igual(ajustado, cuadroDe(sg, false), "panned back by the Right key");
+  }
 }
