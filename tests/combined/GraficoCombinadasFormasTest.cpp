@@ -974,8 +974,10 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   for (int k = 32; k <= 48; ++k)
     if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
   // And at thirteen times in the workbook, drawn so small that the row between the top bar and the
-  // minimum's line barely holds the minimum's value.
+  // minimum's line barely holds the minimum's value; a little above, column 1's value is wider than
+  // the room between the columns' axes.
   casos.push_back({13.0, kHojasTrapecio[0], TitulosTrapecio[0]});
+  casos.push_back({13.25, kHojasTrapecio[0], TitulosTrapecio[0]});
   double disenadaCon = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1223,7 +1225,10 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // The placement may leave the value a pixel off that place (below): free only where its
         // leader keeps clear there too.
         const QPointF extremo(sitio.left(), sitio.top() + sitio.height() / 2.0);
-        bool libre = k < 2;
+        // Nor is it where the picture is drawn so small that the value there would stand on the
+        // section's underside, and column 1's where its value, wider than the room between the
+        // columns' axes, would reach past column 2's.
+        bool libre = k < 2 && sitio.top() > RedondearPixel(Y(c.H / 2 + 4.4)) && (k == 1 || sitio.right() + 1 < X(c.BX - cc));
         std::vector<const EtiquetaColocada*> antes = deLaCadena;
         antes.push_back(bandas[2]);
         if (k == 1) antes.push_back(bandas[0]);

@@ -776,10 +776,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // Where the bands overlap in a deep footing drawn small, the band chain's values take column 1's
   // row and the middle value's leaders, on their way right of the footing, cross its bars: where no
   // row over them at its place keeps it clear of the boxes it keeps off and its letters clear of
-  // both leaders (one struck through reads as no value), it stands left of the footing, just under
-  // its bars' row and clear of their leftmost, beside its band's first bars as the bottom steel's
-  // value stands beside the start of its bar. Its leader there comes from its bar to its right end
-  // at mid-height, a blank past its last letter, as its leading blank keeps the left end's.
+  // both leaders (one struck through reads as no value), or where the value, wider than the room
+  // between the columns' axes, would reach past column 2's (it would read as both bands'), it
+  // stands left of the footing, just under its bars' row and clear of their leftmost, beside its
+  // band's first bars as the bottom steel's value stands beside the start of its bar. Its leader
+  // there comes from its bar to its right end at mid-height, a blank past its last letter, as its
+  // leading blank keeps the left end's.
   const auto filaLibreDelMedio = [&](const QString& texto, MedidaCombinada m, double x, QPointF barra, int hasta) {
     if (lideresDelMedio.empty()) return true;
     const double fila = Yd(H / 2.0 + 4.9), caida = fila - m.h / 2.0 - yAbajo;
@@ -816,7 +818,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       medida = m;
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
       QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
-      if (f.deLaColumna1 && !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta)) fuera = fueraDelCimiento(m, barra);
+      if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta)))
+        fuera = fueraDelCimiento(m, barra);
       fila = lugar.y() + m.h;
       return fuera ? QPointF(fuera->topLeft()) : lugar;
     });
