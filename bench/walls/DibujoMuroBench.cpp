@@ -2,10 +2,13 @@
 // and a bare 229-pixel one), where the fitting shrinks the wall and brings its labels in, and a
 // force's value left wholly off the drawing is brought beside its own arrow in one more pass; and
 // the same with that pass off, for the cost of it. The window's 704-pixel drawing needs none.
+// And one step of a drag across the view on the 1280 x 800 screen's 684-pixel drawing, which draws
+// the fitted layout kept from the last whole drawing, moved.
 #include <benchmark/benchmark.h>
 
 #include "core/engine/Estado.h"
 #include "platform/drawing/Superficie.h"
+#include "platform/drawing/VistaDibujo.h"
 #include "walls/engine/DatosMuros.h"
 #include "walls/engine/GraficoMuros.h"
 #include "MurosPrueba.h"
@@ -37,6 +40,31 @@ void DibujarEmpuje(benchmark::State& state, DatosMuroCantileverT muro, bool sism
   state.counters["etiquetas"] = static_cast<double>(sup.Etiquetas().size());
 }
 
+void DesplazarEmpuje(benchmark::State& state, int ancho) {
+  prueba::GeneralesMuros();
+  DatosMuroCantileverT muro = prueba::MuroMC1();
+  if (!CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto()) {
+    state.SkipWithError("cálculo fallido");
+    return;
+  }
+  DatosMuroCantilever = muro;
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = 0;
+  Superficie sup(ancho, 657);
+  VistaEntera entera;
+  const auto dibujar = [&] { DibujarEmpujeMuroC(sup, DatosGeneralesDiseno); };
+  DibujarConEtiquetasDentro(sup, dibujar, &entera);
+  int paso = 0;
+  for (auto _ : state) {
+    DesplazamientoX = static_cast<float>(-1 - paso++ % 8);
+    DibujarConEtiquetasDentro(sup, dibujar, &entera);
+    benchmark::DoNotOptimize(sup.Etiquetas().size());
+  }
+  DesplazamientoX = 0;
+  state.counters["etiquetas"] = static_cast<double>(sup.Etiquetas().size());
+}
+
 DatosMuroCantileverT MC1TalonDe4() {
   DatosMuroCantileverT m = prueba::MuroMC1();
   m.C = 4;
@@ -52,3 +80,4 @@ BENCHMARK_CAPTURE(DibujarEmpuje, MC1C4Estatico229, MC1TalonDe4(), false, 229, tr
 BENCHMARK_CAPTURE(DibujarEmpuje, MC1C4Estatico229SinTraer, MC1TalonDe4(), false, 229, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DibujarEmpuje, MC1Sismico704, prueba::MuroMC1(), true, 704, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DesplazarEmpuje, MC1Estatico684, 684)->Unit(benchmark::kMillisecond);
