@@ -1540,7 +1540,8 @@ TEST_F(VentanaMuros, ValorDeFuerzaFueraDelDibujoEstrechoJuntoASuFlecha) {
 // screen), where the fit shrinks MC-1's pressure views and brings their caption block inside, one
 // Left key and a drag of one pixel with Pan Realtime move every force arrow and every label by
 // exactly the pan; panned back, or zoomed in and out again, the picture is the fitted one (before,
-// one key enlarged the wall by a tenth and cut the caption block at the left edge).
+// one key enlarged the wall by a tenth and cut the caption block at the left edge). So for the
+// gravity wall's pressure views, by a key and by drags of odd pixels.
 TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
   archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-pan")));
   ASSERT_FALSE(archivo.isEmpty());
@@ -1596,10 +1597,13 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     }
     EXPECT_TRUE(ahora.imagen == antes.imagen) << como << ": not the fitted picture";
   };
-  const auto mover = [&](QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones) {
-    QMouseEvent e(tipo, donde, w.Picture1->mapToGlobal(donde), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+  const auto moverEn = [](QWidget* dibujo, QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, donde, dibujo->mapToGlobal(donde), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                   botones, Qt::NoModifier);
-    QApplication::sendEvent(w.Picture1, &e);
+    QApplication::sendEvent(dibujo, &e);
+  };
+  const auto mover = [&](QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones) {
+    moverEn(w.Picture1, tipo, donde, botones);
   };
   QAction* pan = w.findChild<QAction*>(QStringLiteral("ID_PanRealtime"));
   ASSERT_NE(pan, nullptr);
@@ -1672,5 +1676,19 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     movido(ajustado, cuadroDe(sg, false), {8, 0}, "one Left key");
     QTest::keyClick(g.Picture1, Qt::Key_Right);
     igual(ajustado, cuadroDe(sg, false), "panned back by the Right key");
+    // A drag by odd pixels, too: the force values' places are rounded from the moved origin.
+    QAction* panG = g.findChild<QAction*>(QStringLiteral("ID_PanRealtime"));
+    ASSERT_NE(panG, nullptr);
+    panG->trigger();
+    const QPointF centro = QRectF(g.Picture1->rect()).center();
+    moverEn(g.Picture1, QEvent::MouseButtonPress, centro, Qt::LeftButton);
+    for (const QPoint d : {QPoint(-1, 0), QPoint(-3, 0), QPoint(0, -1), QPoint(2, -3)}) {
+      moverEn(g.Picture1, QEvent::MouseMove, centro + QPointF(d), Qt::LeftButton);
+      movido(ajustado, cuadroDe(sg, false), d, "a drag of " + std::to_string(d.x()) + ", " + std::to_string(d.y()) + " px");
+    }
+    moverEn(g.Picture1, QEvent::MouseMove, centro, Qt::LeftButton);
+    igual(ajustado, cuadroDe(sg, false), "dragged back", false);
+    moverEn(g.Picture1, QEvent::MouseButtonRelease, centro, Qt::NoButton);
+    panG->trigger();
   }
 }
