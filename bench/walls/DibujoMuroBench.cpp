@@ -17,16 +17,22 @@ using namespace cimbra;
 
 namespace {
 
-void DibujarEmpuje(benchmark::State& state, DatosMuroCantileverT muro, bool sismico, int ancho, bool traer) {
+// The wall designed and made current, its views fitted (zoom 1, no pan) on screen.
+bool Preparar(benchmark::State& state, DatosMuroCantileverT muro) {
   prueba::GeneralesMuros();
   if (!CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto()) {
     state.SkipWithError("cálculo fallido");
-    return;
+    return false;
   }
   DatosMuroCantilever = muro;
   FactorZoom = 1.0;
   DesplazamientoX = DesplazamientoY = 0;
   ModoExportacion = 0;
+  return true;
+}
+
+void DibujarEmpuje(benchmark::State& state, DatosMuroCantileverT muro, bool sismico, int ancho, bool traer) {
+  if (!Preparar(state, muro)) return;
   ValoresFueraJuntoASusFlechas = traer;
   Superficie sup(ancho, 657);
   for (auto _ : state) {
@@ -41,16 +47,7 @@ void DibujarEmpuje(benchmark::State& state, DatosMuroCantileverT muro, bool sism
 }
 
 void DesplazarEmpuje(benchmark::State& state, int ancho) {
-  prueba::GeneralesMuros();
-  DatosMuroCantileverT muro = prueba::MuroMC1();
-  if (!CalcularMuroCantilever(muro, DatosGeneralesDiseno, ResultadosMuro).Correcto()) {
-    state.SkipWithError("cálculo fallido");
-    return;
-  }
-  DatosMuroCantilever = muro;
-  FactorZoom = 1.0;
-  DesplazamientoX = DesplazamientoY = 0;
-  ModoExportacion = 0;
+  if (!Preparar(state, prueba::MuroMC1())) return;
   Superficie sup(ancho, 657);
   VistaEntera entera;
   const auto dibujar = [&] { DibujarEmpujeMuroC(sup, DatosGeneralesDiseno); };
