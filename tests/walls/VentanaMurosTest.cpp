@@ -1607,8 +1607,6 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
   };
   QAction* pan = w.findChild<QAction*>(QStringLiteral("ID_PanRealtime"));
   ASSERT_NE(pan, nullptr);
-  qint64 ms = 0;
-  int pasos = 0;
   for (size_t v : {size_t(1), size_t(2)}) {
     SCOPED_TRACE(v);
     Pulsar(w.BotonesVista[v]);
@@ -1625,11 +1623,7 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     const QPointF centro = QRectF(w.Picture1->rect()).center();
     mover(QEvent::MouseButtonPress, centro, Qt::LeftButton);
     for (int x = 1; x <= 5; ++x) {
-      QElapsedTimer reloj;
-      reloj.start();
       mover(QEvent::MouseMove, centro + QPointF(-x, 0), Qt::LeftButton);
-      ms += reloj.elapsed();
-      ++pasos;
       movido(ajustado, cuadro(), {-x, 0}, "a drag of " + std::to_string(x) + " px");
     }
     mover(QEvent::MouseMove, centro, Qt::LeftButton);
@@ -1660,7 +1654,6 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     w.findChild<QAction*>(QStringLiteral("ID_ZoomOut"))->trigger();
     igual(ajustado, cuadro(), "zoomed in and out");
   }
-  std::cout << "pan step at 1276 x 796: " << double(ms) / pasos << " ms\n";
   // The gravity walls' pressure views share the fit: panned, each is its fitted picture moved.
   w.close();
   MurosGravedad g;
