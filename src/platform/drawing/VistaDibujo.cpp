@@ -1,5 +1,6 @@
 #include "platform/drawing/VistaDibujo.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -83,10 +84,16 @@ int EtiquetasEncimadas(const Superficie& sup) {
 // and the whole pixels it is panned by from that layout.
 const std::vector<EtiquetaColocada>* etiquetasEnteras = nullptr;
 QPoint panEntera;
+// Where the drawing's own share goes while DibujarEntera lays a view out whole, and the share the
+// whole layout kept while a view is drawn from it.
+std::optional<double>* ajustePropioEnCurso = nullptr;
+const std::optional<double>* ajustePropioEntero = nullptr;
 
 // The view drawn whole (zoom 1, no pan), its labels brought inside; the share of its fitted scale
-// it was left at.
-double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar) {
+// it was left at. `propio` gets the share the drawing kept of its own (GuardarAjusteEnVistaEntera).
+double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar, std::optional<double>& propio) {
+  propio.reset();
+  const QScopedValueRollback<std::optional<double>*> enCurso(ajustePropioEnCurso, &propio);
   reduccionEtiquetas = 1.0;
   conMenor = false;
   fija = true;
@@ -147,8 +154,9 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
   const double zoom = ZoomDibujo();
   const float dx = DesplazamientoX, dy = DesplazamientoY;
   const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());
-  const auto guardar = [&](VistaEntera& vista, double reduccion) {
+  const auto guardar = [&](VistaEntera& vista, double reduccion, const std::optional<double>& propio) {
     vista.reduccion = reduccion;
+    vista.ajustePropio = propio;
     vista.etiquetas = sup.Etiquetas();
     vista.escala = EscalaDibujo;
     vista.tamano = tamano;
@@ -175,8 +183,9 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
       for (const ObstaculoEtiqueta& o : entera->obstaculos) sup.RegistrarObstaculo(o.linea, o.ancho);
       return;
     }
-    const double reduccion = DibujarEntera(sup, dibujar);
-    if (entera) guardar(*entera, reduccion);
+    std::optional<double> propio;
+    const double reduccion = DibujarEntera(sup, dibujar, propio);
+    if (entera) guardar(*entera, reduccion, propio);
     return;
   }
   // The zoom and the pan enlarge and move the view laid out whole on this same surface: its scale
@@ -189,6 +198,7 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
       DesplazamientoX = dx;
       DesplazamientoY = dy;
       etiquetasEnteras = nullptr;
+      ajustePropioEntero = nullptr;
       reduccionEtiquetas = 1.0;
     }
   };
@@ -198,12 +208,15 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
     const Vuelta vuelta{zoom, dx, dy};
     FactorZoom = 1.0;
     DesplazamientoX = DesplazamientoY = 0;
-    guardar(vista, DibujarEntera(sup, dibujar));
+    std::optional<double> propio;
+    const double reduccion = DibujarEntera(sup, dibujar, propio);
+    guardar(vista, reduccion, propio);
   } else {
     EscalaDibujo = vista.escala;
   }
   const Vuelta vuelta{zoom, dx, dy};
   etiquetasEnteras = &vista.etiquetas;
+  ajustePropioEntero = &vista.ajustePropio;
   panEntera = QPoint(RedondearPixel(dx - vista.dx), RedondearPixel(dy - vista.dy));
   reduccionEtiquetas = vista.reduccion;  // a view panned at zoom 1 is the whole one moved
   sup.Cls();
@@ -231,6 +244,14 @@ std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& 
 }
 
 bool DibujandoDesdeVistaEntera() { return etiquetasEnteras != nullptr; }
+
+void GuardarAjusteEnVistaEntera(double ajuste) {
+  if (ajustePropioEnCurso) *ajustePropioEnCurso = ajuste;
+}
+
+std::optional<double> AjusteDeVistaEntera() {
+  return ajustePropioEntero ? *ajustePropioEntero : std::nullopt;
+}
 
 QPoint PedidoEnVistaEntera(const Superficie& sup, const QString& texto, QPoint pedido, double aumento) {
   const std::optional<QPoint> movida = MovidaEnVistaEntera(sup, texto);

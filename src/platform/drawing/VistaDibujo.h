@@ -50,12 +50,16 @@ struct VistaEntera {
   // The zoom and pan that drawing left (a drawing may fit its own).
   double zoom = 1.0;
   float dx = 0, dy = 0;
+  // The share of its own fitted scale a drawing that shrinks itself for its labels (a wall's view)
+  // was left at (GuardarAjusteEnVistaEntera); none where the drawing kept none.
+  std::optional<double> ajustePropio;
 
   void Olvidar() {
     hecha = false;
     etiquetas.clear();
     imagen = QImage();
     obstaculos.clear();
+    ajustePropio.reset();
   }
 };
 
@@ -82,6 +86,15 @@ std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& 
 
 // Whether DibujarConEtiquetasDentro is drawing a zoomed or panned view from its whole layout.
 bool DibujandoDesdeVistaEntera();
+
+// A drawing that shrinks itself for its labels, beyond the share DibujarConEtiquetasDentro gives
+// it, keeps here the share of its own fitted scale it was left at: while DibujarConEtiquetasDentro
+// lays the view out whole, the layout carries the last share kept; elsewhere nothing is kept.
+void GuardarAjusteEnVistaEntera(double ajuste);
+// While DibujarConEtiquetasDentro draws a zoomed or panned view from its whole layout: the share
+// that layout's drawing kept (GuardarAjusteEnVistaEntera), so that the view is that drawing moved
+// or enlarged. None elsewhere, or where the drawing kept none.
+std::optional<double> AjusteDeVistaEntera();
 
 // Where a label asked for at `pedido` is asked for while such a view is drawn: moved as the view
 // laid out whole moved that label (MovidaEnVistaEntera), the move enlarged by `aumento` (the

@@ -13,8 +13,9 @@ class Superficie;
 // (kReduccionMinimaEtiquetas); the labels that still reach out then are brought inside by the
 // placement, which tells the captions it carries in as `leyendas` says (EtiquetasHaciaDentro).
 // `dibujar` draws the view with its fitted scale multiplied by `ajuste`, which is 1 again on
-// return; the letters keep their size. Returns the factor the picture was drawn with (1 when
-// zoomed or panned).
+// return; the letters keep their size. The fitted share is kept in the view's whole layout
+// (GuardarAjusteEnVistaEntera): zoomed or panned, a view drawn from that layout is drawn at it, any
+// other at 1. Returns the factor the picture was drawn with.
 double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
                            EtiquetasHaciaDentro::Leyendas leyendas);
 

@@ -995,21 +995,11 @@ QString TextoContactoMuro(double contacto) {
 
 double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std::function<void()>& dibujar,
                            EtiquetasHaciaDentro::Leyendas leyendas) {
-  // The share the last fitted drawing on a surface was left at: a zoomed or panned drawing of the
-  // view laid out whole is that drawing enlarged or moved, at its scale.
-  struct Entera {
-    const Superficie* sup = nullptr;
-    const double* ajuste = nullptr;
-    QSize tamano;
-    double dibujado = 1.0;
-  };
-  static Entera entera;
-  const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());
   valoresFueraMuro = 0;
+  // A zoomed or panned drawing of the view laid out whole is that layout's fitted drawing enlarged
+  // or moved, at the share it was left at.
   if (FactorZoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0) {
-    const bool deLaEntera =
-        DibujandoDesdeVistaEntera() && entera.sup == &sup && entera.ajuste == &ajuste && entera.tamano == tamano;
-    ajuste = deLaEntera ? entera.dibujado : 1.0;
+    ajuste = AjusteDeVistaEntera().value_or(1.0);
     dibujar();
     const double dibujado = ajuste;
     ajuste = 1.0;
@@ -1098,7 +1088,7 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   }
   const double dibujado = ajuste;
   ajuste = 1.0;
-  entera = {&sup, &ajuste, tamano, dibujado};
+  GuardarAjusteEnVistaEntera(dibujado);
   return dibujado;
 }
 
