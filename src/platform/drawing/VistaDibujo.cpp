@@ -243,8 +243,6 @@ std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& 
   return e->colocado - e->pedido;
 }
 
-bool DibujandoDesdeVistaEntera() { return etiquetasEnteras != nullptr; }
-
 void GuardarAjusteEnVistaEntera(double ajuste) {
   if (ajustePropioEnCurso) *ajustePropioEnCurso = ajuste;
 }

@@ -84,9 +84,6 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
 // text on the surface. None outside such a drawing, or where the whole view had no such label.
 std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto);
 
-// Whether DibujarConEtiquetasDentro is drawing a zoomed or panned view from its whole layout.
-bool DibujandoDesdeVistaEntera();
-
 // A drawing that shrinks itself for its labels, beyond the share DibujarConEtiquetasDentro gives
 // it, keeps here the share of its own fitted scale it was left at: while DibujarConEtiquetasDentro
 // lays the view out whole, the layout carries the last share kept; elsewhere nothing is kept.
