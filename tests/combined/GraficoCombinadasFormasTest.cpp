@@ -975,9 +975,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     if (std::find(todas.begin(), todas.end(), k / 4.0) == todas.end()) casos.push_back({k / 4.0, kHojasTrapecio[2], TitulosTrapecio[0]});
   // And at thirteen times in the workbook, drawn so small that the row between the top bar and the
   // minimum's line barely holds the minimum's value; a little above, column 1's value is wider than
-  // the room between the columns' axes.
-  casos.push_back({13.0, kHojasTrapecio[0], TitulosTrapecio[0]});
-  casos.push_back({13.25, kHojasTrapecio[0], TitulosTrapecio[0]});
+  // the room between the columns' axes; higher still, column 2's value finds a line clear of the
+  // middle one only on the rows under its own.
+  for (double cargas : {13.0, 13.25, 13.5, 14.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0]});
   double disenadaCon = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1127,9 +1127,13 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         QString texto;
         std::vector<QPointF> lideres;  // where a band's leader starts: the centre of a bar seen end-on
       };
+      // Column 2's bar at end 2's side: a value standing past it (by half its leader's drop) takes
+      // its leader from there.
+      const double xExtrema = c.L2 == 0 ? X(c.BX - D8) - 3 * z : X(c.BX - c.L2 + e2 / 2) + 3 * z;
       const Transversal transversales[] = {
           {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
-          {transversal(std::max(c.As4 / c.B2, Asmin)), {{X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
+          {transversal(std::max(c.As4 / c.B2, Asmin)),
+           {{c.L2 == 0 ? X(c.BX - D8 - c.B2 / 3) : X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
           {transversal(Asmin / 2), {{xm - 12 * z, yAbajo}, {xm - 12 * z, yArriba}}}};
       // Column 1's value, column 2's, then the middle one's, whatever order they were placed in.
       std::vector<const EtiquetaColocada*> bandas, delMedio;
@@ -1138,6 +1142,16 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           (e.texto == transversales[2].texto ? delMedio : bandas).push_back(&e);
       ASSERT_EQ(bandas.size(), 2u);
       ASSERT_EQ(delMedio.size(), 1u);
+      // The bars seen end-on, as each circle keeps labels off it: a level line across it, 2r + 1 wide.
+      struct Circulo {
+        QPointF centro;
+        double radio;
+      };
+      std::vector<Circulo> circulos;
+      for (const ObstaculoEtiqueta& o : sup.Obstaculos())
+        if (o.linea.dy() == 0 && o.linea.dx() > 0 && o.ancho == o.linea.dx() + 1)
+          circulos.push_back({o.linea.center(), o.linea.dx() / 2});
+      ASSERT_GE(circulos.size(), 6u);
       bandas.push_back(delMedio.front());
       for (size_t k = 0; k < 3; ++k) {
         const EtiquetaColocada& e = *bandas[k];
@@ -1191,9 +1205,25 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           return false;
         };
         const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
-        for (const QPointF& lider : transversales[k].lideres) {
+        for (QPointF lider : transversales[k].lideres) {
+          if (k == 1 && e.caja.left() >= RedondearPixel(xExtrema) + std::max(2 * z, std::abs(fin.y() - RedondearPixel(yAbajo)) / 2))
+            lider.setX(xExtrema);
           const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
           const double largo = std::hypot(fin.x() - desde.x(), fin.y() - desde.y());
+          // A band's leader leaves its bar visibly: its line a pixel outside the outline of every
+          // other bar (those drawn onto its own are one with it), and dropping at least a pixel in
+          // four, not level along the mat and the section's underside. Either way, grazing the next
+          // bars, it reads as no leader.
+          if (k < 2) {
+            EXPECT_GE(std::abs(fin.y() - desde.y()) * 4, fin.x() - desde.x())
+                << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs nearly level";
+            for (const Circulo& o : circulos)
+              if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1) {
+                EXPECT_GE(DistanciaATramo(o.centro, desde, fin), o.radio + 1.5)
+                    << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
+                    << o.centro.x() << ", " << o.centro.y();
+              }
+          }
           bool cruza = false;
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
@@ -1229,6 +1259,11 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // section's underside, and column 1's where its value, wider than the room between the
         // columns' axes, would reach past column 2's.
         bool libre = k < 2 && sitio.top() > RedondearPixel(Y(c.H / 2 + 4.4)) && (k == 1 || sitio.right() + 1 < X(c.BX - cc));
+        // Nor where the leader there would graze another bar.
+        const QPointF finEnSuSitio(sitio.left(), RedondearPixel(sitio.top() + sitio.height() / 2.0));
+        for (const Circulo& o : circulos)
+          if (std::hypot(o.centro.x() - barra.x(), o.centro.y() - barra.y()) > 2 * o.radio + 1)
+            libre = libre && DistanciaATramo(o.centro, barra, finEnSuSitio) >= o.radio + 1.5;
         std::vector<const EtiquetaColocada*> antes = deLaCadena;
         antes.push_back(bandas[2]);
         if (k == 1) antes.push_back(bandas[0]);

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -568,13 +569,17 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   // The bars of each band, the one its leader starts from returned.
   double izquierdaDeLasBarras = X(0);  // the footing's left face, or the left of a bar drawn past it
+  std::vector<QPointF> centros;         // every bar seen end-on over the bottom mat, as drawn
+  double xPrimera = 0;                  // the bar of the band drawn last nearest its end of the footing
   const auto barras = [&](int ultimo, auto centro, int rotulado) {
     double xRotulo = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const double x = centro(k);
       BarraDeFrente(sup, pxc(x), pxc(yAbajo), 2 * z);
+      centros.emplace_back(pxc(x), pxc(yAbajo));
       izquierdaDeLasBarras = std::min(izquierdaDeLasBarras, x - 2 * z);
       if (k == rotulado) xRotulo = x;
+      if (k == 0) xPrimera = x;
     }
     return xRotulo;
   };
@@ -582,6 +587,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     double xRotulo, xTexto, area, ancho;
     int hasta;
     bool deLaColumna1;
+    double xExtrema = 0;  // column 2's bar at end 2's side, where a value past it takes its leader
   };
   std::vector<Franja> franjas;
   if (c.L1 == 0.0)
@@ -593,14 +599,17 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
          double(X(a)), c.As3, c.B1, X(BX - cc), true});
   if (c.L2 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
-                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false});
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false, xPrimera});
   else if (c.L2 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
-         double(X(BX - cc)), c.As4, c.B2, int(SW), false});
+         double(X(BX - cc)), c.As4, c.B2, int(SW), false, xPrimera});
   // Between the bands: three bars in each layer carry half the minimum.
   for (double y : {yAbajo, yArriba})
-    for (double dx : {-12.0, 0.0, 12.0}) BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+    for (double dx : {-12.0, 0.0, 12.0}) {
+      BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
+      if (y == yAbajo) centros.emplace_back(pxc(xm + dx * z), pxc(y));
+    }
   // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
   const auto finDeLider = [](const QRectF& caja) { return QPointF(caja.left(), RedondearPixel(caja.top() + caja.height() / 2.0)); };
   // The leaders of the value between the bands, each from its bar to a value whose box is `caja`,
@@ -727,14 +736,38 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // where it keeps clear of every letter there, through the blank above them: a value pushed off
   // its place for that would stand off its bar for nothing. Moved anyway, it keeps its leader off
   // the whole box.
+  // Its leader keeps its line a pixel outside the outline of every other bar (but those drawn onto
+  // its own) and, moved, drops at least a pixel in four: one grazing the next bars, or running
+  // nearly level along the mat and the section's underside, reads as no leader. Right of the
+  // footing, unless `enLaCadena`, the value also keeps off the rows of the chain's values, where it
+  // would read as one of their lengths.
   const int ySeccion = Y(hAbajo);
-  const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
+  const auto liderVisible = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
+    const QPointF desde(pxc(barra.x()), pxc(barra.y())), fin = finDeLider(caja);
+    for (QPointF o : centros)
+      if (QLineF(o, desde).length() > 4 * z + 1 && DistanciaATramo(o, desde, fin) < 2 * z + 1.5) return false;
+    return enSuSitio || std::abs(fin.y() - desde.y()) * 4 >= fin.x() - desde.x();
+  };
+  // Its leader, as drawn, through one of the boxes it keeps off.
+  const auto tachaAjena = [&](const QRectF& caja, QPointF barra) {
+    const QLineF lider(QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(caja));
+    return std::any_of(ajenas.begin(), ajenas.end(), [&](const Ajena& o) {
+      return TramoEntra(lider, o.caja.left(), o.caja.right(), o.caja.top(), o.caja.bottom());
+    });
+  };
+  const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio, bool enLaCadena = true, bool visto = true) {
     const QLineF lider(barra, QPointF(caja.left(), caja.top() + caja.height() / 2.0));
     const auto enElLider = [&](const QRectF& r) { return TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom()); };
+    if (visto && !liderVisible(caja, barra, enSuSitio)) return true;
     for (const Ajena& otra : ajenas) {
       // The pixel either way the value is rounded to.
       const QRectF de = otra.caja.adjusted(-1, -1, 1, 1);
       if (caja.intersects(de)) return true;
+      // Another transverse value keeps a line's height of clear rows from it: nearer, the two read
+      // as one block of two lines.
+      if (!otra.letras.empty() && caja.intersects(otra.caja.adjusted(-3, -caja.height() - 1, 3, caja.height() + 1))) return true;
+      if (!enLaCadena && otra.letras.empty() && caja.left() > X(BX) && caja.top() <= de.bottom() && caja.bottom() >= de.top())
+        return true;
       if (!enSuSitio || otra.letras.empty()) {
         if (enElLider(de)) return true;
       } else {
@@ -757,21 +790,67 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // or its leader meets one of those boxes. Then it slides along the row, right of `desde` and left
   // of `hasta`, to the nearest place clear of them within its width; where none is, it rises only as
   // far as it must to clear them, at most to above the chain's values.
-  const auto lugarDeFranja = [&](double x, double ancho, double alto, QPointF barra, double desde, double hasta) {
+  // On its own row a band's value may stand over any of the band chain's guides and the tops of its
+  // ticks, its own band's or the next: wider than its band, it reaches across the next one's.
+  const std::vector<QLineF> todasLasGuias = guiasEntre(0.0, BX);
+  // Past column 2's bar at end 2's side (`xExtrema`), its value takes its leader from that bar:
+  // from its own it would run across all the others, nearly level where the drawing is small.
+  // Past it by at least half the leader's drop, so that the leader slants off the bar's circle
+  // rather than dropping beside the face.
+  const auto barraDe = [&](const QRectF& caja, QPointF barra, double xExtrema) {
+    const double caida = std::abs(finDeLider(caja).y() - pxc(barra.y()));
+    return xExtrema > 0 && caja.left() >= pxc(xExtrema) + std::max(2 * z, caida / 2) ? QPointF(xExtrema, barra.y()) : barra;
+  };
+  // Where its row has no such place it tries the rows under it, down to a pixel over the band
+  // chain's line (under that it would read as one of the chain's values), first off the rows of
+  // the chain's values, then on them; there it keeps the air of the lines it would stand by, which
+  // would otherwise push it on along its row, away from where its leader was judged.
+  const auto lugarDeFranja = [&](double x, double ancho, double alto, QPointF barra, double desde, double hasta,
+                                 double xExtrema) {
     const QRectF pedida(x, Yd(H / 2.0 + 4.9) - alto, ancho, alto);
-    if (!choca(pedida, barra, true)) return pedida.topLeft();
+    const auto sinLineas = [&](const QRectF& caja) {
+      const QRect r(pxc(caja.left()), pxc(caja.top()), int(ancho), int(alto));
+      return sup.Indice().Libre(r, CajaConAire(r, 0), todasLasGuias);
+    };
+    // A place clear but for the air of a line it stands by (the section's underside, where the
+    // drawing is small) takes the pixel off it that keeps it: left to the placement, it would go on
+    // along its row as far as the next free place, away from where its leader was judged.
+    const auto asentada = [&](const QRectF& caja, const std::vector<QPointF>& pasos, auto&& sinChoque) -> std::optional<QPointF> {
+      if (sinChoque(caja) && sinLineas(caja)) return caja.topLeft();
+      for (QPointF paso : pasos)
+        if (sinChoque(caja.translated(paso)) && sinLineas(caja.translated(paso))) return caja.translated(paso).topLeft();
+      return std::nullopt;
+    };
+    // Its own place counts as its own only where it is clear there itself.
+    if (const auto propio = asentada(pedida, {{0, 1}, {1, 0}, {-1, 0}, {0, 2}, {2, 0}, {-2, 0}},
+                                     [&](const QRectF& caja) { return !choca(caja, barra, true); });
+        propio && !choca(pedida, barra, true))
+      return *propio;
     const double encima = std::min(pedida.top(), filaDeFranja(alto) - alto);
+    const auto libre = [&](const QRectF& caja, bool enLaCadena, bool visto = true) {
+      return caja.left() >= desde && caja.left() < hasta && caja.right() <= SW &&
+             !choca(caja, barraDe(caja, barra, xExtrema), false, enLaCadena, visto);
+    };
+    // Along its row its leader is judged where the value ends up, a pixel under it may be.
     for (double dx = 1; dx <= ancho; ++dx)
-      for (double paso : {dx, -dx})
-        if (x + paso >= desde && x + paso < hasta && x + paso + ancho <= SW && !choca(pedida.translated(paso, 0), barra, false))
-          return pedida.translated(paso, 0).topLeft();
+      for (double paso : {dx, -dx}) {
+        const QRectF caja = pedida.translated(paso, 0);
+        if (!libre(caja, true, false)) continue;
+        for (int abajo : {0, 1, 2})
+          if (const QRectF puesta(pxc(caja.left()), pxc(caja.top()) + abajo, ancho, alto);
+              sinLineas(puesta) && liderVisible(puesta, barraDe(puesta, barra, xExtrema), false) &&
+              !tachaAjena(puesta, barraDe(puesta, barra, xExtrema)))
+            return puesta.topLeft();
+      }
+    for (bool enLaCadena : {false, true})
+      for (double y = std::floor(pedida.top()) + 1; y + alto <= yF - 1; ++y)
+        for (double dx = 0; dx <= ancho; ++dx)
+          for (double paso : {dx, -dx})
+            if (const QRectF caja(x + paso, y, ancho, alto); libre(caja, enLaCadena) && sinLineas(caja)) return caja.topLeft();
     double arriba = pedida.top() - 1;
     while (arriba > encima && choca(pedida.translated(0, arriba - pedida.top()), barra, false)) --arriba;
     return QPointF(x, std::max(encima, arriba));
   };
-  // On its own row a band's value may stand over any of the band chain's guides and the tops of its
-  // ticks, its own band's or the next: wider than its band, it reaches across the next one's.
-  const std::vector<QLineF> todasLasGuias = guiasEntre(0.0, BX);
   const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
   // Where the bands overlap in a deep footing drawn small, the band chain's values take column 1's
   // row and the middle value's leaders, on their way right of the footing, cross its bars: where no
@@ -813,28 +892,40 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     const QPointF barra(f.xRotulo, yAbajo);
     MedidaCombinada medida;
     double fila = 0;
+    QPointF desdeBarra = barra, lugar;
     std::optional<QRect> fuera;
     v.Texto(valor, 8, [&](MedidaCombinada m) {
       medida = m;
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
-      QPointF lugar = lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta);
+      lugar =
+          lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
       if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta)))
         fuera = fueraDelCimiento(m, barra);
       fila = lugar.y() + m.h;
+      desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
       return fuera ? QPointF(fuera->topLeft()) : lugar;
     });
     if (fuera) {
       rotuloDeFranja(todasLasGuias, *fuera);
     } else {
-      v.Lider(f.xRotulo, yAbajo);
+      v.Lider(desdeBarra.x(), yAbajo);
       // There a band's value keeps its left end right of the bar its leader starts from, so that the
       // leader reaches that end without running through its figures (on its own row, under the bar,
       // the leader comes down into it through its leading blank: it may start as much further left as
       // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
       // it reads as its band's, not as column 2's.
       const double caida = fila - medida.h / 2.0 - yAbajo;
-      rotuloDeFranja(todasLasGuias,
-                     zonaDeFranja(pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0))), f.hasta, medida, fila));
+      const int desde = desdeBarra == barra ? pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0)))
+                                            : int(std::ceil(pxc(f.xExtrema) + std::max(2 * z, std::abs(caida) / 2)));
+      // Nudged along its row by the placement, column 2's value keeps its left end where that leader
+      // still comes off its bar visibly.
+      int hasta = f.hasta;
+      if (f.xExtrema > 0 && desdeBarra == barra) {
+        QRectF caja(lugar, QSizeF(medida.w, medida.h));
+        while (caja.right() < SW && liderVisible(caja.translated(1, 0), barra, true)) caja.translate(1, 0);
+        hasta = std::min(hasta, int(caja.left()) + medida.w);
+      }
+      rotuloDeFranja(todasLasGuias, zonaDeFranja(desde, hasta, medida, fila));
     }
     // Placed one by one, so that the next band's value and its leader keep off this one.
     v.Colocar();

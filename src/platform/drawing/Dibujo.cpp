@@ -77,16 +77,18 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
   return letras;
 }
 
+double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta) {
+  const QPointF d = hasta - desde;
+  const double largo2 = QPointF::dotProduct(d, d);
+  const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(p - desde, d) / largo2, 0.0, 1.0) : 0.0;
+  return QLineF(p, desde + d * t).length();
+}
+
 bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia) {
   const auto dePunto = [](QPointF p, const QRectF& l) {
     return std::hypot(std::max({l.left() - p.x(), 0.0, p.x() - l.right()}), std::max({l.top() - p.y(), 0.0, p.y() - l.bottom()}));
   };
-  const QPointF d = hasta - desde;
-  const double largo2 = QPointF::dotProduct(d, d);
-  const auto alTramo = [&](QPointF p) {
-    const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(p - desde, d) / largo2, 0.0, 1.0) : 0.0;
-    return QLineF(p, desde + d * t).length();
-  };
+  const auto alTramo = [&](QPointF p) { return DistanciaATramo(p, desde, hasta); };
   for (const QRectF& l : letras) {
     // Nearest where the segment meets the box, else at one of its ends or one of the box's corners.
     if (l.contains(desde) || TramoEntra(QLineF(desde, hasta), l.left(), l.right(), l.top(), l.bottom())) return true;

@@ -40,6 +40,8 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
 
 // True where the line from `desde` to `hasta` comes nearer than `distancia` pixels to one of
 // `letras` (LetrasTexto).
+// The distance from p to the segment from `desde` to `hasta`.
+double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
 bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia);
 
 // Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
