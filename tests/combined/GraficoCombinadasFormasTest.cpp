@@ -945,6 +945,14 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
     EXPECT_NEAR(suma, Formato(c.BX, "0.00").toDouble(), 1e-9) << cadena.join(" + ").toStdString();
     EXPECT_TRUE(cadena.contains(Formato(c.B1, "0.00")) && cadena.contains(Formato(c.B2, "0.00")))
         << "B1 " << c.B1 << ", B2 " << c.B2 << ": " << cadena.join(" + ").toStdString();
+    // Its end arrowheads stand inside the chain, each pointing out at its end's tick: red just over
+    // and under the line inside the tick, nothing outside it.
+    const int yF = Y(c.H / 2 + 5.1);
+    for (const auto& [extremo, hacia] : {std::pair{X(0), 1}, std::pair{X(c.BX), -1}})
+      for (int dy : {-1, 1}) {
+        EXPECT_EQ(ValorRGB(img.pixelColor(extremo + 4 * hacia, yF + dy)), ColorCotaDibujo) << "inside the end at " << extremo;
+        EXPECT_NE(ValorRGB(img.pixelColor(extremo - 4 * hacia, yF + dy)), ColorCotaDibujo) << "outside the end at " << extremo;
+      }
   }
 }
 

@@ -518,8 +518,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   marcas.push_back(banda2 - c.B2);
   if (banda2 < BX - 1e-9) marcas.push_back(banda2);
   marcas.push_back(BX);
+  // Each station's heads point out at its tick from the lengths it closes: the one pointing left
+  // where a length starts there, the one pointing right where one ends.
   for (size_t k = 0; k < marcas.size(); ++k)
-    estacion(marcas[k], k > 0, k + 1 < marcas.size(), k > 0 && marcas[k] == banda1 ? z : 1);
+    estacion(marcas[k], k + 1 < marcas.size(), k > 0, k > 0 && marcas[k] == banda1 ? z : 1);
 
   // The section through the bands: footing drawn H + 0.5 deep about h = 4.15, stubs, mats.
   auto cuerpo = [&](double da, double db, double ha, double hb) {
