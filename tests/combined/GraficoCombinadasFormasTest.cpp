@@ -1206,24 +1206,29 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         };
         const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
         for (QPointF lider : transversales[k].lideres) {
-          if (k == 1 && e.caja.left() >= RedondearPixel(xExtrema) + std::max(2 * z, std::abs(fin.y() - RedondearPixel(yAbajo)) / 2))
-            lider.setX(xExtrema);
+          // The middle value, asked past both layers' last bars by as much, takes its leaders there.
+          const auto pasada = [&](double izquierda, double x, double y) {
+            return izquierda >= RedondearPixel(x) + std::max(2 * z, std::abs(fin.y() - RedondearPixel(y)) / 2);
+          };
+          if (k == 1 && pasada(e.caja.left(), xExtrema, yAbajo)) lider.setX(xExtrema);
+          if (k == 2 && pasada(e.pedido.x(), xm + 12 * z, yAbajo) && pasada(e.pedido.x(), xm + 12 * z, yArriba))
+            lider.setX(xm + 12 * z);
           const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
           const double largo = std::hypot(fin.x() - desde.x(), fin.y() - desde.y());
-          // A band's leader leaves its bar visibly: its line a pixel outside the outline of every
-          // other bar (those drawn onto its own are one with it), and dropping at least a pixel in
+          // Every leader leaves its bar visibly: its line a pixel outside the outline of every other
+          // bar (those drawn onto its own are one with it); a band's also drops at least a pixel in
           // four, not level along the mat and the section's underside. Either way, grazing the next
           // bars, it reads as no leader.
           if (k < 2) {
             EXPECT_GE(std::abs(fin.y() - desde.y()) * 4, fin.x() - desde.x())
                 << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs nearly level";
-            for (const Circulo& o : circulos)
-              if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1) {
-                EXPECT_GE(DistanciaATramo(o.centro, desde, fin), o.radio + 1.5)
-                    << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
-                    << o.centro.x() << ", " << o.centro.y();
-              }
           }
+          for (const Circulo& o : circulos)
+            if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1) {
+              EXPECT_GE(DistanciaATramo(o.centro, desde, fin), o.radio + 1.5)
+                  << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
+                  << o.centro.x() << ", " << o.centro.y();
+            }
           bool cruza = false;
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));
