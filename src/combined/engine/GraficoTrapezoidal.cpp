@@ -588,7 +588,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     double xRotulo, xTexto, area, ancho;
     int hasta;
     bool deLaColumna1;
-    double xExtrema = 0;  // column 2's bar at end 2's side, where a value past it takes its leader
+    // Column 2's bar at end 2's side, where a value past it takes its leader; none where the column
+    // is flush with end 2: that bar stands inside the face, under the mat's hook, and a leader from
+    // it would run down the face into the value.
+    double xExtrema = 0;
   };
   std::vector<Franja> franjas;
   if (c.L1 == 0.0)
@@ -600,7 +603,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
          double(X(a)), c.As3, c.B1, X(BX - cc), true});
   if (c.L2 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
-                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false, xPrimera});
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false});
   else if (c.L2 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
