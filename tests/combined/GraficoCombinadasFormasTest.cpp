@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Apoyo.h"
 #include "combined/engine/Combinada2Rectangulos.h"
@@ -31,8 +32,8 @@ const QString TitulosTrapecio[] = {QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y
                                    QStringLiteral("ZT-1")};
 
 // The drawings' trapezoid with its column loads times `cargas`, designed (deeper the heavier).
-DatosCombinadaT TrapecioConCargas(double cargas) {
-  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
+DatosCombinadaT TrapecioConCargas(double cargas, double L2 = 0.30) {
+  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, L2, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
   c.M1 = 1.0;
   c.Titulo = TitulosTrapecio[0];
   EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
@@ -969,6 +970,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     double cargas;
     const HojaTrapecio& t;
     const QString& titulo;
+    double L2 = 0.30;
   };
   const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
   std::vector<Caso> casos;
@@ -986,18 +988,22 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   // the room between the columns' axes; higher still, column 2's value finds a line clear of the
   // middle one only on the rows under its own.
   for (double cargas : {13.0, 13.25, 13.5, 14.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0]});
-  double disenadaCon = 0;
+  // Column 2 flush with end 2, where its band's last bar stands inside the face under the mat's hook.
+  for (double cargas : {3.0, 8.0, 11.5, 12.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.0});
+  double disenadaCon = 0, disenadaL2 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
     const double cargas = caso.cargas;
     const HojaTrapecio& t = caso.t;
     const QString& titulo = caso.titulo;
-    if (cargas != disenadaCon) disenada = TrapecioConCargas(cargas), disenadaCon = cargas;
+    if (cargas != disenadaCon || caso.L2 != disenadaL2)
+      disenada = TrapecioConCargas(cargas, caso.L2), disenadaCon = cargas, disenadaL2 = caso.L2;
     {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
-      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", H " + std::to_string(c.H) +
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", L2 " +
+                   QString::number(caso.L2).toStdString() + ", H " + std::to_string(c.H) +
                    ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
@@ -1135,9 +1141,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         QString texto;
         std::vector<QPointF> lideres;  // where a band's leader starts: the centre of a bar seen end-on
       };
-      // Column 2's bar at end 2's side: a value standing past it (by half its leader's drop) takes
-      // its leader from there.
-      const double xExtrema = c.L2 == 0 ? X(c.BX - D8) - 3 * z : X(c.BX - c.L2 + e2 / 2) + 3 * z;
+      // Column 2's bar at end 2's side; flush with end 2, it stands inside the face, under the mat's
+      // hook, and a leader from it would run down the face: none there.
+      const double xExtrema = c.L2 == 0 ? std::numeric_limits<double>::infinity() : X(c.BX - c.L2 + e2 / 2) + 3 * z;
       const Transversal transversales[] = {
           {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
           {transversal(std::max(c.As4 / c.B2, Asmin)),
@@ -1160,6 +1166,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         if (o.linea.dy() == 0 && o.linea.dx() > 0 && o.ancho == o.linea.dx() + 1)
           circulos.push_back({o.linea.center(), o.linea.dx() / 2});
       ASSERT_GE(circulos.size(), 6u);
+      const QImage imagen = sup.Imagen();
+      const int r = sup.Resolucion();
       bandas.push_back(delMedio.front());
       for (size_t k = 0; k < 3; ++k) {
         const EtiquetaColocada& e = *bandas[k];
@@ -1214,24 +1222,44 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         };
         const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
         for (QPointF lider : transversales[k].lideres) {
-          if (k == 1 && e.caja.left() >= RedondearPixel(xExtrema) + std::max(2 * z, std::abs(fin.y() - RedondearPixel(yAbajo)) / 2))
-            lider.setX(xExtrema);
+          // Where the value stands past the last bar of its group (column 2's band at end 2's side
+          // where the column overhangs it, the middle three at their right), its leader may come from
+          // that bar instead: from its own it would run across all the others. Which one it comes
+          // from is read off the picture: ink along the whole line, clear of both ends.
+          const auto entintado = [&](QPointF barra) {
+            const QPointF d0(RedondearPixel(barra.x()), RedondearPixel(barra.y()));
+            const double largo = std::hypot(fin.x() - d0.x(), fin.y() - d0.y());
+            for (double d = 2 * z + 2; d < largo - 1; d += 0.5) {
+              const QPointF p = d0 + (fin - d0) * (d / largo);
+              bool tinta = false;
+              for (int dx = -1; dx <= 1 && !tinta; ++dx)
+                for (int dy = -1; dy <= 1 && !tinta; ++dy)
+                  tinta = imagen.pixelColor((RedondearPixel(p.x()) + dx) * r + r / 2, (RedondearPixel(p.y()) + dy) * r + r / 2)
+                              .lightness() < 100;
+              if (!tinta) return false;
+            }
+            return true;
+          };
+          const double ultima = k == 1 ? xExtrema : k == 2 ? xm + 12 * z : std::numeric_limits<double>::infinity();
+          if (!alFinal && e.caja.left() > RedondearPixel(ultima) && !entintado(lider) && entintado({ultima, lider.y()}))
+            lider.setX(ultima);
+          EXPECT_TRUE(entintado(lider)) << donde << ": no leader drawn from " << lider.x() << ", " << lider.y();
           const QPointF desde(RedondearPixel(lider.x()), RedondearPixel(lider.y()));
           const double largo = std::hypot(fin.x() - desde.x(), fin.y() - desde.y());
-          // A band's leader leaves its bar visibly: its line a pixel outside the outline of every
-          // other bar (those drawn onto its own are one with it), and dropping at least a pixel in
+          // Every leader leaves its bar visibly: its line a pixel outside the outline of every other
+          // bar (those drawn onto its own are one with it); a band's also drops at least a pixel in
           // four, not level along the mat and the section's underside. Either way, grazing the next
           // bars, it reads as no leader.
           if (k < 2) {
             EXPECT_GE(std::abs(fin.y() - desde.y()) * 4, fin.x() - desde.x())
                 << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs nearly level";
-            for (const Circulo& o : circulos)
-              if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1) {
-                EXPECT_GE(DistanciaATramo(o.centro, desde, fin), o.radio + 1.5)
-                    << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
-                    << o.centro.x() << ", " << o.centro.y();
-              }
           }
+          for (const Circulo& o : circulos)
+            if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1) {
+              EXPECT_GE(DistanciaATramo(o.centro, desde, fin), o.radio + 1.5)
+                  << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
+                  << o.centro.x() << ", " << o.centro.y();
+            }
           bool cruza = false;
           for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
             cruza = figuras.contains(desde + (fin - desde) * (d / largo));

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -571,7 +572,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   // The bars of each band, the one its leader starts from returned.
   double izquierdaDeLasBarras = X(0);  // the footing's left face, or the left of a bar drawn past it
-  std::vector<QPointF> centros;         // every bar seen end-on over the bottom mat, as drawn
+  std::vector<QPointF> centros;         // every bar seen end-on, as drawn
   double xPrimera = 0;                  // the bar of the band drawn last nearest its end of the footing
   const auto barras = [&](int ultimo, auto centro, int rotulado) {
     double xRotulo = 0;
@@ -589,7 +590,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     double xRotulo, xTexto, area, ancho;
     int hasta;
     bool deLaColumna1;
-    double xExtrema = 0;  // column 2's bar at end 2's side, where a value past it takes its leader
+    // Column 2's bar at end 2's side, where a value past it takes its leader; none where the column
+    // is flush with end 2: that bar stands inside the face, under the mat's hook, and a leader from
+    // it would run down the face into the value.
+    double xExtrema = 0;
   };
   std::vector<Franja> franjas;
   if (c.L1 == 0.0)
@@ -601,7 +605,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
          double(X(a)), c.As3, c.B1, X(BX - cc), true});
   if (c.L2 == 0.0)
     franjas.push_back({barras(3, [&](int k) { return Xd(BX - D8 - k * c.B2 / 3.0) + (k == 0 ? -3 * z : k == 3 ? 2 * z : 0.0); }, 1),
-                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false, xPrimera});
+                       double(X(BX - c.AX2)), c.As4, c.B2, int(SW), false});
   else if (c.L2 > 0.0)
     franjas.push_back(
         {barras(6, [&](int k) { return Xd(BX - c.L2 + e2 / 2.0 - k * c.B2 / 6.0) + (k == 0 ? 3 * z : k == 6 ? 10 * z : 6 * z); }, 5),
@@ -610,17 +614,42 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   for (double y : {yAbajo, yArriba})
     for (double dx : {-12.0, 0.0, 12.0}) {
       BarraDeFrente(sup, pxc(xm + dx * z), pxc(y), 2 * z);
-      if (y == yAbajo) centros.emplace_back(pxc(xm + dx * z), pxc(y));
+      centros.emplace_back(pxc(xm + dx * z), pxc(y));
     }
+  // A leader from the bar at `desde` to `fin` that leaves it visibly: its line a pixel outside the
+  // outline of every other bar (but those drawn onto its own). One grazing the next bars reads as
+  // no leader.
+  const auto claroDeBarras = [&](QPointF desde, QPointF fin) {
+    return std::none_of(centros.begin(), centros.end(), [&](QPointF o) {
+      return QLineF(o, desde).length() > 4 * z + 1 && DistanciaATramo(o, desde, fin) < 2 * z + 1.5;
+    });
+  };
   // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
   const auto finDeLider = [](const QRectF& caja) { return QPointF(caja.left(), RedondearPixel(caja.top() + caja.height() / 2.0)); };
-  // The leaders of the value between the bands, each from its bar to a value whose box is `caja`,
-  // up to a pixel short of that value's air (the value stands at their end).
+  // A value past the bar nearest it of a group (`xExtrema`: column 2's band at end 2's side, the
+  // three between the bands at their right) takes its leader from that bar: from its own it would
+  // run across all the others, nearly level where the drawing is small. Past it by at least half
+  // the leader's drop, so that the leader slants off the bar's circle rather than dropping beside
+  // the face.
+  const auto barraDe = [&](const QRectF& caja, QPointF barra, double xExtrema) {
+    const double caida = std::abs(finDeLider(caja).y() - pxc(barra.y()));
+    return xExtrema > 0 && caja.left() >= pxc(xExtrema) + std::max(2 * z, caida / 2) ? QPointF(xExtrema, barra.y()) : barra;
+  };
   const QPointF barraAbajo(pxc(xm - 12 * z), pxc(yAbajo)), barraArriba(pxc(xm - 12 * z), pxc(yArriba));
-  const auto lideresMedios = [&](const QRect& caja) {
+  // The bars the middle value's two leaders start from, for a value whose box is `caja`: both
+  // layers' first bars, or, where the value stands past both layers' last ones, those.
+  const auto barrasMedias = [&](const QRectF& caja) {
+    const QPointF abajo = barraDe(caja, barraAbajo, xm + 12 * z), arriba = barraDe(caja, barraArriba, xm + 12 * z);
+    return abajo != barraAbajo && arriba != barraArriba
+               ? std::array<QPointF, 2>{QPointF(pxc(abajo.x()), abajo.y()), QPointF(pxc(arriba.x()), arriba.y())}
+               : std::array<QPointF, 2>{barraAbajo, barraArriba};
+  };
+  // The leaders of the value between the bands, each from its bar in `desde` to a value whose box
+  // is `caja`, up to a pixel short of that value's air (the value stands at their end).
+  const auto lideresMedios = [&](const QRect& caja, const std::array<QPointF, 2>& desde) {
     std::vector<QLineF> tramos;
     const QRectF cerca = QRectF(caja).adjusted(-3, -3, 3, 3);
-    for (QPointF barra : {barraAbajo, barraArriba}) {
+    for (QPointF barra : desde) {
       const QLineF lider(barra, finDeLider(caja));
       double hasta = 1;
       while (hasta > 0 && cerca.contains(lider.pointAt(hasta))) hasta -= 0.5 / std::max(1.0, lider.length());
@@ -635,7 +664,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   std::vector<QLineF> lideresEnSuSitio;
   {
     const MedidaCombinada m = v.Medir(sup, medio);
-    lideresEnSuSitio = lideresMedios(QRect(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h));
+    const QRect enSuSitio(pxc(xm), pxc(Yd(4.15) - m.h / 2.0), m.w, m.h);
+    lideresEnSuSitio = lideresMedios(enSuSitio, barrasMedias(enSuSitio));
     for (const QLineF& tramo : lideresEnSuSitio) sup.RegistrarObstaculo(tramo, 1);
   }
   // Placed now, once every bar is drawn, the chain's values show where they stand to the
@@ -667,9 +697,11 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
     const auto lideresLibres = [&](const QRect& caja) {
       const QPointF fin = finDeLider(caja);
-      for (QPointF barra : {barraAbajo, barraArriba})
+      for (QPointF barra : barrasMedias(caja)) {
+        if (!claroDeBarras(barra, fin)) return false;
         for (const EtiquetaColocada& e : puestas)
           if (CruzaCaja({QLineF(barra, fin), 1}, e.caja)) return false;
+      }
       return true;
     };
     const auto libreDeEtiquetas = [&](const QRect& caja) {
@@ -711,22 +743,24 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     return mejor.value_or(pedido);
   };
   QRect zonaMedio;
+  std::array<QPointF, 2> desdeMedio{barraAbajo, barraArriba};
   v.Texto(medio, 8, [&](MedidaCombinada m) {
     zonaMedio = zonaDeFranja(pxc(xm - 12 * z), int(SW), m, filaDeFranja(m.h));
-    return QPointF(lugarMedio(QPoint(pxc(xm), pxc(Yd(4.15) - m.h / 2.0)), QSize(m.w, m.h), zonaMedio));
+    const QPoint lugar = lugarMedio(QPoint(pxc(xm), pxc(Yd(4.15) - m.h / 2.0)), QSize(m.w, m.h), zonaMedio);
+    desdeMedio = barrasMedias(QRect(lugar, QSize(m.w, m.h)));
+    return QPointF(lugar);
   });
-  v.Lider(xm - 12 * z, yAbajo);
-  v.Lider(xm - 12 * z, yArriba);
+  for (QPointF barra : desdeMedio) v.Lider(barra.x(), barra.y());
   rotuloDeFranja(sobreMedio, zonaMedio);
   v.Colocar();
   // The middle value's leaders as drawn: from their bars' pixels to its left end at mid-height.
   std::vector<QLineF> lideresDelMedio;
   if (!puestas.empty() && puestas.back().texto == medio) {
-    for (QPointF barra : {barraAbajo, barraArriba}) lideresDelMedio.emplace_back(barra, finDeLider(puestas.back().caja));
+    for (QPointF barra : desdeMedio) lideresDelMedio.emplace_back(barra, finDeLider(puestas.back().caja));
     // A leader that no place in the zone kept clear of the labels already there (a schedule's value
     // slid down into the section across its path) is no obstacle of theirs.
     transversalPuesta(puestas.back());
-    for (const QLineF& linea : lideresMedios(puestas.back().caja)) {
+    for (const QLineF& linea : lideresMedios(puestas.back().caja, desdeMedio)) {
       const ObstaculoEtiqueta tramo{linea, 1};
       if (std::none_of(puestas.begin(), puestas.end(), [&](const EtiquetaColocada& e) { return CruzaCaja(tramo, e.caja); }))
         sup.RegistrarObstaculo(tramo.linea, tramo.ancho);
@@ -746,8 +780,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int ySeccion = Y(hAbajo);
   const auto liderVisible = [&](const QRectF& caja, QPointF barra, bool enSuSitio) {
     const QPointF desde(pxc(barra.x()), pxc(barra.y())), fin = finDeLider(caja);
-    for (QPointF o : centros)
-      if (QLineF(o, desde).length() > 4 * z + 1 && DistanciaATramo(o, desde, fin) < 2 * z + 1.5) return false;
+    if (!claroDeBarras(desde, fin)) return false;
     return enSuSitio || std::abs(fin.y() - desde.y()) * 4 >= fin.x() - desde.x();
   };
   // Its leader, as drawn, through one of the boxes it keeps off.
@@ -795,14 +828,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // On its own row a band's value may stand over any of the band chain's guides and the tops of its
   // ticks, its own band's or the next: wider than its band, it reaches across the next one's.
   const std::vector<QLineF> todasLasGuias = guiasEntre(0.0, BX);
-  // Past column 2's bar at end 2's side (`xExtrema`), its value takes its leader from that bar:
-  // from its own it would run across all the others, nearly level where the drawing is small.
-  // Past it by at least half the leader's drop, so that the leader slants off the bar's circle
-  // rather than dropping beside the face.
-  const auto barraDe = [&](const QRectF& caja, QPointF barra, double xExtrema) {
-    const double caida = std::abs(finDeLider(caja).y() - pxc(barra.y()));
-    return xExtrema > 0 && caja.left() >= pxc(xExtrema) + std::max(2 * z, caida / 2) ? QPointF(xExtrema, barra.y()) : barra;
-  };
   // Where its row has no such place it tries the rows under it, down to a pixel over the band
   // chain's line (under that it would read as one of the chain's values), first off the rows of
   // the chain's values, then on them; there it keeps the air of the lines it would stand by, which
@@ -858,11 +883,15 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // row and the middle value's leaders, on their way right of the footing, cross its bars: where no
   // row over them at its place keeps it clear of the boxes it keeps off and its letters clear of
   // both leaders (one struck through reads as no value), or where the value, wider than the room
-  // between the columns' axes, would reach past column 2's (it would read as both bands'), it
+  // between the columns' axes, would reach past column 2's (it would read as both bands'), or
+  // where the place found along its row still meets one of those boxes while the middle value
+  // stands inside the section (left to the placement, it would be pushed up against that value or
+  // onto its leaders), it
   // stands left of the footing, just under its bars' row and clear of their leftmost, beside its
   // band's first bars as the bottom steel's value stands beside the start of its bar. Its leader
   // there comes from its bar to its right end at mid-height, a blank past its last letter, as its
   // leading blank keeps the left end's.
+  const bool medioDentro = !lideresDelMedio.empty() && lideresDelMedio.front().p2().x() < X(BX);
   const auto filaLibreDelMedio = [&](const QString& texto, MedidaCombinada m, double x, QPointF barra, int hasta) {
     if (lideresDelMedio.empty()) return true;
     const double fila = Yd(H / 2.0 + 4.9), caida = fila - m.h / 2.0 - yAbajo;
@@ -901,7 +930,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
       lugar =
           lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
-      if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta)))
+      if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta) ||
+                             (medioDentro && choca(QRectF(lugar, QSizeF(m.w, m.h)), barra, true, true, false))))
         fuera = fueraDelCimiento(m, barra);
       fila = lugar.y() + m.h;
       desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);

@@ -38,10 +38,11 @@ QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y
 // through its blanks (the leading spaces, the air above and below the letters) and strikes nothing.
 std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& texto, QPointF esquina);
 
-// True where the line from `desde` to `hasta` comes nearer than `distancia` pixels to one of
-// `letras` (LetrasTexto).
 // The distance from p to the segment from `desde` to `hasta`.
 double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
+
+// True where the line from `desde` to `hasta` comes nearer than `distancia` pixels to one of
+// `letras` (LetrasTexto).
 bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia);
 
 // Every label of a drawing goes through here: TextoRotado at (x, y) when its box is free of the
