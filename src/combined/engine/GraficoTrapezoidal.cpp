@@ -884,14 +884,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // row over them at its place keeps it clear of the boxes it keeps off and its letters clear of
   // both leaders (one struck through reads as no value), or where the value, wider than the room
   // between the columns' axes, would reach past column 2's (it would read as both bands'), or
-  // where the place found along its row still meets one of those boxes while the middle value
-  // stands inside the section (left to the placement, it would be pushed up against that value or
-  // onto its leaders), it
+  // where the place found along its row still meets one of those boxes (left to the placement, it
+  // would be pushed up against the middle value or onto its leaders), it
   // stands left of the footing, just under its bars' row and clear of their leftmost, beside its
   // band's first bars as the bottom steel's value stands beside the start of its bar. Its leader
   // there comes from its bar to its right end at mid-height, a blank past its last letter, as its
   // leading blank keeps the left end's.
-  const bool medioDentro = !lideresDelMedio.empty() && lideresDelMedio.front().p2().x() < X(BX);
   const auto filaLibreDelMedio = [&](const QString& texto, MedidaCombinada m, double x, QPointF barra, int hasta) {
     if (lideresDelMedio.empty()) return true;
     const double fila = Yd(H / 2.0 + 4.9), caida = fila - m.h / 2.0 - yAbajo;
@@ -931,7 +929,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       lugar =
           lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
       if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta) ||
-                             (medioDentro && choca(QRectF(lugar, QSizeF(m.w, m.h)), barra, true, true, false))))
+                             choca(QRectF(lugar, QSizeF(m.w, m.h)), barra, true, true, false)))
         fuera = fueraDelCimiento(m, barra);
       fila = lugar.y() + m.h;
       desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
