@@ -1145,7 +1145,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       // hook, and a leader from it would run down the face: none there.
       const double xExtrema = c.L2 == 0 ? std::numeric_limits<double>::infinity() : X(c.BX - c.L2 + e2 / 2) + 3 * z;
       const Transversal transversales[] = {
-          {transversal(std::max(c.As3 / c.B1, Asmin)), {{X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
+          {transversal(std::max(c.As3 / c.B1, Asmin)), {{c.L1 == 0 ? X(D8 + c.B1 / 3) : X(c.L1 - e1 / 2 + c.B1 / 6) - 4 * z, yAbajo}}},
           {transversal(std::max(c.As4 / c.B2, Asmin)),
            {{c.L2 == 0 ? X(c.BX - D8 - c.B2 / 3) : X(c.BX - c.L2 + e2 / 2 - 5 * c.B2 / 6) + 6 * z, yAbajo}}},
           {transversal(Asmin / 2), {{xm - 12 * z, yAbajo}, {xm - 12 * z, yArriba}}}};
