@@ -32,8 +32,8 @@ const QString TitulosTrapecio[] = {QStringLiteral("ZAPATA TRAPEZOIDAL EJES A-1 Y
                                    QStringLiteral("ZT-1")};
 
 // The drawings' trapezoid with its column loads times `cargas`, designed (deeper the heavier).
-DatosCombinadaT TrapecioConCargas(double cargas, double L2 = 0.30) {
-  DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, L2, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
+DatosCombinadaT TrapecioConCargas(double cargas, double L2 = 0.30, double L1 = 0.30) {
+  DatosCombinadaT c = prueba::DosColumnas(4.0, L1, L2, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
   c.M1 = 1.0;
   c.Titulo = TitulosTrapecio[0];
   EXPECT_EQ(CalcularCombinadaTrapezoidal(c, DatosGeneralesDiseno, "ZT-1").estado, EstadoDiseno::Disenada);
@@ -970,7 +970,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     double cargas;
     const HojaTrapecio& t;
     const QString& titulo;
-    double L2 = 0.30;
+    double L2 = 0.30, L1 = 0.30;
   };
   const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
   std::vector<Caso> casos;
@@ -990,20 +990,24 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   for (double cargas : {13.0, 13.25, 13.5, 14.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0]});
   // Column 2 flush with end 2, where its band's last bar stands inside the face under the mat's hook.
   for (double cargas : {3.0, 8.0, 11.5, 12.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.0});
-  double disenadaCon = 0, disenadaL2 = 0;
+  // Column 1 flush with end 1, where the middle value's leaders, on their way right of the face,
+  // come across column 1's value.
+  for (double cargas : {5.0, 6.5, 8.0, 11.25}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.30, 0.0});
+  for (double cargas : {5.0, 6.5}) casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0});
+  double disenadaCon = 0, disenadaL2 = 0, disenadaL1 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
     const double cargas = caso.cargas;
     const HojaTrapecio& t = caso.t;
     const QString& titulo = caso.titulo;
-    if (cargas != disenadaCon || caso.L2 != disenadaL2)
-      disenada = TrapecioConCargas(cargas, caso.L2), disenadaCon = cargas, disenadaL2 = caso.L2;
+    if (cargas != disenadaCon || caso.L2 != disenadaL2 || caso.L1 != disenadaL1)
+      disenada = TrapecioConCargas(cargas, caso.L2, caso.L1), disenadaCon = cargas, disenadaL2 = caso.L2, disenadaL1 = caso.L1;
     {
       DatosCombinada = disenada;
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
-      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", L2 " +
-                   QString::number(caso.L2).toStdString() + ", H " + std::to_string(c.H) +
+      SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", L1 " +
+                   QString::number(caso.L1).toStdString() + ", L2 " + QString::number(caso.L2).toStdString() + ", H " + std::to_string(c.H) +
                    ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
