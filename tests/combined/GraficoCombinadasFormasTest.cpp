@@ -1077,6 +1077,23 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           // footing's ends: its row, not its distance, tells it from the chain's.
           EXPECT_GT(e.caja.top(), cadena.y) << "under the length chain";
           EXPECT_LT(v.propia.y - (e.caja.bottom() + 1), e.caja.top() - cadena.y) << "nearer its bar's row than the chain's";
+          // Moved further than its air, it keeps a line clear of each length of the chain: right
+          // under one, or beside one on its rows, nearer, it reads as that length's second line or
+          // as part of it.
+          const int h = e.caja.height();
+          const QPoint movida = e.colocado - e.pedido;
+          for (const EtiquetaColocada& l : sup.Etiquetas()) {
+            bool numero = false;
+            l.texto.toDouble(&numero);
+            if (!numero || std::max(std::abs(movida.x()), std::abs(movida.y())) <= std::max(2, RedondearPixel(h / 4.0)) ||
+                std::abs(l.pedido.y() - (cadena.y + 2 * EscalaDibujo.FactorTexto)) > 1.5)
+              continue;
+            EXPECT_FALSE(e.caja.adjusted(-h, -h, h, h).intersects(l.caja))
+                << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << "), box x " << e.caja.left() << ".."
+                << e.caja.right() << ", y " << e.caja.top() << ".." << e.caja.bottom() << ": within a line of the chain's "
+                << l.texto.toStdString() << " (box x " << l.caja.left() << ".." << l.caja.right() << ", y " << l.caja.top()
+                << ".." << l.caja.bottom() << ")";
+          }
         }
         // Against the other bar of the same row (a long value may reach under both), its middle.
         const QRect medio(e.caja.center(), QSize(1, 1));

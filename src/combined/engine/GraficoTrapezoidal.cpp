@@ -461,6 +461,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
   lado(yCadena + 1, ySuperior);
+  // Slid along its row, it keeps a line clear of the chain's values: right under one, or beside one
+  // on its rows, it would read as that length's second line or as a part of it. Pushed no further
+  // than its air, it stays over the middle of its bar.
+  v.RenglonLibre();
   v.Linea(X(D8), Y(hI), X(BX - D8), Y(hI), 1, 2, kNegroForma);
   // Where the view is drawn so small that the row between the bars leaves the value less air over
   // it than under it, its bottom comes down onto its own line's row: it still reads as that line's,

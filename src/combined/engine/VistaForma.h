@@ -46,6 +46,9 @@ class VistaForma : public VistaDibujo {
   // The label measured last, where its zone has no free place, stands there over lines before it
   // looks outside.
   void SobreLineasEnZona() { etiquetas_.SobreLineasEnZona(); }
+  // The label measured last, moved further than its own air, keeps a line clear all round it from
+  // the labels placed before it.
+  void RenglonLibre() { etiquetas_.RenglonLibre(); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
   // returns the label's height in pixels.
   double Centrado(const QString& t, double xc, double y, bool encima = false) {

@@ -210,11 +210,14 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // `masAllaDelAlcance` where it was carried beyond its reach. With `soloZona` a piece never looks
 // outside `zona`: with no free place in it, it stays where asked. With `sobreLineasEnZona`, where
 // the zone has no free place, a piece takes the place in it clear of every label that the fewest
-// lines cross before it looks outside.
-QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireFuera, bool& despejada,
+// lines cross before it looks outside. Where `conAireMovida` is given, a piece that must move
+// further than its own air keeps that air from the labels (the lines keep off its box alone).
+QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireEnSuSitio, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
                 bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
-                bool* masAllaDelAlcance = nullptr, bool soloZona = false, bool sobreLineasEnZona = false) {
+                bool* masAllaDelAlcance = nullptr, bool soloZona = false, bool sobreLineasEnZona = false,
+                const QRect& conAireMovida = QRect()) {
+  const QRect conAireFuera = conAireMovida.isNull() ? conAireEnSuSitio : conAireMovida;
   const bool fueraDeZona = !soloZona || zona.isNull();
   QPoint adentro = etiquetasHaciaDentro ? HaciaDentro(superficie, pedidaFuera) : QPoint();
   // Brought inside, a piece looks for its free place on the surface only; one wider or taller than
@@ -248,7 +251,14 @@ QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& c
     adentro = QPoint();
   }
   const QRect pedida = pedidaFuera.translated(adentro), conAire = conAireFuera.translated(adentro);
-  if (superficie.Indice().Libre(pedida, conAire, cruzables)) return adentro;
+  if (superficie.Indice().Libre(pedida, conAireEnSuSitio.translated(adentro), cruzables)) return adentro;
+  if (!conAireMovida.isNull()) {
+    const QRect suAire = conAireEnSuSitio.translated(adentro);
+    const int cerca = std::max(suAire.width() - pedida.width(), suAire.height() - pedida.height()) / 2;
+    if (const std::optional<QPoint> junto =
+            DesplazamientoLibre(superficie, pedida, suAire, Angulo, zona, cruzables, false, std::max(1, cerca)))
+      return adentro + *junto;
+  }
   std::optional<QPoint> d;
   const QRect limite = etiquetasHaciaDentro && !adentro.isNull() ? lienzo : QRect();
   if (valor && leyendasDeclaradas) {
@@ -409,13 +419,16 @@ std::optional<QPoint> JuntoALaFlecha(Superficie& superficie, const QRect& pedida
 
 QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false,
-               bool sobreLineasEnZona = false) {
+               bool sobreLineasEnZona = false, bool renglonLibre = false) {
   if (superficie.Vacia() || texto.isEmpty()) return {x, y};
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
   bool sobreLineas = false;
-  const QPoint d = Despejar(superficie, pedida, CajaConAire(e), e.despejada, Angulo, zona, cruzables, zonaEntera,
-                            leyenda, &sobreLineas, &e.masAllaDeSuAlcance, soloZona, sobreLineasEnZona);
+  const QRect conAire = CajaConAire(e);
+  const int renglon = renglonLibre ? pedida.height() : 0;
+  const QPoint d = Despejar(superficie, pedida, conAire, e.despejada, Angulo, zona, cruzables, zonaEntera, leyenda,
+                            &sobreLineas, &e.masAllaDeSuAlcance, soloZona, sobreLineasEnZona,
+                            renglonLibre ? conAire.adjusted(-renglon, -renglon, renglon, renglon) : QRect());
   e.colocado += d;
   e.caja = pedida.translated(d);
   if (sobreLineas)
@@ -429,8 +442,9 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
 }  // namespace
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona) {
-  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, false, sobreLineasEnZona);
+                       const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, false, sobreLineasEnZona,
+                 renglonLibre);
 }
 
 bool TraerJuntoASuFlecha(Superficie& superficie, size_t etiqueta, const std::vector<QRect>& flechas, size_t propia,

@@ -64,9 +64,13 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // the label is long: its free place may lie past an arrow longer than the label. With
 // `sobreLineasEnZona`, where the zone has no free place, the label takes the place in it clear of
 // every label that the fewest lines cross (which it then may cross) before it looks outside: a value
-// that reads as its own only there.
+// that reads as its own only there. With `renglonLibre` a label that must move further than its own
+// air keeps a line of its own height clear all round it from the labels placed before it: right
+// under or over one of them, or beside one on its rows, nearer, it reads as that one's second line
+// or as a part of it. Within its air it stands by its place.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera = false, bool sobreLineasEnZona = false);
+                       const std::vector<QLineF>& cruzables, bool zonaEntera = false, bool sobreLineasEnZona = false,
+                       bool renglonLibre = false);
 // The same, for a label that reads as what it names only inside `zona` (an axis's name over its
 // axis): where asked when free there, else the nearest free place whose box stays inside the zone,
 // else where asked. It never looks outside the zone.

@@ -139,7 +139,7 @@ void EtiquetasPendientes::Colocar() {
       const auto colocar = [&](QPoint a) {
         return p.leyenda ? ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera)
                          : ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                                           p.sobreLineasEnZona);
+                                           p.sobreLineasEnZona, p.renglonLibre);
       };
       puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
     }

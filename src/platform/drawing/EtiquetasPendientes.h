@@ -68,6 +68,9 @@ class EtiquetasPendientes {
   // The label kept last, where its zone has no free place, takes the place there clear of every
   // label that the fewest lines cross before it looks outside (ColocarEtiqueta's `sobreLineasEnZona`).
   void SobreLineasEnZona() { pendientes_.back().sobreLineasEnZona = true; }
+  // The label kept last, moved further than its own air, keeps a line clear all round it from the
+  // labels placed before it (ColocarEtiqueta's `renglonLibre`).
+  void RenglonLibre() { pendientes_.back().renglonLibre = true; }
   // The label kept last is drawn in `color` (0: the surface's ForeColor, which is left as found).
   void Color(uint32_t color);
   // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
@@ -110,6 +113,7 @@ class EtiquetasPendientes {
     std::vector<QLineF> cruzables = {};
     bool zonaEntera = false;
     bool sobreLineasEnZona = false;
+    bool renglonLibre = false;
     uint32_t color = 0;
     bool leyenda = false;
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
