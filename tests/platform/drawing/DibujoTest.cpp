@@ -636,6 +636,54 @@ TEST_F(Dibujo, UnaZonaEnteraHallaSuLugarMasAllaDeUnaFlechaLarga) {
     }
 }
 
+TEST_F(Dibujo, UnaEtiquetaApartadaGuardaUnRenglonLibreDeLasAnteriores) {
+  // A length "4.00" and, asked centred under it with its top rows on the length's, a steel value
+  // that must keep a line clear of it once it moves further than its own air: pushed down no
+  // further than that air, it stays right under the length; pushed further, it stands a line of
+  // its own height clear of it all round, where asked plainly it would stand right under it.
+  struct Caso {
+    const char* que;
+    int encima;  // rows of the value's box over the length's
+    bool renglonLibre;
+    bool junto;   // stays within its air of where asked
+    bool pegada;  // within a line of the length
+  };
+  const Caso casos[] = {
+      {"one row over it: within its air", 1, true, true, true},
+      {"six rows over it: a line clear", 6, true, false, false},
+      {"six rows over it, placed plainly: right under it", 6, false, false, true},
+  };
+  for (const Caso& c : casos)
+    for (bool pendiente : {false, true}) {
+      const std::string que = std::string(c.que) + (pendiente ? ", kept for last" : ", placed at once");
+      Superficie s(400, 300);
+      s.FijarFontSize(8);
+      ColocarEtiqueta(s, QStringLiteral("4.00"), 180, 100, 0);
+      const QRect largo = s.Etiquetas()[0].caja;
+      const QString texto = QStringLiteral("24.00 cm2/metro");
+      const QRect medida = CajaTexto(s, texto, 0, 0, 0);
+      const QPoint pedido(largo.center().x() - medida.width() / 2, largo.bottom() + 1 - c.encima);
+      if (pendiente) {
+        EtiquetasPendientes etiquetas(s, 1);
+        etiquetas.TextoEn(texto, 8, pedido);
+        if (c.renglonLibre) etiquetas.RenglonLibre();
+        etiquetas.Colocar();
+      } else {
+        ColocarEtiqueta(s, texto, pedido.x(), pedido.y(), 0, QRect(), {}, false, false, c.renglonLibre);
+      }
+      ASSERT_EQ(s.Etiquetas().size(), 2u) << que;
+      const EtiquetaColocada& e = s.Etiquetas()[1];
+      const QPoint movida = e.colocado - pedido;
+      const int aire = std::max(2, RedondearPixel(e.caja.height() / 4.0));
+      EXPECT_FALSE(e.caja.intersects(largo)) << que;
+      EXPECT_EQ(std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire, c.junto)
+          << que << ": moved by " << movida.x() << ", " << movida.y();
+      const int h = e.caja.height();
+      EXPECT_EQ(e.caja.adjusted(-h, -h, h, h).intersects(largo), c.pegada)
+          << que << ": box x " << e.caja.left() << ".." << e.caja.right() << ", y " << e.caja.top() << ".." << e.caja.bottom();
+    }
+}
+
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
   // An arrow keeps labels off no further along it than it is drawn: a value just past its tail,
   // or just ahead of its tip, stays where it was asked for; one beside its head is moved.
