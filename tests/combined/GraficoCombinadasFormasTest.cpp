@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "Apoyo.h"
 #include "combined/engine/Combinada2Rectangulos.h"
@@ -964,7 +967,8 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
 // top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
 // and short ones, the view's name stays under its title with no value let in between, and the
-// transverse values stay above the title, each band's clear of its leader and on its column's side.
+// transverse values stay above the title, each band's clear of its leader and on its column's side;
+// column 1's stands over its bars, where they leave it a clear place, not left of the footing.
 TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   struct Caso {
     double cargas;
@@ -1231,10 +1235,15 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // A line from `desde` to `hasta` strikes another label: through its box, or, where that is a
         // transverse value, within a pixel and a half of one of its letters (through the blank over
         // them it strikes none).
+        std::map<const EtiquetaColocada*, std::vector<QRectF>> letrasDe;
         const auto tachaA = [&](QPointF desde, QPointF hasta, const EtiquetaColocada& otra) {
           if (std::find(bandas.begin(), bandas.end(), &otra) != bandas.end()) {
-            MedirTexto(sup, otra.texto, 8, z);
-            return LineaCercaDeLetras(LetrasTexto(sup, otra.texto, otra.caja.topLeft()), desde, hasta, 1.5);
+            const auto [letras, nuevas] = letrasDe.try_emplace(&otra);
+            if (nuevas) {
+              MedirTexto(sup, otra.texto, 8, z);
+              letras->second = LetrasTexto(sup, otra.texto, otra.caja.topLeft());
+            }
+            return LineaCercaDeLetras(letras->second, desde, hasta, 1.5);
           }
           const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
           for (double d = 0; d + 1.5 < largo; d += 0.25)
@@ -1300,6 +1309,74 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
             EXPECT_FALSE(tacha) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " strikes the chain's "
                                 << l->texto.toStdString();
           }
+        }
+        // Column 1's value stands left of the footing only for want of a clear place in its band
+        // section: nowhere over its bars (no higher over their row than two lines of its letters,
+        // where it would read as the section's), between the footing's left face and column 2's axis
+        // and above the band chain's line, does a box of its size stand, with a label's air (a quarter
+        // of its letters' height, at least 2 pixels), on no ink of the picture but the band chain's
+        // guides (the middle value's leaders are ink), clear of every other label by a pixel, of the
+        // other transverse values by a line and of the schedules' values over it by a line, with its
+        // leader from its bar to its left end at mid-height running through none of its figures,
+        // leaving its bar visibly, dropping at least a pixel in four and striking no label.
+        if (k == 0 && alFinal) {
+          const int W = sup.ScaleWidth(), A = sup.ScaleHeight();
+          std::vector<bool> guia(W, false);
+          for (const ObstaculoEtiqueta& o : sup.Obstaculos())
+            if (o.linea.x1() == o.linea.x2() && std::abs(std::min(o.linea.y1(), o.linea.y2()) - Y(c.H / 2 + 2.6)) <= 2 &&
+                std::abs(std::max(o.linea.y1(), o.linea.y2()) - Y(c.H / 2 + 4.8)) <= 2 && RedondearPixel(o.linea.x1()) >= 0 &&
+                RedondearPixel(o.linea.x1()) < W)
+              guia[RedondearPixel(o.linea.x1())] = true;
+          // Ink (its lightness under 100 of 255) counted from the top-left corner, for any box at once.
+          std::vector<int> tinta((W + 1) * (A + 1), 0);
+          for (int y = 0; y < A; ++y)
+            for (int x = 0; x < W; ++x) {
+              const QRgb p = imagen.pixel(x * r + r / 2, y * r + r / 2);
+              const int claridad = (std::max({qRed(p), qGreen(p), qBlue(p)}) + std::min({qRed(p), qGreen(p), qBlue(p)})) / 2;
+              tinta[(y + 1) * (W + 1) + x + 1] = (!guia[x] && claridad < 100) + tinta[y * (W + 1) + x + 1] +
+                                                 tinta[(y + 1) * (W + 1) + x] - tinta[y * (W + 1) + x];
+            }
+          const auto sinTinta = [&](const QRect& caja) {
+            const QRect b = caja & QRect(0, 0, W, A);
+            return tinta[(b.bottom() + 1) * (W + 1) + b.right() + 1] - tinta[b.top() * (W + 1) + b.right() + 1] -
+                       tinta[(b.bottom() + 1) * (W + 1) + b.left()] + tinta[b.top() * (W + 1) + b.left()] == 0;
+          };
+          const QPointF desde(RedondearPixel(transversales[0].lideres[0].x()), RedondearPixel(transversales[0].lideres[0].y()));
+          const int aire = std::max(2, RedondearPixel(e.caja.height() / 4.0));
+          const auto libre = [&](const QRect& b) {
+            if (!sinTinta(b.adjusted(-aire, -aire, aire, aire))) return false;
+            for (const EtiquetaColocada& otra : sup.Etiquetas()) {
+              if (&otra == &e) continue;
+              const bool otraTransversal = std::find(bandas.begin(), bandas.end(), &otra) != bandas.end();
+              const bool deUnaPlanilla = &otra == puestas[2] || &otra == puestas[3];
+              if (b.intersects(otra.caja.adjusted(-1, -1, 1, 1))) return false;
+              if (otraTransversal && b.adjusted(-2, -b.height(), 2, b.height()).intersects(otra.caja)) return false;
+              if (deUnaPlanilla && b.left() <= otra.caja.right() && b.right() >= otra.caja.left() && b.top() > otra.caja.bottom() &&
+                  b.top() - otra.caja.bottom() <= b.height())
+                return false;
+            }
+            const QPointF hasta(b.left(), RedondearPixel(b.top() + b.height() / 2.0));
+            if (std::abs(hasta.y() - desde.y()) * 4 < hasta.x() - desde.x()) return false;
+            for (const Circulo& o : circulos)
+              if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1 &&
+                  DistanciaATramo(o.centro, desde, hasta) < o.radio + 1.5)
+                return false;
+            const QRectF susFiguras = QRectF(b).adjusted(blanco, 0, 0, 0);
+            const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
+            for (double d = 0; d + 1.5 < largo; d += 0.25)
+              if (susFiguras.contains(desde + (hasta - desde) * (d / largo))) return false;
+            for (const EtiquetaColocada& otra : sup.Etiquetas())
+              if (&otra != &e && tachaA(desde, hasta, otra)) return false;
+            return true;
+          };
+          std::optional<QRect> claro;
+          const int izquierda = RedondearPixel(X(0)) + 1 + aire, derecha = RedondearPixel(X(c.BX - cc)) - 1;
+          const int arriba = std::max(RedondearPixel(Y(c.H / 2 + 3.9 - c.H)), RedondearPixel(yAbajo) - 3 * e.caja.height());
+          for (int y = arriba; !claro && y + e.caja.height() < yCadenaFranjas; ++y)
+            for (int x = izquierda; !claro && x + e.caja.width() <= derecha; ++x)
+              if (const QRect b(QPoint(x, y), e.caja.size()); libre(b)) claro = b;
+          EXPECT_FALSE(claro) << donde << ": left of the footing, though its band section is clear at " << claro->left()
+                              << ", " << claro->top();
         }
         // A band's value whose own place (left at its column's axis, bottom on its row) and leader
         // there keep clear of the chain's values and of the transverse values placed before it (the

@@ -24,6 +24,25 @@ namespace {
 
 const QString kCm2Metro = QStringLiteral(" cm2/m");
 
+// The box ColocarEtiqueta gives `texto` asked at `pedido`, kept in `zona` across its whole extent
+// and over lines there before it looks outside, allowed across `cruzables`, on `sup` as it stands
+// and in its font, without writing it there: placed on a blank surface of the same size that holds
+// the same labels and obstacles, unless it is free where asked, where it stays. Empty where nothing
+// would be placed. With `mas`, obstacles besides, the box ColocarEtiquetaEnZona gives it there.
+QRect CajaQueTomaria(const Superficie& sup, const QString& texto, QPoint pedido, const QRect& zona,
+                     const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {}) {
+  const QRect pedida = CajaTexto(sup, texto, pedido.x(), pedido.y(), 0);
+  if (mas.empty() && sup.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
+  Superficie prueba(sup.ScaleWidth(), sup.ScaleHeight());
+  prueba.FijarFont(sup.Font());
+  for (const EtiquetaColocada& e : sup.Etiquetas()) prueba.AgregarEtiqueta(e);
+  for (const ObstaculoEtiqueta& o : sup.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
+  for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
+  if (mas.empty()) ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, true, true);
+  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
+  return prueba.Etiquetas().size() > sup.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Trapezoid
 
@@ -884,31 +903,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
   // Where the bands overlap in a deep footing drawn small, the band chain's values take column 1's
-  // row and the middle value's leaders, on their way right of the footing, cross its bars: where no
-  // row over them at its place keeps it clear of the boxes it keeps off and its letters clear of
-  // both leaders (one struck through reads as no value), or where the value, wider than the room
-  // between the columns' axes, would reach past column 2's (it would read as both bands'), or
-  // where the place found along its row still meets one of those boxes (left to the placement, it
-  // would be pushed up against the middle value or onto its leaders), it
-  // stands left of the footing, just under its bars' row and clear of their leftmost, beside its
-  // band's first bars as the bottom steel's value stands beside the start of its bar. Its leader
-  // there comes from its bar to its right end at mid-height, a blank past its last letter, as its
-  // leading blank keeps the left end's.
-  const auto filaLibreDelMedio = [&](const QString& texto, MedidaCombinada m, double x, QPointF barra, int hasta) {
-    if (lideresDelMedio.empty()) return true;
-    const double fila = Yd(H / 2.0 + 4.9), caida = fila - m.h / 2.0 - yAbajo;
-    const QRect zona = zonaDeFranja(pxc(barra.x() - std::max(0.0, blanco.w * caida / (m.h / 2.0))), hasta, m, fila);
-    const std::vector<QRectF> letras = LetrasTexto(sup, texto, QPointF(pxc(x), 0));
-    for (double y = fila - m.h; y >= zona.top(); --y) {
-      if (choca(QRectF(x, y, m.w, m.h), barra, false)) continue;
-      std::vector<QRectF> aqui = letras;
-      for (QRectF& l : aqui) l.translate(0, pxc(y));
-      if (std::none_of(lideresDelMedio.begin(), lideresDelMedio.end(),
-                       [&](const QLineF& l) { return LineaCercaDeLetras(aqui, l.p1(), l.p2(), 1.5); }))
-        return true;
-    }
-    return false;
-  };
+  // row and the middle value's leaders, on their way right of the footing, cross its bars: where the
+  // place the placement gives it there, or failing that the one it gives it clear of those leaders,
+  // meets one of the boxes it keeps off or comes against those leaders (one struck through reads as
+  // no value), or where the value, wider than the room between the columns' axes, would reach past
+  // column 2's (it would read as both bands'), it stands left of the footing, just under its bars'
+  // row and clear of their leftmost, beside its band's first bars as the bottom steel's value stands
+  // beside the start of its bar. Its leader there comes from its bar to its right end at mid-height,
+  // a blank past its last letter, as its leading blank keeps the left end's.
   const auto finDerecho = [&](const QRectF& caja) {
     return QPointF(pxc(caja.right() + blanco.w), RedondearPixel(caja.top() + caja.height() / 2.0));
   };
@@ -920,6 +922,16 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       return std::nullopt;
     return caja;
   };
+  // Column 1's value where the placement puts it (`caja`) meets one of the boxes it keeps off, or
+  // its leader from `barra` strikes one out, or one of the middle value's leaders as drawn comes
+  // within a pixel and a half of its letters (it reads as struck out), or it reaches past column
+  // 2's axis at `hasta` (it reads as both bands').
+  const auto tropieza = [&](const QRect& caja, QPointF barra, const QString& texto, int hasta) {
+    if (caja.isEmpty() || caja.right() + 1 > hasta || choca(QRectF(caja), barra, true, true, false)) return true;
+    const std::vector<QRectF> letras = LetrasTexto(sup, texto, caja.topLeft());
+    return std::any_of(lideresDelMedio.begin(), lideresDelMedio.end(),
+                       [&](const QLineF& l) { return LineaCercaDeLetras(letras, l.p1(), l.p2(), 1.5); });
+  };
   for (Franja& f : franjas) {
     const QString valor = transversal(AceroColocadoPorMetro(f.area, f.ancho, Asmin));
     const QPointF barra(f.xRotulo, yAbajo);
@@ -927,27 +939,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     double fila = 0;
     QPointF desdeBarra = barra, lugar;
     std::optional<QRect> fuera;
-    v.Texto(valor, 8, [&](MedidaCombinada m) {
-      medida = m;
-      const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
-      lugar =
-          lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
-      if (f.deLaColumna1 && (f.xTexto + m.w > f.hasta || !filaLibreDelMedio(valor, m, f.xTexto, barra, f.hasta) ||
-                             choca(QRectF(lugar, QSizeF(m.w, m.h)), barra, true, true, false)))
-        fuera = fueraDelCimiento(m, barra);
-      fila = lugar.y() + m.h;
-      desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
-      return fuera ? QPointF(fuera->topLeft()) : lugar;
-    });
-    if (fuera) {
-      rotuloDeFranja(todasLasGuias, *fuera);
-    } else {
-      v.Lider(desdeBarra.x(), yAbajo);
-      // There a band's value keeps its left end right of the bar its leader starts from, so that the
-      // leader reaches that end without running through its figures (on its own row, under the bar,
-      // the leader comes down into it through its leading blank: it may start as much further left as
-      // keeps that entry inside the blank), and column 1's keeps on its side of column 2's axis, where
-      // it reads as its band's, not as column 2's.
+    std::vector<QLineF> cruzaDeNuevo;    // the lines it may cross where it was asked again
+    std::optional<QPoint> pedidoPrimero;  // where it was asked first, when it was asked again
+    // The zone of a band's value asked at `lugar`: it keeps its left end right of the bar its leader
+    // starts from, so that the leader reaches that end without running through its figures (on its
+    // own row, under the bar, the leader comes down into it through its leading blank: it may start
+    // as much further left as keeps that entry inside the blank), and column 1's keeps on its side of
+    // column 2's axis, where it reads as its band's, not as column 2's.
+    const auto zonaDelValor = [&]() {
       const double caida = fila - medida.h / 2.0 - yAbajo;
       const int desde = desdeBarra == barra ? pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0)))
                                             : int(std::ceil(pxc(f.xExtrema) + std::max(2 * z, std::abs(caida) / 2)));
@@ -959,10 +958,79 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         while (caja.right() < SW && liderVisible(caja.translated(1, 0), barra, true)) caja.translate(1, 0);
         hasta = std::min(hasta, int(caja.left()) + medida.w);
       }
-      rotuloDeFranja(todasLasGuias, zonaDeFranja(desde, hasta, medida, fila));
+      return zonaDeFranja(desde, hasta, medida, fila);
+    };
+    v.Texto(valor, 8, [&](MedidaCombinada m) {
+      medida = m;
+      const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
+      lugar =
+          lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
+      fila = lugar.y() + m.h;
+      desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
+      // Judged where the placement will put it: pushed off the place found along its row (up over
+      // its bars, where the drawing is small), it may stand clear there still. Where it would come
+      // against the middle value's leaders there, or reach past column 2's axis, it is asked, short
+      // of that axis, where the placement finds it a place with those leaders two pixels wide either
+      // way, clear of their line, over its bars (up to two lines of its letters over their row,
+      // higher it would read as the section's) as far left as its leader, rising to it, still comes
+      // in through its leading blank, and across the lines kept for the middle value's leaders at
+      // its own place (moved, it has other leaders; there, its leaders as drawn, two pixels wide,
+      // keep it off them): free there, it stays there.
+      if (f.deLaColumna1) {
+        const QPoint pedido(pxc(lugar.x()), pxc(lugar.y()));
+        const QRect zona = zonaDelValor();
+        const QRect puesta = CajaQueTomaria(sup, valor, pedido, zona, todasLasGuias);
+        bool choque = tropieza(puesta, barra, valor, f.hasta);
+        // Clear there, it is asked there, where the placement, finding it free, leaves it at once.
+        if (!choque && puesta.topLeft() != pedido && sup.Indice().Libre(puesta, CajaConAire(puesta, 0), todasLasGuias))
+          lugar = puesta.topLeft(), pedidoPrimero = pedido;
+        if (choque) {
+          std::vector<ObstaculoEtiqueta> anchos;
+          for (const QLineF& l : lideresDelMedio) anchos.push_back({l, 4});
+          std::vector<QLineF> cruzables = todasLasGuias;
+          cruzables.insert(cruzables.end(), lideresEnSuSitio.begin(), lideresEnSuSitio.end());
+          // Its leader, rising to it, kept out of its figures past its leading blank; the value free
+          // there on the drawing, so that the placement leaves it where it is asked.
+          const auto clara = [&](const QRect& caja) {
+            const QLineF lider(QPointF(pxc(barra.x()), pxc(barra.y())), finDeLider(caja));
+            return !TramoEntra(lider, caja.left() + blanco.w, caja.right() + 1, caja.top(), caja.bottom() + 1) &&
+                   sup.Indice().Libre(caja, CajaConAire(caja, 0), cruzables) && !tropieza(caja, barra, valor, f.hasta);
+          };
+          const QPoint antesDelEje(std::min(pedido.x(), f.hasta - m.w), pedido.y());
+          // Its own zone first, then up to two lines over its bars.
+          for (const int arriba : {zona.top(), std::max(Y(hArriba), pxc(yAbajo) - 3 * m.h)}) {
+            if (!choque || arriba > zona.top()) continue;
+            QRect encima = zona;
+            encima.setTop(arriba);
+            const double subida = yAbajo - (arriba + m.h / 2.0);
+            encima.setLeft(std::min(zona.left(), pxc(f.xRotulo - std::max(0.0, blanco.w * subida / (m.h / 2.0)))));
+            const QRect otra = CajaQueTomaria(sup, valor, antesDelEje, encima, cruzables, anchos);
+            // Where its leader would come in through its figures, it stands as little further right,
+            // or up (the leader then rises more steeply), as keeps it out.
+            for (int d = 0; !otra.isEmpty() && choque && d <= blanco.w + m.h / 2; ++d)
+              for (int dy = 0; choque && dy <= d; ++dy)
+                if (const QRect caja = otra.translated(d - dy, -dy); caja.top() >= encima.top() && clara(caja)) {
+                  lugar = caja.topLeft();
+                  pedidoPrimero = pedido;
+                  choque = false;
+                  cruzaDeNuevo = cruzables;
+                }
+          }
+        }
+        if (choque) fuera = fueraDelCimiento(m, barra);
+      }
+      return fuera ? QPointF(fuera->topLeft()) : lugar;
+    });
+    if (fuera) {
+      rotuloDeFranja(todasLasGuias, *fuera);
+    } else {
+      v.Lider(desdeBarra.x(), yAbajo);
+      rotuloDeFranja(cruzaDeNuevo.empty() ? todasLasGuias : cruzaDeNuevo, zonaDelValor());
     }
     // Placed one by one, so that the next band's value and its leader keep off this one.
     v.Colocar();
+    if (pedidoPrimero && !puestas.empty() && puestas.back().texto == valor)
+      sup.FijarPedidoUltimaEtiqueta(*pedidoPrimero);
     if (puestas.empty() || puestas.back().texto != valor) continue;
     // Left of the footing its leader ends right of it: LiderEtiqueta to that end itself.
     if (fuera) LiderEtiqueta(sup, pxc(barra.x()), pxc(barra.y()), finDerecho(puestas.back().caja).toPoint(), 0);
