@@ -24,25 +24,6 @@ namespace {
 
 const QString kCm2Metro = QStringLiteral(" cm2/m");
 
-// The box ColocarEtiqueta gives `texto` asked at `pedido`, kept in `zona` across its whole extent
-// and over lines there before it looks outside, allowed across `cruzables`, on `sup` as it stands
-// and in its font, without writing it there: placed on a blank surface of the same size that holds
-// the same labels and obstacles, unless it is free where asked, where it stays. Empty where nothing
-// would be placed. With `mas`, obstacles besides, the box ColocarEtiquetaEnZona gives it there.
-QRect CajaQueTomaria(const Superficie& sup, const QString& texto, QPoint pedido, const QRect& zona,
-                     const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {}) {
-  const QRect pedida = CajaTexto(sup, texto, pedido.x(), pedido.y(), 0);
-  if (mas.empty() && sup.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
-  Superficie prueba(sup.ScaleWidth(), sup.ScaleHeight());
-  prueba.FijarFont(sup.Font());
-  for (const EtiquetaColocada& e : sup.Etiquetas()) prueba.AgregarEtiqueta(e);
-  for (const ObstaculoEtiqueta& o : sup.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
-  for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
-  if (mas.empty()) ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, true, true);
-  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
-  return prueba.Etiquetas().size() > sup.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Trapezoid
 

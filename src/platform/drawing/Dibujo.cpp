@@ -471,6 +471,21 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
   return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, false, false, true);
 }
 
+QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
+                     const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas) {
+  const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), 0);
+  if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
+  Superficie prueba(superficie.ScaleWidth(), superficie.ScaleHeight());
+  prueba.FijarResolucion(superficie.Resolucion());
+  prueba.FijarFont(superficie.Font());
+  for (const EtiquetaColocada& e : superficie.Etiquetas()) prueba.AgregarEtiqueta(e);
+  for (const ObstaculoEtiqueta& o : superficie.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
+  for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
+  if (mas.empty()) ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, true, true);
+  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
+  return prueba.Etiquetas().size() > superficie.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
+}
+
 QPoint ColocarLeyenda(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                       const std::vector<QLineF>& cruzables, bool zonaEntera) {
   return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, true);
