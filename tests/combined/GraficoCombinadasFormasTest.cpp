@@ -994,6 +994,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   for (double cargas : {13.0, 13.25, 13.5, 14.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0]});
   // Column 2 flush with end 2, where its band's last bar stands inside the face under the mat's hook.
   for (double cargas : {3.0, 8.0, 11.5, 12.0}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.0});
+  // In the report at eight times, the band section's top mat lies on the minimum's line.
+  casos.push_back({8.0, kHojasTrapecio[3], TitulosTrapecio[0], 0.0});
   // Column 1 flush with end 1, where the middle value's leaders, on their way right of the face,
   // come across column 1's value.
   for (double cargas : {5.0, 6.5, 8.0, 11.25}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.30, 0.0});

@@ -479,7 +479,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // top bar, and read as that bar's.
   const double hArriba = H / 2.0 + 3.9 - H, hAbajo = H / 2.0 + 4.4;
   const int ySeccionArriba = Y(hArriba);
-  if (ySeccionArriba >= bajoMinimo - altoMinimo && ySeccionArriba <= bajoMinimo + 1 && Y(hArriba + 2 * D8) > bajoMinimo + 1)
+  const int bajoDelMinimo = RedondearPixel(bajoMinimo - altoMinimo) + int(altoMinimo);  // the row under its box
+  if (ySeccionArriba >= bajoMinimo - altoMinimo && ySeccionArriba <= bajoMinimo + 1 && Y(hArriba + 2 * D8) >= bajoDelMinimo)
     v.Cruzables({QLineF(QPoint(X(0), ySeccionArriba), QPoint(X(BX), ySeccionArriba)),
                  QLineF(QPoint(X(c.L1 + c.AX1), ySeccionArriba), QPoint(X(c.L1), ySeccionArriba)),
                  QLineF(QPoint(X(BX - c.L2), ySeccionArriba), QPoint(X(BX - c.L2 - c.AX2), ySeccionArriba))},
