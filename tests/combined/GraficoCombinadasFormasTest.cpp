@@ -1234,6 +1234,13 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           EXPECT_LT(e.caja.right() + 1, X(0)) << donde << ": left of its bar, inside the footing";
           EXPECT_GT(e.caja.top(), yAbajo + 2 * z) << donde << ": left of the footing, not under its bars' row";
         }
+        // A line from `desde` to `hasta` through the box `caja`, short of its last pixel and a half.
+        const auto atraviesa = [](const QRectF& caja, QPointF desde, QPointF hasta) {
+          const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
+          for (double d = 0; d + 1.5 < largo; d += 0.25)
+            if (caja.contains(desde + (hasta - desde) * (d / largo))) return true;
+          return false;
+        };
         // A line from `desde` to `hasta` strikes another label: through its box, or, where that is a
         // transverse value, within a pixel and a half of one of its letters (through the blank over
         // them it strikes none).
@@ -1247,12 +1254,9 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
             }
             return LineaCercaDeLetras(letras->second, desde, hasta, 1.5);
           }
-          const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
-          for (double d = 0; d + 1.5 < largo; d += 0.25)
-            if (QRectF(otra.caja).contains(desde + (hasta - desde) * (d / largo))) return true;
-          return false;
+          return atraviesa(otra.caja, desde, hasta);
         };
-        const QRectF figuras = QRectF(e.caja).adjusted(MedirTexto(sup, QStringLiteral(" "), 8, z).w, 0, 0, 0);
+        const QRectF figuras = QRectF(e.caja).adjusted(blanco, 0, 0, 0);
         for (QPointF lider : transversales[k].lideres) {
           // Where the value stands past the last bar of its group (column 2's band at end 2's side
           // where the column overhangs it, the middle three at their right), its leader may come from
@@ -1292,10 +1296,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
                   << donde << ": its leader from " << desde.x() << ", " << desde.y() << " grazes the bar at "
                   << o.centro.x() << ", " << o.centro.y();
             }
-          bool cruza = false;
-          for (double d = 0; d + 1.5 < largo && !cruza; d += 0.25)
-            cruza = figuras.contains(desde + (fin - desde) * (d / largo));
-          EXPECT_FALSE(cruza) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
+          EXPECT_FALSE(atraviesa(figuras, desde, fin)) << donde << ": its leader from " << desde.x() << ", " << desde.y() << " runs through it";
           // No leader strikes out another label on its way: the band values beside each other on
           // one row, where the bands overlap; a schedule's value slid down into the section; a band's
           // value lifted off its row over the middle one's leaders.
@@ -1363,10 +1364,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
               if (std::hypot(o.centro.x() - desde.x(), o.centro.y() - desde.y()) > 2 * o.radio + 1 &&
                   DistanciaATramo(o.centro, desde, hasta) < o.radio + 1.5)
                 return false;
-            const QRectF susFiguras = QRectF(b).adjusted(blanco, 0, 0, 0);
-            const double largo = std::hypot(hasta.x() - desde.x(), hasta.y() - desde.y());
-            for (double d = 0; d + 1.5 < largo; d += 0.25)
-              if (susFiguras.contains(desde + (hasta - desde) * (d / largo))) return false;
+            if (atraviesa(QRectF(b).adjusted(blanco, 0, 0, 0), desde, hasta)) return false;
             for (const EtiquetaColocada& otra : sup.Etiquetas())
               if (&otra != &e && tachaA(desde, hasta, otra)) return false;
             return true;

@@ -884,6 +884,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     return QPointF(x, std::max(encima, arriba));
   };
   const MedidaCombinada blanco = v.Medir(sup, QStringLiteral(" "));
+  // The leftmost left end of a value whose leader, from a bar at x, drops `caida` to the value's
+  // mid-height and still comes into it through its leading blank (from a bar right of its left end,
+  // the leader comes down into it).
+  const auto porSuBlanco = [&](double x, double caida, double alto) {
+    return x - std::max(0.0, blanco.w * caida / (alto / 2.0));
+  };
   // Where the bands overlap in a deep footing drawn small, the band chain's values take column 1's
   // row and the middle value's leaders, on their way right of the footing, cross its bars: where the
   // place the placement gives it there, or failing that the one it gives it clear of those leaders,
@@ -930,7 +936,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     // column 2's axis, where it reads as its band's, not as column 2's.
     const auto zonaDelValor = [&]() {
       const double caida = fila - medida.h / 2.0 - yAbajo;
-      const int desde = desdeBarra == barra ? pxc(f.xRotulo - std::max(0.0, blanco.w * caida / (medida.h / 2.0)))
+      const int desde = desdeBarra == barra ? pxc(porSuBlanco(f.xRotulo, caida, medida.h))
                                             : int(std::ceil(pxc(f.xExtrema) + std::max(2 * z, std::abs(caida) / 2)));
       // Nudged along its row by the placement, column 2's value keeps its left end where that leader
       // still comes off its bar visibly.
@@ -946,7 +952,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       medida = m;
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
       lugar =
-          lugarDeFranja(f.xTexto, m.w, m.h, barra, f.xRotulo - std::max(0.0, blanco.w * caida / (m.h / 2.0)), f.hasta, f.xExtrema);
+          lugarDeFranja(f.xTexto, m.w, m.h, barra, porSuBlanco(f.xRotulo, caida, m.h), f.hasta, f.xExtrema);
       fila = lugar.y() + m.h;
       desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
       // Judged where the placement will put it: pushed off the place found along its row (up over
@@ -985,8 +991,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
             QRect encima = zona;
             encima.setTop(arriba);
             const double subida = yAbajo - (arriba + m.h / 2.0);
-            encima.setLeft(std::min(zona.left(), pxc(f.xRotulo - std::max(0.0, blanco.w * subida / (m.h / 2.0)))));
-            const QRect otra = CajaQueTomaria(sup, valor, antesDelEje, encima, cruzables, anchos);
+            encima.setLeft(std::min(zona.left(), pxc(porSuBlanco(f.xRotulo, subida, m.h))));
+            const QRect otra = CajaQueTomaria(sup, valor, antesDelEje, encima, cruzables, anchos, true);
             // Where its leader would come in through its figures, it stands as little further right,
             // or up (the leader then rises more steeply), as keeps it out.
             for (int d = 0; !otra.isEmpty() && choque && d <= blanco.w + m.h / 2; ++d)

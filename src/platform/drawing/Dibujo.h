@@ -76,14 +76,15 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // else where asked. It never looks outside the zone.
 QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                              const std::vector<QLineF>& cruzables = {});
-// The box ColocarEtiqueta gives `texto` asked at `pedido`, kept in `zona` across its whole extent
-// and over lines there before it looks outside, allowed across `cruzables`, on `superficie` as it
-// stands and in its font, without writing it there: placed on a blank surface of the same size and
-// resolution that holds the same labels and obstacles, unless it is free where asked, where it
-// stays. Empty where nothing would be placed. With `mas`, obstacles besides, the box
-// ColocarEtiquetaEnZona gives it there.
+// The box `texto` asked at `pedido` would be placed in on `superficie` as it stands, in its font,
+// without writing it there: placed on a blank surface of the same size and resolution that holds
+// the same labels and obstacles, with `mas` obstacles besides; where it is free as asked (and no
+// obstacle is added), where asked. By ColocarEtiqueta kept in `zona` across its whole extent and over
+// lines there before it looks outside, allowed across `cruzables`; with `soloEnZona`, by
+// ColocarEtiquetaEnZona. Empty where nothing would be placed.
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
-                     const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {});
+                     const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {},
+                     bool soloEnZona = false);
 // Moves a force's value already placed, `etiqueta` in the surface's list, to the nearest place
 // hugging the part of its arrow `flechas[propia]` (the boxes of the drawing's arrows, drawing
 // pixels) on the surface: over or under a level arrow, beside an upright one, flush inside the
