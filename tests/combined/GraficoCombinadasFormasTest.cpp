@@ -965,7 +965,8 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // sheet and at print resolution, on screen and in the report, each steel value of the
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
-// top steel's value pushed up onto the length chain as one of its lengths. With the sample's title
+// top steel's value pushed up onto the length chain as one of its lengths; slid off the footing,
+// none stands within a line over another, as its second line. With the sample's title
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side;
 // column 1's stands over its bars, where they leave it a clear place, not left of the footing.
@@ -1108,6 +1109,19 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           EXPECT_LT(distancia(r, v.propia), distancia(r, otra)) << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << ")";
         }
       }
+      // Slid off the footing, past the bars' ends, where no bar runs between them, no schedule value
+      // stands within a line over another: stacked that near they read as one value's two lines.
+      for (size_t i = 0; i < 4; ++i)
+        for (size_t j = 0; j < 4; ++j) {
+          const QRect& u = puestas[i]->caja;
+          const QRect& d = puestas[j]->caja;
+          const bool fuera = u.right() + 1 <= X(0) || u.left() >= X(c.BX) || d.right() + 1 <= X(0) || d.left() >= X(c.BX);
+          EXPECT_FALSE(fuera && u.right() >= d.left() && u.left() <= d.right() && u.bottom() < d.top() &&
+                       d.top() - u.bottom() <= u.height())
+              << valores[i].que << " (box " << u.left() << ".." << u.right() << ", " << u.top() << ".." << u.bottom()
+              << ") within a line over " << valores[j].que << " (box " << d.left() << ".." << d.right() << ", " << d.top()
+              << ".." << d.bottom() << ")";
+        }
       // Each column's load and moment read from its own arrow: the label keeps to its own side of
       // the other column's axis, its end towards its arrow nearer its own axis than the other's, and
       // it stands over the slab.

@@ -459,6 +459,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
   const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba))); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
+  const size_t elSuperior = v.Guardadas();
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
   lado(yCadena + 1, ySuperior);
   // Slid along its row, it keeps a line clear of the chain's values: right under one, or beside one
@@ -472,6 +473,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const double altoDelMinimo = v.Medir(sup, Dos(Asmin) + cm2).h;
   double bajoMinimo = Yd(hI) - 2 * z;
   if (bajoMinimo - altoDelMinimo - Yd(hS) <= 2 * z) bajoMinimo = yInferior;
+  const size_t elMinimo = v.Guardadas();
   const double altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
   // Where the footing is deep the band section's top (drawn below) rises into the row between the
   // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
@@ -486,6 +488,9 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
                  QLineF(QPoint(X(BX - c.L2), ySeccionArriba), QPoint(X(BX - c.L2 - c.AX2), ySeccionArriba))},
                 QRect());
   lado(ySuperior, yInferior);
+  // Where the top steel's value has slid off the footing, past its bar's ends, the minimum's keeps a
+  // line clear of it there, as the bottom steel's values keep of the minimum's (below).
+  v.ApartadaDe(elSuperior, X(D8), X(BX - D8), QRect(0, ySuperior, int(SW), std::max(1, yInferior - ySuperior)));
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
   v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
@@ -496,12 +501,21 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const auto abajoInferior = [&](double alto) {
     return std::max(yPedestales, int(std::ceil(arribaInferior + alto + std::max(2.0, alto / 4.0))));
   };
+  // Where the minimum's value has slid off the footing, past its dotted line's ends, a bottom-steel
+  // value that would stand within a line of it there keeps a line clear of it, a line further down
+  // under its bar where it has to: with no line between them, the two stacked read as one value's
+  // two lines.
+  const auto bajoElMinimo = [&](double alto) {
+    lado(yInferior, abajoInferior(alto));
+    v.ApartadaDe(elMinimo, X(D8), X(BX - D8),
+                 QRect(0, yInferior, int(SW), abajoInferior(alto) + int(std::ceil(alto)) - yInferior));
+  };
   const double alto1 = v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), arribaInferior);
-  lado(yInferior, abajoInferior(alto1));
+  bajoElMinimo(alto1);
   v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
   v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
   const double alto2 = v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), arribaInferior);
-  lado(yInferior, abajoInferior(alto2));
+  bajoElMinimo(alto2);
 
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
   const int yF = Y(H / 2.0 + 5.1);

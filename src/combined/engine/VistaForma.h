@@ -49,6 +49,13 @@ class VistaForma : public VistaDibujo {
   // The label measured last, moved further than its own air, keeps a line clear all round it from
   // the labels placed before it.
   void RenglonLibre() { etiquetas_.RenglonLibre(); }
+  // How many labels are measured so far (the next one is the Guardadas()-th, from 0).
+  size_t Guardadas() const { return etiquetas_.Guardadas(); }
+  // The label measured last keeps a line clear of the `anterior`-th where that one stands off the
+  // pixel columns desde..hasta, in `zona` first (EtiquetasPendientes::ApartadaDe).
+  void ApartadaDe(size_t anterior, int desde, int hasta, const QRect& zona) {
+    etiquetas_.ApartadaDe(anterior, desde, hasta, zona);
+  }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
   // returns the label's height in pixels.
   double Centrado(const QString& t, double xc, double y, bool encima = false) {

@@ -473,7 +473,7 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
                      const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas,
-                     bool soloEnZona) {
+                     bool soloEnZona, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
   const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), 0);
   if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
   Superficie prueba(superficie.ScaleWidth(), superficie.ScaleHeight());
@@ -482,7 +482,8 @@ QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint 
   for (const EtiquetaColocada& e : superficie.Etiquetas()) prueba.AgregarEtiqueta(e);
   for (const ObstaculoEtiqueta& o : superficie.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
   for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
-  if (!soloEnZona) ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, true, true);
+  if (!soloEnZona)
+    ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, zonaEntera, sobreLineasEnZona, renglonLibre);
   else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
   return prueba.Etiquetas().size() > superficie.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
 }

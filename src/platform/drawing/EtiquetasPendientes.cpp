@@ -114,7 +114,9 @@ QRect PixelesDe(Superficie& sup, const QRect& caja) {
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
+  std::vector<size_t> enLaSuperficie;  // where each label kept was placed in the surface's list
   for (const Pendiente& p : pendientes_) {
+    enLaSuperficie.push_back(SIZE_MAX);
     if (!p.bloque.empty()) {
       if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
       else ColocarBloque(sup_, p.bloque);
@@ -137,13 +139,33 @@ void EtiquetasPendientes::Colocar() {
       puesto = ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
     } else {
       const auto colocar = [&](QPoint a) {
-        return p.leyenda ? ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera)
-                         : ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                                           p.sobreLineasEnZona, p.renglonLibre);
+        if (p.leyenda) return ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera);
+        const size_t otra = p.apartada.anterior < enLaSuperficie.size() ? enLaSuperficie[p.apartada.anterior] : SIZE_MAX;
+        if (otra < sup_.Etiquetas().size()) {
+          const EtiquetaColocada aquella = sup_.Etiquetas()[otra];
+          if (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta) {
+            const QRect caja = CajaQueTomaria(sup_, p.texto, a, p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                              p.sobreLineasEnZona, p.renglonLibre);
+            const int h = caja.height();
+            if (!caja.isEmpty() && caja.adjusted(-h, -h, h, h).intersects(aquella.caja)) {
+              // Placed while that one counts a line larger all round, then given back its box.
+              EtiquetaColocada mayor = aquella;
+              mayor.caja.adjust(-h, -h, h, h);
+              sup_.ReemplazarEtiqueta(otra, mayor);
+              const QPoint puesta = ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.apartada.zona, p.cruzables,
+                                                    p.zonaEntera, p.sobreLineasEnZona, p.renglonLibre);
+              sup_.ReemplazarEtiqueta(otra, aquella);
+              return puesta;
+            }
+          }
+        }
+        return ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
+                               p.sobreLineasEnZona, p.renglonLibre);
       };
       puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
     }
     sup_.FijarForeColor(texto);
+    if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
       valores_.emplace_back(antes, p);
       if (!previo.isNull() && FueraJuntoASuFlecha(sup_, antes, flechas_[p.flecha])) {

@@ -71,6 +71,16 @@ class EtiquetasPendientes {
   // The label kept last, moved further than its own air, keeps a line clear all round it from the
   // labels placed before it (ColocarEtiqueta's `renglonLibre`).
   void RenglonLibre() { pendientes_.back().renglonLibre = true; }
+  // How many labels are kept so far: the next one kept is the Guardadas()-th, counting from 0.
+  size_t Guardadas() const { return pendientes_.size(); }
+  // The label kept last, where it would stand within a line of its own height of the label kept
+  // `anterior`-th (as Guardadas() counts) and that one is placed not wholly over the pixel columns
+  // `desde` to `hasta`, keeps a line clear all round it from that one, looking for its place in
+  // `zona` first. Over those columns a line drawn between the two tells them apart; past its end,
+  // stacked that near, they read as one value's two lines.
+  void ApartadaDe(size_t anterior, int desde, int hasta, const QRect& zona) {
+    pendientes_.back().apartada = {anterior, desde, hasta, zona};
+  }
   // The label kept last is drawn in `color` (0: the surface's ForeColor, which is left as found).
   void Color(uint32_t color);
   // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
@@ -114,6 +124,11 @@ class EtiquetasPendientes {
     bool zonaEntera = false;
     bool sobreLineasEnZona = false;
     bool renglonLibre = false;
+    struct {
+      size_t anterior = SIZE_MAX;
+      int desde = 0, hasta = 0;
+      QRect zona = {};
+    } apartada = {};
     uint32_t color = 0;
     bool leyenda = false;
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood

@@ -684,6 +684,49 @@ TEST_F(Dibujo, UnaEtiquetaApartadaGuardaUnRenglonLibreDeLasAnteriores) {
     }
 }
 
+TEST_F(Dibujo, UnValorBajoOtroMasAllaDeSuLineaGuardaUnRenglonLibre) {
+  // A bar's line from x 100 to 250 on row 120, a value over it and, asked right under that one,
+  // a value of the bar under the line, kept apart from the first past the line's ends: over the
+  // line it stays where asked (the line between them tells them apart); past its end it keeps a
+  // line clear of the first, in its zone under the line, where asked plainly it would stand flush
+  // under it.
+  struct Caso {
+    const char* que;
+    int x;  // where both are asked, their left end
+    bool apartada;
+    bool queda;  // stays where asked
+  };
+  const Caso casos[] = {{"over the line", 120, true, true},
+                        {"past its end", 260, true, false},
+                        {"past its end, placed plainly", 260, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Superficie s(400, 300);
+    s.FijarFontSize(8);
+    const QString texto = QStringLiteral("43.00 cm2/metro");
+    const int alto = CajaTexto(s, texto, 0, 0, 0).height();
+    const QRect zona(0, 121, 400, 2 * alto + 4);
+    EtiquetasPendientes etiquetas(s, 1);
+    const size_t primera = etiquetas.Guardadas();
+    etiquetas.TextoEn(texto, 8, QPoint(c.x, 118 - alto));
+    etiquetas.TextoEn(texto, 8, QPoint(c.x, 123));
+    etiquetas.ZonaEntera(zona);
+    if (c.apartada) etiquetas.ApartadaDe(primera, 100, 250, zona);
+    etiquetas.Colocar();
+    ASSERT_EQ(s.Etiquetas().size(), 2u);
+    const QRect& arriba = s.Etiquetas()[0].caja;
+    const EtiquetaColocada& e = s.Etiquetas()[1];
+    const int h = e.caja.height();
+    const std::string caja = "box x " + std::to_string(e.caja.left()) + ".." + std::to_string(e.caja.right()) + ", y " +
+                             std::to_string(e.caja.top()) + ".." + std::to_string(e.caja.bottom());
+    EXPECT_EQ(e.colocado == e.pedido, c.queda) << caja;
+    if (!c.queda) {
+      EXPECT_FALSE(e.caja.adjusted(-h, -h, h, h).intersects(arriba)) << "within a line of the first, " << caja;
+      EXPECT_TRUE(zona.contains(e.caja)) << "out of its zone, " << caja;
+    }
+  }
+}
+
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
   // An arrow keeps labels off no further along it than it is drawn: a value just past its tail,
   // or just ahead of its tip, stays where it was asked for; one beside its head is moved.
