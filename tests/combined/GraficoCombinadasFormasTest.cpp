@@ -1109,18 +1109,22 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           EXPECT_LT(distancia(r, v.propia), distancia(r, otra)) << "placed at (" << e.colocado.x() << ", " << e.colocado.y() << ")";
         }
       }
-      // Slid off the footing, past the bars' ends, where no bar runs between them, no schedule value
-      // stands within a line over another: stacked that near they read as one value's two lines.
-      for (size_t i = 0; i < 4; ++i)
-        for (size_t j = 0; j < 4; ++j) {
-          const QRect& u = puestas[i]->caja;
-          const QRect& d = puestas[j]->caja;
+      // Slid off the footing, past the bars' ends, where no bar runs between them, no steel value (a
+      // schedule's, or a transverse one) stands within a line over another: stacked that near they
+      // read as one value's two lines.
+      std::vector<const EtiquetaColocada*> deAcero;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto.endsWith(QStringLiteral(" cm2/metro"))) deAcero.push_back(&e);
+      for (const EtiquetaColocada* arriba : deAcero)
+        for (const EtiquetaColocada* abajo : deAcero) {
+          const QRect& u = arriba->caja;
+          const QRect& d = abajo->caja;
           const bool fuera = u.right() + 1 <= X(0) || u.left() >= X(c.BX) || d.right() + 1 <= X(0) || d.left() >= X(c.BX);
           EXPECT_FALSE(fuera && u.right() >= d.left() && u.left() <= d.right() && u.bottom() < d.top() &&
                        d.top() - u.bottom() <= u.height())
-              << valores[i].que << " (box " << u.left() << ".." << u.right() << ", " << u.top() << ".." << u.bottom()
-              << ") within a line over " << valores[j].que << " (box " << d.left() << ".." << d.right() << ", " << d.top()
-              << ".." << d.bottom() << ")";
+              << "\"" << arriba->texto.toStdString() << "\" (box " << u.left() << ".." << u.right() << ", " << u.top() << ".."
+              << u.bottom() << ") within a line over \"" << abajo->texto.toStdString() << "\" (box " << d.left() << ".."
+              << d.right() << ", " << d.top() << ".." << d.bottom() << ")";
         }
       // Each column's load and moment read from its own arrow: the label keeps to its own side of
       // the other column's axis, its end towards its arrow nearer its own axis than the other's, and

@@ -713,6 +713,16 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // leaders come from.
   std::vector<QLineF> sobreMedio = guiasEntre(banda1 + c.B1, banda2 - c.B2);
   sobreMedio.insert(sobreMedio.end(), lideresEnSuSitio.begin(), lideresEnSuSitio.end());
+  // The schedules' values slid off the footing, past the bars' ends: there no bar runs between it
+  // and them, and within a line under one it would read as that value's second line.
+  std::vector<QRect> esquemasFuera;
+  {
+    const QString esquemas[] = {porMetro(c.AsT, c.La3), Dos(Asmin) + cm2, porMetro(c.AS1, c.La1), porMetro(c.AS2, c.La2)};
+    for (const EtiquetaColocada& e : puestas)
+      if (std::find(std::begin(esquemas), std::end(esquemas), e.texto) != std::end(esquemas) &&
+          (e.caja.left() < X(D8) || e.caja.right() > X(BX - D8)))
+        esquemasFuera.push_back(e.caja);
+  }
   const auto lugarMedio = [&](QPoint pedido, QSize tam, const QRect& zona) {
     const auto lideresLibres = [&](const QRect& caja) {
       const QPointF fin = finDeLider(caja);
@@ -725,8 +735,11 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     };
     const auto libreDeEtiquetas = [&](const QRect& caja) {
       const QRect conAire = CajaConAire(caja, 0);
+      const int h = caja.height();
       return std::none_of(puestas.begin(), puestas.end(),
-                          [&](const EtiquetaColocada& e) { return CajaConAire(e).intersects(caja) || e.caja.intersects(conAire); });
+                          [&](const EtiquetaColocada& e) { return CajaConAire(e).intersects(caja) || e.caja.intersects(conAire); }) &&
+             std::none_of(esquemasFuera.begin(), esquemasFuera.end(),
+                          [&](const QRect& r) { return caja.adjusted(-h, -h, h, h).intersects(r); });
     };
     const auto cruzadas = [&](const QRect& caja) {
       std::vector<QLineF> lineas;
