@@ -976,7 +976,6 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     const HojaTrapecio& t;
     const QString& titulo;
     double L2 = 0.30, L1 = 0.30;
-    double zoom = 1.0;
   };
   const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
   std::vector<Caso> casos;
@@ -1002,11 +1001,6 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   // come across column 1's value.
   for (double cargas : {5.0, 6.5, 8.0, 11.25}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.30, 0.0});
   for (double cargas : {5.0, 6.5}) casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0});
-  // On screen zoomed in, where the sides of the bars have no free place for the values (the view's
-  // reference lines and stubs across them) and the whole view's slides, enlarged, would carry them
-  // off the picture.
-  for (auto [cargas, zoom] : {std::pair{3.0, 2.0}, {6.0, 2.5}, {10.0, 1.8}, {12.0, 2.2}})
-    casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.30, zoom});
   double disenadaCon = 0, disenadaL2 = 0, disenadaL1 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1020,7 +1014,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       DatosCombinada.Titulo = titulo;
       const DatosCombinadaT& c = DatosCombinada;
       SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", L1 " +
-                   QString::number(caso.L1).toStdString() + ", L2 " + QString::number(caso.L2).toStdString() + ", zoom " + QString::number(caso.zoom).toStdString() + ", H " + std::to_string(c.H) +
+                   QString::number(caso.L1).toStdString() + ", L2 " + QString::number(caso.L2).toStdString() + ", H " + std::to_string(c.H) +
                    ", title " + titulo.toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
@@ -1029,10 +1023,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       ModoExportacion = t.exportacion;
       Superficie sup(t.ancho, t.alto);
       sup.FijarResolucion(t.resolucion);
-      FactorZoom = caso.zoom;
       DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
-      FactorZoom = 1.0;
-      const double s = caso.zoom / EscalaDibujo.EscalaBase;
+      const double s = 1.0 / EscalaDibujo.EscalaBase;
       const double x0 = RedondearPixel(sup.ScaleWidth() / 2.0) - c.BX / 2 * s;
       const auto X = [&](double d) { return x0 + d * s; };
       // The slab's underside and top as its thickness dimension drew them: the elevation may stand
@@ -1134,9 +1126,6 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
               << u.bottom() << ") within a line over \"" << abajo->texto.toStdString() << "\" (box " << d.left() << ".."
               << d.right() << ", " << d.top() << ".." << d.bottom() << ")";
         }
-      // Zoomed in, the rest of the view may stand off the picture: there the schedules' sides are
-      // what is judged.
-      if (caso.zoom != 1.0) continue;
       // Each column's load and moment read from its own arrow: the label keeps to its own side of
       // the other column's axis, its end towards its arrow nearer its own axis than the other's, and
       // it stands over the slab.

@@ -457,15 +457,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // no room under them the value slides along its row beside them, never up onto the chain.
   const int yCadena = Y(H / 2.0 + 0.3), ySuperior = Y(hS), yInferior = Y(hI);
   const int yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
-  // Where its side has no free place (a view zoomed in, its reference lines and stubs across every
-  // place there), a value stands there over the fewest lines, and where even that is missing it
-  // stays where asked, off the picture where the view is zoomed, for the pan to bring in: never on
-  // another bar's side, or over the length chain, where it would read as that bar's or a length.
-  const auto lado = [&](int arriba, int abajo) {
-    v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba)));
-    v.SobreLineasEnZona();
-    v.SoloEnZona();
-  };
+  const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba))); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   const size_t elSuperior = v.Guardadas();
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);

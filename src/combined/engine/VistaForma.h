@@ -46,8 +46,6 @@ class VistaForma : public VistaDibujo {
   // The label measured last, where its zone has no free place, stands there over lines before it
   // looks outside.
   void SobreLineasEnZona() { etiquetas_.SobreLineasEnZona(); }
-  // The label measured last never leaves its zone: with no place there it stays where asked.
-  void SoloEnZona() { etiquetas_.SoloEnZona(); }
   // The label measured last, moved further than its own air, keeps a line clear all round it from
   // the labels placed before it.
   void RenglonLibre() { etiquetas_.RenglonLibre(); }

@@ -442,9 +442,8 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
 }  // namespace
 
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-                       const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre,
-                       bool soloEnZona) {
-  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, soloEnZona, sobreLineasEnZona,
+                       const std::vector<QLineF>& cruzables, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
+  return Colocar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, false, false, sobreLineasEnZona,
                  renglonLibre);
 }
 
@@ -474,23 +473,18 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
                      const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas,
-                     bool soloEnZona) {
+                     bool soloEnZona, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
   const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), 0);
   if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
-  return CajaQueTomaria(superficie, [&](Superficie& prueba) {
-    for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
-    if (!soloEnZona) ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, true, true);
-    else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
-  });
-}
-
-QRect CajaQueTomaria(const Superficie& superficie, const std::function<void(Superficie&)>& colocar) {
   Superficie prueba(superficie.ScaleWidth(), superficie.ScaleHeight());
   prueba.FijarResolucion(superficie.Resolucion());
   prueba.FijarFont(superficie.Font());
   for (const EtiquetaColocada& e : superficie.Etiquetas()) prueba.AgregarEtiqueta(e);
   for (const ObstaculoEtiqueta& o : superficie.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
-  colocar(prueba);
+  for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
+  if (!soloEnZona)
+    ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, zonaEntera, sobreLineasEnZona, renglonLibre);
+  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
   return prueba.Etiquetas().size() > superficie.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/drawing/Superficie.h"
@@ -68,11 +67,10 @@ QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int 
 // that reads as its own only there. With `renglonLibre` a label that must move further than its own
 // air keeps a line of its own height clear all round it from the labels placed before it: right
 // under or over one of them, or beside one on its rows, nearer, it reads as that one's second line
-// or as a part of it. Within its air it stands by its place. With `soloEnZona` it never looks
-// outside the zone: where the zone has no place for it, it stays where asked.
+// or as a part of it. Within its air it stands by its place.
 QPoint ColocarEtiqueta(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
                        const std::vector<QLineF>& cruzables, bool zonaEntera = false, bool sobreLineasEnZona = false,
-                       bool renglonLibre = false, bool soloEnZona = false);
+                       bool renglonLibre = false);
 // The same, for a label that reads as what it names only inside `zona` (an axis's name over its
 // axis): where asked when free there, else the nearest free place whose box stays inside the zone,
 // else where asked. It never looks outside the zone.
@@ -83,14 +81,12 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 // the same labels and obstacles, with `mas` obstacles besides; where it is free as asked (and no
 // obstacle is added), where asked. By ColocarEtiqueta kept in `zona` across its whole extent and over
 // lines there before it looks outside, allowed across `cruzables`; with `soloEnZona`, by
-// ColocarEtiquetaEnZona. Empty where nothing would be placed.
+// ColocarEtiquetaEnZona; or, with `zonaEntera`, `sobreLineasEnZona` and `renglonLibre` given, by
+// ColocarEtiqueta with those. Empty where nothing would be placed.
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
                      const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {},
-                     bool soloEnZona = false);
-// The box the label that `colocar` places on the surface it is given would take on `superficie`,
-// without writing it there: `colocar` runs on a blank surface of the same size, resolution and font
-// that holds the same labels and obstacles. Empty where it places none.
-QRect CajaQueTomaria(const Superficie& superficie, const std::function<void(Superficie&)>& colocar);
+                     bool soloEnZona = false, bool zonaEntera = true, bool sobreLineasEnZona = true,
+                     bool renglonLibre = false);
 // Moves a force's value already placed, `etiqueta` in the surface's list, to the nearest place
 // hugging the part of its arrow `flechas[propia]` (the boxes of the drawing's arrows, drawing
 // pixels) on the surface: over or under a level arrow, beside an upright one, flush inside the

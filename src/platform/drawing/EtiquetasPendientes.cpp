@@ -144,10 +144,8 @@ void EtiquetasPendientes::Colocar() {
         if (otra < sup_.Etiquetas().size()) {
           const EtiquetaColocada aquella = sup_.Etiquetas()[otra];
           if (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta) {
-            const QRect caja = CajaQueTomaria(sup_, [&](Superficie& prueba) {
-              ColocarEtiqueta(prueba, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                              p.sobreLineasEnZona, p.renglonLibre, p.soloEnZona);
-            });
+            const QRect caja = CajaQueTomaria(sup_, p.texto, a, p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                              p.sobreLineasEnZona, p.renglonLibre);
             const int h = caja.height();
             if (!caja.isEmpty() && caja.adjusted(-h, -h, h, h).intersects(aquella.caja)) {
               // Placed while that one counts a line larger all round, then given back its box.
@@ -155,14 +153,14 @@ void EtiquetasPendientes::Colocar() {
               mayor.caja.adjust(-h, -h, h, h);
               sup_.ReemplazarEtiqueta(otra, mayor);
               const QPoint puesta = ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.apartada.zona, p.cruzables,
-                                                    p.zonaEntera, p.sobreLineasEnZona, p.renglonLibre, p.soloEnZona);
+                                                    p.zonaEntera, p.sobreLineasEnZona, p.renglonLibre);
               sup_.ReemplazarEtiqueta(otra, aquella);
               return puesta;
             }
           }
         }
         return ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                               p.sobreLineasEnZona, p.renglonLibre, p.soloEnZona);
+                               p.sobreLineasEnZona, p.renglonLibre);
       };
       puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
     }

@@ -68,9 +68,6 @@ class EtiquetasPendientes {
   // The label kept last, where its zone has no free place, takes the place there clear of every
   // label that the fewest lines cross before it looks outside (ColocarEtiqueta's `sobreLineasEnZona`).
   void SobreLineasEnZona() { pendientes_.back().sobreLineasEnZona = true; }
-  // The label kept last never looks outside its zone: where it has no place there, it stays where
-  // asked (ColocarEtiqueta's `soloEnZona`).
-  void SoloEnZona() { pendientes_.back().soloEnZona = true; }
   // The label kept last, moved further than its own air, keeps a line clear all round it from the
   // labels placed before it (ColocarEtiqueta's `renglonLibre`).
   void RenglonLibre() { pendientes_.back().renglonLibre = true; }
@@ -126,7 +123,6 @@ class EtiquetasPendientes {
     std::vector<QLineF> cruzables = {};
     bool zonaEntera = false;
     bool sobreLineasEnZona = false;
-    bool soloEnZona = false;
     bool renglonLibre = false;
     struct {
       size_t anterior = SIZE_MAX;
