@@ -20,6 +20,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "diseno/engine/BaseReporte.h"
+#include "diseno/engine/EstadoZoom.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -966,7 +967,8 @@ TEST_F(GraficoFormas, RefuerzoTrapezoidalEnLasPosicionesDelMarco) {
 // reinforcement view's schedules stays on its own bar's side and nearer its own bar than the bar
 // across: a value slid over the bottom steel would read as a second one of the top steel, and the
 // top steel's value pushed up onto the length chain as one of its lengths; slid off the footing,
-// none stands within a line over another, as its second line. With the sample's title
+// none stands within a line over another, as its second line. Zoomed in and panned on screen, each
+// still stands by its own bar, and no label on another. With the sample's title
 // and short ones, the view's name stays under its title with no value let in between, and the
 // transverse values stay above the title, each band's clear of its leader and on its column's side;
 // column 1's stands over its bars, where they leave it a clear place, not left of the footing.
@@ -976,6 +978,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     const HojaTrapecio& t;
     const QString& titulo;
     double L2 = 0.30, L1 = 0.30;
+    double zoom = 1;
+    float dx = 0, dy = 0;
   };
   const std::vector<double> todas = {1.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.25, 9.0, 10.0, 12.0};
   std::vector<Caso> casos;
@@ -1001,6 +1005,12 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   // come across column 1's value.
   for (double cargas : {5.0, 6.5, 8.0, 11.25}) casos.push_back({cargas, kHojasTrapecio[0], TitulosTrapecio[0], 0.30, 0.0});
   for (double cargas : {5.0, 6.5}) casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0});
+  // Zoomed in on screen, where a value's place in the whole view lies off the part shown, or its
+  // side's rows there hold no free place for it; and zoomed and panned.
+  for (const auto& [cargas, zoom] : {std::pair{3.0, 2.0}, {6.0, 2.5}, {10.0, 1.8}, {12.0, 2.2}})
+    casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.30, zoom});
+  casos.push_back({3.75, kHojasTrapecio[2], TitulosTrapecio[0], 0.0, 0.30, 2.5});
+  casos.push_back({10.25, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0, 2.5, -300, 150});
   double disenadaCon = 0, disenadaL2 = 0, disenadaL1 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1015,7 +1025,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       const DatosCombinadaT& c = DatosCombinada;
       SCOPED_TRACE(std::string(t.nombre) + ", loads x" + QString::number(cargas).toStdString() + ", L1 " +
                    QString::number(caso.L1).toStdString() + ", L2 " + QString::number(caso.L2).toStdString() + ", H " + std::to_string(c.H) +
-                   ", title " + titulo.toStdString());
+                   ", title " + titulo.toStdString() + ", zoom " + QString::number(caso.zoom).toStdString() + ", pan " +
+                   QString::number(caso.dx).toStdString() + ", " + QString::number(caso.dy).toStdString());
       const double D8 = DatosGeneralesDiseno.D8, Asmin = c.D * 0.002 * 10000;
       const auto porMetro = [&](double area, double ancho) {
         return Formato(std::max(ancho > 0 ? area / ancho : 0.0, Asmin), QStringLiteral("0.00")) + QStringLiteral(" cm2/metro");
@@ -1023,9 +1034,14 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       ModoExportacion = t.exportacion;
       Superficie sup(t.ancho, t.alto);
       sup.FijarResolucion(t.resolucion);
+      FactorZoom = caso.zoom;
+      DesplazamientoX = caso.dx;
+      DesplazamientoY = caso.dy;
       DibujarConEtiquetasDentro(sup, [&] { DibujarRefuerzoTrapezoidal(sup, DatosGeneralesDiseno); });
-      const double s = 1.0 / EscalaDibujo.EscalaBase;
-      const double x0 = RedondearPixel(sup.ScaleWidth() / 2.0) - c.BX / 2 * s;
+      ReiniciarZoom();
+      const bool ampliada = caso.zoom != 1 || caso.dx != 0 || caso.dy != 0;
+      const double s = caso.zoom / EscalaDibujo.EscalaBase;
+      const double x0 = RedondearPixel(sup.ScaleWidth() / 2.0 + caso.dx) - c.BX / 2 * s;
       const auto X = [&](double d) { return x0 + d * s; };
       // The slab's underside and top as its thickness dimension drew them: the elevation may stand
       // lower than the middle of the surface to keep the loads over it.
@@ -1126,6 +1142,15 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
               << u.bottom() << ") within a line over \"" << abajo->texto.toStdString() << "\" (box " << d.left() << ".."
               << d.right() << ", " << d.top() << ".." << d.bottom() << ")";
         }
+      if (ampliada) {
+        // The rest holds at the view's own scale; zoomed or panned, it is that view enlarged or moved.
+        const auto& cajas = sup.Etiquetas();
+        for (size_t i = 0; i < cajas.size(); ++i)
+          for (size_t j = i + 1; j < cajas.size(); ++j)
+            EXPECT_FALSE(cajas[i].caja.intersects(cajas[j].caja))
+                << "\"" << cajas[i].texto.toStdString() << "\" on \"" << cajas[j].texto.toStdString() << "\"";
+        continue;
+      }
       // Each column's load and moment read from its own arrow: the label keeps to its own side of
       // the other column's axis, its end towards its arrow nearer its own axis than the other's, and
       // it stands over the slab.

@@ -412,11 +412,24 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int X0 = pxc(SW / 2.0 + DesplazamientoX), Y0 = pxc(SH / 2.0 + DesplazamientoY);
   const int Ye = pxc(Y0 - SH / 4.5);
   VistaForma v(sup, s, z, X0 - (BX / 2.0) * s, Ye);
+  // Zoomed or panned it is the view laid out whole, enlarged or moved: its labels go where that view
+  // put them.
+  v.ComoEnVistaEntera();
   // d: metres from end 1; h: metres below the underside of the upper elevation.
   auto Xd = [&](double d) { return v.Xd(d); };
   auto X = [&](double d) { return v.X(d); };
   auto Yd = [&](double h) { return v.Yd(-h); };
   auto Y = [&](double h) { return v.Y(-h); };
+  // Zoomed, where the view laid out whole put the label of `texto` that is the next one of that text,
+  // enlarged about the view's fixed point (the elevation's underside at the surface's middle column,
+  // moved by the pan): the place found for it on the whole drawing, which the part shown may not hold.
+  const double zoom = ZoomDibujo();
+  const auto enVistaEntera = [&](const QString& texto) -> std::optional<QPoint> {
+    const std::optional<QPoint> p = zoom != 1.0 ? PuestaEnVistaEntera(sup, texto) : std::nullopt;
+    if (!p) return std::nullopt;
+    const int x0 = pxc(SW / 2.0), ye = pxc(pxc(SH / 2.0) - SH / 4.5);
+    return QPoint(X0 + RedondearPixel((p->x() - x0) * zoom), Ye + RedondearPixel((p->y() - ye) * zoom));
+  };
   const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
   const double Asmin = c.D * 0.002 * 10000.0;
   // The part of each band towards its end, from the column axis.
@@ -457,7 +470,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // no room under them the value slides along its row beside them, never up onto the chain.
   const int yCadena = Y(H / 2.0 + 0.3), ySuperior = Y(hS), yInferior = Y(hI);
   const int yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
-  const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(QRect(0, arriba, int(SW), std::max(1, abajo - arriba))); };
+  // The rows from `arriba` to under `abajo` across the surface as the view laid out whole has it:
+  // zoomed or panned, across that surface enlarged and moved, past the part shown.
+  const int izquierdaEntera = X0 - RedondearPixel(zoom * pxc(SW / 2.0));
+  const int anchoEntero = X0 + RedondearPixel(zoom * (SW - pxc(SW / 2.0))) - izquierdaEntera;
+  const auto filas = [&](int arriba, int abajo) { return QRect(izquierdaEntera, arriba, anchoEntero, std::max(1, abajo - arriba)); };
+  const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(filas(arriba, abajo)); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   const size_t elSuperior = v.Guardadas();
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
@@ -490,7 +508,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   lado(ySuperior, yInferior);
   // Where the top steel's value has slid off the footing, past its bar's ends, the minimum's keeps a
   // line clear of it there, as the bottom steel's values keep of the minimum's (below).
-  v.ApartadaDe(elSuperior, X(D8), X(BX - D8), QRect(0, ySuperior, int(SW), std::max(1, yInferior - ySuperior)));
+  v.ApartadaDe(elSuperior, X(D8), X(BX - D8), filas(ySuperior, yInferior));
   const double largo1 = a + c.S / 4.0, largo2 = cc + c.S / 4.0;
   v.Barra(D8, -hI, D8 + largo1, -hI, grueso);
   v.Barra(D8, -hI, D8, -(H / 2.0 + 1.75), grueso);
@@ -507,8 +525,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // two lines.
   const auto bajoElMinimo = [&](double alto) {
     lado(yInferior, abajoInferior(alto));
-    v.ApartadaDe(elMinimo, X(D8), X(BX - D8),
-                 QRect(0, yInferior, int(SW), abajoInferior(alto) + int(std::ceil(alto)) - yInferior));
+    v.ApartadaDe(elMinimo, X(D8), X(BX - D8), filas(yInferior, abajoInferior(alto) + int(std::ceil(alto))));
   };
   const double alto1 = v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), arribaInferior);
   bajoElMinimo(alto1);
@@ -776,12 +793,17 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   QRect zonaMedio;
   std::array<QPointF, 2> desdeMedio{barraAbajo, barraArriba};
+  // Zoomed, the transverse values stand where the whole view put them, enlarged: searched for
+  // afresh on the part shown, one whose place lies off it would take another.
+  const std::optional<QPoint> medioEntero = enVistaEntera(medio);
   v.Texto(medio, 8, [&](MedidaCombinada m) {
     zonaMedio = zonaDeFranja(pxc(xm - 12 * z), int(SW), m, filaDeFranja(m.h));
-    const QPoint lugar = lugarMedio(QPoint(pxc(xm), pxc(Yd(4.15) - m.h / 2.0)), QSize(m.w, m.h), zonaMedio);
+    const QPoint lugar =
+        medioEntero ? *medioEntero : lugarMedio(QPoint(pxc(xm), pxc(Yd(4.15) - m.h / 2.0)), QSize(m.w, m.h), zonaMedio);
     desdeMedio = barrasMedias(QRect(lugar, QSize(m.w, m.h)));
     return QPointF(lugar);
   });
+  if (medioEntero) v.Fija();
   for (QPointF barra : desdeMedio) v.Lider(barra.x(), barra.y());
   rotuloDeFranja(sobreMedio, zonaMedio);
   v.Colocar();
@@ -975,8 +997,17 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return zonaDeFranja(desde, hasta, medida, fila);
     };
+    const std::optional<QPoint> entero = enVistaEntera(valor);
     v.Texto(valor, 8, [&](MedidaCombinada m) {
       medida = m;
+      if (entero) {
+        // Left of the footing where the whole view set it beside its band's first bars.
+        lugar = QPointF(*entero);
+        fila = lugar.y() + m.h;
+        desdeBarra = barraDe(QRectF(lugar, QSizeF(m.w, m.h)), barra, f.xExtrema);
+        if (lugar.x() + m.w <= izquierdaDeLasBarras) fuera = QRect(*entero, QSize(m.w, m.h));
+        return lugar;
+      }
       const double caida = Yd(H / 2.0 + 4.9) - m.h / 2.0 - yAbajo;
       lugar =
           lugarDeFranja(f.xTexto, m.w, m.h, barra, porSuBlanco(f.xRotulo, caida, m.h), f.hasta, f.xExtrema);
@@ -1036,6 +1067,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return fuera ? QPointF(fuera->topLeft()) : lugar;
     });
+    if (entero) v.Fija();
     if (fuera) {
       rotuloDeFranja(todasLasGuias, *fuera);
     } else {

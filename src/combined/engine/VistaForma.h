@@ -56,6 +56,11 @@ class VistaForma : public VistaDibujo {
   void ApartadaDe(size_t anterior, int desde, int hasta, const QRect& zona) {
     etiquetas_.ApartadaDe(anterior, desde, hasta, zona);
   }
+  // Zoomed or panned, its labels are placed as the view laid out whole placed them
+  // (EtiquetasPendientes::ComoEnVistaEntera).
+  void ComoEnVistaEntera() { etiquetas_.ComoEnVistaEntera(); }
+  // The label measured last is written where asked, with no search for a place.
+  void Fija() { etiquetas_.Fija(); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
   // returns the label's height in pixels.
   double Centrado(const QString& t, double xc, double y, bool encima = false) {

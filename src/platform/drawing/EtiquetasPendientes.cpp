@@ -135,6 +135,10 @@ void EtiquetasPendientes::Colocar() {
       for (qsizetype i = 0; i < todas.size(); ++i)
         lineas.push_back({todas[i], {p.x, p.y + int(i) * p.interlinea}, sup_.Font()});
       puesto = pedido + ColocarBloqueEnVista(sup_, lineas, z_);
+    } else if (p.fija) {
+      TextoRotado(sup_, p.texto, p.x, p.y, p.angulo);
+      sup_.AgregarEtiqueta({p.texto, pedido, pedido, p.angulo, CajaTexto(sup_, p.texto, p.x, p.y, p.angulo), true});
+      puesto = pedido;
     } else if (!p.debajo.isEmpty()) {
       puesto = ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
     } else {

@@ -94,6 +94,9 @@ class EtiquetasPendientes {
   // labels as that view placed them: panned at zoom 1, each where the whole view put it, moved by
   // the pan; zoomed, each asked for where the whole view moved it, the move enlarged.
   void ComoEnVistaEntera() { comoEnVista_ = true; }
+  // The label kept last is written where it is asked for, with no search for a place (a zoomed
+  // view's label at the place the view laid out whole gave it, enlarged).
+  void Fija() { pendientes_.back().fija = true; }
   // The arrows kept so far, in the order drawn.
   const std::vector<QRect>& Flechas() const { return flechas_; }
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
@@ -129,6 +132,7 @@ class EtiquetasPendientes {
       int desde = 0, hasta = 0;
       QRect zona = {};
     } apartada = {};
+    bool fija = false;
     uint32_t color = 0;
     bool leyenda = false;
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood

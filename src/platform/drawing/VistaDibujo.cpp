@@ -243,6 +243,12 @@ std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& 
   return e->colocado - e->pedido;
 }
 
+std::optional<QPoint> PuestaEnVistaEntera(const Superficie& sup, const QString& texto) {
+  const EtiquetaColocada* e = EnVistaEntera(sup, texto);
+  if (!e) return std::nullopt;
+  return e->colocado;
+}
+
 void GuardarAjusteEnVistaEntera(double ajuste) {
   if (ajustePropioEnCurso) *ajustePropioEnCurso = ajuste;
 }

@@ -83,6 +83,9 @@ void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dib
 // moved, from where its drawing asked for it, the label of `texto` that is the next one of that
 // text on the surface. None outside such a drawing, or where the whole view had no such label.
 std::optional<QPoint> MovidaEnVistaEntera(const Superficie& sup, const QString& texto);
+// The same drawing's: where the view laid out whole put that label (its top-left corner, in the
+// whole view's pixels). None outside such a drawing, or where the whole view had no such label.
+std::optional<QPoint> PuestaEnVistaEntera(const Superficie& sup, const QString& texto);
 
 // A drawing that shrinks itself for its labels, beyond the share DibujarConEtiquetasDentro gives
 // it, keeps here the share of its own fitted scale it was left at: while DibujarConEtiquetasDentro
