@@ -1,7 +1,8 @@
 // The trapezoidal footing's reinforcement view drawn whole on the window's surface (683 x 647) and
 // on the workbook's (450 x 500): the sample two-column footing and the same with its loads eight
 // times as large, whose deep section crowds the transverse values, their leaders and the schedule
-// values into a few lines, where each value's place is searched clear of the leaders.
+// values into a few lines, where each value's place is searched clear of the leaders; and that one
+// zoomed in on the window (a zoom click: the view laid out whole, then enlarged).
 #include <benchmark/benchmark.h>
 
 #include "combined/engine/CombinadaTrapezoidal.h"
@@ -16,9 +17,9 @@ using namespace cimbra;
 
 namespace {
 
-void DibujarRefuerzo(benchmark::State& state, double cargas, bool libro) {
+void DibujarRefuerzo(benchmark::State& state, double cargas, bool libro, double zoom = 1.0) {
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  FactorZoom = 1.0;
+  FactorZoom = zoom;
   DesplazamientoX = DesplazamientoY = 0;
   DatosCombinadaT c = prueba::DosColumnas(4.0, 0.30, 0.30, 100 * cargas, 150 * cargas, 70 * cargas, 105 * cargas);
   c.M1 = 1.0;
@@ -35,6 +36,7 @@ void DibujarRefuerzo(benchmark::State& state, double cargas, bool libro) {
     benchmark::DoNotOptimize(sup.Etiquetas().size());
   }
   ModoExportacion = 0;
+  FactorZoom = 1.0;
   state.counters["etiquetas"] = static_cast<double>(sup.Etiquetas().size());
 }
 
@@ -43,3 +45,4 @@ void DibujarRefuerzo(benchmark::State& state, double cargas, bool libro) {
 BENCHMARK_CAPTURE(DibujarRefuerzo, Muestra, 1.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DibujarRefuerzo, CargasPor8, 8.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DibujarRefuerzo, CargasPor8Libro, 8.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DibujarRefuerzo, CargasPor8Ampliada, 8.0, false, 2.5)->Unit(benchmark::kMillisecond);

@@ -1080,11 +1080,15 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
       for (const EtiquetaColocada& e : sup.Etiquetas())
         if (e.texto.endsWith(QStringLiteral(" cm2/metro")) && !e.texto.startsWith(QLatin1Char(' '))) puestas.push_back(&e);
       ASSERT_GE(puestas.size(), 4u);
+      // Zoomed or panned, a label wholly off the picture is not seen (a pan draws the view again):
+      // only those on it are judged.
+      const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
       for (size_t k = 0; k < 4; ++k) {
         const Valor& v = valores[k];
         const EtiquetaColocada& e = *puestas[k];
         SCOPED_TRACE(v.que);
         EXPECT_EQ(e.texto, v.texto);
+        if (!lienzo.intersects(e.caja)) continue;
         if (v.encima) {
           // Judged on the bar's pixel row as drawn: slid off the bar's end, a value may come down to
           // the row, its letters still clear of it.
@@ -1108,7 +1112,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           for (const EtiquetaColocada& l : sup.Etiquetas()) {
             bool numero = false;
             l.texto.toDouble(&numero);
-            if (!numero || std::max(std::abs(movida.x()), std::abs(movida.y())) <= std::max(2, RedondearPixel(h / 4.0)) ||
+            if (!numero || !lienzo.intersects(l.caja) ||
+                std::max(std::abs(movida.x()), std::abs(movida.y())) <= std::max(2, RedondearPixel(h / 4.0)) ||
                 std::abs(l.pedido.y() - (cadena.y + 2 * EscalaDibujo.FactorTexto)) > 1.5)
               continue;
             EXPECT_FALSE(e.caja.adjusted(-h, -h, h, h).intersects(l.caja))
@@ -1135,6 +1140,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         for (const EtiquetaColocada* abajo : deAcero) {
           const QRect& u = arriba->caja;
           const QRect& d = abajo->caja;
+          if (!lienzo.intersects(u) || !lienzo.intersects(d)) continue;
           const bool fuera = u.right() + 1 <= X(0) || u.left() >= X(c.BX) || d.right() + 1 <= X(0) || d.left() >= X(c.BX);
           EXPECT_FALSE(fuera && u.right() >= d.left() && u.left() <= d.right() && u.bottom() < d.top() &&
                        d.top() - u.bottom() <= u.height())
@@ -1143,11 +1149,18 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
               << d.right() << ", " << d.top() << ".." << d.bottom() << ")";
         }
       if (ampliada) {
-        // The rest holds at the view's own scale; zoomed or panned, it is that view enlarged or moved.
+        // The rest holds at the view's own scale; zoomed or panned, it is that view enlarged or moved,
+        // each steel value wholly on the picture or wholly off it: cut by its left or right edge
+        // through its figures, it reads as another number.
+        for (const EtiquetaColocada* e : deAcero) {
+          const QRect& r = e->caja;
+          EXPECT_FALSE((r.left() < 0 && r.right() >= 0) || (r.left() < lienzo.width() && r.right() >= lienzo.width()))
+              << "\"" << e->texto.toStdString() << "\" cut by the edge: box " << r.left() << ".." << r.right();
+        }
         const auto& cajas = sup.Etiquetas();
         for (size_t i = 0; i < cajas.size(); ++i)
           for (size_t j = i + 1; j < cajas.size(); ++j)
-            EXPECT_FALSE(cajas[i].caja.intersects(cajas[j].caja))
+            EXPECT_FALSE(lienzo.intersects(cajas[i].caja) && cajas[i].caja.intersects(cajas[j].caja))
                 << "\"" << cajas[i].texto.toStdString() << "\" on \"" << cajas[j].texto.toStdString() << "\"";
         continue;
       }

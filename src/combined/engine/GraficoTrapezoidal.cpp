@@ -420,12 +420,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   auto X = [&](double d) { return v.X(d); };
   auto Yd = [&](double h) { return v.Yd(-h); };
   auto Y = [&](double h) { return v.Y(-h); };
-  // Zoomed, where the view laid out whole put the label of `texto` that is the next one of that text,
-  // enlarged about the view's fixed point (the elevation's underside at the surface's middle column,
-  // moved by the pan): the place found for it on the whole drawing, which the part shown may not hold.
+  // Zoomed or panned, where the view laid out whole put the label of `texto` that is the next one of
+  // that text, enlarged about the view's fixed point (the elevation's underside at the surface's
+  // middle column, moved by the pan): the place found for it on the whole drawing, which the part
+  // shown may not hold.
   const double zoom = ZoomDibujo();
   const auto enVistaEntera = [&](const QString& texto) -> std::optional<QPoint> {
-    const std::optional<QPoint> p = zoom != 1.0 ? PuestaEnVistaEntera(sup, texto) : std::nullopt;
+    const std::optional<QPoint> p = PuestaEnVistaEntera(sup, texto);
     if (!p) return std::nullopt;
     const int x0 = pxc(SW / 2.0), ye = pxc(pxc(SH / 2.0) - SH / 4.5);
     return QPoint(X0 + RedondearPixel((p->x() - x0) * zoom), Ye + RedondearPixel((p->y() - ye) * zoom));
@@ -479,6 +480,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   const size_t elSuperior = v.Guardadas();
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
+  v.EnteraOFuera();
   lado(yCadena + 1, ySuperior);
   // Slid along its row, it keeps a line clear of the chain's values: right under one, or beside one
   // on its rows, it would read as that length's second line or as a part of it. Pushed no further
@@ -493,6 +495,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   if (bajoMinimo - altoDelMinimo - Yd(hS) <= 2 * z) bajoMinimo = yInferior;
   const size_t elMinimo = v.Guardadas();
   const double altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
+  v.EnteraOFuera();
   // Where the footing is deep the band section's top (drawn below) rises into the row between the
   // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
   // as long as the section's top mat stays under it. Pushed off them it would come up against the
@@ -528,10 +531,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     v.ApartadaDe(elMinimo, X(D8), X(BX - D8), filas(yInferior, abajoInferior(alto) + int(std::ceil(alto))));
   };
   const double alto1 = v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), arribaInferior);
+  v.EnteraOFuera();
   bajoElMinimo(alto1);
   v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
   v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
   const double alto2 = v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), arribaInferior);
+  v.EnteraOFuera();
   bajoElMinimo(alto2);
 
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
@@ -793,8 +798,9 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   QRect zonaMedio;
   std::array<QPointF, 2> desdeMedio{barraAbajo, barraArriba};
-  // Zoomed, the transverse values stand where the whole view put them, enlarged: searched for
-  // afresh on the part shown, one whose place lies off it would take another.
+  // Zoomed or panned, the transverse values stand where the whole view put them, enlarged or moved
+  // (searched for afresh on the part shown, one whose place lies off it would take another), each
+  // wholly on the picture or, where its edge would cut it, wholly past that edge.
   const std::optional<QPoint> medioEntero = enVistaEntera(medio);
   v.Texto(medio, 8, [&](MedidaCombinada m) {
     zonaMedio = zonaDeFranja(pxc(xm - 12 * z), int(SW), m, filaDeFranja(m.h));
@@ -803,7 +809,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     desdeMedio = barrasMedias(QRect(lugar, QSize(m.w, m.h)));
     return QPointF(lugar);
   });
-  if (medioEntero) v.Fija();
+  if (medioEntero) v.Fija(), v.EnteraOFuera();
   for (QPointF barra : desdeMedio) v.Lider(barra.x(), barra.y());
   rotuloDeFranja(sobreMedio, zonaMedio);
   v.Colocar();
@@ -1067,7 +1073,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return fuera ? QPointF(fuera->topLeft()) : lugar;
     });
-    if (entero) v.Fija();
+    if (entero) v.Fija(), v.EnteraOFuera();
     if (fuera) {
       rotuloDeFranja(todasLasGuias, *fuera);
     } else {

@@ -61,6 +61,9 @@ class VistaForma : public VistaDibujo {
   void ComoEnVistaEntera() { etiquetas_.ComoEnVistaEntera(); }
   // The label measured last is written where asked, with no search for a place.
   void Fija() { etiquetas_.Fija(); }
+  // The label measured last stands wholly on the surface or wholly off it, never cut by its left or
+  // right edge (EtiquetasPendientes::EnteraOFuera).
+  void EnteraOFuera() { etiquetas_.EnteraOFuera(); }
   // Centred on the pixel column xc, its top at the pixel row y (its bottom there when `encima`);
   // returns the label's height in pixels.
   double Centrado(const QString& t, double xc, double y, bool encima = false) {

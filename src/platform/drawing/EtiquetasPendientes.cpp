@@ -111,6 +111,16 @@ QRect PixelesDe(Superficie& sup, const QRect& caja) {
 
 }  // namespace
 
+bool EtiquetasPendientes::Cortada(const QRect& caja) const {
+  const int ancho = sup_.ScaleWidth();
+  return !caja.isEmpty() && ((caja.left() < 0 && caja.right() >= 0) || (caja.left() < ancho && caja.right() >= ancho));
+}
+
+QRect EtiquetasPendientes::PasadaElBorde(const QRect& caja) const {
+  constexpr int kAire = 2;
+  return caja.left() < 0 ? caja.translated(-(caja.right() + 1) - kAire, 0) : caja.translated(sup_.ScaleWidth() + kAire - caja.left(), 0);
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -136,19 +146,33 @@ void EtiquetasPendientes::Colocar() {
         lineas.push_back({todas[i], {p.x, p.y + int(i) * p.interlinea}, sup_.Font()});
       puesto = pedido + ColocarBloqueEnVista(sup_, lineas, z_);
     } else if (p.fija) {
-      TextoRotado(sup_, p.texto, p.x, p.y, p.angulo);
-      sup_.AgregarEtiqueta({p.texto, pedido, pedido, p.angulo, CajaTexto(sup_, p.texto, p.x, p.y, p.angulo), true});
-      puesto = pedido;
+      QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+      if (p.enteraOFuera && Cortada(caja)) caja = PasadaElBorde(caja);
+      TextoRotado(sup_, p.texto, caja.left(), caja.top(), p.angulo);
+      sup_.AgregarEtiqueta({p.texto, pedido, caja.topLeft(), p.angulo, caja, true});
+      puesto = caja.topLeft();
     } else if (!p.debajo.isEmpty()) {
       puesto = ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
     } else {
-      const auto colocar = [&](QPoint a) {
-        if (p.leyenda) return ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera);
+      // The label asked for at `a`, placed in `zona` (in `zonaApartada` where it keeps a line clear of
+      // the earlier label): where it went and its box; with `ensayo`, the box it would take, written
+      // nowhere.
+      const auto ubicar = [&](QPoint a, const QRect& zona, const QRect& zonaApartada, bool ensayo) -> std::pair<QPoint, QRect> {
+        const auto en = [&](const QRect& z) -> std::pair<QPoint, QRect> {
+          if (ensayo) {
+            const QRect caja = CajaQueTomaria(sup_, p.texto, a, z, p.cruzables, {}, false, p.zonaEntera,
+                                              p.sobreLineasEnZona, p.renglonLibre);
+            return {caja.topLeft(), caja};
+          }
+          const QPoint puesta = ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, z, p.cruzables, p.zonaEntera,
+                                                p.sobreLineasEnZona, p.renglonLibre);
+          return {puesta, sup_.Etiquetas().empty() ? QRect() : sup_.Etiquetas().back().caja};
+        };
         const size_t otra = p.apartada.anterior < enLaSuperficie.size() ? enLaSuperficie[p.apartada.anterior] : SIZE_MAX;
         if (otra < sup_.Etiquetas().size()) {
           const EtiquetaColocada aquella = sup_.Etiquetas()[otra];
           if (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta) {
-            const QRect caja = CajaQueTomaria(sup_, p.texto, a, p.zona, p.cruzables, {}, false, p.zonaEntera,
+            const QRect caja = CajaQueTomaria(sup_, p.texto, a, zona, p.cruzables, {}, false, p.zonaEntera,
                                               p.sobreLineasEnZona, p.renglonLibre);
             const int h = caja.height();
             if (!caja.isEmpty() && caja.adjusted(-h, -h, h, h).intersects(aquella.caja)) {
@@ -156,17 +180,59 @@ void EtiquetasPendientes::Colocar() {
               EtiquetaColocada mayor = aquella;
               mayor.caja.adjust(-h, -h, h, h);
               sup_.ReemplazarEtiqueta(otra, mayor);
-              const QPoint puesta = ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.apartada.zona, p.cruzables,
-                                                    p.zonaEntera, p.sobreLineasEnZona, p.renglonLibre);
+              const auto puesta = en(zonaApartada);
               sup_.ReemplazarEtiqueta(otra, aquella);
               return puesta;
             }
           }
         }
-        return ColocarEtiqueta(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera,
-                               p.sobreLineasEnZona, p.renglonLibre);
+        return en(zona);
       };
-      puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
+      const auto colocar = [&](QPoint a) {
+        if (p.leyenda) return ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera);
+        if (p.enteraOFuera) {
+          const QRect caja = ubicar(a, p.zona, p.apartada.zona, true).second;
+          if (Cortada(caja)) {
+            // Cut by no more than a line's height, in its zone's part on the surface, asked for just
+            // inside the edge, where that part has a free place within a line of there; else wholly
+            // past that edge, on its row: carried further along the surface it would stand by what
+            // it does not name.
+            const int ancho = sup_.ScaleWidth();
+            const auto enColumnas = [&](const QRect& zona) {
+              return zona.isNull() ? zona : zona & QRect(0, zona.top(), ancho, zona.height());
+            };
+            const QRect zona = enColumnas(p.zona.isNull() ? QRect(0, 0, ancho, sup_.ScaleHeight()) : p.zona);
+            const QPoint adentro = caja.topLeft() + QPoint(caja.left() < 0 ? 2 - caja.left()
+                                                                          : std::max(2 - caja.left(), ancho - 2 - (caja.right() + 1)),
+                                                           0);
+            const QRect dentro = ubicar(adentro, zona, enColumnas(p.apartada.zona), true).second;
+            // Taken off the whole view's place, it keeps to its zone, and keeps the line clear of the
+            // other labels that a moved label of its kind keeps.
+            const int h = dentro.height();
+            const bool enSuZona = zona.contains(dentro) || enColumnas(p.apartada.zona).contains(dentro);
+            const bool renglon = !p.renglonLibre || std::none_of(sup_.Etiquetas().begin(), sup_.Etiquetas().end(), [&](const EtiquetaColocada& e) {
+                                   return e.caja.intersects(dentro.adjusted(-h, -h, h, h));
+                                 });
+            const bool junto = std::abs(adentro.x() - caja.left()) <= h && std::abs(dentro.left() - adentro.x()) <= h &&
+                               std::abs(dentro.top() - adentro.y()) <= h;
+            if (!dentro.isEmpty() && !Cortada(dentro) && enSuZona && renglon && junto)
+              return ubicar(adentro, zona, enColumnas(p.apartada.zona), false).first;
+            const QRect fuera = PasadaElBorde(caja);
+            TextoRotado(sup_, p.texto, fuera.left(), fuera.top(), p.angulo);
+            sup_.AgregarEtiqueta({p.texto, a, fuera.topLeft(), p.angulo, fuera, true});
+            return fuera.topLeft();
+          }
+        }
+        return ubicar(a, p.zona, p.apartada.zona, false).first;
+      };
+      // Panned, where the whole view's place, moved, would be cut by the edge, it is placed from there.
+      const std::optional<QRect> movida = comoEnVista_ && p.enteraOFuera ? CajaComoEnVistaEntera(sup_, p.texto) : std::nullopt;
+      if (movida && Cortada(*movida)) {
+        puesto = colocar(movida->topLeft());
+        if (sup_.Etiquetas().size() > antes) sup_.FijarPedidoUltimaEtiqueta(pedido);
+      } else {
+        puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
+      }
     }
     sup_.FijarForeColor(texto);
     if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;

@@ -97,6 +97,12 @@ class EtiquetasPendientes {
   // The label kept last is written where it is asked for, with no search for a place (a zoomed
   // view's label at the place the view laid out whole gave it, enlarged).
   void Fija() { pendientes_.back().fija = true; }
+  // The label kept last stands wholly on the surface or wholly off it, never cut by its left or
+  // right edge (a value cut through its figures reads as another number): where the placement would
+  // leave it cut by no more than a line's height, it takes a free place within a line of just inside
+  // that edge, in its zone's part on the surface; otherwise, or where it is written with no search,
+  // it stands wholly past the edge, on its row, for a pan to bring in.
+  void EnteraOFuera() { pendientes_.back().enteraOFuera = true; }
   // The arrows kept so far, in the order drawn.
   const std::vector<QRect>& Flechas() const { return flechas_; }
   // Places the labels in the order they were asked for, each at its own size, then its leaders;
@@ -133,6 +139,7 @@ class EtiquetasPendientes {
       QRect zona = {};
     } apartada = {};
     bool fija = false;
+    bool enteraOFuera = false;
     uint32_t color = 0;
     bool leyenda = false;
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
@@ -147,6 +154,10 @@ class EtiquetasPendientes {
   };
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
+  // `caja` stands across the surface's left or right edge.
+  bool Cortada(const QRect& caja) const;
+  // `caja` moved along its row wholly past the edge that cuts it, with a label's air.
+  QRect PasadaElBorde(const QRect& caja) const;
   Superficie& sup_;
   double z_;
   std::vector<Pendiente> pendientes_;

@@ -278,6 +278,13 @@ bool ColocarComoEnVistaEntera(Superficie& sup, const QString& texto, QPoint pedi
   return true;
 }
 
+std::optional<QRect> CajaComoEnVistaEntera(const Superficie& sup, const QString& texto) {
+  if (!etiquetasEnteras || ZoomDibujo() != 1.0 || sup.Vacia() || texto.isEmpty()) return std::nullopt;
+  const EtiquetaColocada* entera = EnVistaEntera(sup, texto);
+  if (!entera) return std::nullopt;
+  return entera->caja.translated(panEntera);
+}
+
 QPoint ColocarEnVista(Superficie& sup, const QString& texto, QPoint pedido, double aumento,
                       const std::function<QPoint(QPoint)>& colocar) {
   if (ColocarComoEnVistaEntera(sup, texto, pedido)) return sup.Etiquetas().back().colocado;

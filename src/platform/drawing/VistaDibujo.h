@@ -108,6 +108,8 @@ QPoint PedidoEnVistaEntera(const Superficie& sup, const QString& texto, QPoint p
 // a place; it goes into the surface's list as asked for at `pedido`. False, with nothing written,
 // elsewhere or where the whole view had no such label.
 bool ColocarComoEnVistaEntera(Superficie& sup, const QString& texto, QPoint pedido);
+// The box ColocarComoEnVistaEntera would write that label in; none where it would write none.
+std::optional<QRect> CajaComoEnVistaEntera(const Superficie& sup, const QString& texto);
 
 // A label in a drawing that may be such a view: panned at zoom 1, as ColocarComoEnVistaEntera
 // writes it; otherwise placed by `colocar` (the caller's ColocarEtiqueta, given the point to ask

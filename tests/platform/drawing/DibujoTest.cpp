@@ -727,6 +727,47 @@ TEST_F(Dibujo, UnValorBajoOtroMasAllaDeSuLineaGuardaUnRenglonLibre) {
   }
 }
 
+TEST_F(Dibujo, UnValorEnteroOFueraNoQuedaCortadoPorElBorde) {
+  // On a 400-pixel-wide surface, a value asked across its right edge: cut by a few pixels it comes
+  // just inside, in its zone; cut by more than a line's height, or written with no search, it
+  // stands wholly past the edge, on its row; asked plainly it stays cut.
+  struct Caso {
+    const char* que;
+    int fuera;  // pixels of it past the edge
+    bool fija, entera;
+    enum { kDentro, kPasada, kCortada } queda;
+  };
+  const Caso casos[] = {{"cut by a few pixels", 6, false, true, Caso::kDentro},
+                        {"cut by more than a line", 60, false, true, Caso::kPasada},
+                        {"written with no search", 6, true, true, Caso::kPasada},
+                        {"placed plainly", 6, false, false, Caso::kCortada}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Superficie s(400, 300);
+    s.FijarFontSize(8);
+    const QString texto = QStringLiteral("43.00 cm2/metro");
+    const QRect medida = CajaTexto(s, texto, 0, 0, 0);
+    const QRect zona(-400, 100, 1200, 2 * medida.height());
+    const QPoint pedido(400 + c.fuera - medida.width(), 100);
+    EtiquetasPendientes etiquetas(s, 1);
+    etiquetas.TextoEn(texto, 8, pedido);
+    etiquetas.ZonaEntera(zona);
+    if (c.fija) etiquetas.Fija();
+    if (c.entera) etiquetas.EnteraOFuera();
+    etiquetas.Colocar();
+    ASSERT_EQ(s.Etiquetas().size(), 1u);
+    const QRect& caja = s.Etiquetas()[0].caja;
+    const std::string donde = "box x " + std::to_string(caja.left()) + ".." + std::to_string(caja.right()) + ", y " +
+                              std::to_string(caja.top()) + ".." + std::to_string(caja.bottom());
+    EXPECT_EQ(caja.top(), pedido.y()) << donde;
+    switch (c.queda) {
+      case Caso::kDentro: EXPECT_TRUE(caja.right() < 400 && caja.left() >= 400 - caja.width() - medida.height()) << donde; break;
+      case Caso::kPasada: EXPECT_GE(caja.left(), 400) << donde; break;
+      case Caso::kCortada: EXPECT_EQ(caja.topLeft(), pedido) << donde; break;
+    }
+  }
+}
+
 TEST_F(Dibujo, UnaFlechaNoApartaLoQueEstaMasAllaDeSusExtremos) {
   // An arrow keeps labels off no further along it than it is drawn: a value just past its tail,
   // or just ahead of its tip, stays where it was asked for; one beside its head is moved.
