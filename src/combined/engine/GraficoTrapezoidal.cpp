@@ -425,6 +425,9 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // middle column, moved by the pan): the place found for it on the whole drawing, which the part
   // shown may not hold.
   const double zoom = ZoomDibujo();
+  // Zoomed or panned, a label of the part shown may be cut by the picture's edge; laid out whole,
+  // the view keeps every label on it.
+  const bool ampliada = zoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0;
   const auto enVistaEntera = [&](const QString& texto) -> std::optional<QPoint> {
     const std::optional<QPoint> p = PuestaEnVistaEntera(sup, texto);
     if (!p) return std::nullopt;
@@ -480,7 +483,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);
   const size_t elSuperior = v.Guardadas();
   v.Centrado(porMetro(c.AsT, c.La3), X0, Yd(hS) - 3 * z, true);
-  v.EnteraOFuera();
+  if (ampliada) v.EnteraOFuera();
   lado(yCadena + 1, ySuperior);
   // Slid along its row, it keeps a line clear of the chain's values: right under one, or beside one
   // on its rows, it would read as that length's second line or as a part of it. Pushed no further
@@ -495,7 +498,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   if (bajoMinimo - altoDelMinimo - Yd(hS) <= 2 * z) bajoMinimo = yInferior;
   const size_t elMinimo = v.Guardadas();
   const double altoMinimo = v.Centrado(Dos(Asmin) + cm2, xm, bajoMinimo, true);
-  v.EnteraOFuera();
+  if (ampliada) v.EnteraOFuera();
   // Where the footing is deep the band section's top (drawn below) rises into the row between the
   // bars: the minimum's value may stand over that edge and its stubs' feet, which read as no bar,
   // as long as the section's top mat stays under it. Pushed off them it would come up against the
@@ -531,12 +534,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     v.ApartadaDe(elMinimo, X(D8), X(BX - D8), filas(yInferior, abajoInferior(alto) + int(std::ceil(alto))));
   };
   const double alto1 = v.Centrado(porMetro(c.AS1, c.La1), Xd(D8 + largo1 / 2.0), arribaInferior);
-  v.EnteraOFuera();
+  if (ampliada) v.EnteraOFuera();
   bajoElMinimo(alto1);
   v.Barra(BX - D8, -hI, BX - D8 - largo2, -hI, grueso);
   v.Barra(BX - D8, -hI, BX - D8, -(H / 2.0 + 1.75), grueso);
   const double alto2 = v.Centrado(porMetro(c.AS2, c.La2), Xd(BX - D8 - largo2 / 2.0), arribaInferior);
-  v.EnteraOFuera();
+  if (ampliada) v.EnteraOFuera();
   bajoElMinimo(alto2);
 
   // The dimension chain of the transverse bands, each station with its guide line up to the schedules.
