@@ -1011,6 +1011,8 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
     casos.push_back({cargas, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.30, zoom});
   casos.push_back({3.75, kHojasTrapecio[2], TitulosTrapecio[0], 0.0, 0.30, 2.5});
   casos.push_back({10.25, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0, 2.5, -300, 150});
+  // Panned at zoom 1, where the top steel's value, cut by the edge, stands past it.
+  casos.push_back({4.25, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.30, 1.0, -300, 0});
   double disenadaCon = 0, disenadaL2 = 0, disenadaL1 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1152,6 +1154,30 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // The rest holds at the view's own scale; zoomed or panned, it is that view enlarged or moved,
         // each steel value wholly on the picture or wholly off it: cut by its left or right edge
         // through its figures, it reads as another number.
+        // Each on the picture stands where the whole view put it, enlarged about the view's fixed
+        // point and moved by the pan, within a line of there, or two where it came in off the edge.
+        Superficie entera(t.ancho, t.alto);
+        entera.FijarResolucion(t.resolucion);
+        DibujarConEtiquetasDentro(entera, [&] { DibujarRefuerzoTrapezoidal(entera, DatosGeneralesDiseno); });
+        const int W = sup.ScaleWidth(), Hs = sup.ScaleHeight();
+        const auto fijo = [&](float dx, float dy) {
+          return QPointF(RedondearPixel(W / 2.0 + dx), RedondearPixel(RedondearPixel(Hs / 2.0 + dy) - Hs / 4.5));
+        };
+        std::map<QString, int> vistos;
+        for (const EtiquetaColocada* e : deAcero) {
+          const int n = vistos[e->texto]++;
+          const EtiquetaColocada* suya = nullptr;
+          int k = 0;
+          for (const EtiquetaColocada& w : entera.Etiquetas())
+            if (w.texto == e->texto && k++ == n) suya = &w;
+          ASSERT_NE(suya, nullptr) << e->texto.toStdString();
+          if (!lienzo.intersects(e->caja)) continue;
+          const QPointF donde = fijo(caso.dx, caso.dy) + (QPointF(suya->colocado) - fijo(0, 0)) * caso.zoom;
+          const int h = e->caja.height();
+          EXPECT_LE(std::max(std::abs(e->colocado.x() - donde.x()), std::abs(e->colocado.y() - donde.y())), 2.0 * h)
+              << "\"" << e->texto.toStdString() << "\" at (" << e->colocado.x() << ", " << e->colocado.y()
+              << "), the whole view's place enlarged (" << donde.x() << ", " << donde.y() << ")";
+        }
         for (const EtiquetaColocada* e : deAcero) {
           const QRect& r = e->caja;
           EXPECT_FALSE((r.left() < 0 && r.right() >= 0) || (r.left() < lienzo.width() && r.right() >= lienzo.width()))

@@ -171,7 +171,10 @@ void EtiquetasPendientes::Colocar() {
         const size_t otra = p.apartada.anterior < enLaSuperficie.size() ? enLaSuperficie[p.apartada.anterior] : SIZE_MAX;
         if (otra < sup_.Etiquetas().size()) {
           const EtiquetaColocada aquella = sup_.Etiquetas()[otra];
-          if (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta) {
+          // One wholly off the surface (zoomed or panned, past the edge for a pan to bring in) is
+          // not seen beside it.
+          const bool vista = aquella.caja.intersects(QRect(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight()));
+          if (vista && (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta)) {
             const QRect caja = CajaQueTomaria(sup_, p.texto, a, zona, p.cruzables, {}, false, p.zonaEntera,
                                               p.sobreLineasEnZona, p.renglonLibre);
             const int h = caja.height();

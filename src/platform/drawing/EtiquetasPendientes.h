@@ -74,10 +74,10 @@ class EtiquetasPendientes {
   // How many labels are kept so far: the next one kept is the Guardadas()-th, counting from 0.
   size_t Guardadas() const { return pendientes_.size(); }
   // The label kept last, where it would stand within a line of its own height of the label kept
-  // `anterior`-th (as Guardadas() counts) and that one is placed not wholly over the pixel columns
-  // `desde` to `hasta`, keeps a line clear all round it from that one, looking for its place in
-  // `zona` first. Over those columns a line drawn between the two tells them apart; past its end,
-  // stacked that near, they read as one value's two lines.
+  // `anterior`-th (as Guardadas() counts) and that one is placed on the surface, not wholly over
+  // the pixel columns `desde` to `hasta`, keeps a line clear all round it from that one, looking for
+  // its place in `zona` first. Over those columns a line drawn between the two tells them apart;
+  // past its end, stacked that near, they read as one value's two lines.
   void ApartadaDe(size_t anterior, int desde, int hasta, const QRect& zona) {
     pendientes_.back().apartada = {anterior, desde, hasta, zona};
   }
