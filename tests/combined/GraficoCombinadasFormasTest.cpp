@@ -1013,6 +1013,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
   casos.push_back({10.25, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.0, 2.5, -300, 150});
   // Panned at zoom 1, where the top steel's value, cut by the edge, stands past it.
   casos.push_back({4.25, kHojasTrapecio[2], TitulosTrapecio[0], 0.30, 0.30, 1.0, -300, 0});
+  casos.push_back({4.5, kHojasTrapecio[2], TitulosTrapecio[0], 0.0, 0.30, 1.0, -300, 0});
   double disenadaCon = 0, disenadaL2 = 0, disenadaL1 = 0;
   DatosCombinadaT disenada;
   for (const Caso& caso : casos) {
@@ -1155,7 +1156,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
         // each steel value wholly on the picture or wholly off it: cut by its left or right edge
         // through its figures, it reads as another number.
         // Each on the picture stands where the whole view put it, enlarged about the view's fixed
-        // point and moved by the pan, within a line of there, or two where it came in off the edge.
+        // point and moved by the pan, within a line of there.
         Superficie entera(t.ancho, t.alto);
         entera.FijarResolucion(t.resolucion);
         DibujarConEtiquetasDentro(entera, [&] { DibujarRefuerzoTrapezoidal(entera, DatosGeneralesDiseno); });
@@ -1174,7 +1175,7 @@ TEST_F(GraficoFormas, CadaAceroDelRefuerzoTrapezoidalDelLadoDeSuBarra) {
           if (!lienzo.intersects(e->caja)) continue;
           const QPointF donde = fijo(caso.dx, caso.dy) + (QPointF(suya->colocado) - fijo(0, 0)) * caso.zoom;
           const int h = e->caja.height();
-          EXPECT_LE(std::max(std::abs(e->colocado.x() - donde.x()), std::abs(e->colocado.y() - donde.y())), 2.0 * h)
+          EXPECT_LE(std::max(std::abs(e->colocado.x() - donde.x()), std::abs(e->colocado.y() - donde.y())), h)
               << "\"" << e->texto.toStdString() << "\" at (" << e->colocado.x() << ", " << e->colocado.y()
               << "), the whole view's place enlarged (" << donde.x() << ", " << donde.y() << ")";
         }

@@ -196,30 +196,8 @@ void EtiquetasPendientes::Colocar() {
         if (p.enteraOFuera) {
           const QRect caja = ubicar(a, p.zona, p.apartada.zona, true).second;
           if (Cortada(caja)) {
-            // Cut by no more than a line's height, in its zone's part on the surface, asked for just
-            // inside the edge, where that part has a free place within a line of there; else wholly
-            // past that edge, on its row: carried further along the surface it would stand by what
-            // it does not name.
-            const int ancho = sup_.ScaleWidth();
-            const auto enColumnas = [&](const QRect& zona) {
-              return zona.isNull() ? zona : zona & QRect(0, zona.top(), ancho, zona.height());
-            };
-            const QRect zona = enColumnas(p.zona.isNull() ? QRect(0, 0, ancho, sup_.ScaleHeight()) : p.zona);
-            const QPoint adentro = caja.topLeft() + QPoint(caja.left() < 0 ? 2 - caja.left()
-                                                                          : std::max(2 - caja.left(), ancho - 2 - (caja.right() + 1)),
-                                                           0);
-            const QRect dentro = ubicar(adentro, zona, enColumnas(p.apartada.zona), true).second;
-            // Taken off the whole view's place, it keeps to its zone, and keeps the line clear of the
-            // other labels that a moved label of its kind keeps.
-            const int h = dentro.height();
-            const bool enSuZona = zona.contains(dentro) || enColumnas(p.apartada.zona).contains(dentro);
-            const bool renglon = !p.renglonLibre || std::none_of(sup_.Etiquetas().begin(), sup_.Etiquetas().end(), [&](const EtiquetaColocada& e) {
-                                   return e.caja.intersects(dentro.adjusted(-h, -h, h, h));
-                                 });
-            const bool junto = std::abs(adentro.x() - caja.left()) <= h && std::abs(dentro.left() - adentro.x()) <= h &&
-                               std::abs(dentro.top() - adentro.y()) <= h;
-            if (!dentro.isEmpty() && !Cortada(dentro) && enSuZona && renglon && junto)
-              return ubicar(adentro, zona, enColumnas(p.apartada.zona), false).first;
+            // Wholly past the edge that would cut it, on its row: brought in along the surface, even
+            // by a few pixels, it may come to stand nearer what it does not name.
             const QRect fuera = PasadaElBorde(caja);
             TextoRotado(sup_, p.texto, fuera.left(), fuera.top(), p.angulo);
             sup_.AgregarEtiqueta({p.texto, a, fuera.topLeft(), p.angulo, fuera, true});

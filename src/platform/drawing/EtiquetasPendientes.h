@@ -99,9 +99,8 @@ class EtiquetasPendientes {
   void Fija() { pendientes_.back().fija = true; }
   // The label kept last stands wholly on the surface or wholly off it, never cut by its left or
   // right edge (a value cut through its figures reads as another number): where the placement would
-  // leave it cut by no more than a line's height, it takes a free place within a line of just inside
-  // that edge, in its zone's part on the surface; otherwise, or where it is written with no search,
-  // it stands wholly past the edge, on its row, for a pan to bring in.
+  // leave it cut, or where it is written with no search across the edge, it stands wholly past that
+  // edge, on its row, for a pan to bring in.
   void EnteraOFuera() { pendientes_.back().enteraOFuera = true; }
   // The arrows kept so far, in the order drawn.
   const std::vector<QRect>& Flechas() const { return flechas_; }

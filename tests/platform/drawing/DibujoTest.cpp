@@ -728,16 +728,16 @@ TEST_F(Dibujo, UnValorBajoOtroMasAllaDeSuLineaGuardaUnRenglonLibre) {
 }
 
 TEST_F(Dibujo, UnValorEnteroOFueraNoQuedaCortadoPorElBorde) {
-  // On a 400-pixel-wide surface, a value asked across its right edge: cut by a few pixels it comes
-  // just inside, in its zone; cut by more than a line's height, or written with no search, it
+  // On a 400-pixel-wide surface, a value asked across its right edge, with room for it just inside
+  // in its zone: cut by a few pixels or by more than a line's height, or written with no search, it
   // stands wholly past the edge, on its row; asked plainly it stays cut.
   struct Caso {
     const char* que;
     int fuera;  // pixels of it past the edge
     bool fija, entera;
-    enum { kDentro, kPasada, kCortada } queda;
+    enum { kPasada, kCortada } queda;
   };
-  const Caso casos[] = {{"cut by a few pixels", 6, false, true, Caso::kDentro},
+  const Caso casos[] = {{"cut by a few pixels", 6, false, true, Caso::kPasada},
                         {"cut by more than a line", 60, false, true, Caso::kPasada},
                         {"written with no search", 6, true, true, Caso::kPasada},
                         {"placed plainly", 6, false, false, Caso::kCortada}};
@@ -761,7 +761,6 @@ TEST_F(Dibujo, UnValorEnteroOFueraNoQuedaCortadoPorElBorde) {
                               std::to_string(caja.top()) + ".." + std::to_string(caja.bottom());
     EXPECT_EQ(caja.top(), pedido.y()) << donde;
     switch (c.queda) {
-      case Caso::kDentro: EXPECT_TRUE(caja.right() < 400 && caja.left() >= 400 - caja.width() - medida.height()) << donde; break;
       case Caso::kPasada: EXPECT_GE(caja.left(), 400) << donde; break;
       case Caso::kCortada: EXPECT_EQ(caja.topLeft(), pedido) << donde; break;
     }
