@@ -420,19 +420,20 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   auto X = [&](double d) { return v.X(d); };
   auto Yd = [&](double h) { return v.Yd(-h); };
   auto Y = [&](double h) { return v.Y(-h); };
-  // Zoomed or panned, where the view laid out whole put the label of `texto` that is the next one of
-  // that text, enlarged about the view's fixed point (the elevation's underside at the surface's
-  // middle column, moved by the pan): the place found for it on the whole drawing, which the part
-  // shown may not hold.
-  const double zoom = ZoomDibujo();
   // Zoomed or panned, a label of the part shown may be cut by the picture's edge; laid out whole,
   // the view keeps every label on it.
+  const double zoom = ZoomDibujo();
   const bool ampliada = zoom != 1.0 || DesplazamientoX != 0 || DesplazamientoY != 0;
+  // The view's fixed point (the elevation's underside at the surface's middle column) as the view
+  // laid out whole, with no pan, has it.
+  const int x0Entero = pxc(SW / 2.0), yeEntero = pxc(pxc(SH / 2.0) - SH / 4.5);
+  // Zoomed or panned, where the view laid out whole put the label of `texto` that is the next one of
+  // that text, enlarged about the fixed point and moved by the pan: the place found for it on the
+  // whole drawing, which the part shown may not hold.
   const auto enVistaEntera = [&](const QString& texto) -> std::optional<QPoint> {
     const std::optional<QPoint> p = PuestaEnVistaEntera(sup, texto);
     if (!p) return std::nullopt;
-    const int x0 = pxc(SW / 2.0), ye = pxc(pxc(SH / 2.0) - SH / 4.5);
-    return QPoint(X0 + RedondearPixel((p->x() - x0) * zoom), Ye + RedondearPixel((p->y() - ye) * zoom));
+    return QPoint(X0 + RedondearPixel((p->x() - x0Entero) * zoom), Ye + RedondearPixel((p->y() - yeEntero) * zoom));
   };
   const double a = c.L1 + c.AX1 / 2.0, cc = c.L2 + c.AX2 / 2.0;
   const double Asmin = c.D * 0.002 * 10000.0;
@@ -476,8 +477,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   const int yPedestales = Y(H / 2.0 + 3.9 - H - kAltoPedestal);
   // The rows from `arriba` to under `abajo` across the surface as the view laid out whole has it:
   // zoomed or panned, across that surface enlarged and moved, past the part shown.
-  const int izquierdaEntera = X0 - RedondearPixel(zoom * pxc(SW / 2.0));
-  const int anchoEntero = X0 + RedondearPixel(zoom * (SW - pxc(SW / 2.0))) - izquierdaEntera;
+  const int izquierdaEntera = X0 - RedondearPixel(zoom * x0Entero);
+  const int anchoEntero = X0 + RedondearPixel(zoom * (SW - x0Entero)) - izquierdaEntera;
   const auto filas = [&](int arriba, int abajo) { return QRect(izquierdaEntera, arriba, anchoEntero, std::max(1, abajo - arriba)); };
   const auto lado = [&](int arriba, int abajo) { v.ZonaEntera(filas(arriba, abajo)); };
   v.BarraConGanchos(D8, BX - D8, -hS, -1, grueso);

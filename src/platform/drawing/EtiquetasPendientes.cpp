@@ -121,6 +121,12 @@ QRect EtiquetasPendientes::PasadaElBorde(const QRect& caja) const {
   return caja.left() < 0 ? caja.translated(-(caja.right() + 1) - kAire, 0) : caja.translated(sup_.ScaleWidth() + kAire - caja.left(), 0);
 }
 
+QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QRect& caja) {
+  TextoRotado(sup_, p.texto, caja.left(), caja.top(), p.angulo);
+  sup_.AgregarEtiqueta({p.texto, pedido, caja.topLeft(), p.angulo, caja, true});
+  return caja.topLeft();
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -146,18 +152,15 @@ void EtiquetasPendientes::Colocar() {
         lineas.push_back({todas[i], {p.x, p.y + int(i) * p.interlinea}, sup_.Font()});
       puesto = pedido + ColocarBloqueEnVista(sup_, lineas, z_);
     } else if (p.fija) {
-      QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
-      if (p.enteraOFuera && Cortada(caja)) caja = PasadaElBorde(caja);
-      TextoRotado(sup_, p.texto, caja.left(), caja.top(), p.angulo);
-      sup_.AgregarEtiqueta({p.texto, pedido, caja.topLeft(), p.angulo, caja, true});
-      puesto = caja.topLeft();
+      const QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+      puesto = Escribir(p, pedido, p.enteraOFuera && Cortada(caja) ? PasadaElBorde(caja) : caja);
     } else if (!p.debajo.isEmpty()) {
       puesto = ColocarLineas(sup_, QStringList{p.texto} + p.debajo, p.x, p.y, p.interlinea);
     } else {
-      // The label asked for at `a`, placed in `zona` (in `zonaApartada` where it keeps a line clear of
-      // the earlier label): where it went and its box; with `ensayo`, the box it would take, written
-      // nowhere.
-      const auto ubicar = [&](QPoint a, const QRect& zona, const QRect& zonaApartada, bool ensayo) -> std::pair<QPoint, QRect> {
+      // The label asked for at `a`, placed in its zone (in its ApartadaDe zone where it keeps a line
+      // clear of the earlier label): where it went and its box; with `ensayo`, the box it would take,
+      // written nowhere.
+      const auto ubicar = [&](QPoint a, bool ensayo) -> std::pair<QPoint, QRect> {
         const auto en = [&](const QRect& z) -> std::pair<QPoint, QRect> {
           if (ensayo) {
             const QRect caja = CajaQueTomaria(sup_, p.texto, a, z, p.cruzables, {}, false, p.zonaEntera,
@@ -175,7 +178,7 @@ void EtiquetasPendientes::Colocar() {
           // not seen beside it.
           const bool vista = aquella.caja.intersects(QRect(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight()));
           if (vista && (aquella.caja.left() < p.apartada.desde || aquella.caja.right() > p.apartada.hasta)) {
-            const QRect caja = CajaQueTomaria(sup_, p.texto, a, zona, p.cruzables, {}, false, p.zonaEntera,
+            const QRect caja = CajaQueTomaria(sup_, p.texto, a, p.zona, p.cruzables, {}, false, p.zonaEntera,
                                               p.sobreLineasEnZona, p.renglonLibre);
             const int h = caja.height();
             if (!caja.isEmpty() && caja.adjusted(-h, -h, h, h).intersects(aquella.caja)) {
@@ -183,28 +186,23 @@ void EtiquetasPendientes::Colocar() {
               EtiquetaColocada mayor = aquella;
               mayor.caja.adjust(-h, -h, h, h);
               sup_.ReemplazarEtiqueta(otra, mayor);
-              const auto puesta = en(zonaApartada);
+              const auto puesta = en(p.apartada.zona);
               sup_.ReemplazarEtiqueta(otra, aquella);
               return puesta;
             }
           }
         }
-        return en(zona);
+        return en(p.zona);
       };
       const auto colocar = [&](QPoint a) {
         if (p.leyenda) return ColocarLeyenda(sup_, p.texto, a.x(), a.y(), p.angulo, p.zona, p.cruzables, p.zonaEntera);
         if (p.enteraOFuera) {
-          const QRect caja = ubicar(a, p.zona, p.apartada.zona, true).second;
-          if (Cortada(caja)) {
-            // Wholly past the edge that would cut it, on its row: brought in along the surface, even
-            // by a few pixels, it may come to stand nearer what it does not name.
-            const QRect fuera = PasadaElBorde(caja);
-            TextoRotado(sup_, p.texto, fuera.left(), fuera.top(), p.angulo);
-            sup_.AgregarEtiqueta({p.texto, a, fuera.topLeft(), p.angulo, fuera, true});
-            return fuera.topLeft();
-          }
+          // Wholly past the edge that would cut it, on its row: brought in along the surface, even by
+          // a few pixels, it may come to stand nearer what it does not name.
+          const QRect caja = ubicar(a, true).second;
+          if (Cortada(caja)) return Escribir(p, a, PasadaElBorde(caja));
         }
-        return ubicar(a, p.zona, p.apartada.zona, false).first;
+        return ubicar(a, false).first;
       };
       // Panned, where the whole view's place, moved, would be cut by the edge, it is placed from there.
       const std::optional<QRect> movida = comoEnVista_ && p.enteraOFuera ? CajaComoEnVistaEntera(sup_, p.texto) : std::nullopt;

@@ -157,6 +157,9 @@ class EtiquetasPendientes {
   bool Cortada(const QRect& caja) const;
   // `caja` moved along its row wholly past the edge that cuts it, with a label's air.
   QRect PasadaElBorde(const QRect& caja) const;
+  // Writes `p`, level, in the box `caja`, with no search for a place, as asked for at `pedido`;
+  // where it went.
+  QPoint Escribir(const Pendiente& p, QPoint pedido, const QRect& caja);
   Superficie& sup_;
   double z_;
   std::vector<Pendiente> pendientes_;
