@@ -406,9 +406,38 @@ QVariant ControlVyr::ValorCero(const Entrada& e) {
   return QVariant();
 }
 
+void ControlVyr::LeerClaveEnSuLugar(const QString& nombre, ClaseValor clase, const QVariant& defecto,
+                                    std::function<void(const QVariant&)> destino) {
+  ClaveAparte c;
+  c.nombre = nombre;
+  c.clase = clase;
+  Convertir(clase, defecto, c.defecto);
+  c.destino = std::move(destino);
+  c.antesDe = tabla_.size();
+  clavesAparte_.push_back(std::move(c));
+}
+
 bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
   bool todo = true;
-  for (auto& e : tabla_) {
+  size_t aparte = 0;
+  // The keys kept outside the table that stand before position `hasta`; false at the first
+  // value that does not convert (with the keys read on their own, it takes its default).
+  auto leerAparte = [&](size_t hasta) {
+    for (; aparte < clavesAparte_.size() && clavesAparte_[aparte].antesDe <= hasta; ++aparte) {
+      const ClaveAparte& c = clavesAparte_[aparte];
+      QVariant convertido;
+      if (!Convertir(c.clase, bolsa.Leer(c.nombre, c.defecto), convertido)) {
+        if (!leerClavesPorSeparado_) return false;
+        todo = false;
+        convertido = c.defecto;
+      }
+      if (c.destino) c.destino(convertido);
+    }
+    return true;
+  };
+  for (size_t i = 0; i < tabla_.size(); ++i) {
+    if (!leerAparte(i)) return false;
+    auto& e = tabla_[i];
     if (!e.persistida) continue;
     QVariant convertido;
     if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
@@ -421,6 +450,7 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     AlGuardar(e.nombre);
     if (e.avisaAlLeer) Notificar(e.nombre);
   }
+  if (!leerAparte(tabla_.size())) return false;
   return todo;
 }
 

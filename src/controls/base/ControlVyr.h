@@ -140,6 +140,11 @@ class ControlVyr : public QWidget {
   void EscribirAlFinal(const QString& nombre);
   // A property whose load goes through its setter, so reading a bag notifies its change.
   void AvisarAlLeer(const QString& nombre);
+  // A bag key that is no property of the table (a field the control keeps elsewhere): read in the
+  // table's order, just before the properties declared after this call, with the same conversion
+  // rule as theirs; `destino` takes the converted value. The control writes it itself.
+  void LeerClaveEnSuLugar(const QString& nombre, ClaseValor clase, const QVariant& defecto,
+                          std::function<void(const QVariant&)> destino);
 
   // The font members of the boxes that offer them (FontBold, FontSize, ...): a write changes one
   // attribute of "Font", notifies the member's own name and lays the control out again; a read
@@ -276,6 +281,14 @@ class ControlVyr : public QWidget {
   void AplicarVentana(const Entrada& e);
 
   std::vector<Entrada> tabla_;
+  struct ClaveAparte {
+    QString nombre;
+    ClaseValor clase = ClaseValor::Libre;
+    QVariant defecto;
+    std::function<void(const QVariant&)> destino;
+    size_t antesDe = 0;  // read before tabla_[antesDe] (after the whole table when it is its size)
+  };
+  std::vector<ClaveAparte> clavesAparte_;
   // Counts PropertyChanged: a setter that stored nothing and notified nothing refused its value.
   int notificaciones_ = 0;
   bool rehusada_ = false;

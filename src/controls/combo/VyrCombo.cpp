@@ -326,6 +326,8 @@ VyrCombo::VyrCombo(QWidget* padre)
       if (apariencia < 0 || Appearance() == apariencia) Redisponer();
     };
   };
+  // The value and the list's state live in the model; the bag holds them in the table's order.
+  LeerClaveEnSuLugar(QStringLiteral("Value"), C::Entero32, 0, [this](const QVariant& v) { modelo_.FijarValueGuardado(v.toInt()); });
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, redisponer(QStringLiteral("Font"), -1));
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 0, {}, redisponer(QStringLiteral("Appearance"), -1));
   DeclararPropiedad(QStringLiteral("CausesValidation"), C::Logico, true, {}, notificar(QStringLiteral("CausesValidation")));
@@ -372,6 +374,13 @@ VyrCombo::VyrCombo(QWidget* padre)
   DeclararPropiedad(QStringLiteral("WinFlatColor"), C::Color, 15582641u, {}, redisponer(QStringLiteral("WinFlatColor"), FlatComboAp));
   DeclararPropiedad(QStringLiteral("WinFlatArrowColor"), C::Color, 0xC00000u, {},
                     redisponer(QStringLiteral("WinFlatArrowColor"), FlatComboAp));
+  // "Text" is read for its place and type only: the first layout replaces it (see ReadProperties).
+  LeerClaveEnSuLugar(QStringLiteral("Text"), C::Texto, QString(), {});
+  LeerClaveEnSuLugar(QStringLiteral("List"), C::Texto, QString(), [this](const QVariant& v) { modelo_.FijarListText(v.toString()); });
+  LeerClaveEnSuLugar(QStringLiteral("ListCount"), C::Entero32, 0,
+                     [this](const QVariant& v) { modelo_.SetListCount(std::max(0, v.toInt())); });
+  LeerClaveEnSuLugar(QStringLiteral("ListIndex"), C::Entero32, -1,
+                     [this](const QVariant& v) { modelo_.FijarListIndexGuardado(v.toInt()); });
   DeclararPropiedad(QStringLiteral("Enabled"), C::Logico, true, {}, [this](const QVariant& v) {
     if (!Guardar(QStringLiteral("Enabled"), v)) return;
     Notificar(QStringLiteral("Enabled"));
@@ -734,10 +743,6 @@ bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   const QVariant icono = Valor(QStringLiteral("MouseIcon"));
   if (icono.isValid() && !icono.canConvert<QPixmap>()) Guardar(QStringLiteral("MouseIcon"), QVariant());
   SincronizarModelo();
-  modelo_.FijarValueGuardado(bolsa.Leer(QStringLiteral("Value"), 0).toInt());
-  modelo_.FijarListText(bolsa.Leer(QStringLiteral("List"), QString()).toString());
-  modelo_.SetListCount(std::max(0, bolsa.Leer(QStringLiteral("ListCount"), 0).toInt()));
-  modelo_.FijarListIndexGuardado(bolsa.Leer(QStringLiteral("ListIndex"), -1).toInt());
   // The first layout takes the edit's own text, empty in a running program whatever "Text" held;
   // at design time the box shows its name.
   modelo_.EscribirTextoSinEventos(modoDiseno_ ? objectName() : QString());

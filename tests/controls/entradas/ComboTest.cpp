@@ -273,6 +273,51 @@ TEST(VyrCombo, HabilitarReescribeYPropiedadesGuardadas) {
   EXPECT_EQ(c.Editor()->geometry().topLeft(), QPoint(3, 3));
 }
 
+// The model's keys ("Value", "List", "ListCount", "ListIndex") are read in the table's places with the
+// same conversion rule as the properties: a value of the wrong type ends the read there, the keys
+// before it keep what they read and the ones after it their defaults.
+TEST(VyrCombo, LecturaDeLaBolsaSeDetieneEnElValorIlegible) {
+  struct Caso {
+    const char* que;
+    BolsaPropiedades bolsa;
+    bool leida;
+    int estilo;
+    QString lista;
+    int cuenta;
+    int valor;
+    bool habilitado;
+  };
+  const QString ll = QStringLiteral("LL");
+  const std::vector<Caso> casos = {
+      {"todo legible", BolsaPropiedades{{QStringLiteral("value"), 7}, {QStringLiteral("style"), 0},
+                                        {QStringLiteral("list"), ll}, {QStringLiteral("listcount"), 3},
+                                        {QStringLiteral("enabled"), false}},
+       true, 0, ll, 3, 7, false},
+      {"Value ilegible: se detiene antes de Style", BolsaPropiedades{{QStringLiteral("Value"), QStringLiteral("abc")},
+                                                                      {QStringLiteral("Style"), 0}},
+       false, 2, QString(), 0, 0, true},
+      {"Style ilegible: List no se lee", BolsaPropiedades{{QStringLiteral("Style"), QStringLiteral("abc")},
+                                                           {QStringLiteral("List"), ll}},
+       false, 2, QString(), 0, 0, true},
+      {"ListCount ilegible: List leída, Enabled no", BolsaPropiedades{{QStringLiteral("List"), ll},
+                                                                       {QStringLiteral("ListCount"), QStringLiteral("x")},
+                                                                       {QStringLiteral("Enabled"), false}},
+       false, 2, ll, 0, 0, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    VyrCombo combo;
+    EXPECT_EQ(combo.ReadProperties(c.bolsa), c.leida);
+    EXPECT_EQ(combo.Style(), c.estilo);
+    BolsaPropiedades escrita;
+    combo.WriteProperties(escrita);
+    EXPECT_EQ(escrita.Leer(QStringLiteral("List"), QString()).toString(), c.lista);
+    EXPECT_EQ(combo.ListCount(), c.cuenta);
+    EXPECT_EQ(combo.Value(), c.valor);
+    EXPECT_EQ(combo.Enabled(), c.habilitado);
+  }
+}
+
 TEST(VyrCombo, ClicFueraCierraSinSeleccionar) {
   Anfitrion a(ItemsNumeradosCombo(5));
   a.combo->SetListIndex(2);
