@@ -372,7 +372,7 @@ void BarraDesplazamientoVyr::ColocarCaja() {
 
 // ----- Painting -----
 
-void BarraDesplazamientoVyr::CubrirPista(QImage& pista) const {
+void BarraDesplazamientoVyr::CubrirPista(QImage& pista) {
   const int apariencia = Appearance();
   if (apariencia == Gradient) {
     RellenoPista r;
@@ -395,17 +395,11 @@ void BarraDesplazamientoVyr::CubrirPista(QImage& pista) const {
       pista = Traspuesta(along);
     }
   } else if (apariencia == PictureImage) {
-    const QPixmap fondo = qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureBackground")));
-    if (fondo.isNull()) return;
-    QPainter q(&pista);
-    q.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (ValorLogico(QStringLiteral("PictureAutoSize"))) {
-      q.drawPixmap(pista.rect(), fondo);
-    } else {
-      const QPoint s = DesplazamientoImagen(ValorEntero(QStringLiteral("PictureAlignment")), fondo.width(), fondo.height(),
-                                            pista.width(), pista.height());
-      q.drawPixmap(QPoint(0, 0), fondo, QRect(s, fondo.size()));
-    }
+    // No picture at all becomes an empty one, which draws nothing either.
+    const QVariant guardada = Valor(QStringLiteral("PictureBackground"));
+    if (!guardada.canConvert<QPixmap>()) Guardar(QStringLiteral("PictureBackground"), QVariant::fromValue(QPixmap()));
+    DibujarImagenPista(pista, qvariant_cast<QPixmap>(guardada), ValorLogico(QStringLiteral("PictureAutoSize")),
+                       ValorEntero(QStringLiteral("PictureAlignment")));
   }
 }
 

@@ -153,7 +153,7 @@ class BarraDesplazamientoVyr : public ControlVyr {
   void Detener();
   // The gradient look's fill or the picture look's picture over the track (in the control's
   // orientation); the other looks leave it.
-  void CubrirPista(QImage& pista) const;
+  void CubrirPista(QImage& pista);
   // The focus blink of the thumb: first toggle 3 ms after a (re)start, then every 600 ms; paused
   // while the pointer lights the thumb.
   void ColocarCaja();

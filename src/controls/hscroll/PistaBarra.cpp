@@ -115,4 +115,16 @@ QPoint DesplazamientoImagen(int alineacion, int PW, int PH, int TW, int TH) {
   return QPoint(sx, sy);
 }
 
+void DibujarImagenPista(QImage& pista, const QPixmap& imagen, bool ajustar, int alineacion) {
+  if (imagen.isNull() || pista.isNull()) return;
+  QPainter q(&pista);
+  q.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (ajustar) {
+    q.drawPixmap(pista.rect(), imagen);
+    return;
+  }
+  const QPoint s = DesplazamientoImagen(alineacion, imagen.width(), imagen.height(), pista.width(), pista.height());
+  q.drawPixmap(-s, imagen);
+}
+
 }  // namespace cimbra

@@ -4,6 +4,7 @@
 // the disabled look that greys a track. The images are laid along the bar: column 0 is the track's
 // start (left or top); the vertical bar turns them.
 #include <QImage>
+#include <QPixmap>
 #include <cstdint>
 
 namespace cimbra {
@@ -32,5 +33,9 @@ void PintarRellenoSobre(QImage& img, const RellenoPista& r);
 QImage PistaDeshabilitada(const QImage& pista, int desplazamiento);
 // The source offset of a picture PW x PH on a track TW x TH by PictureAlignment.
 QPoint DesplazamientoImagen(int alineacion, int PW, int PH, int TW, int TH);
+// The background picture over the track: stretched over all of it, or at 1:1 with the aligned
+// point of the picture at the track's top-left corner (a smaller picture stands right and down of
+// it), clipped by the track alone.
+void DibujarImagenPista(QImage& pista, const QPixmap& imagen, bool ajustar, int alineacion);
 
 }  // namespace cimbra

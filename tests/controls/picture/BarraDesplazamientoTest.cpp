@@ -997,6 +997,68 @@ QPixmap PinturaRoja() {
   return p;
 }
 
+// A picture at 1:1 puts its aligned point at the track's top-left corner: a smaller one stands right
+// and down by the difference (half of it when centred) and is drawn whole, a larger one shows the
+// part the alignment picks. The boxes are the red pixels on a white track, both bars' proportions.
+TEST(PistaBarra, ImagenUnoAUnoAlineadaEnLaPista) {
+  struct Caso {
+    const char* que;
+    QSize pista, imagen;
+    int alineacion;
+    bool ajustar;
+    QRect esperada;
+  };
+  const std::vector<Caso> casos = {
+      {"menor, centrada", {21, 118}, {9, 20}, 7, false, QRect(QPoint(6, 49), QPoint(14, 68))},
+      {"menor y alta, centrada", {21, 118}, {15, 80}, 7, false, QRect(QPoint(3, 19), QPoint(17, 98))},
+      {"menor, derecha abajo", {21, 118}, {15, 80}, 5, false, QRect(QPoint(6, 38), QPoint(20, 117))},
+      {"menor, izquierda arriba", {21, 118}, {15, 80}, 0, false, QRect(QPoint(0, 0), QPoint(14, 79))},
+      {"horizontal, menor, centrada", {200, 21}, {20, 9}, 7, false, QRect(QPoint(90, 6), QPoint(109, 14))},
+      {"mayor, centrada: cubre la pista", {21, 118}, {41, 200}, 7, false, QRect(QPoint(0, 0), QPoint(20, 117))},
+      {"ajustada, cualquier alineación", {21, 118}, {9, 20}, 5, true, QRect(QPoint(0, 0), QPoint(20, 117))},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QImage pista(c.pista, QImage::Format_RGB32);
+    pista.fill(Qt::white);
+    QPixmap imagen(c.imagen);
+    imagen.fill(QColor(255, 0, 0));
+    DibujarImagenPista(pista, imagen, c.ajustar, c.alineacion);
+    QRect roja;
+    int rojos = 0;
+    for (int y = 0; y < pista.height(); ++y)
+      for (int x = 0; x < pista.width(); ++x)
+        if (pista.pixel(x, y) == qRgb(255, 0, 0)) {
+          roja |= QRect(x, y, 1, 1);
+          ++rojos;
+        }
+    EXPECT_EQ(roja, c.esperada);
+    EXPECT_EQ(rojos, c.esperada.width() * c.esperada.height()) << "the picture is drawn whole, in one block";
+  }
+}
+
+// A picture look with no picture at all reads back an empty picture after its repaint, enabled or
+// disabled, both bars.
+TEST(BarraDesplazamiento, SinImagenDeFondoQuedaUnaImagenVacia) {
+  for (bool activa : {true, false}) {
+    VyrVScroll v;
+    VyrHScroll h;
+    v.resize(21, 160);
+    h.resize(160, 21);
+    for (BarraDesplazamientoVyr* b : {static_cast<BarraDesplazamientoVyr*>(&v), static_cast<BarraDesplazamientoVyr*>(&h)}) {
+      SCOPED_TRACE(activa ? "activa" : "inhabilitada");
+      b->FijarPropiedad(QStringLiteral("Appearance"), BarraDesplazamientoVyr::PictureImage);
+      b->FijarPropiedad(QStringLiteral("PictureBackground"), QVariant());
+      b->SetEnabled(activa);
+      b->DrawControl(true);
+      const QVariant leida = b->Propiedad(QStringLiteral("PictureBackground"));
+      EXPECT_TRUE(leida.isValid());
+      EXPECT_TRUE(leida.canConvert<QPixmap>());
+      EXPECT_TRUE(qvariant_cast<QPixmap>(leida).isNull());
+    }
+  }
+}
+
 TEST(BarraDesplazamiento, PistasDegradadaYDeImagenConSusLineas) {
   // Default custom colour (160, 184, 233): border (100, 124, 161). A horizontal bar 242 x 21 has
   // its track at columns 21 to 220.
