@@ -559,6 +559,61 @@ TEST_F(GraficoFranja, BarrasAMitadDeTramoEnLaSeccionDeLaLosa) {
   EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
 }
 
+// The rigid slab strip's reinforcement view: under the transverse section the heading stands 50 units
+// below the section, the title 20 lower plus a twentieth of the drawn depth, the note 40 under the
+// heading. Where the band widths and their steel hang lower (bands narrower than their values on a
+// small surface), the three go down together just clear of them.
+TEST_F(GraficoFranja, TitulosBajoLaSeccionDeLaLosaEnSusFilas) {
+  struct Caso {
+    const char* que;
+    std::vector<double> luces, cargas;
+    int ancho, alto;
+    bool libre;  // nothing under the section reaches the heading's row
+  };
+  const Caso casos[] = {{"un tramo corto: bandas anchas", {3.0}, {60, 90}, 1000, 900, true},
+                        {"bandas de los extremos angostas", {4.0, 6.0}, {60, 90, 50}, 1000, 900, false},
+                        {"todas angostas", {4.0, 6.0}, {60, 90, 50}, 420, 900, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDeMuestra(false, c.luces, 2.0, 0.5, c.cargas);
+    const DatosFranjaT& f = DatosFranja;
+    Superficie sup(c.ancho, c.alto);
+    DibujarRefuerzoLosa(sup, DatosGeneralesDiseno);
+    ASSERT_DOUBLE_EQ(EscalaDibujo.FactorSimbolo, 1.0);
+    const double s = 1.0 / EscalaDibujo.EscalaBase;
+    // The section's outline row: the last row of its fill, one column right of the strip's middle.
+    const QRgb relleno = QColor(204, 215, 217).rgb();
+    int contorno = -1;
+    for (int y = 0; y < c.alto; ++y)
+      if (sup.Imagen().pixel(c.ancho / 2 + 1, y) == relleno) contorno = y + 1;
+    ASSERT_GT(contorno, 0);
+    const QString encabezado = f.Titulo + " ( " + f.Nombre + " )";
+    const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
+    const EtiquetaColocada *e1 = nullptr, *e2 = nullptr, *e3 = nullptr;
+    int bajoSeccion = contorno;  // the lowest of the band widths and steel under the section
+    for (const EtiquetaColocada& e : sup.Etiquetas()) {
+      if (e.texto == encabezado) e1 = &e;
+      else if (e.texto == QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA")) e2 = &e;
+      else if (e.texto == nota) e3 = &e;
+      else if (e.caja.top() > contorno && e.caja.top() < contorno + 60) bajoSeccion = std::max(bajoSeccion, e.caja.bottom() + 1);
+    }
+    ASSERT_TRUE(e1 && e2 && e3);
+    const int fila1 = e1->colocado.y();
+    const int aire = std::max(2, e1->caja.height() / 4);
+    if (c.libre) {
+      EXPECT_LT(bajoSeccion + aire, contorno + 50) << "the case is meant to leave the heading's row free";
+      EXPECT_NEAR(fila1, contorno + 50, 1) << "the heading 50 units under the section";
+      EXPECT_NEAR(e2->colocado.y() - fila1, 20 + 0.05 * f.H * s, 1) << "the title";
+      EXPECT_NEAR(e3->colocado.y() - fila1, 40, 1) << "the note";
+    } else {
+      EXPECT_GT(bajoSeccion + aire, contorno + 50) << "the case is meant to need the room";
+      EXPECT_GE(e1->caja.top(), bajoSeccion) << "clear of the band labels";
+      EXPECT_LE(e1->caja.top(), bajoSeccion + aire + 1) << "and no further down";
+    }
+    EXPECT_TRUE(RevisarEtiquetas(sup).isEmpty()) << RevisarEtiquetas(sup).join('\n').toStdString();
+  }
+}
+
 // The same label where the section is too thin for it between its rows of bars and no span has
 // room beside them: the sample's three spans (4, 5 and 4 m) on the drawings of a 1280 x 800 and a
 // 1920 x 1080 window. It stands where the view put it (not pushed off the bars by the placing),

@@ -1623,22 +1623,28 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
   // Below the band widths and, for bands narrower than their label, the band steel under them;
   // on elastic soil never closer to them than a third of the title's height.
   const double fondoSeccion = m.y0 + filas.seccion * m.V + filas.aumento * f.H * s;
-  int y1 = px(fondoSeccion + (elastica ? 60 : 65) * m.V);
   if (elastica) {
+    int y1 = px(fondoSeccion + 60 * m.V);
     sup.FijarFontBold(true);
     y1 = std::max(y1, bajoSeccion + std::max(4, MedirTexto(sup, f.Titulo, 10, m.F).h / 3));
     sup.FijarFontBold(false);
-  }
-  DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre,
-                      elastica ? QStringLiteral("REFUERZO METÁLICO EN LA BASE")
-                               : QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"),
-                      elastica, PuntosVistaTitulo(elastica));
-  // On elastic soil every steel label carries its unit per metre: no note under the title.
-  if (!elastica) {
+    // On elastic soil every steel label carries its unit per metre: no note under the title.
+    DibujarTituloFranja(sup, m, m.X(0), y1, px(y1 + 20 * m.V), f.Titulo, f.Nombre, QStringLiteral("REFUERZO METÁLICO EN LA BASE"),
+                        true, PuntosVistaTitulo(true));
+  } else {
+    // The heading 50 units under the section, the title 20 lower and a twentieth of the drawn depth
+    // more, the note 40 under the heading; all three go down together only as far as the band
+    // widths and steel under the section need, a quarter of a line clear of them.
+    const int alto = MedirTexto(sup, f.Titulo, 10, m.F).h;
+    const int y1Pieza = px(fondoSeccion + 50 * m.V);
+    const int bajada = std::max(0, bajoSeccion + std::max(2, alto / 4) - y1Pieza);
+    const int y1 = y1Pieza + bajada;
+    DibujarTituloFranja(sup, m, m.X(0), y1, px(fondoSeccion + 70 * m.V + 0.05 * f.H * s) + bajada, f.Titulo, f.Nombre,
+                        QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"), false, PuntosVistaTitulo(false));
     const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
-    const int lineas = MedirTexto(sup, f.Titulo, 10, m.F).h + MedirTexto(sup, nota, 8, m.F).h + 2;
+    const int lineas = alto + MedirTexto(sup, nota, 8, m.F).h + 2;
     MedirTexto(sup, nota, 9, m.F);
-    RotularFranja(sup, m, nota, m.X(0), std::max(px(y1 + 40 * m.V), y1 + lineas), 0);
+    RotularFranja(sup, m, nota, m.X(0), std::max(px(fondoSeccion + 90 * m.V) + bajada, y1 + lineas), 0);
   }
   Terminar(sup, m);
   for (int i = 1; i <= n; ++i)
