@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "core/engine/Estado.h"
@@ -232,6 +233,58 @@ TEST(ResolverLosaF, DispersaYDensaCoincidenEnLosasAleatorias) {
           EXPECT_NEAR(a.Casos[c].FuerzasJ[static_cast<size_t>(k)][g], b.Casos[c].FuerzasJ[static_cast<size_t>(k)][g], 1e-9 * escalaF)
               << "grid " << prueba << " case " << c << " member " << k;
     }
+  }
+}
+
+// An analysis takes over what the one before it left (the elimination order, the pattern, the
+// factor's memory) only where it still holds: a mat analysed again after each change below gives
+// what the dense oracle gives for the changed mat.
+TEST(ResolverLosaF, UnaLosaAnalizadaOtraVezTrasCadaCambio) {
+  GridLosa(3, 2, 2, 1.5, 0.5);
+  ColumnaLosa(6, 80, 3, -2);
+  ColumnaLosa(7, 40, -1, 5);
+  auto& m = ModeloLosaF;
+  // A member between joints 1 and 2, which the changes below may move.
+  int32_t movido = 0;
+  for (int32_t k = 1; k <= m.NMiembros && !movido; ++k)
+    if (std::min(m.I9[size_t(k)], m.J9[size_t(k)]) == 1 && std::max(m.I9[size_t(k)], m.J9[size_t(k)]) == 2) movido = k;
+  ASSERT_GT(movido, 0);
+  struct Cambio {
+    const char* que;
+    std::function<void()> hacer;
+    bool shear = false;
+  };
+  const Cambio cambios[] = {
+      {"as generated", [] {}},
+      {"other loads", [&] { m.Columnas[1].FijarCarga(1, {150, -4, 1}); }},
+      {"other sections", [&] { m.TiposViga[1].H = 0.9; }},
+      {"a member's end moved to another joint (as many members)", [&] { m.J9[size_t(movido)] = 6; }},
+      {"the joints raised off one level", [&] {
+         for (int32_t k = 1; k <= m.NJuntas; ++k) m.ZF[size_t(k)] = 0.05 * (k % 3);
+       }},
+      {"flat again, with shear", [&] {
+         for (int32_t k = 1; k <= m.NJuntas; ++k) m.ZF[size_t(k)] = 0;
+       }, true},
+      {"a grid of other joints", [&] {
+         GridLosa(2, 3, 1.5, 2, 0.4);
+         ColumnaLosa(5, 60, 2, 2);
+       }},
+  };
+  for (const auto& c : cambios) {
+    c.hacer();
+    const auto a = Resolver(MetodoLosaF::Dispersa, 2000, c.shear);
+    const auto b = Resolver(MetodoLosaF::Densa, 2000, c.shear);
+    ASSERT_TRUE(a.Correcta && b.Correcta) << c.que << ": " << a.Mensaje.toStdString();
+    ASSERT_EQ(a.Casos.size(), b.Casos.size()) << c.que;
+    double escala = 0;
+    for (int32_t j = 1; j <= m.NJuntas; ++j)
+      for (double v : b.Casos[0].Desplazamientos[size_t(j)]) escala = std::max(escala, std::fabs(v));
+    ASSERT_GT(escala, 0) << c.que;
+    for (int32_t j = 1; j <= m.NJuntas; ++j)
+      for (size_t g = 0; g < 6; ++g) {
+        EXPECT_NEAR(a.Casos[0].Desplazamientos[size_t(j)][g], b.Casos[0].Desplazamientos[size_t(j)][g], 1e-9 * escala)
+            << c.que << ", joint " << j << " place " << g;
+      }
   }
 }
 

@@ -688,3 +688,49 @@ TEST_F(DibujoFijo, BurbujasDelEjemploLibresDeTramosMiembrosYBurbujas) {
     }
   }
 }
+
+// The work of the bubbles' search on a mat of 10,000 joints (19,800 members, 200 named axes) on a
+// 1,600 x 1,000 picture, in plan, in 3-D and zoomed in with a pan: the bubbles crowd each other
+// and most step back many places, and each place tried is tested against the few members near
+// it, never against the whole mat. A count, not a time: a search that falls back to every member
+// fails here on any machine.
+TEST(BurbujasDeUnaLosaGrande, CadaLugarSePruebaSoloContraLosMiembrosCercanos) {
+  DatosGridLosaF d;
+  for (int i = 1; i <= 100; ++i) {
+    d.EjesX.push_back(QString::number(i));
+    d.EjesY.push_back(QString::number(i));
+    if (i == 100) break;
+    d.TramosX.push_back(1.0);
+    d.TramosY.push_back(1.0);
+    d.JuntasX.push_back(0);
+    d.JuntasY.push_back(0);
+  }
+  ModeloLosaF = ModeloLosaFT{};
+  ModeloLosaF.Nombre = QStringLiteral("LF-G");
+  GenerarGrid(d);
+  CentrarCoordenadas();
+  OpcionCuadricula = -1;
+  const struct {
+    const char* vista;
+    double a1, a2, zoom, panX;
+  } vistas[] = {{"planta", -90, 0, 1, 0}, {"3D", -25, 45, 1, 0}, {"planta ampliada", -90, 0, 2.5, 300}};
+  for (const auto& v : vistas) {
+    EstadoGraficoLosaFT e;
+    Superficie s{1600, 1000};
+    InicializarValoresLosaF(ModeloLosaF, e);
+    ModeloLosaF.AnguloVista1 = v.a1;
+    ModeloLosaF.AnguloVista2 = v.a2;
+    FactorZoom = v.zoom;
+    DesplazamientoX = static_cast<float>(v.panX);
+    e.RecalcularVista = e.RecalcularEscala = 1;
+    DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa grande"));
+    FactorZoom = 1;
+    DesplazamientoX = 0;
+    const TrabajoBurbujasLosaF t = UltimoTrabajoBurbujas();
+    EXPECT_EQ(t.burbujas, 200) << v.vista;
+    EXPECT_GT(t.lugares, 10 * t.burbujas) << v.vista << ": the bubbles stand crowded and step back";
+    EXPECT_LE(t.pruebasMiembros, 3 * t.lugares / 2) << v.vista << ": " << t.lugares << " places tried";
+  }
+  ModeloLosaF.AnguloVista1 = -90;
+  ModeloLosaF.AnguloVista2 = 0;
+}

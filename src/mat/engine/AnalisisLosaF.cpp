@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <numeric>
 
 #include "core/engine/Caminos.h"
@@ -355,12 +356,28 @@ class CholmodLosaF : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<doub
     m_analysisIsOk = m_cholmodFactor != nullptr;
     m_factorizationIsOk = false;
   }
+  ~CholmodLosaF() {
+    cholmod_free_dense(&x_, &cholmod());
+    cholmod_free_dense(&y_, &cholmod());
+    cholmod_free_dense(&e_, &cholmod());
+  }
+  // x = K⁻¹·b with the factor; the solution and CHOLMOD's workspaces are kept for the next solve.
+  bool Resolver(const Eigen::MatrixXd& b, Eigen::MatrixXd& x) {
+    cholmod_dense B = Eigen::viewAsCholmod(const_cast<Eigen::MatrixXd&>(b));
+    if (!cholmod_solve2(CHOLMOD_A, m_cholmodFactor, &B, nullptr, &x_, nullptr, &y_, &e_, &cholmod())) return false;
+    x = Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>>(static_cast<const double*>(x_->x), b.rows(), b.cols(),
+                                                                    Eigen::OuterStride<>(static_cast<Eigen::Index>(x_->d)));
+    return true;
+  }
   // The original column where the factorisation met a zero or negative pivot, -1 if none.
   int ColumnaNula() const {
     if (!m_cholmodFactor || m_cholmodFactor->minor >= m_cholmodFactor->n) return -1;
     const auto* perm = static_cast<const int*>(m_cholmodFactor->Perm);
     return perm ? perm[m_cholmodFactor->minor] : static_cast<int>(m_cholmodFactor->minor);
   }
+
+ private:
+  cholmod_dense *x_ = nullptr, *y_ = nullptr, *e_ = nullptr;
 };
 
 // The equations of the mat: `porJunta` unknowns per joint (3 for a flat mat: places 2, 4, 6;
@@ -574,6 +591,75 @@ QString TextoCaso(const ModeloLosaFT& m, int i) {
   return (QStringLiteral("Realizando el Análisis Por ") + c.Largo + QStringLiteral(" (") + c.Corto + QStringLiteral(")")).toUpper();
 }
 
+// What one analysis leaves for the next. The joints' elimination order, the matrix pattern and
+// the symbolic factorisation hold while the joints and the members' ends stay the same (a mat
+// analysed again after its loads or sections changed); the stiffness matrix, the factor, the
+// loads, the solutions and the result vectors keep their memory, which the next analysis
+// overwrites instead of taking fresh pages from the system and zeroing them.
+struct TallerLosaF {
+  // What the order and the pattern were made for.
+  int32_t juntas = -1;
+  std::vector<int32_t> extremosI, extremosJ;
+  std::vector<int> orden;
+  PatronLosaF patron;
+  int porJuntaAnalizada = 0;  // unknowns per joint of the symbolic factorisation, 0 none
+  MatrizDispersaLosaF K;
+  std::unique_ptr<CholmodLosaF> cholmod;
+  Eigen::MatrixXd b, x;
+  std::vector<GeometriaMiembroLosaF> geo;
+  std::vector<double> d6, r6;
+  std::vector<ResultadosCasoLosaF> casos;  // vectors given back by the last analysis
+
+  bool MismasUniones(const ModeloLosaFT& m) const {
+    const auto nm = static_cast<size_t>(m.NMiembros) + 1;
+    return juntas == m.NJuntas && extremosI.size() == nm && std::equal(extremosI.begin(), extremosI.end(), m.I9.begin()) &&
+           std::equal(extremosJ.begin(), extremosJ.end(), m.J9.begin());
+  }
+  void Preparar(const ModeloLosaFT& m) {
+    if (MismasUniones(m)) return;
+    const auto nm = static_cast<size_t>(m.NMiembros) + 1;
+    juntas = m.NJuntas;
+    extremosI.assign(m.I9.begin(), m.I9.begin() + static_cast<std::ptrdiff_t>(nm));
+    extremosJ.assign(m.J9.begin(), m.J9.begin() + static_cast<std::ptrdiff_t>(nm));
+    orden = OrdenJuntas(m);
+    patron = {};
+    OlvidarFactor();
+  }
+  CholmodLosaF& Cholmod() {
+    if (!cholmod) cholmod = std::make_unique<CholmodLosaF>();
+    return *cholmod;
+  }
+  void OlvidarFactor() {
+    cholmod.reset();
+    porJuntaAnalizada = 0;
+  }
+  ResultadosCasoLosaF Reciclado() {
+    if (casos.empty()) return {};
+    ResultadosCasoLosaF r = std::move(casos.back());
+    casos.pop_back();
+    return r;
+  }
+};
+
+// One workshop for the program: an analysis that finds it in use (another thread's) works in
+// one of its own.
+std::mutex& CerrojoTaller() {
+  static std::mutex cerrojo;
+  return cerrojo;
+}
+TallerLosaF& TallerComun() {
+  static TallerLosaF* taller = new TallerLosaF;  // never destroyed: CHOLMOD may be gone at exit
+  return *taller;
+}
+
+// Gives the result vectors of a finished analysis back to the workshop.
+void DevolverResultados(std::vector<ResultadosCasoLosaF>&& casos) {
+  std::unique_lock<std::mutex> cerrojo(CerrojoTaller(), std::try_to_lock);
+  if (!cerrojo.owns_lock()) return;
+  TallerLosaF& t = TallerComun();
+  t.casos = std::move(casos);
+}
+
 }  // namespace
 
 SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, bool shear, MetodoLosaF metodo,
@@ -597,12 +683,17 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   }
   const int nc = m.NumeroCasos();
   const int nSolucion = std::min(nc, 4);
+  TallerLosaF propio;
+  std::unique_lock<std::mutex> cerrojo(CerrojoTaller(), std::try_to_lock);
+  TallerLosaF& t = cerrojo.owns_lock() ? TallerComun() : propio;
   // The sparse solution numbers the equations in their elimination order.
-  const NumeracionLosaF n = Numerar(m, metodo == MetodoLosaF::Dispersa ? OrdenJuntas(m) : std::vector<int>{});
+  if (metodo == MetodoLosaF::Dispersa) t.Preparar(m);
+  const NumeracionLosaF n = Numerar(m, metodo == MetodoLosaF::Dispersa ? t.orden : std::vector<int>{});
   const auto nj = static_cast<size_t>(m.NJuntas), nm = static_cast<size_t>(m.NMiembros);
   const int neq = n.porJunta * static_cast<int>(nj);
   s.Ecuaciones = neq;
-  std::vector<GeometriaMiembroLosaF> geo(nm + 1);
+  std::vector<GeometriaMiembroLosaF>& geo = t.geo;
+  geo.resize(nm + 1);
   for (size_t k = 1; k <= nm; ++k) geo[k] = GeometriaMiembro(m, static_cast<int32_t>(k), fc);
   for (size_t k = 1; k <= nm; ++k) {
     const auto& p = geo[k].p;
@@ -614,7 +705,8 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   if (progreso && nc >= 1) progreso(100.0 / nc, TextoCaso(m, 1));
 
   // Loads: two records on one joint add up (a positive P acts downward).
-  Eigen::MatrixXd b = Eigen::MatrixXd::Zero(neq, std::max(nSolucion, 1));
+  Eigen::MatrixXd& b = t.b;
+  b.setZero(neq, std::max(nSolucion, 1));
   for (int caso = 1; caso <= nSolucion; ++caso)
     for (int32_t c = 1; c <= m.NColumnas; ++c) {
       const auto& col = m.Columnas[static_cast<size_t>(c)];
@@ -624,29 +716,42 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
       b(n.Ecuacion(col.NJunta, 5), caso - 1) += q.MY;
     }
   for (int r : n.restringidas) b.row(r).setZero();
-  Eigen::MatrixXd x(neq, b.cols());
+  Eigen::MatrixXd& x = t.x;
+  x.resize(neq, b.cols());
 
   auto pivoteNulo = [&](int e) {
     return QStringLiteral("La Junta %1 no tiene Rigidez Suficiente (Pivote Nulo): Revise sus Miembros y Resortes...")
         .arg(n.Junta(e));
   };
   std::function<Eigen::VectorXd(const Eigen::VectorXd&)> multiplicar;
-  MatrizDispersaLosaF K;
-  CholmodLosaF cholmod;
+  MatrizDispersaLosaF& K = t.K;
+  CholmodLosaF* factor = nullptr;
   std::unique_ptr<linalg::SistemaEcuaciones> denso;
   if (metodo == MetodoLosaF::Dispersa) {
-    EnsamblarDispersa(m, n, geo, shear, balasto, Patron(m, n), K);
+    if (t.patron.vecinoInicio.empty()) t.patron = Patron(m, n);
+    EnsamblarDispersa(m, n, geo, shear, balasto, t.patron, K);
     medir(&TiemposLosaF::Ensamblaje);
     FactorizacionEnUnHilo();
-    cholmod.AnalizarOrdenada(K);
+    CholmodLosaF& cholmod = t.Cholmod();
+    factor = &cholmod;
+    // The pattern of K follows the members' ends and the unknowns per joint.
+    if (t.porJuntaAnalizada != n.porJunta) {
+      cholmod.AnalizarOrdenada(K);
+      t.porJuntaAnalizada = cholmod.info() == Eigen::Success ? n.porJunta : 0;
+    }
     if (cholmod.info() == Eigen::Success) cholmod.factorize(K);
     medir(&TiemposLosaF::Factorizacion);
     if (cholmod.info() != Eigen::Success) {
       const int e = cholmod.ColumnaNula();
       s.Mensaje = e >= 0 ? pivoteNulo(e) : QStringLiteral("No se pudo Factorizar la Matriz de Rigidez del Grid...");
+      t.OlvidarFactor();
       return s;
     }
-    x = cholmod.solve(b);
+    if (!cholmod.Resolver(b, x)) {
+      s.Mensaje = QStringLiteral("No se pudo Factorizar la Matriz de Rigidez del Grid...");
+      t.OlvidarFactor();
+      return s;
+    }
     medir(&TiemposLosaF::Solucion);
     multiplicar = [&](const Eigen::VectorXd& y) -> Eigen::VectorXd { return K.selfadjointView<Eigen::Lower>() * y; };
   } else {
@@ -689,7 +794,7 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
     const double nb = b.col(c).norm();
     Eigen::VectorXd r = b.col(c) - multiplicar(x.col(c));
     if (nb > 0 && r.norm() > 1e-10 * nb) {
-      Eigen::VectorXd dx = metodo == MetodoLosaF::Dispersa ? Eigen::VectorXd(cholmod.solve(r)) : r;
+      Eigen::VectorXd dx = metodo == MetodoLosaF::Dispersa ? Eigen::VectorXd(factor->solve(r)) : r;
       if (metodo == MetodoLosaF::Densa) denso->Sustituir(dx);
       x.col(c) += dx;
       r = b.col(c) - multiplicar(x.col(c));
@@ -705,19 +810,27 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
   }
 
   medir(&TiemposLosaF::Solucion);
-  // Per case: displacements in the six places, member end forces, reactions.
-  std::vector<double> d6(6 * (nj + 1));
-  std::vector<double> r6(6 * (nj + 1));
+  // Per case: displacements in the six places, member end forces, reactions. Every value is
+  // written once, into the memory an earlier analysis left (the place of joint or member 0 holds
+  // zeros).
+  std::vector<double>& d6 = t.d6;
+  std::vector<double>& r6 = t.r6;
+  d6.resize(6 * (nj + 1));
+  r6.resize(6 * (nj + 1));
+  const auto empezar = [](std::vector<Vector6LosaF>& lista, size_t largo) {
+    lista.clear();
+    lista.reserve(largo);
+    lista.push_back(Vector6LosaF{});
+  };
   for (int caso = 1; caso <= nc; ++caso) {
     if (progreso && caso > 1) progreso(100.0 * caso / nc, TextoCaso(m, caso));
     if (caso > 4) continue;
-    ResultadosCasoLosaF res;
-    std::fill(d6.begin(), d6.end(), 0.0);
+    ResultadosCasoLosaF res = t.Reciclado();
     std::fill(r6.begin(), r6.end(), 0.0);
     for (size_t j = 1; j <= nj; ++j)
       for (int g = 0; g < 6; ++g) {
         const int e = n.Ecuacion(static_cast<int32_t>(j), g);
-        if (e >= 0) d6[6 * j + static_cast<size_t>(g)] = x(e, caso - 1);
+        d6[6 * j + static_cast<size_t>(g)] = e >= 0 ? x(e, caso - 1) : 0.0;
       }
     for (int32_t c = 1; c <= m.NColumnas; ++c) {
       const auto& col = m.Columnas[static_cast<size_t>(c)];
@@ -727,18 +840,18 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
       r6[6 * j + 3] += q.MX;
       r6[6 * j + 5] += q.MY;
     }
-    res.Desplazamientos.assign(nj + 1, Vector6LosaF{});
+    empezar(res.Desplazamientos, nj + 1);
     for (size_t j = 1; j <= nj; ++j) {
       const double* dj = &d6[6 * j];
-      res.Desplazamientos[j] = {dj[0], dj[1], dj[2], dj[3], dj[5], dj[4]};
+      res.Desplazamientos.push_back({dj[0], dj[1], dj[2], dj[3], dj[5], dj[4]});
     }
-    res.FuerzasI.assign(nm + 1, Vector6LosaF{});
-    res.FuerzasJ.assign(nm + 1, Vector6LosaF{});
+    empezar(res.FuerzasI, nm + 1);
+    empezar(res.FuerzasJ, nm + 1);
     for (size_t k = 1; k <= nm; ++k) {
       const auto i = static_cast<size_t>(m.I9[k]), j = static_cast<size_t>(m.J9[k]);
       const auto f = FuerzasExtremoLosaF(geo[k].p, geo[k].r, shear, &d6[6 * i], &d6[6 * j]);
-      res.FuerzasI[k] = {f[0], f[1], f[2], f[3], f[5], f[4]};
-      res.FuerzasJ[k] = {f[6], f[7], f[8], f[9], f[11], f[10]};
+      res.FuerzasI.push_back({f[0], f[1], f[2], f[3], f[5], f[4]});
+      res.FuerzasJ.push_back({f[6], f[7], f[8], f[9], f[11], f[10]});
       // The members' hold on the joints, in global axes, leaves the spring force.
       const Eigen::Matrix3d& R = geo[k].r;
       for (int bloque = 0; bloque < 4; ++bloque) {
@@ -751,9 +864,11 @@ SolucionLosaF ResolverLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, b
         r6[base + 2] -= global(2);
       }
     }
-    res.Reacciones.assign(nj + 1, Vector6LosaF{});
-    for (size_t j = 1; j <= nj; ++j)
-      for (int g = 0; g < 6; ++g) res.Reacciones[j][static_cast<size_t>(g)] = r6[6 * j + static_cast<size_t>(g)];
+    empezar(res.Reacciones, nj + 1);
+    for (size_t j = 1; j <= nj; ++j) {
+      const double* rj = &r6[6 * j];
+      res.Reacciones.push_back({rj[0], rj[1], rj[2], rj[3], rj[4], rj[5]});
+    }
     s.Casos.push_back(std::move(res));
   }
   medir(&TiemposLosaF::Fuerzas);
@@ -795,11 +910,12 @@ bool AnalizarLosaF(const QString& proyecto, const ModeloLosaFT& m, const DatosGe
   const QString archivo = ArchivoSalidaLosaF(proyecto, m.Nombre);
   // Results of an earlier model must not survive a failed run as if they were current.
   BorrarSalidaLosaF(proyecto, m.Nombre);
-  const SolucionLosaF s = ResolverLosaF(m, g.Balasto, fc, shear, metodo, progreso);
+  SolucionLosaF s = ResolverLosaF(m, g.Balasto, fc, shear, metodo, progreso);
   if (!s.Correcta) return fallar(s.Mensaje, QStringLiteral("Análisis del Grid..."));
   QString error;
-  if (!EscribirSalidaLosaF(archivo, proyecto, m, HuellaLosaF(m, g.Balasto, fc, shear), s.Casos, &error))
-    return fallar(error, QStringLiteral("Error: Archivo de Resultados..."));
+  const bool escrito = EscribirSalidaLosaF(archivo, proyecto, m, HuellaLosaF(m, g.Balasto, fc, shear), s.Casos, &error);
+  DevolverResultados(std::move(s.Casos));
+  if (!escrito) return fallar(error, QStringLiteral("Error: Archivo de Resultados..."));
   if (mensaje) *mensaje = MensajeAnalisisExitoso;
   if (titulo) *titulo = QStringLiteral("Análisis del Grid...");
   return true;

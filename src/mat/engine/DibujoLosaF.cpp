@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/engine/Estado.h"
@@ -34,6 +35,106 @@ constexpr double kLargoTriada = 40;
 constexpr double kAtrasMaximoBurbuja = 300;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
+
+TrabajoBurbujasLosaF& TrabajoBurbujas() {
+  thread_local TrabajoBurbujasLosaF trabajo;
+  return trabajo;
+}
+
+// The members' segments filed by the cells of the picture they reach, so that an axis bubble's
+// place is tested against the members near it: a bubble steps back up to a few hundred times past
+// tens of thousands of members. Cells past the members' extent take what lies beyond it.
+class MiembrosEnCeldas {
+ public:
+  explicit MiembrosEnCeldas(std::vector<ObstaculoEtiqueta> miembros) : miembros_(std::move(miembros)) {
+    if (miembros_.empty()) return;
+    // Each member's reach in whole pixels: CruzaCaja grows the box by half the pen and a pixel,
+    // and a pixel more keeps off rounding.
+    struct Alcance {
+      int64_t x0, y0, x1, y1;
+    };
+    std::vector<Alcance> alcances;
+    alcances.reserve(miembros_.size());
+    Alcance todo{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const ObstaculoEtiqueta& o : miembros_) {
+      const double m = std::ceil(std::max(o.ancho, 1.0) / 2.0) + 2;
+      const QLineF& l = o.linea;
+      const Alcance r{static_cast<int64_t>(std::floor(std::min(l.x1(), l.x2()) - m)),
+                      static_cast<int64_t>(std::floor(std::min(l.y1(), l.y2()) - m)),
+                      static_cast<int64_t>(std::ceil(std::max(l.x1(), l.x2()) + m)),
+                      static_cast<int64_t>(std::ceil(std::max(l.y1(), l.y2()) + m))};
+      alcances.push_back(r);
+      todo = {std::min(todo.x0, r.x0), std::min(todo.y0, r.y0), std::max(todo.x1, r.x1), std::max(todo.y1, r.y1)};
+    }
+    x0_ = todo.x0;
+    y0_ = todo.y0;
+    lado_ = std::max<int64_t>({32, (todo.x1 - todo.x0) / 256 + 1, (todo.y1 - todo.y0) / 256 + 1});
+    columnas_ = static_cast<int>((todo.x1 - todo.x0) / lado_ + 1);
+    filas_ = static_cast<int>((todo.y1 - todo.y0) / lado_ + 1);
+    // Two passes: the count of each cell, then its members in their order.
+    inicio_.assign(static_cast<size_t>(columnas_) * filas_ + 1, 0);
+    std::vector<int> lleno;
+    for (int pasada = 0; pasada < 2; ++pasada) {
+      for (size_t k = 0; k < alcances.size(); ++k) {
+        const Alcance& r = alcances[k];
+        const int c0 = Columna(r.x0), c1 = Columna(r.x1), f0 = Fila(r.y0), f1 = Fila(r.y1);
+        for (int f = f0; f <= f1; ++f)
+          for (int c = c0; c <= c1; ++c) {
+            const size_t celda = static_cast<size_t>(f) * columnas_ + c;
+            if (pasada == 0) ++inicio_[celda + 1];
+            else indices_[static_cast<size_t>(lleno[celda]++)] = static_cast<uint32_t>(k);
+          }
+      }
+      if (pasada == 0) {
+        for (size_t c = 1; c < inicio_.size(); ++c) inicio_[c] += inicio_[c - 1];
+        indices_.resize(static_cast<size_t>(inicio_.back()));
+        lleno.assign(inicio_.begin(), inicio_.end() - 1);
+      }
+    }
+    visto_.assign(miembros_.size(), 0);
+  }
+
+  // Whether a member crosses the box (CruzaCaja); `pruebas` counts the members tested.
+  bool Cruza(const QRect& caja, int64_t& pruebas) {
+    if (miembros_.empty()) return false;
+    if (++consulta_ == 0) {
+      std::fill(visto_.begin(), visto_.end(), 0);
+      consulta_ = 1;
+    }
+    // The box's pixels reach to right + 1 and bottom + 1.
+    const int c0 = Columna(caja.left()), c1 = Columna(int64_t{caja.right()} + 1);
+    const int f0 = Fila(caja.top()), f1 = Fila(int64_t{caja.bottom()} + 1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c) {
+        const size_t celda = static_cast<size_t>(f) * columnas_ + c;
+        for (int i = inicio_[celda]; i < inicio_[celda + 1]; ++i) {
+          const uint32_t k = indices_[static_cast<size_t>(i)];
+          if (visto_[k] == consulta_) continue;
+          visto_[k] = consulta_;
+          ++pruebas;
+          if (CruzaCaja(miembros_[k], caja)) return true;
+        }
+      }
+    return false;
+  }
+
+ private:
+  static int Celda(int64_t v, int64_t origen, int64_t lado, int n) {
+    const int64_t d = v - origen;
+    const int64_t q = d >= 0 ? d / lado : -((-d + lado - 1) / lado);
+    return static_cast<int>(std::clamp<int64_t>(q, 0, n - 1));
+  }
+  int Columna(int64_t x) const { return Celda(x, x0_, lado_, columnas_); }
+  int Fila(int64_t y) const { return Celda(y, y0_, lado_, filas_); }
+
+  std::vector<ObstaculoEtiqueta> miembros_;
+  int64_t x0_ = 0, y0_ = 0, lado_ = 32;
+  int columnas_ = 0, filas_ = 0;
+  std::vector<int> inicio_;
+  std::vector<uint32_t> indices_;
+  std::vector<uint32_t> visto_;
+  uint32_t consulta_ = 0;
+};
 
 // The painter in drawing pixels, for strokes drawn in batches.
 QPainter& PintorDibujo(Superficie& s) {
@@ -291,14 +392,17 @@ class PinturaLosaF {
     const auto burbuja = [r](QPoint c) { return QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1); };
     // The members keep only the bubbles off them: a member's own labels stand on it.
     std::vector<ObstaculoEtiqueta> miembros;
+    miembros.reserve(static_cast<size_t>(std::max(m_.NMiembros, 0)));
     for (int32_t k = 1; k <= m_.NMiembros; ++k) {
       const auto c = static_cast<size_t>(k);
       miembros.push_back({QLineF(P(m_.I9[c]), P(m_.J9[c])), static_cast<double>(Px(7 * S_))});
     }
+    MiembrosEnCeldas cerca(std::move(miembros));
+    TrabajoBurbujasLosaF& trabajo = TrabajoBurbujas();
     const auto libre = [&](QPoint c) {
       const QRect caja = burbuja(c);
-      return CajaLibre(s_, caja) &&
-             std::none_of(miembros.begin(), miembros.end(), [&](const ObstaculoEtiqueta& o) { return CruzaCaja(o, caja); });
+      ++trabajo.lugares;
+      return CajaLibre(s_, caja) && !cerca.Cruza(caja, trabajo.pruebasMiembros);
     };
     for (int pasada = 0; pasada < 2; ++pasada) {
       const bool enX = pasada == 0;
@@ -319,6 +423,7 @@ class PinturaLosaF {
           despejada = libre(c);
         }
         if (!despejada) c = lugar;
+        ++trabajo.burbujas;
         s_.FijarFillColor(RGB(255, 236, 185));
         s_.FijarFillStyle(Superficie::RellenoSolido);
         QPainter& p = PintorDibujo(s_);
@@ -650,7 +755,10 @@ class PinturaLosaF {
 
 }  // namespace
 
+const TrabajoBurbujasLosaF& UltimoTrabajoBurbujas() { return TrabajoBurbujas(); }
+
 void DibujarLosa(Superficie& s, ModeloLosaFT& m, EstadoGraficoLosaFT& e, const QString& titulo) {
+  TrabajoBurbujas() = {};
   s.Cls();
   if (s.Vacia()) return;
   if (ModoExportacion == 0) DibujarCuadricula(s, 80);

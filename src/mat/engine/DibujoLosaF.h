@@ -26,6 +26,14 @@ inline constexpr uint32_t ColorJuntaSeleccionadaLosaF = RGB(3, 180, 122);
 // The whole picture. `titulo` is the list row's title; the caption adds "  (Nombre)".
 void DibujarLosa(Superficie& superficie, ModeloLosaFT& modelo, EstadoGraficoLosaFT& estado, const QString& titulo);
 
+// The work of the axis bubbles' search in the last picture drawn on this thread: the bubbles, the
+// places tried for them and the member crossings tested at those places. Each place is tested
+// against the members near it, so the tests per place stay a handful however large the mat.
+struct TrabajoBurbujasLosaF {
+  int64_t burbujas = 0, lugares = 0, pruebasMiembros = 0;
+};
+const TrabajoBurbujasLosaF& UltimoTrabajoBurbujas();
+
 // The hover mark: a red disc on JuntaResaltada over the current picture (0: nothing).
 void ResaltarJunta(Superficie& superficie, const ModeloLosaFT& modelo, const EstadoGraficoLosaFT& estado);
 

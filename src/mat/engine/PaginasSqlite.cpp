@@ -202,7 +202,11 @@ bool PaginasSqlite::LlenarTabla(uint32_t raiz, int enteros, int reales, const st
 
   // The page that holds byte 2³⁰ is SQLite's lock page: it stays unused.
   const uint32_t bloqueo = static_cast<uint32_t>(0x40000000u / tamano_) + 1;
-  std::vector<unsigned char> nuevas;  // the appended pages, from page paginas_ + 1 on
+  // The appended pages, from page paginas_ + 1 on, in a buffer kept between tables and files: a
+  // results file of 40,000 joints appends tens of megabytes, and memory mapped afresh for each
+  // table costs a page fault and a zeroing per 4 KB before it is written.
+  thread_local std::vector<unsigned char> nuevas;
+  nuevas.clear();
   nuevas.reserve((filas * (cabecera + 8 * static_cast<size_t>(columnas) + 14) / (util_ - 8) + 4) * tamano_ * 102 / 100);
   uint32_t siguiente = paginas_ + 1;
   auto reservar = [&]() {

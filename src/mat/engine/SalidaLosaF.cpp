@@ -212,7 +212,8 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
   const size_t familias = std::min<size_t>(casos.size(), 4);
   bool ok = false;
   QString motivo;
-  std::vector<double> filas;
+  // One table's rows at a time, in memory kept from the last file written.
+  thread_local std::vector<double> filas;
   std::map<QByteArray, uint32_t> raices;
   {
     BaseSqlite b;
