@@ -910,8 +910,9 @@ TEST(Aspecto, DialogosDeElementoNuevo) {
         const auto* b = d->findChild<VyrButton*>(QLatin1String(boton));
         ASSERT_NE(b, nullptr) << c.nombre << " " << boton;
         EXPECT_EQ(marco->isAncestorOf(b), c.botonesEnMarco) << c.nombre << " " << boton;
-        if (c.botonesEnMarco && marco->isAncestorOf(b))
+        if (c.botonesEnMarco && marco->isAncestorOf(b)) {
           EXPECT_TRUE(marco->rect().contains(QRect(b->mapTo(marco, QPoint(0, 0)), b->size()))) << c.nombre << " " << boton;
+        }
       }
     });
     EXPECT_TRUE(abierta) << c.nombre;
