@@ -667,7 +667,7 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
     EXPECT_EQ(x.Hojas(), QStringList{"FRANJA RÍGIDA"});
     EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA RÍGIDA DE FUNDACIÓN");
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "I7", "N7"});
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] :
          {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 36.5}, std::pair{13, 36.5}})
@@ -1784,7 +1784,7 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES");
   EXPECT_DOUBLE_EQ(x.Celda(1, "B2").estilo.fuente.tamano, 13);
   // Two rows of two views; column H, the wide end of the left ones, 46 characters.
-  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "D31", "I31"}));
+  prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "I7", "D31", "I31"});
   const QMap<int, double> anchos = x.AnchosColumna(1);
   for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 46.0}})
     EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
