@@ -391,15 +391,22 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   }
 }
 
-// Views kept at their cells (the strip, beam and wall workbooks) keep their drawing scale: one
-// that would cover a view placed before it in its rows moves right to the first column clear of
-// it; one in other rows, or clear already, stays at its cell.
-TEST(LibroResultados, ViewsAtTheirCellsKeepTheirScaleAndMoveClearOfTheOnesBefore) {
-  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
-  QImage vista(2000, 1200, QImage::Format_RGB32);  // a 500 x 300 view drawn at 4x
+// A white view with its corners marked, so that trimming its blank margins keeps it whole.
+QImage VistaConEsquinas(int ancho, int alto) {
+  QImage vista(ancho, alto, QImage::Format_RGB32);
   vista.fill(Qt::white);
   vista.setPixel(0, 0, qRgb(0, 0, 0));
-  vista.setPixel(1999, 1199, qRgb(0, 0, 0));
+  vista.setPixel(ancho - 1, alto - 1, qRgb(0, 0, 0));
+  return vista;
+}
+
+// Views kept at their cells (the strip, beam and wall workbooks) keep their drawing scale: where
+// a view of the columns to the left reaches into a view's column, the views of that column move
+// right to the first column clear of it; a view clear already, or under another in its own
+// column, stays at its cell.
+TEST(LibroResultados, ViewsAtTheirCellsKeepTheirScaleAndMoveClearOfTheOnesBefore) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QImage vista = VistaConEsquinas(2000, 1200);  // a 500 x 300 view drawn at 4x
   struct Caso {
     std::vector<QPoint> celdas;  // (row, column) of each view
     QStringList anclas;
@@ -448,10 +455,7 @@ TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
 // points down; the title rows take 97, then each row 20 (a 300-pixel picture spans 231 points).
 TEST(LibroResultados, APictureThatWouldCrossAPageFootStartsTheNextPage) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
-  QImage vista(1600, 1200, QImage::Format_RGB32);  // a 400 x 300 view drawn at 4x
-  vista.fill(Qt::white);
-  vista.setPixel(0, 0, qRgb(0, 0, 0));
-  vista.setPixel(1599, 1199, qRgb(0, 0, 0));
+  const QImage vista = VistaConEsquinas(1600, 1200);  // a 400 x 300 view drawn at 4x
   struct Caso {
     std::vector<int> filas;
     bool enSuCelda;
