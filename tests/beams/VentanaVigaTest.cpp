@@ -275,7 +275,7 @@ TEST_F(VentanaViga, ExportacionesPorSusDialogos) {
     EXPECT_EQ(x.Hojas(), QStringList{"VIGA DE FUNDACIÓN"});
     EXPECT_EQ(x.Celda(1, "B4").valor, "VIGA DE FUNDACIÓN");
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "I7", "N7"});
     const QList<prueba::ImagenLeida> imagenes = x.Imagenes(1);
     ASSERT_EQ(imagenes.size(), 3);
     for (int k = 1; k < 3; ++k)

@@ -204,13 +204,42 @@ inline void EliminarFila(Guion& g, VentanaDiseno& w, int fila) {
   Pulsar(w.QzButton6);
 }
 
+// The pictures of a workbook whose window keeps them at their cells (`celdas`, "D7", as its form
+// gives them, in order): each in its cell's row, at its cell's column or right of it, the pictures
+// of one form column in one sheet column, each shown at its drawing scale and ending before the
+// next picture column begins.
+inline void RevisarImagenesEnSusCeldas(const LectorXlsx& x, int hoja, const QStringList& celdas) {
+  const QStringList anclas = x.AnclasImagenes(hoja);
+  const QList<ImagenLeida> imagenes = x.Imagenes(hoja);
+  ASSERT_EQ(anclas.size(), celdas.size()) << anclas.join(' ').toStdString();
+  const auto columna = [](const QString& celda) { return celda.at(0).unicode() - 'A'; };  // 0-based, A to Z
+  const auto fila = [](const QString& celda) { return celda.mid(1).toInt(); };
+  QMap<int, int> colocada;  // form column -> sheet column
+  for (int k = 0; k < celdas.size(); ++k) {
+    const std::string que = (celdas[k] + QStringLiteral(" at ") + anclas[k]).toStdString();
+    EXPECT_EQ(fila(anclas[k]), fila(celdas[k])) << que;
+    EXPECT_GE(columna(anclas[k]), columna(celdas[k])) << que;
+    EXPECT_EQ(colocada.value(columna(celdas[k]), columna(anclas[k])), columna(anclas[k])) << que;
+    colocada[columna(celdas[k])] = columna(anclas[k]);
+    const QImage guardada = QImage::fromData(x.Parte(QStringLiteral("xl/media/image%1.png").arg(k + 1)));
+    ASSERT_FALSE(guardada.isNull()) << que;
+    EXPECT_NEAR(imagenes[k].anchoEmu / 9525.0, guardada.width() / double(ResolucionGraficosReporte), 1.0) << que;
+  }
+  for (int k = 0; k < celdas.size(); ++k)
+    for (const int siguiente : colocada) {
+      if (siguiente > imagenes[k].columna1) {
+        EXPECT_LT(imagenes[k].columna2, siguiente) << celdas[k].toStdString();
+      }
+    }
+}
+
 // What a window's one-sheet workbook of its result sheet and three views holds of its own.
 struct LibroTresVistas {
   QString hoja;           // the sheet's name
   QString titulo;         // cell B4
   double anchoDatos;      // column B, characters
   double alturaPorDefecto;
-  QStringList anclas;     // the pictures' top left cells
+  QStringList anclas;     // the pictures' top left cells as the form gives them
   std::map<int, double> anchosImagenes{};  // widened columns beside the pictures, characters
 };
 
@@ -229,7 +258,7 @@ inline void RevisarLibroTresVistas(Guion& g, VentanaDiseno& w, const QString& ar
   EXPECT_EQ(x.Hojas(), QStringList{esperado.hoja});
   EXPECT_EQ(x.Celda(1, "B4").valor, esperado.titulo);
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-  EXPECT_EQ(x.AnclasImagenes(1), esperado.anclas);
+  RevisarImagenesEnSusCeldas(x, 1, esperado.anclas);
   const QList<ImagenLeida> imagenes = x.Imagenes(1);
   ASSERT_EQ(imagenes.size(), 3);
   const QMap<int, double> anchos = x.AnchosColumna(1);

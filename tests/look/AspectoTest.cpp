@@ -878,3 +878,43 @@ TEST(Aspecto, ProyectoHostilNoSeReescribe) {
   }
   FijarProyecto(ejemplo);
 }
+
+// Every dialog that names a new element: its labels right-aligned against their boxes, and its
+// two buttons inside the frame where the kind holds everything in it (all but the footing's).
+TEST(Aspecto, DialogosDeElementoNuevo) {
+  AbrirProyectoEjemplo();
+  const struct {
+    const char* nombre;
+    bool botonesEnMarco;
+  } casos[] = {{"CombinadaNueva", true},  {"CabezalNueva", true},  {"LosaRNueva", true},
+               {"FranjaLosaNueva", true}, {"FranjaVigaNueva", true}, {"NuevoGrid", true},
+               {"MuroNuevo", true},       {"MuroNuevo Gravedad", true}, {"ZapataNueva", false}};
+  const QList<VentanaRevision> ventanas = VentanasRevision();
+  for (const auto& c : casos) {
+    const auto v = std::find_if(ventanas.begin(), ventanas.end(),
+                                [&](const VentanaRevision& r) { return r.nombre == QLatin1String(c.nombre); });
+    ASSERT_NE(v, ventanas.end()) << c.nombre;
+    const bool abierta = VisitarVentana(*v, [&](QWidget* d) {
+      MostrarEnPantalla(d);
+      const auto* marco = d->findChild<VyrFrame*>(QStringLiteral("QzFrame1"));
+      ASSERT_NE(marco, nullptr) << c.nombre;
+      for (const auto& [rotulo, caja] : {std::pair{"Label1", "Text1"}, std::pair{"Label2", "Text2"}}) {
+        const auto* l = marco->findChild<QLabel*>(QLatin1String(rotulo));
+        const auto* t = marco->findChild<VyrText*>(QLatin1String(caja));
+        ASSERT_TRUE(l && t) << c.nombre << " " << rotulo;
+        EXPECT_TRUE(l->alignment() & Qt::AlignRight) << c.nombre << " " << rotulo;
+        EXPECT_LE(l->geometry().right(), t->x()) << c.nombre << " " << rotulo;
+        EXPECT_GE(l->geometry().right(), t->x() - 12) << c.nombre << " " << rotulo << ": beside its box";
+      }
+      for (const char* boton : {"Button1", "Button2"}) {
+        const auto* b = d->findChild<VyrButton*>(QLatin1String(boton));
+        ASSERT_NE(b, nullptr) << c.nombre << " " << boton;
+        EXPECT_EQ(marco->isAncestorOf(b), c.botonesEnMarco) << c.nombre << " " << boton;
+        if (c.botonesEnMarco && marco->isAncestorOf(b)) {
+          EXPECT_TRUE(marco->rect().contains(QRect(b->mapTo(marco, QPoint(0, 0)), b->size()))) << c.nombre << " " << boton;
+        }
+      }
+    });
+    EXPECT_TRUE(abierta) << c.nombre;
+  }
+}

@@ -828,6 +828,42 @@ TEST_F(VentanaLosaF, OtraSeleccionSueltaLosMiembrosPorSeccion) {
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
 }
 
+// A marking tool, pressed or released, releases the zoom or pan tool that is on: the mouse goes
+// back to plain picking, never left zooming behind a released marking tool.
+TEST_F(VentanaLosaF, SoltarUnaSeleccionSueltaElZoom) {
+  auto w = Abrir();
+  for (const char* marcar : {"ID_SJuntas", "ID_SVigas", "ID_SVigasX", "ID_SVigasY"})
+    for (const char* zoom : {"ID_ZoomWindows", "ID_ZoomRealtime", "ID_PanRealtime"}) {
+      QAction* seleccion = w->Herramienta(QLatin1String(marcar));
+      QAction* herramienta = w->Herramienta(QLatin1String(zoom));
+      ASSERT_TRUE(seleccion && herramienta) << marcar << " " << zoom;
+      seleccion->trigger();
+      herramienta->trigger();
+      ASSERT_NE(EstadoGraficoLosaF.ModoZoom, ModoZoomLosaF::Ninguno) << marcar << " " << zoom;
+      seleccion->trigger();
+      EXPECT_FALSE(seleccion->isChecked()) << marcar << " " << zoom;
+      EXPECT_EQ(EstadoGraficoLosaF.ModoSeleccion, ModoSeleccionLosaF::Ninguno) << marcar << " " << zoom;
+      EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, ModoZoomLosaF::Ninguno) << marcar << " " << zoom;
+      EXPECT_FALSE(herramienta->isChecked()) << marcar << " " << zoom;
+      w->InicializarArrow();
+    }
+}
+
+// Releasing the members-by-section tool shows the whole grid, whatever view was chosen while it
+// was pressed (the principal members among them), and hides its panel.
+TEST_F(VentanaLosaF, SoltarMiembrosPorSeccionMuestraTodaLaLosa) {
+  auto w = Abrir();
+  QAction* seccion = w->Herramienta(QStringLiteral("ID_SDM"));
+  seccion->trigger();
+  ASSERT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Dimensiones);
+  w->Herramienta(QStringLiteral("ID_Principal"))->trigger();
+  ASSERT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Principal);
+  seccion->trigger();
+  EXPECT_FALSE(seccion->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
+  EXPECT_FALSE(w->QzPanel1->isVisible());
+}
+
 // Another mat starts without joint numbers, while the tool keeps its pressed look; the plain
 // state of the surface releases the label tools.
 TEST_F(VentanaLosaF, OtraLosaYLaPantallaInicialApaganEtiquetas) {

@@ -3,6 +3,8 @@
 // reports and exports, the capture of building reactions and the toolbar's opener.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -245,6 +247,24 @@ TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoEnSuAncho) {
     EXPECT_LE(caja->geometry().right(), marco->contentsRect().right()) << caja->objectName().toStdString();
   }
   EXPECT_EQ(n.Text1->x(), n.Text2->x());
+  // The frame, the labels and the boxes at their form's places (twips), the labels right-aligned
+  // ending where their places end.
+  const auto twips = [](int x, int y, int w, int h) {
+    return QRect(PixelesDeTwips(x), PixelesDeTwips(y), PixelesDeTwips(w), PixelesDeTwips(h));
+  };
+  EXPECT_EQ(marco->geometry(), twips(210, 30, 6255, 2865));
+  const auto* etiqueta2 = marco->findChild<QLabel*>(QStringLiteral("Label2"));
+  ASSERT_NE(etiqueta2, nullptr);
+  const std::tuple<const QLabel*, const QWidget*, QRect, QRect> filas[] = {
+      {etiqueta, n.Text1, twips(330, 720, 765, 315), twips(1170, 660, 2565, 375)},
+      {etiqueta2, n.Text2, twips(330, 1200, 765, 315), twips(1170, 1140, 4575, 375)}};
+  for (const auto& [rotulo, caja, lugarRotulo, lugarCaja] : filas) {
+    const std::string que = caja->objectName().toStdString();
+    EXPECT_EQ(caja->geometry(), lugarCaja) << que;
+    EXPECT_EQ(rotulo->geometry().right(), lugarRotulo.right()) << que;
+    EXPECT_EQ(rotulo->y(), lugarRotulo.y()) << que;
+    EXPECT_TRUE(rotulo->alignment() & Qt::AlignRight) << que;
+  }
   // Accept and cancel, the tick and the cross without caption, 795 x 675 twips, in the frame under
   // the title at 2340 and 3150 twips, 1770 down (lower only as far as the title box reaches).
   const QRect titulo(n.Text2->mapTo(marco, QPoint(0, 0)), n.Text2->size());

@@ -661,6 +661,20 @@ TEST_F(Dialogos, SpreadsheetOptionsKeepTheLastAcceptedChoices) {
   EXPECT_TRUE(TextoAvisoProcesos(3).endsWith(QStringLiteral("PELLAR)")));
 }
 
+// The save dialog of every window's workbook button: its title, folder and the described filter.
+TEST_F(Dialogos, WorkbookSaveDialogNamesItsFilter) {
+  archivo_ = salida_ + QStringLiteral("/Libro.xlsx");
+  prueba::Respondedor r;
+  r.alVerVentana = [](QWidget* d) {
+    if (d->objectName() == QLatin1String("OpcionImpreExcel2")) static_cast<OpcionImpreExcel2*>(d)->Exportar();
+  };
+  EXPECT_EQ(PedirArchivoExcel(nullptr), archivo_);
+  EXPECT_EQ(r.ventanasVistas, QStringList{QStringLiteral("OpcionImpreExcel2")});
+  EXPECT_EQ(titulos_, QStringList{QStringLiteral("Exportar Pantalla Actual a EXCEL")});
+  EXPECT_EQ(carpetas_, QStringList{CarpetaReportesExportados()});
+  EXPECT_EQ(filtros_, QStringList{QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;")});
+}
+
 TEST_F(Dialogos, WorkbookFrameSavesAndAsksOnlyAfterASave) {
   LibroExcel libro;
   PrepararLibroExportacion(libro, QStringLiteral("Muro"), 9);

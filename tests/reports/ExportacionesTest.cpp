@@ -391,6 +391,53 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   }
 }
 
+// A white view with its corners marked, so that trimming its blank margins keeps it whole.
+QImage VistaConEsquinas(int ancho, int alto) {
+  QImage vista(ancho, alto, QImage::Format_RGB32);
+  vista.fill(Qt::white);
+  vista.setPixel(0, 0, qRgb(0, 0, 0));
+  vista.setPixel(ancho - 1, alto - 1, qRgb(0, 0, 0));
+  return vista;
+}
+
+// Views kept at their cells (the strip, beam and wall workbooks) keep their drawing scale: where
+// a view of the columns to the left reaches into a view's column, the views of that column move
+// right to the first column clear of it; a view clear already, or under another in its own
+// column, stays at its cell.
+TEST(LibroResultados, ViewsAtTheirCellsKeepTheirScaleAndMoveClearOfTheOnesBefore) {
+  if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
+  const QImage vista = VistaConEsquinas(2000, 1200);  // a 500 x 300 view drawn at 4x
+  struct Caso {
+    std::vector<QPoint> celdas;  // (row, column) of each view
+    QStringList anclas;
+    const char* que;
+  };
+  // Columns A to C take 477 pixels and the others 64 each: a 500-pixel view at D ends at 977,
+  // past I, J and K, so the one anchored at I goes to L (989), 6 pixels or more clear of it.
+  const Caso casos[] = {
+      {{{7, 4}, {7, 9}}, {"D7", "L7"}, "the second view would cover the first: it moves right"},
+      {{{7, 4}, {7, 13}}, {"D7", "M7"}, "the second clear of the first: both at their cells"},
+      {{{7, 4}, {30, 4}}, {"D7", "D30"}, "under the first, in other rows: at its cell"},
+      {{{7, 4}, {7, 9}, {7, 14}}, {"D7", "L7", "T7"}, "each moves only as far as the one before it takes"},
+  };
+  for (const Caso& c : casos) {
+    DisenoLibroResultados d;
+    d.nombreHoja = QStringLiteral("TIPO ( F-1 )");
+    d.imagenesEnSuCelda = true;
+    for (const QPoint& celda : c.celdas) d.imagenes.push_back({celda.x(), celda.y(), QString(), vista, 0.25});
+    LibroExcel libro;
+    ConstruirLibroResultados(libro, d, QStringLiteral("Análisis"), {QStringLiteral("FRANJA: F-1"), QString()});
+    const QString archivo = prueba::CarpetaNueva(QStringLiteral("en-su-celda")) + QStringLiteral("/L.xlsx");
+    GuardarLibroExportacion(libro, archivo);
+    prueba::LectorXlsx x(archivo);
+    EXPECT_EQ(x.AnclasImagenes(1), c.anclas) << c.que;
+    for (const prueba::ImagenLeida& i : x.Imagenes(1)) {
+      EXPECT_NEAR(i.anchoEmu, 500 * 9525, 7000) << c.que << ": at its drawing scale";
+      EXPECT_NEAR(i.altoEmu, 300 * 9525, 7000) << c.que;
+    }
+  }
+}
+
 // An export to a folder it may not write in says so in Spanish, naming the folder.
 TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
   const ReporteArmado r = AbrirReporteIndice(0);
@@ -408,10 +455,7 @@ TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
 // points down; the title rows take 97, then each row 20 (a 300-pixel picture spans 231 points).
 TEST(LibroResultados, APictureThatWouldCrossAPageFootStartsTheNextPage) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
-  QImage vista(1600, 1200, QImage::Format_RGB32);  // a 400 x 300 view drawn at 4x
-  vista.fill(Qt::white);
-  vista.setPixel(0, 0, qRgb(0, 0, 0));
-  vista.setPixel(1599, 1199, qRgb(0, 0, 0));
+  const QImage vista = VistaConEsquinas(1600, 1200);  // a 400 x 300 view drawn at 4x
   struct Caso {
     std::vector<int> filas;
     bool enSuCelda;

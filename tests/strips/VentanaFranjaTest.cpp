@@ -667,7 +667,7 @@ TEST_F(VentanaFranja, LibroDeLaFranja) {
     EXPECT_EQ(x.Hojas(), QStringList{"FRANJA RÍGIDA"});
     EXPECT_EQ(x.Celda(1, "B4").valor, "FRANJA RÍGIDA DE FUNDACIÓN");
     EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES Y RESULTADOS");
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "N7"}));
+    prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "I7", "N7"});
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] :
          {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 36.5}, std::pair{13, 36.5}})
@@ -1691,7 +1691,8 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
       EXPECT_GE(fila->width(), fila->minimumSizeHint().width()) << nombre;
     }
     const int fondoGrid = f->Spread3->mapTo(marco, QPoint(0, f->Spread3->height())).y();
-    EXPECT_LE(marco->height() - fondoGrid, 16) << "no empty band under the columns grid";
+    EXPECT_LE(f->QzButton2->mapTo(f, QPoint(0, 0)).y() - marco->mapTo(f, QPoint(0, fondoGrid)).y(), 16)
+        << "no empty band between the columns grid and the buttons";
     EXPECT_GT(f->Spread1->height(), 150);
     // The load factor's frame holds the factor alone.
     const auto* mayoracion = f->findChild<VyrFrame*>(QStringLiteral("QzFrame6"));
@@ -1783,7 +1784,7 @@ TEST_F(VentanaFranja, FranjaElasticaSobreResortes) {
   EXPECT_EQ(x.Celda(1, "B6").valor, "DATOS GENERALES");
   EXPECT_DOUBLE_EQ(x.Celda(1, "B2").estilo.fuente.tamano, 13);
   // Two rows of two views; column H, the wide end of the left ones, 46 characters.
-  EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "I7", "D31", "I31"}));
+  prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "I7", "D31", "I31"});
   const QMap<int, double> anchos = x.AnchosColumna(1);
   for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{8, 46.0}})
     EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
@@ -2040,4 +2041,45 @@ TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
     EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
   }
   w.close();
+}
+
+// Every strip data dialog, and the two subgrade-modulus helpers, hold their buttons inside their
+// outer frame, at its foot under everything else it holds.
+TEST_F(VentanaFranja, BotonesDentroDelMarcoDeCadaDialogo) {
+  struct Caso {
+    const char* nombre;
+    std::function<std::unique_ptr<QDialog>()> abrir;
+    const char* marco;
+    std::vector<const char*> botones;
+  };
+  const std::vector<Caso> casos = {
+      {"franja rígida", [] { return std::make_unique<FranjaDatos>(0); }, "QzFrame1", {"QzButton2", "QzButton1"}},
+      {"franja de losa rígida", [] { return std::make_unique<FranjaDatos>(1); }, "QzFrame1", {"QzButton2", "QzButton1"}},
+      {"franja elástica", [] { return std::make_unique<FranjaDatos>(TipoFranjaElastica); }, "QzFrame1",
+       {"QzButton2", "QzButton1"}},
+      {"balasto", [] { return std::make_unique<Balasto>(); }, "QzFrame1", {"QzButton2", "QzButton1"}},
+      {"Winkler", [] { return std::make_unique<FranjaEWinkler>(); }, "VyrFrame1", {"Button1", "Button2"}},
+  };
+  for (const Caso& c : casos) {
+    DatosFranja = {};
+    auto d = c.abrir();
+    d->show();
+    QApplication::processEvents();
+    const auto* marco = d->findChild<VyrFrame*>(QLatin1String(c.marco));
+    ASSERT_NE(marco, nullptr) << c.nombre;
+    int fondoContenido = 0;
+    for (const QWidget* hijo : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!hijo->isHidden() && !qobject_cast<const VyrButton*>(hijo))
+        fondoContenido = std::max(fondoContenido, hijo->geometry().bottom());
+    for (const char* nombre : c.botones) {
+      const auto* b = d->findChild<VyrButton*>(QLatin1String(nombre));
+      ASSERT_NE(b, nullptr) << c.nombre << " " << nombre;
+      EXPECT_TRUE(marco->isAncestorOf(b)) << c.nombre << " " << nombre;
+      if (!marco->isAncestorOf(b)) continue;
+      const QRect lugar(b->mapTo(marco, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(marco->rect().contains(lugar)) << c.nombre << " " << nombre;
+      EXPECT_GT(lugar.top(), fondoContenido) << c.nombre << " " << nombre << ": under what the frame holds";
+    }
+    d->close();
+  }
 }

@@ -455,7 +455,7 @@ TEST_F(VentanaMuros, ReportesYExportaciones) {
     EXPECT_EQ(x.Celda(1, "B7").valor, "MURO: M-2");
     // Geometry, pressure and seismic pressure in the first row; envelopes and reinforcement under
     // the first two.
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "J7", "N7", "D32", "J32"}));
+    prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "J7", "N7", "D32", "J32"});
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] : {std::pair{2, 50.0}, std::pair{9, 22.0}, std::pair{13, 44.0}})
       EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
@@ -879,7 +879,7 @@ TEST_F(VentanaMuros, MuroDeGravedadReportesYGenerales) {
     EXPECT_EQ(x.Hojas(), QStringList{"MUROS DE GRAVEDAD"});
     EXPECT_EQ(x.Celda(1, "B7").valor, "G-2");
     // Geometry and pressure side by side, the seismic pressure under the geometry.
-    EXPECT_EQ(x.AnclasImagenes(1), (QStringList{"D7", "K7", "D28"}));
+    prueba::RevisarImagenesEnSusCeldas(x, 1, {"D7", "K7", "D28"});
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] :
          {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{10, 20.0}})

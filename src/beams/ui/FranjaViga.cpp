@@ -176,7 +176,8 @@ FranjaVigaNueva::FranjaVigaNueva(QWidget* padre)
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .cajasAnchas = true,
                             .tituloAvisos = QStringLiteral("Nueva Fundación Corrida..."),
-                            .existeAntesQueTitulo = true},
+                            .existeAntesQueTitulo = true,
+                            .botonesEnMarco = true},
                            padre) {
   sinTitulo_ = QStringLiteral("¡Debe entrar el nombre del Título de la Viga!");
   tituloSinTitulo_ = QStringLiteral("Viga de Fundación...");

@@ -17,7 +17,8 @@ CombinadaNueva::CombinadaNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .cajasAnchas = true,
-                            .tituloAvisos = QStringLiteral("Crear Fundación Combinada...")},
+                            .tituloAvisos = QStringLiteral("Crear Fundación Combinada..."),
+                            .botonesEnMarco = true},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear la fundación en el proyecto!");
 }

@@ -92,12 +92,18 @@ VyrText* TextoDialogo(QWidget* padre, const QString& nombre, int largoMaximo) {
   return t;
 }
 
-QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo) {
-  auto* g = new QGridLayout(marco);
+QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo,
+                               Qt::Alignment alineacion) {
+  auto* g = new QGridLayout;
+  if (auto* caja = qobject_cast<QBoxLayout*>(marco->layout()))
+    caja->addLayout(g);
+  else
+    marco->setLayout(g);
   auto* l1 = new QLabel(etiquetaNombre, marco);
   l1->setObjectName(QStringLiteral("Label1"));
   auto* l2 = new QLabel(QStringLiteral("Título:"), marco);
   l2->setObjectName(QStringLiteral("Label2"));
+  for (QLabel* l : {l1, l2}) l->setAlignment(alineacion);
   g->addWidget(l1, 0, 0);
   g->addWidget(nombre, 0, 1);
   g->addWidget(l2, 1, 0);

@@ -65,8 +65,10 @@ VyrOption* OpcionDialogo(QWidget* padre, const QString& nombre, const QString& c
 // and at most that many characters.
 VyrText* TextoDialogo(QWidget* padre, const QString& nombre, int largoMaximo = 0);
 
-// The two labelled rows of a name box and a "Título:" box (labels "Label1", "Label2").
-QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo);
+// The two labelled rows of a name box and a "Título:" box (labels "Label1", "Label2"), the labels'
+// text aligned by `alineacion`: the layout of `marco`, or the next in its box layout where it has one.
+QGridLayout* FilasNombreTitulo(QWidget* marco, const QString& etiquetaNombre, VyrText* nombre, VyrText* titulo,
+                               Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A real-number box 96 x 24 pixels, at least 0, with `decimales` decimals.
 VyrDouble* RealDialogo(QWidget* padre, const QString& nombre, int decimales);

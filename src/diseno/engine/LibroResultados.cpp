@@ -27,11 +27,10 @@ int PixelesColumnaLibro(const std::map<int, double>& anchos, int columna) {
 const std::map<int, double> kAnchosLibro = {{1, 10}, {2, 55}, {3, 1}};
 constexpr int kRojoPaleta = 3;  // RGB(255, 0, 0) in the standard palette, which the set-up leaves as it is
 
-// Each picture at its cell, moved right past the pictures before it where it would cover one;
-// or, `enSuCelda`, kept at its cell and made smaller where it would reach the next picture column. A
-// picture that would take the sheet past `anchoMaximo` pixels starts a new band of pictures under
-// the ones before it, at the first picture's column: printed one page wide, a sheet that grew
-// sideways with every view would shrink its text below reading size.
+// Each picture at its cell, moved right past the pictures before it where it would cover one.
+// Unless `enSuCelda`, a picture that would take the sheet past `anchoMaximo` pixels starts a new
+// band of pictures under the ones before it, at the first picture's column: printed one page
+// wide, a sheet that grew sideways with every view would shrink its text below reading size.
 struct ImagenColocada {
   int columna = 1;
   double izquierda = 0, derecha = 0;  // pixels from the sheet's left edge
@@ -55,26 +54,38 @@ std::vector<ImagenColocada> ColocarImagenes(HojaExcel& hoja, const std::vector<I
     for (int c = 1; c < columna; ++c) x += PixelesColumnaLibro(anchos, c);
     return x;
   };
+  std::vector<QImage> recortadas;
+  for (const ImagenLibro& i : imagenes) {
+    QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
+    if (imagen.isNull()) throw ErrorLibro(QStringLiteral("No se puede leer la imagen \"%1\"").arg(i.archivo));
+    recortadas.push_back(imagen.copy(CajaDibujo(imagen)));  // the blank margins would only shrink the printed sheet
+  }
+  // At their cells and drawing scale, the pictures of one column (of any rows) start a printed
+  // page across: where a picture of the columns to the left reaches into the next picture column,
+  // every picture of that column moves right to the first column a few pixels clear of it, so no
+  // page break cuts a picture and none is shown smaller, which would print its text smaller.
+  std::map<int, int> columnaEnSuCelda;
+  if (enSuCelda) {
+    double alcance = 0;  // right edge of the pictures of the columns placed so far, pixels
+    for (size_t k = 0; k < imagenes.size(); ++k) columnaEnSuCelda[imagenes[k].columna] = 0;
+    for (auto& [suya, colocada] : columnaEnSuCelda) {
+      colocada = suya;
+      while (alcance > 0 && izquierda(colocada) < alcance + 6) ++colocada;
+      for (size_t k = 0; k < imagenes.size(); ++k)
+        if (imagenes[k].columna == suya)
+          alcance = std::max(alcance, izquierda(colocada) + recortadas[k].width() * imagenes[k].escala);
+    }
+  }
   int derecha = 0;      // right edge of the pictures placed so far in the band, pixels
   int bandaArriba = 0;  // top of the band below the first picture's cell, pixels
   int bandaAlto = 0;    // the band's tallest picture, pixels
   for (size_t k = 0; k < imagenes.size(); ++k) {
     const ImagenLibro& i = imagenes[k];
-    QImage imagen = i.imagen.isNull() ? QImage(i.archivo) : i.imagen;
-    if (imagen.isNull()) throw ErrorLibro(QStringLiteral("No se puede leer la imagen \"%1\"").arg(i.archivo));
-    imagen = imagen.copy(CajaDibujo(imagen));  // the blank margins would only shrink the printed sheet
+    const QImage& imagen = recortadas[k];
     int columna = i.columna;
     double escala = i.escala;
     if (enSuCelda) {
-      // A few pixels of air before the nearest picture column to the right, in its row or another:
-      // a picture reaching past it would be cut where the printed pages break between columns.
-      int siguiente = 0;
-      for (const ImagenLibro& otra : imagenes)
-        if (otra.columna > columna && (siguiente == 0 || otra.columna < siguiente)) siguiente = otra.columna;
-      if (siguiente > 0) {
-        const int libre = izquierda(siguiente) - izquierda(columna) - 6;
-        if (imagen.width() * escala > libre && libre > 0) escala = libre / double(imagen.width());
-      }
+      columna = columnaEnSuCelda[i.columna];
       hoja.InsertarImagen(i.fila, columna, imagen, escala);
       anotar(i, i.fila, columna, izquierda(columna), imagen, escala, 0);
       continue;

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "controls/base/Fuentes.h"
 #include "controls/base/Twips.h"
@@ -25,39 +28,77 @@ DialogoNuevoElemento::DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidg
   FijarDialogoFijo(this, forma.objeto, forma.titulo);
   if (forma.anchoTwips > 0) setFixedSize(PixelesDeTwips(forma.anchoTwips), PixelesDeTwips(forma.altoTwips));
   Tip1 = new VyrToolTip(this);
-  auto* raiz = new QVBoxLayout(this);
   auto* marco = new VyrFrame(forma.marco, this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   marco->SetCaptionFont(FuenteVyr(QStringLiteral("Arial"), 12, true));
   Text1 = TextoDialogo(marco, QStringLiteral("Text1"), 10);
   Text2 = TextoDialogo(marco, QStringLiteral("Text2"), 70);
-  auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2);
-  if (forma.cajasAnchas) filas->setColumnStretch(1, 1);
-  if (forma.anchoNombreTwips > 0) Text1->setFixedWidth(PixelesDeTwips(forma.anchoNombreTwips));
-  if (forma.anchoTituloTwips > 0) Text2->setFixedWidth(PixelesDeTwips(forma.anchoTituloTwips));
   marco_ = marco;
-  filas_ = filas;
-  raiz->addWidget(marco);
-  Button1 = BotonImagenDialogo(this, QStringLiteral("Button1"), true, QStringLiteral(" Aceptar "));
-  Button2 = BotonImagenDialogo(this, QStringLiteral("Button2"), false, QStringLiteral(" Cancelar "));
-  if (forma.botonesTwips.isEmpty()) {
-    for (VyrButton* b : {Button1, Button2}) b->setMinimumWidth(96);
-    FilaBotones(raiz, {Button1, Button2});
+  Button1 = BotonImagenDialogo(marco, QStringLiteral("Button1"), true, QStringLiteral(" Aceptar "));
+  Button2 = BotonImagenDialogo(marco, QStringLiteral("Button2"), false, QStringLiteral(" Cancelar "));
+  if (forma.lugaresTwips) {
+    ColocarEnTwips(*forma.lugaresTwips);
   } else {
-    for (VyrButton* b : {Button1, Button2}) {
-      b->setParent(marco);
-      TamanoBotonTwips(b, forma.botonesTwips.width(), forma.botonesTwips.height());
+    auto* raiz = new QVBoxLayout(this);
+    auto* pie = forma.botonesEnMarco ? new QVBoxLayout(marco) : nullptr;
+    auto* filas = FilasNombreTitulo(marco, forma.etiquetaNombre, Text1, Text2, Qt::AlignRight | Qt::AlignVCenter);
+    if (forma.cajasAnchas) filas->setColumnStretch(1, 1);
+    filas_ = filas;
+    raiz->addWidget(marco);
+    if (!forma.botonesTwips.isEmpty()) {
+      ColocarBotonesTwips(filas);
+    } else {
+      for (VyrButton* b : {Button1, Button2}) b->setMinimumWidth(96);
+      if (pie) {
+        pie->addStretch(1);
+        FilaBotones(pie, {Button1, Button2}, true);
+      } else {
+        for (VyrButton* b : {Button1, Button2}) b->setParent(this);
+        FilaBotones(raiz, {Button1, Button2});
+      }
     }
-    const QPoint lugar = forma.lugarBotonesTwips;
-    FilaBotonesTwips(filas, {{Button1, double(lugar.x()), double(lugar.y())},
-                             {Button2, double(lugar.x() + forma.botonesTwips.width() + forma.separacionBotonesTwips),
-                              double(lugar.y())}});
   }
   connect(Button1, &VyrButton::Click, this, &DialogoNuevoElemento::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);
 
   ConfigurarToolTips(this, Tip1);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void DialogoNuevoElemento::ColocarBotonesTwips(QGridLayout* filas) {
+  for (VyrButton* b : {Button1, Button2})
+    TamanoBotonTwips(b, forma_.botonesTwips.width(), forma_.botonesTwips.height());
+  const QPoint lugar = forma_.lugarBotonesTwips;
+  const double segundo = lugar.x() + forma_.botonesTwips.width() + forma_.separacionBotonesTwips;
+  const std::initializer_list<LugarBotonTwips> lugares = {{Button1, double(lugar.x()), double(lugar.y())},
+                                                          {Button2, segundo, double(lugar.y())}};
+  if (filas)
+    FilaBotonesTwips(filas, lugares);
+  else
+    FilaBotonesTwips(marco_, lugares);
+}
+
+void DialogoNuevoElemento::ColocarEnTwips(const FormaDialogoNuevo::Lugares& l) {
+  const auto pixeles = [](const QRect& t) {
+    return QRect(PixelesDeTwips(t.x()), PixelesDeTwips(t.y()), PixelesDeTwips(t.width()), PixelesDeTwips(t.height()));
+  };
+  marco_->setGeometry(pixeles(l.marco));
+  const std::tuple<QString, QString, QRect, VyrText*, QRect> filas[] = {
+      {QStringLiteral("Label1"), forma_.etiquetaNombre, l.rotuloNombre, Text1, l.nombre},
+      {QStringLiteral("Label2"), QStringLiteral("Título:"), l.rotuloTitulo, Text2, l.titulo}};
+  for (const auto& [nombre, texto, rotulo, caja, lugar] : filas) {
+    AltoDisenoTwips(caja, lugar.height());
+    ControlEnTwips(caja, lugar.x(), lugar.y(), lugar.width());
+    // Right-aligned in its place, its text on the box's line; a text wider than the place grows
+    // to the left, never under the box.
+    auto* etiqueta = new QLabel(texto, marco_);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QRect r = pixeles(rotulo);
+    r.setLeft(std::min(r.left(), r.right() + 1 - etiqueta->sizeHint().width()));
+    etiqueta->setGeometry(r);
+  }
+  if (!forma_.botonesTwips.isEmpty()) ColocarBotonesTwips(nullptr);
 }
 
 void DialogoNuevoElemento::Aceptar() {

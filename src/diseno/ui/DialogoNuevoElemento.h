@@ -7,7 +7,9 @@
 // element was created.
 #include <QDialog>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+#include <optional>
 
 class QGridLayout;
 
@@ -25,7 +27,6 @@ struct FormaDialogoNuevo {
   QString marco;                // the frame's caption
   QString etiquetaNombre;       // label of the name row
   bool cajasAnchas = false;     // the boxes take the frame's width, their labels only theirs
-  int anchoNombreTwips = 0, anchoTituloTwips = 0;  // the boxes' own widths, where the kind sets them
   QString tituloAvisos;         // caption of the "already exists" and "not created" messages
   bool existeAntesQueTitulo = false;  // a name already held is refused before a blank title
   bool avisarNombreInvalido = false;  // a name with control characters is refused with its message
@@ -35,6 +36,14 @@ struct FormaDialogoNuevo {
   QSize botonesTwips = {};
   int separacionBotonesTwips = 0;
   QPoint lugarBotonesTwips = {};
+  // Otherwise, the buttons at the frame's foot, centred, where the kind puts them in the frame.
+  bool botonesEnMarco = false;
+  // Where the kind gives the frame and the rows their places (twips; the labels' and boxes' in the
+  // frame, the frame's in the dialog): there, instead of in rows of the frame's own layout.
+  struct Lugares {
+    QRect marco, rotuloNombre, nombre, rotuloTitulo, titulo;
+  };
+  std::optional<Lugares> lugaresTwips = {};
 };
 
 class DialogoNuevoElemento : public QDialog {
@@ -53,8 +62,8 @@ class DialogoNuevoElemento : public QDialog {
  protected:
   DialogoNuevoElemento(const FormaDialogoNuevo& forma, QWidget* padre);
 
-  // The frame around the name and title, and its rows (name on row 0, title on row 1), for a kind
-  // that asks for more.
+  // The frame around the name and title, and its rows (name on row 0, title on row 1; none where
+  // the kind places them), for a kind that asks for more.
   QWidget* Marco() const { return marco_; }
   QGridLayout* Filas() const { return filas_; }
 
@@ -67,6 +76,9 @@ class DialogoNuevoElemento : public QDialog {
   QString sinTitulo_, tituloSinTitulo_;  // message for a blank title (blank: the focus only)
 
  private:
+  void ColocarEnTwips(const FormaDialogoNuevo::Lugares& lugares);
+  void ColocarBotonesTwips(QGridLayout* filas);  // in the rows' room, or at their places in a frame without layout
+
   FormaDialogoNuevo forma_;
   QWidget* marco_ = nullptr;
   QGridLayout* filas_ = nullptr;

@@ -177,7 +177,7 @@ void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLo
   }
   RespuestaExcel = 0;
   const QString archivo = ElegirArchivoGuardar(dialogo, QStringLiteral("Exportar Pantalla Actual a EXCEL"),
-                                               CarpetaReportesExportados(), QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"));
+                                               CarpetaReportesExportados(), FiltroLibroExcel());
   if (archivo.isEmpty()) return;
   OpcionesLibroCargas o;
   o.Colores = FormatoColoresExcel == 1;

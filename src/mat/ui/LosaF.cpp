@@ -1108,7 +1108,8 @@ void LosaF::HerramientaLosa(const QString& id) {
     if (pulsada) {
       FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
       e.ModoMarcadoLosaF = ModoVistaLosaF::Dimensiones;
-    } else if (e.ModoMarcadoLosaF == ModoVistaLosaF::Dimensiones) {
+    } else {
+      // Released, whatever view was chosen since it was pressed gives way to the whole grid.
       e.ModoMarcadoLosaF = ModoVistaLosaF::Completa;
     }
     LlenarCombos();
@@ -1155,6 +1156,8 @@ void LosaF::MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada) {
   if (pulsada) PulsarHerramienta("ID_SDM", false);
   if (EstadoGraficoLosaF.ModoMarcadoLosaF == ModoVistaLosaF::Principal) PulsarHerramienta("ID_Principal", false);
   FijarModoSeleccion(pulsada ? modo : ModoSeleccionLosaF::Ninguno);
+  // Pressed or released, the marking tool leaves the mouse to plain picking: no zoom or pan stays on.
+  FijarModoZoom(ModoZoomLosaF::Ninguno);
 }
 
 void LosaF::Mostrar3D() {

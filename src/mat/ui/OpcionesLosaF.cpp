@@ -172,7 +172,8 @@ NuevoGrid::NuevoGrid(QWidget* padre)
                             .altoTwips = 6255,
                             .marco = QStringLiteral("Crear Nueva Losa Flexible"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
-                            .tituloAvisos = QStringLiteral("Nueva Losa de Fundación...")},
+                            .tituloAvisos = QStringLiteral("Nueva Losa de Fundación..."),
+                            .botonesEnMarco = true},
                            padre) {
   sinTitulo_ = QStringLiteral("¡Debe entrar el Título de la Losa Flexible!");
   tituloSinTitulo_ = QStringLiteral("Losa Flexible...");

@@ -704,7 +704,7 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
   connect(BotonExcel, &VyrButton::Click, this, [this] {
     bool opcionesAceptadas = false;
     const QString archivo =
-        PedirArchivoExcel(this, QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"), &opcionesAceptadas);
+        PedirArchivoExcel(this, FiltroLibroExcel(), &opcionesAceptadas);
     if (archivo.isEmpty()) {
       // Refused options give the sheet the focus back; a cancelled save dialog leaves it be.
       if (!opcionesAceptadas) hoja(hojaVisible())->setFocus();

@@ -181,7 +181,8 @@ FranjaLosaNueva::FranjaLosaNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .cajasAnchas = true,
-                            .tituloAvisos = QStringLiteral("Nueva Losa de Fundación...")},
+                            .tituloAvisos = QStringLiteral("Nueva Losa de Fundación..."),
+                            .botonesEnMarco = true},
                            padre) {
   sinTitulo_ = QStringLiteral("¡Debe entrar el nombre del Título de la Losa!");
   tituloSinTitulo_ = QStringLiteral("Losa de Fundación...");

@@ -19,12 +19,15 @@ CabezalNueva::CabezalNueva(QWidget* padre)
                             .altoTwips = 3150,
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
-                            .anchoNombreTwips = 2565,
-                            .anchoTituloTwips = 4575,
                             .tituloAvisos = QStringLiteral("Crear Nueva Zapata..."),
                             .botonesTwips = QSize(795, 675),
                             .separacionBotonesTwips = 15,
-                            .lugarBotonesTwips = QPoint(2340, 1770)},
+                            .lugarBotonesTwips = QPoint(2340, 1770),
+                            .lugaresTwips = FormaDialogoNuevo::Lugares{.marco = QRect(210, 30, 6255, 2865),
+                                                                       .rotuloNombre = QRect(330, 720, 765, 315),
+                                                                       .nombre = QRect(1170, 660, 2565, 375),
+                                                                       .rotuloTitulo = QRect(330, 1200, 765, 315),
+                                                                       .titulo = QRect(1170, 1140, 4575, 375)}},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear el cabezal en el proyecto!");
 }

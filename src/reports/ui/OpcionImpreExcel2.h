@@ -40,11 +40,14 @@ class OpcionImpreExcel2 : public QDialog {
 // The warning of "Procesos" for `cuenta` running processes, in capitals.
 QString TextoAvisoProcesos(int cuenta);
 
+// The filter of every workbook's save dialog, as "description|pattern".
+inline QString FiltroLibroExcel() { return QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"); }
+
 // A window's spreadsheet button: the options dialog, then the save dialog ("Exportar Pantalla
 // Actual a EXCEL", .xlsx, in ReportesExportados). Returns the chosen path, or an empty text when
 // either was cancelled (RespuestaExcel is then 0). `filtro` is the save dialog's, as "desc|pattern".
 // `opcionesAceptadas`, when given, tells a cancelled save dialog from refused options.
-QString PedirArchivoExcel(QWidget* padre, const QString& filtro = QStringLiteral("*.xlsx|*.xlsx"),
+QString PedirArchivoExcel(QWidget* padre, const QString& filtro = FiltroLibroExcel(),
                           bool* opcionesAceptadas = nullptr);
 
 // The end of a workbook export: saves over `ruta`, then asks "¿Desea Abrir el Archivo Creado de

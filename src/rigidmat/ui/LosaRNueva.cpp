@@ -16,7 +16,8 @@ LosaRNueva::LosaRNueva(QWidget* padre)
                             .marco = QStringLiteral("Entre el Nombre"),
                             .etiquetaNombre = QStringLiteral("Nombre:"),
                             .cajasAnchas = true,
-                            .tituloAvisos = QStringLiteral("Nueva Losa Rígida...")},
+                            .tituloAvisos = QStringLiteral("Nueva Losa Rígida..."),
+                            .botonesEnMarco = true},
                            padre) {
   noCreado_ = QStringLiteral("¡No se pudo crear la losa en el proyecto!");
   sinTitulo_ = QStringLiteral("Debe entrar el Título de la Losa Rígida...");

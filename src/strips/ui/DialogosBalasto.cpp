@@ -109,9 +109,9 @@ Balasto::Balasto(QWidget* padre) : QDialog(padre) {
   fila->addWidget(Long1);
   fila->addStretch(1);
   capa->addWidget(estudio);
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {QzButton2, QzButton1});
+  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  FilaBotones(capa, {QzButton2, QzButton1});
   connect(QzButton2, &VyrButton::Click, this, &Balasto::Aceptar);
   connect(QzButton1, &VyrButton::Click, this, &QDialog::reject);
   ConfigurarToolTips(this, Tip1);
@@ -172,9 +172,13 @@ FranjaEWinkler::FranjaEWinkler(QWidget* padre) : QDialog(padre) {
   g->addWidget(Double1, 1, 1);
   g->addWidget(new QLabel(QStringLiteral("Coeficiente de Balasto ( tf/m3 ) Ks = "), marco), 2, 0);
   g->addWidget(LabelBalasto, 2, 1);
-  Button1 = BotonDialogo(this, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
-  Button2 = BotonDialogo(this, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
-  FilaBotones(raiz, {Button1, Button2});
+  Button1 = BotonDialogo(marco, QStringLiteral("Button1"), QStringLiteral("Aceptar"), QStringLiteral(" Aceptar "));
+  Button2 = BotonDialogo(marco, QStringLiteral("Button2"), QStringLiteral("Cancelar"), QStringLiteral(" Cancelar "));
+  // The room the dialog has to spare stays between the boxes and the buttons at the frame's foot.
+  g->setRowStretch(3, 1);
+  auto* pie = new QVBoxLayout;
+  g->addLayout(pie, 4, 0, 1, 2);
+  FilaBotones(pie, {Button1, Button2});
   connect(Double1, &VyrDouble::Change, this, &FranjaEWinkler::Calcular);
   connect(Button1, &VyrButton::Click, this, &FranjaEWinkler::Aceptar);
   connect(Button2, &VyrButton::Click, this, &QDialog::reject);

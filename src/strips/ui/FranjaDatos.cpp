@@ -59,7 +59,10 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
                              this);
   marco->setObjectName(QStringLiteral("QzFrame1"));
   raiz->addWidget(marco);
-  auto* capa = new QHBoxLayout(marco);
+  // The frame holds everything, the buttons at its foot.
+  auto* pie = new QVBoxLayout(marco);
+  auto* capa = new QHBoxLayout;
+  pie->addLayout(capa);
   auto* izquierda = new QVBoxLayout;
   capa->addLayout(izquierda);
 
@@ -197,13 +200,13 @@ FranjaDatos::FranjaDatos(uint8_t modo, QWidget* padre) : DialogoDatosElemento(pa
                                               4 * Spread3->verticalHeader()->defaultSectionSize()));
   rejillas->addStretch(1);
 
-  QzButton2 = BotonDialogo(this, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
-  QzButton1 = BotonDialogo(this, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
-  FilaBotones(raiz, {QzButton2, QzButton1});
+  QzButton2 = BotonDialogo(marco, QStringLiteral("QzButton2"), QStringLiteral("Salvar"), QStringLiteral(" Salvar "));
+  QzButton1 = BotonDialogo(marco, QStringLiteral("QzButton1"), QStringLiteral("Retorno"), QStringLiteral(" Retorno "));
+  FilaBotones(pie, {QzButton2, QzButton1});
   if (elastica) {
     // Narrower side margins than the layouts' own, so that the dialog's frames stand whole
     // within its 15255 twips.
-    for (QLayout* l : {static_cast<QLayout*>(raiz), static_cast<QLayout*>(capa)}) {
+    for (QLayout* l : {static_cast<QLayout*>(raiz), static_cast<QLayout*>(pie)}) {
       const QMargins m = l->contentsMargins();
       l->setContentsMargins(6, m.top(), 6, m.bottom());
     }

@@ -22,7 +22,8 @@ MuroNuevo::MuroNuevo(QWidget* padre)
                             .cajasAnchas = true,
                             .tituloAvisos = QStringLiteral("Nuevo Muro en Cantilever..."),
                             .existeAntesQueTitulo = true,
-                            .avisarNombreInvalido = true},
+                            .avisarNombreInvalido = true,
+                            .botonesEnMarco = true},
                            padre) {
   Image1 = IconoGravedad();
   static_cast<VyrFrame*>(Marco())->SetPicture(TipoMuroNuevo == 1 ? Image1 : IconoCantilever());
