@@ -515,6 +515,53 @@ TEST_F(GraficoFormas, RefuerzoDosRectangulosEnLasPosicionesDelMarco) {
       EXPECT_EQ(vistas, 4);
     };
     juntoASuBarra(sup, "as shown");
+    // The base section's top steel stands beside its right face and its leader comes with it: ink
+    // at the label's left end, and on the way from there to the nearest of the top bars' circles
+    // (five at 10 px about the middle of rectangle 2, 3 px under the bar).
+    {
+      const double ys = c.H + 3.2, cc = DatosGeneralesDiseno.D8;
+      const EtiquetaColocada* superior = nullptr;
+      for (const EtiquetaColocada& e : sup.Etiquetas())
+        if (e.texto == Formato(c.AsMin, "0.00") + porMetro && e.caja.center().y() > fila(ys) &&
+            e.caja.center().y() < fila(ys + c.H))
+          superior = &e;
+      ASSERT_NE(superior, nullptr) << "the section's top steel beside it";
+      const QPointF fin(superior->caja.left() - 1, superior->caja.top() + superior->caja.height() / 2.0);
+      QPointF barra(0, yb + (ys + cc) * s + 3);
+      for (double d : {-20, -10, 0, 10, 20}) {
+        const double x = x0 + (c.BX / 2 - c.BX2 / 2) * s + d;
+        if (barra.x() == 0 || std::fabs(x - fin.x()) < std::fabs(barra.x() - fin.x())) barra.setX(x);
+      }
+      auto tinta = [&](QPointF p) {
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy)
+            if (ValorRGB(img.pixelColor(RedondearPixel(p.x()) + dx, RedondearPixel(p.y()) + dy)) == RGB(0, 0, 0))
+              return true;
+        return false;
+      };
+      EXPECT_TRUE(tinta(fin)) << "leader at the label's left end " << fin.x() << "," << fin.y();
+      EXPECT_TRUE(tinta((fin + barra) / 2)) << "leader from the top bar at " << barra.x() << "," << barra.y();
+    }
+    // The dash-dot guide lines (the ends, the column axes and the rectangles' joint) break for a
+    // label standing on them: none runs through the letters of the steel of the bar schedule, such
+    // as the beam's "(total)", which the joint's line crossed.
+    sup.FijarFontSize(8);
+    const double xl = -c.BX / 2;
+    for (double u : {xl, xl + c.L1 + c.AX1 / 2, xl + c.BX1, c.BX / 2 - c.L2 - c.AX2 / 2, c.BX / 2}) {
+      const int x = X(u);
+      for (const EtiquetaColocada& e : sup.Etiquetas()) {
+        if (e.caja.left() > x || e.caja.right() < x || e.caja.bottom() < fila(1.2) || e.caja.top() > fila(4.0)) continue;
+        const std::vector<QRectF> letras = LetrasTexto(sup, e.texto, e.caja.topLeft());
+        int cruces = 0;
+        for (int y = std::max(e.caja.top(), fila(1.2)); y <= std::min(e.caja.bottom(), fila(4.0) - 1); ++y) {
+          const bool enLetra = std::any_of(letras.begin(), letras.end(), [&](const QRectF& l) {
+            return l.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5));
+          });
+          cruces += !enLetra && ValorRGB(img.pixelColor(x, y)) == RGB(0, 0, 0);
+        }
+        EXPECT_EQ(cruces, 0) << "guide line at " << u << " m through " << e.texto.toStdString();
+      }
+    }
     if (libro) {
       Superficie impresion(k.ancho, k.alto);
       impresion.FijarResolucion(ResolucionGraficosReporte);

@@ -273,9 +273,47 @@ TEST_F(DisenoLindero, FlexionQueLaZapataNoResisteSeRechaza) {
       }
 }
 
-// H1 is the tie's lever arm above the base: a tie beam within the footing's depth (H1 0.10 under
-// H 0.40 would give a 175 tf tie drawn through the footing) is refused; H1 equal to H, at the
-// footing's top, is designed, and so is the largest H1 the data dialog takes.
+// A thick cover leaves a thin effective depth (the searches start at 0.30 m less the cover), whose
+// steel per metre is so little that even the smallest bar would stand more than 30 cm apart: the
+// refusal names the cover, the depth it leaves and that steel, not the loads, dimensions and Qadm;
+// with the sample's cover the same footing is designed. Worked for the light corner footing under
+// a 0.25 m cover: B = 0.50 m, qu = 30 tf/m2; every search holds at its first depth, 0.05 m, which
+// is already on the 5 cm grid with the cover; AsMin = 1.00 cm2/m carries MX = 0.075 tf-m, and
+// #3 bars would stand 71 cm apart. The edge footing's shear in X holds at 0.06 m, brought up to
+// 0.10 m, whose 2.00 cm2/m of minimum steel exceeds the 1.64 its 0.50 tf-m asks.
+TEST_F(DisenoLindero, UnRecubrimientoGruesoQueDejaPocoAceroSeNombraEnElRechazo) {
+  struct Caso {
+    const char* que;
+    DatosZapataT z;
+    double d8;
+    const char *recubrimiento, *peralte, *acero, direccion;
+  };
+  const Caso casos[] = {
+      {"a light corner footing, cover 0.20", Lindero(1, 5, 7.5, 0.4, 0.4, 1.8, 0), 0.20, "0.20", "0.10", "2.00", 'X'},
+      {"a light corner footing, cover 0.25", Lindero(1, 5, 7.5, 0.4, 0.4, 1.8, 0), 0.25, "0.25", "0.05", "1.00", 'X'},
+      {"a light corner footing, the largest cover", Lindero(1, 5, 7.5, 0.4, 0.4, 1.8, 0), 0.295, "0.295", "0.055",
+       "1.10", 'X'},
+      {"a light edge footing, cover 0.25", Lindero(0, 10, 15, 0.4, 0.4, 1.8, 0.6), 0.25, "0.25", "0.10", "2.00", 'X'},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    g.D8 = c.d8;
+    DatosZapataT z = c.z;
+    const ResultadoDisenoZapata r = DisenarZapataLindero(z, g, arm);
+    ASSERT_EQ(r.estado, EstadoDiseno::Rechazada);
+    EXPECT_EQ(r.mensaje.toStdString(),
+              QStringLiteral("¡Ningún diámetro de barra da una separación de 8 a 30 cm en la dirección %1! El "
+                             "recubrimiento R = %2 m deja un peralte d = %3 m, que pide %4 cm2/metro: la barra menor "
+                             "quedaría a más de 30 cm. Reduzca el recubrimiento R.")
+                  .arg(QLatin1Char(c.direccion))
+                  .arg(QLatin1String(c.recubrimiento), QLatin1String(c.peralte), QLatin1String(c.acero))
+                  .toStdString());
+    g.D8 = 0.05;
+    z = c.z;
+    EXPECT_EQ(DisenarZapataLindero(z, g, arm).estado, EstadoDiseno::Disenada) << "the sample's cover designs it";
+  }
+}
+
 TEST_F(DisenoLindero, TensorDentroDeLaZapataSeRechaza) {
   struct Caso {
     const char* que;

@@ -293,9 +293,10 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
 }
 
 // On both sample mats, in the window at both screen sizes and on the report's picture: a point's
-// boxed coordinates (the box 4 px around its text) cover no other point's numbered circle, and the
-// loads' resultant keeps a line of air from the columns' loads, so that it does not read as one
-// of a column's stack.
+// boxed coordinates (the box 4 px around its text) cover no other point's numbered circle, each box
+// as painted keeps a label's air from every other (LR-1's hole had its boxes abutting in pairs, and
+// one hiding its neighbour's figures at 1280), and the loads' resultant keeps a line of air from the
+// columns' loads, so that it does not read as one of a column's stack.
 TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
   Ejemplo();
   LosaR w;
@@ -325,6 +326,20 @@ TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
                                                  << " over circle " << numero.texto.toStdString();
           }
         }
+        s.FijarFont(QFont(QStringLiteral("Tahoma")));
+        s.FijarFontSize(8);
+        std::vector<std::pair<QString, QRect>> cajas;
+        for (const auto& e : etiquetas)
+          if (e.texto.startsWith('('))
+            cajas.push_back({e.texto, CajaTexto(s, e.texto, e.colocado.x(), e.colocado.y(), 0).adjusted(-4, -4, 5, 5)});
+        const int aire = std::max(2, s.TextHeight(QStringLiteral("(0")) / 4);
+        for (size_t i = 0; i < cajas.size(); ++i)
+          for (size_t j = i + 1; j < cajas.size(); ++j) {
+            const QRect &a = cajas[i].second, &b = cajas[j].second;
+            const int hueco = std::max({b.left() - a.right(), a.left() - b.right(), b.top() - a.bottom(), a.top() - b.bottom()}) - 1;
+            EXPECT_GE(hueco, aire) << "view " << vista << ": " << cajas[i].first.toStdString() << " and "
+                                   << cajas[j].first.toStdString();
+          }
       }
       Superficie s(lienzo.width(), lienzo.height());
       DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(11));

@@ -105,7 +105,7 @@ class GraficoFranja : public ::testing::Test {
 }  // namespace
 
 // The elastic strip's reinforcement in the window at 1280 x 800 and on the report's page: each band
-// width keeps its air from its ticks (a narrow band's hangs under them) and the title keeps clear
+// width keeps its air from its ticks and arrowheads (a narrow band's hangs under the ticks) and the title keeps clear
 // of the band labels over it.
 TEST_F(GraficoFranja, AnchosDeBandaYTituloDeLaFranjaElasticaDespejados) {
   FranjaElasticaDeMuestra(false, {4.0, 5.0, 4.0}, {40, 75, 75, 40});
@@ -133,11 +133,12 @@ TEST_F(GraficoFranja, AnchosDeBandaYTituloDeLaFranjaElasticaDespejados) {
       if (e.angulo != 0 || !anchos.contains(e.texto)) continue;
       ++vistos;
       const int aire = std::max(2, e.caja.height() / 4) + 1;
-      // Its rows under the dimension line and its arrowheads, beside the ticks.
-      for (int y = e.caja.top() + 3; y <= e.caja.bottom(); ++y)
+      // Every row of it, those beside the arrowheads under the dimension line too, clear of the
+      // ticks and the arrowheads by its air.
+      for (int y = e.caja.top(); y <= e.caja.bottom(); ++y)
         for (int d = 1; d <= aire; ++d)
           EXPECT_FALSE(rojo(e.caja.left() - d, y) || rojo(e.caja.right() + d, y))
-              << "\"" << e.texto.toStdString() << "\" against a tick at row " << y;
+              << "\"" << e.texto.toStdString() << "\" against a tick or an arrowhead at row " << y;
     }
     EXPECT_GE(vistos, 4);
     ASSERT_NE(cabeza, nullptr);

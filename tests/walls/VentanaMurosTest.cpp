@@ -1685,3 +1685,49 @@ TEST_F(VentanaMuros, VistaDesplazadaEsLaAjustadaMovida) {
     panG->trigger();
   }
 }
+
+// The sample's walls as printed and shown: the gravity wall's workbook pictures (630 x 550, drawn
+// at print resolution) and the cantilever wall's views on the window's drawing at 1280 x 800. No
+// label stands flush on the picture's edge, where the ink of its last letter is cut (MG-1's
+// "0.630 tf" lost the hook of its "f"; MC-1's seismic "1.418 tf" stood on the right edge): each
+// keeps 2 px off every edge, as the placement brings labels in.
+TEST_F(VentanaMuros, NingunaEtiquetaAlRasDelBordeDeLaImagen) {
+  archivo = prueba::CopiaProyectoEjemplo(prueba::CarpetaNueva(QStringLiteral("muros-bordes")));
+  ASSERT_FALSE(archivo.isEmpty());
+  FijarProyecto(archivo);
+  const auto revisar = [](const Superficie& s, const std::string& que) {
+    const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (!e.caja.intersects(lienzo)) continue;
+      const int margen = std::min({e.caja.left(), e.caja.top(), lienzo.right() - e.caja.right(), lienzo.bottom() - e.caja.bottom()});
+      EXPECT_GE(margen, 2) << que << ": \"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y();
+    }
+  };
+  struct Gravedad : prueba::ConVistas<MurosGravedad> {
+    void Dibujar(Superficie& s, int vista) { DibujarVista(s, vista); }
+  };
+  struct Cantilever : prueba::ConVistas<MurosCantilever> {
+    void Dibujar(Superficie& s, int vista) { DibujarVista(s, vista); }
+  };
+  {
+    Gravedad w;
+    w.ColoqueElemento(1);
+    ModoExportacion = -1;
+    DibujoParaExcel = 1;
+    for (int vista = 0; vista < 3; ++vista) {
+      Superficie s(630, 550);
+      s.FijarResolucion(ResolucionGraficosReporte);
+      w.Dibujar(s, vista);
+      revisar(s, "gravity wall's workbook, view " + std::to_string(vista));
+    }
+    ModoExportacion = 0;
+    DibujoParaExcel = 0;
+  }
+  Cantilever w;
+  w.ColoqueElemento(1);
+  for (int vista = 0; vista < 5; ++vista) {
+    Superficie s(684, 656);
+    w.Dibujar(s, vista);
+    revisar(s, "cantilever wall at 1280 x 800, view " + std::to_string(vista));
+  }
+}

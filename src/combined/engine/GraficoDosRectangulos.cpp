@@ -452,7 +452,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
       case Negro: v.Linea(x1, y1, x2, y2, 1, 0, kNegroForma); break;
       case Grueso: v.Linea(x1, y1, x2, y2, 2, 0, kNegroForma); break;
       case Guia:
-        sup.TrazarLinea(LapizGDI(1, 4, kNegroForma), x1, y1, x2, y2);
+        // Drawn once the labels are placed, broken where one stands on it.
         guias.emplace_back(x1, y1, x2, y2);
         sup.RegistrarObstaculo(guias.back(), 1);
         break;
@@ -551,8 +551,7 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
     punta(X(a2) + 1, U(H + 0.5), true, false, false, false);
     texto(Dos(c.L2), [&](MedidaCombinada m) { return QPointF(pxc(X(xr - c.L2 / 2.0) - m.w / 2.0), U(H + 0.52) - m.h); });
   }
-  // Guide lines down through the bar schedule and past the base section, whose stub and bars are
-  // drawn over them.
+  // Guide lines down through the bar schedule and past the base section.
   for (double u : {xl, m1, j, m2, xr}) ln(X(u), D(1.2), X(u), D(4.0), Guia);
 
   // View B: the bars laid out one under another with their steel, each label beside its bar:
@@ -617,11 +616,12 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   const double xMedio = x0 + (c.BX / 2.0 - c.BX2 / 2.0) * s;
   for (double d : {0.0, 10 * z, 20 * z, -10 * z, -20 * z})
     CirculoBarra(sup, pxc(xMedio + d), pxc(yb + (ys + cc) * s + 3 * z), 2 * z);
-  ln(pxc(xMedio - 20), pxc(yb + (ys + cc) * s + 3), pxc(xm), pxc(yb + (ys + H / 2.0) * s - 3), Negro);
-  // The section is seldom long enough to hold this label at mid-depth: beside its right face,
-  // level with the top bars it names, so it is not mistaken for the bottom bars' label below.
-  texto(Dos(c.AsMin) + porMetro,
-        [&](MedidaCombinada m) { return QPointF(X(xr) + 6 * z, pxc(yb + (ys + cc) * s - m.h / 2.0)); });
+  // The section is seldom long enough to hold this label at mid-depth: beside its right face, at
+  // that depth, its leader from the top bar nearest it, which it names, to wherever it is placed.
+  texto(Dos(c.AsMin) + porMetro, [&](MedidaCombinada m) {
+    return QPointF(X(xr) + 6 * z, pxc(pxc(yb + (ys + H / 2.0) * s - 3) - m.h / 2.0));
+  });
+  v.Lider(xMedio + 20 * z, yb + (ys + cc) * s + 3 * z);
   for (double d : {0.0, 10 * z, 20 * z, -10 * z, -20 * z})
     CirculoBarra(sup, pxc(xMedio + d), pxc(yb + (ys + H - cc) * s - 3 * z), 2 * z);
   const QString inferior = Dos(std::max(c.ASYB1, c.AsMin)) + porMetro;
@@ -663,6 +663,8 @@ void DibujarRefuerzoDosRectangulos(Superficie& sup, const DatosGeneralesDisenoT&
   texto(QStringLiteral("REFUERZO METÁLICO"),
         [&](MedidaCombinada) { return QPointF(inicio, pxc(yp + (c.BY1 + 0.2) * s + 20 * z)); });
   v.Colocar();
+  for (const QLineF& g : guias)
+    LineaInterrumpida(sup, pxc(g.x1()), pxc(g.y1()), pxc(g.x2()), pxc(g.y2()), 4, kNegroForma);
 }
 
 }  // namespace cimbra

@@ -105,14 +105,20 @@ QString MotivoSeccionSinCapacidad(double momentoX, double momentoY, double bx, d
   return {};
 }
 
-QString MotivoSinBarras(const ArmadurasZapata& armaduras) {
-  const auto motivo = [](const char* direccion) {
-    return QStringLiteral("¡Ningún diámetro de barra da una separación de 8 a 30 cm en la dirección %1! "
-                          "Revise las cargas, las dimensiones y Qadm.")
-        .arg(QLatin1String(direccion));
+QString MotivoSinBarras(const ArmadurasZapata& armaduras, double asX, double asY, double d, double recubrimiento) {
+  const auto motivo = [&](const char* direccion, double asPorMetro) {
+    const QString sinBarra =
+        QStringLiteral("¡Ningún diámetro de barra da una separación de 8 a 30 cm en la dirección %1! ").arg(QLatin1String(direccion));
+    // The smallest bar spaced wider than 30 cm: too little steel, which only a thin depth gives.
+    if (std::floor(100.0 * AreaBarraZapata[1] / asPorMetro * (1.0 + 1e-12)) > 30.0)
+      return sinBarra + QStringLiteral("El recubrimiento R = %1 m deja un peralte d = %2 m, que pide %3 cm2/metro: la "
+                                       "barra menor quedaría a más de 30 cm. Reduzca el recubrimiento R.")
+                            .arg(Formato(recubrimiento, QStringLiteral("0.00#")), Formato(d, QStringLiteral("0.00#")),
+                                 Formato(asPorMetro, QStringLiteral("0.00")));
+    return sinBarra + QStringLiteral("Revise las cargas, las dimensiones y Qadm.");
   };
-  if (armaduras.ListaX.isEmpty()) return motivo("X");
-  if (armaduras.ListaY.isEmpty()) return motivo("Y");
+  if (armaduras.ListaX.isEmpty()) return motivo("X", asX);
+  if (armaduras.ListaY.isEmpty()) return motivo("Y", asY);
   return {};
 }
 
@@ -372,7 +378,7 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   for (int i = 1; i <= 6; ++i)
     if (!Finito({armaduras.LongitudBarrasX[static_cast<size_t>(i)], armaduras.LongitudBarrasY[static_cast<size_t>(i)]}))
       return rechazar(sinDiseno);
-  if (const QString r = MotivoSinBarras(armaduras); !r.isEmpty()) return rechazar(r);
+  if (const QString r = MotivoSinBarras(armaduras, asX, asY, z.D, g.D8); !r.isEmpty()) return rechazar(r);
   res.BarraElegidaX = armaduras.ListaX.isEmpty() ? 0 : 1;
   res.BarraElegidaY = armaduras.ListaY.isEmpty() ? 0 : 1;
   res.estado = EstadoDiseno::Disenada;

@@ -64,8 +64,11 @@ void CalcularRefuerzo(double momentoX, double momentoY, double bx, double by, in
 QString MotivoSeccionSinCapacidad(double momentoX, double momentoY, double bx, double by, int32_t fc, double d);
 
 // Why a footing has no bars to lay: the direction in which no bar size spaces from 8 to 30 cm;
-// empty when both lists hold a size.
-QString MotivoSinBarras(const ArmadurasZapata& armaduras);
+// empty when both lists hold a size. `asX` and `asY` are the steel per metre of each direction
+// (cm²/m), `d` the effective depth and `recubrimiento` the cover (m): where even the smallest bar
+// would stand more than 30 cm apart, the steel is too little for the thin depth a thick cover
+// leaves, and the refusal names the cover, not the loads.
+QString MotivoSinBarras(const ArmadurasZapata& armaduras, double asX, double asY, double d, double recubrimiento);
 
 // Side of the smallest square footing whose largest service pressure equals Qadm
 // (20 fixed-point rounds from 0.8 m), not yet rounded. Returns false when P x FactorB is 0.

@@ -169,7 +169,7 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
       a.ListaY << NombreBarra(i, false);
     }
   }
-  if (const QString r = MotivoSinBarras(a); !r.isEmpty()) return rechazar(r);
+  if (const QString r = MotivoSinBarras(a, z.ASX, z.Asy, z.D, d8); !r.isEmpty()) return rechazar(r);
   entrada = z;
   armaduras = std::move(a);
   res.Gancho = gancho;

@@ -686,10 +686,14 @@ void DibujarBordes(Superficie& superficie, double X, double Y, double W, double 
   }
 }
 
+int TamanoPuntas() {
+  const int s = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
+  return s == 0 ? 4 : s;
+}
+
 void DibujarPuntas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
                    bool abajo, uint32_t color) {
-  int s = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
-  if (s == 0) s = 4;
+  const int s = TamanoPuntas();
   superficie.FijarFillColor(color);
   superficie.FijarFillStyle(Superficie::RellenoSolido);
   const QPen anterior = superficie.SeleccionarLapiz(LapizGDI(1, 0, color));

@@ -176,6 +176,8 @@ void DibujarBordes(Superficie& superficie, double X, double Y, double W, double 
 // pixels (4 when that rounds to 0). Leaves FillColor = color and FillStyle transparent.
 void DibujarPuntas(Superficie& superficie, int x, int y, bool izquierda, bool derecha, bool arriba,
                    bool abajo, uint32_t color);
+// How far DibujarPuntas's arrowheads reach back from their tips and either side of their line, pixels.
+int TamanoPuntas();
 
 // Filled seven-point arrows with their tip at (x, y): a 45° head of length e, a shaft of
 // half-width a reaching to distance b from the tip, outlined in RGB(26, 33, 34). Each arrow keeps

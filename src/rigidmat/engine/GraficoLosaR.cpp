@@ -234,10 +234,6 @@ class PlanoLosaR {
     p.restore();
   }
 
-  void Rectangulo(double x1, double y1, double x2, double y2, uint32_t relleno) {
-    Poligono({{P(x1), P(y1)}, {P(x2), P(y1)}, {P(x2), P(y2)}, {P(x1), P(y2)}}, relleno, kNegroLosaR);
-  }
-
   // Numbered circles on the points and their coordinates in boxes above them: every circle first,
   // its outline kept off by the labels, so that no point's box is placed over another's circle.
   struct PuntoMarcado {
@@ -258,10 +254,11 @@ class PlanoLosaR {
       const QString t = QStringLiteral("(") + Formato(puntos[i].xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
                         Formato(puntos[i].yu, QStringLiteral("0.00")) + QStringLiteral(") m");
       const double w = s_.TextWidth(t), h = s_.TextHeight(t);
-      // Placed first, so the box follows the label wherever it had to go.
-      const QPoint q = Etiqueta(t, x - w / 2, y - h - 18 * v_.z);
-      Rectangulo(q.x() - 4 * v_.z, q.y() - 4 * v_.z, q.x() + w + 4 * v_.z, q.y() + h + 4 * v_.z, caja);
-      TextoRotado(s_, t, q.x(), q.y(), 0);
+      // Box and text placed as one, the box keeping its air from every other box and label.
+      const double xt = x - w / 2, yt = y - h - 18 * v_.z;
+      ColocarRotulo(s_, t, P(xt), P(yt),
+                    QRect(QPoint(P(xt - 4 * v_.z), P(yt - 4 * v_.z)), QPoint(P(xt + w + 4 * v_.z), P(yt + h + 4 * v_.z))), caja,
+                    kNegroLosaR);
     }
   }
 

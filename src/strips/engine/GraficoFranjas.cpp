@@ -1224,9 +1224,10 @@ int SeccionTransversalLosa(Superficie& sup, const MarcoFranja& m, double d8, boo
                    px(fondoSec + (filas.cotaBanda + 10) * m.V), PuntaCota(m), PuntaCota(m));
     const QString tb = F2(Bi);
     Medida md = MedirTexto(sup, tb, 8, m.F);
-    // On elastic soil a width that would stand against its ticks (its air either side and a
-    // pixel) hangs under their ends instead.
-    const bool angosta = elastica && px(xD) - px(xI) < md.w + 2 * (std::max(2, md.h / 4) + 1);
+    // On elastic soil a width that would stand against its ticks or its arrowheads (its air either
+    // side and a pixel past the arrowheads' backs) hangs under the ticks' ends instead.
+    const double puntas = PuntaCota(m) + TamanoPuntas();
+    const bool angosta = elastica && px(xD) - px(xI) < md.w + 2 * (puntas + std::max(2, md.h / 4) + 1);
     const int yAncho = angosta ? px(fondoSec + (filas.cotaBanda + 10) * m.V) + 2 : elastica ? px(yc + m.V) : yc + 1;
     RotularFranja(sup, m, tb, px(px(xT) - md.w / 2.0), yAncho, 0);
     fondoRotulos = std::max(fondoRotulos, yAncho + md.h);

@@ -1011,13 +1011,15 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   bool dentroUltimo = false, valoresAntesUltimo = false;
   const double W = sup.ScaleWidth(), H = sup.ScaleHeight();
   const double cx = W / 2.0;
-  // How far, in pixels, the labels stand off each edge, summed; and all their boxes together.
+  // How far, in pixels, the labels stand off each edge, or nearer it than a label's air (flush on it
+  // the ink of a last letter is cut), summed; and all their boxes together.
+  constexpr int kAireBorde = 2;
   const auto fuera = [&](QRect& todas) {
     todas = QRect();
     for (const EtiquetaColocada& e : sup.Etiquetas()) todas |= e.caja;
     if (todas.isNull()) return 0;
-    return std::max(0, -todas.left()) + std::max(0, todas.right() + 1 - static_cast<int>(W)) +
-           std::max(0, -todas.top()) + std::max(0, todas.bottom() + 1 - static_cast<int>(H));
+    return std::max(0, kAireBorde - todas.left()) + std::max(0, todas.right() + 1 + kAireBorde - static_cast<int>(W)) +
+           std::max(0, kAireBorde - todas.top()) + std::max(0, todas.bottom() + 1 + kAireBorde - static_cast<int>(H));
   };
   // A drawing too small to hold its labels apart keeps the last scale where none overlaps more than
   // fitted: a label off the edge can be panned to, one over another cannot be read at all. So does
@@ -1027,10 +1029,10 @@ double DibujarMuroAjustado(Superficie& sup, double& ajuste, double cy, const std
   int afuera = fuera(todas);
   for (int intento = 0; intento < 8 && afuera > 0; ++intento) {
     double f = 1.0;
-    if (todas.left() < 0) f = std::min(f, (cx - 6) / (cx - todas.left()));
-    if (todas.right() >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
-    if (todas.top() < 0) f = std::min(f, (cy - 6) / (cy - todas.top()));
-    if (todas.bottom() >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
+    if (todas.left() < kAireBorde) f = std::min(f, (cx - 6) / (cx - todas.left()));
+    if (todas.right() + kAireBorde >= W) f = std::min(f, (W - 6 - cx) / (todas.right() + 1 - cx));
+    if (todas.top() < kAireBorde) f = std::min(f, (cy - 6) / (cy - todas.top()));
+    if (todas.bottom() + kAireBorde >= H) f = std::min(f, (H - 6 - cy) / (todas.bottom() + 1 - cy));
     f = std::max(kReduccionMinimaEtiquetas / ajuste, f);
     if (!(f < 1.0)) break;
     const double anterior = ajuste;
