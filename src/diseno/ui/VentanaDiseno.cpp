@@ -1437,9 +1437,7 @@ void VentanaDiseno::LLeneDatos() {
   const auto fallo = [&](const QString& sqlite) {
     if (falloReporte_.isEmpty()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), sqlite);
   };
-  // General data the window refused are not printed as the data of a design.
-  if (!conexion.abierta() ||
-      !EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr) ||
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, QString(), GeneralesDelReporte()) ||
       !conexion.iniciarTransaccion() || !conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte())) {
     fallo(conexion.ultimoError());
     conexion.deshacer();

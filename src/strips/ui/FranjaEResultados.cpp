@@ -248,7 +248,8 @@ bool FranjaEResultados::LLeneDatos(QString* error) {
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  if (!EscribirGeneralesReporte(conexion, QString(), &DatosGeneralesDiseno)) {
+  const auto* ventana = qobject_cast<const VentanaDiseno*>(parentWidget());
+  if (!EscribirGeneralesReporte(conexion, QString(), ventana ? ventana->GeneralesDelReporte() : nullptr)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     return false;
   }
