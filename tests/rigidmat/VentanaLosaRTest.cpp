@@ -954,6 +954,26 @@ TEST_F(VentanaLosaR, ReporteDeUnProyectoBorradoDiceQueNoEsta) {
   w.close();
 }
 
+// Deleted while its report window is open, the workbook export says so too, and writes nothing.
+TEST_F(VentanaLosaR, LibroDeUnProyectoBorradoDiceQueNoEsta) {
+  Ejemplo();
+  Guion g;
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  LosaRReporte reporte(&w);
+  ASSERT_TRUE(QFile::remove(archivo));
+  g.mensajes.clear();
+  g.ventanas.clear();
+  ClicLosaR(reporte.VyrButton1);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
+      << g.mensajes[0].texto.toStdString();
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  w.close();
+}
+
 TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   Ejemplo();
   LosaR w;

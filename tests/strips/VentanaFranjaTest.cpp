@@ -2069,7 +2069,8 @@ TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
   const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
                       QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
                       ": fue borrado o movido mientras estaba abierto!";
-  for (VyrButton* b : {w.QzButton9, w.QzButton11}) {
+  // The exports say it as the reports do, instead of writing a workbook of a project that is gone.
+  for (VyrButton* b : {w.QzButton9, w.QzButton11, w.QzExcel, w.Button1}) {
     g.mensajes.clear();
     g.ventanas.clear();
     Clic(b);
@@ -2078,5 +2079,24 @@ TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
     EXPECT_EQ(g.mensajes[0].texto, ido);
     EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
   }
+  w.close();
+}
+
+TEST_F(VentanaFranja, ElLibroDeResultadosDeUnProyectoBorradoDiceQueNoEsta) {
+  Filas(prueba::FilasFranjaElastica(false));
+  Guion g;
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  FranjaEResultados resultados(&w);
+  ASSERT_TRUE(QFile::remove(archivo));
+  g.mensajes.clear();
+  g.ventanas.clear();
+  Clic(resultados.VyrButton1);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
+      << g.mensajes[0].texto.toStdString();
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
   w.close();
 }

@@ -1135,6 +1135,7 @@ void VentanaDiseno::ExportarGraficoBoton() {
 }
 
 void VentanaDiseno::ExportarDibujo(QSize tamano) {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar Gráfico..."))) return;
   VentanaActiva = config_.ventanaActiva;
   Picture4.Redimensionar(tamano.width(), tamano.height());
   Picture4.Cls();
@@ -1500,7 +1501,8 @@ void VentanaDiseno::ReporteResultados() {
 }
 
 void VentanaDiseno::ExportarExcel() {
-  if (!GeneralesAceptados()) return;
+  // A project deleted or moved while open exports nothing, as its reports say.
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel...")) || !GeneralesAceptados()) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) {
     Spread1->setFocus();

@@ -320,6 +320,7 @@ void FranjaEResultados::ExportarPantallaExcel(const QString& camino) {
 }
 
 void FranjaEResultados::Excel() {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel..."))) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) {
     Spread1->setFocus();
