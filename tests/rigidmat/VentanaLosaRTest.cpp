@@ -1036,6 +1036,8 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
     prueba::LectorXlsx x(libro);
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), (QStringList{"VÉRTICES DE LA LOSA", "ÁREAS NEGATIVAS", "DATOS COLUMNAS", "PUNTOS ADICIONALES"}));
+    // A sheet printed on several pages repeats its column headings on each.
+    for (int hoja = 1; hoja <= 4; ++hoja) EXPECT_EQ(x.FilasTitulos(hoja), "$9:$11") << hoja;
     EXPECT_EQ(x.Celda(1, "C10").valor, "X");
     EXPECT_EQ(x.Celda(1, "C13").valor.toDouble(), 16.0);
     ClicLosaR(r->QzButton8);
