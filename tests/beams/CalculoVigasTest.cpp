@@ -14,9 +14,9 @@ using namespace cimbra;
 
 namespace {
 
-// A foundation beam of 0.4 × 0.5 m; columnas has one entry per axis.
+// A foundation beam of 0.4 × 0.5 m; columnas has one entry per axis, each column AX × 0.4.
 void PrepararViga(const std::vector<double>& luces, const std::vector<CargaViga>& cargas,
-                  const std::vector<bool>& columnas, double HV = 0.5, double AX = 0.0) {
+                  const std::vector<bool>& columnas, double HV = 0.5, double AX = 0.4) {
   InicializarDatosFranja();
   DatosFranjaT& f = DatosFranja;
   const size_t nt = luces.size();
@@ -34,6 +34,7 @@ void PrepararViga(const std::vector<double>& luces, const std::vector<CargaViga>
   for (size_t j = 1; j <= nt + 1; ++j) {
     f.Columnas[j].Opcion = columnas[j - 1];
     f.Columnas[j].AX = columnas[j - 1] ? AX : 0.0;
+    f.Columnas[j].AY = columnas[j - 1] ? 0.4 : 0.0;
   }
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
 }
@@ -125,6 +126,32 @@ TEST(AnalisisVigas, DatosMalosRechazadosConMensaje) {
     EXPECT_FALSE(r.Mensaje.isEmpty());
     ASSERT_EQ(DatosFranja.Miembros.size(), 3u);
     EXPECT_EQ(DatosFranja.Miembros[1].AsI, 3.25);
+  }
+}
+
+// A negative distributed load (W1, W2 or W3 of -1) and a column of side 0 were designed "con
+// Éxito": refused, naming the value, as the footings refuse theirs. A place without a column needs
+// no sides.
+TEST(CalculoVigas, CargaNegativaOColumnaSinLadosSeRechazan) {
+  struct Caso {
+    const char* que;
+    std::vector<CargaViga> cargas;
+    double AX;
+    QString mensaje;  // empty: designed
+  };
+  const Caso casos[] = {
+      {"W1 = -1 on span 2", {Uniforme(10), Uniforme(-1)}, 0.4, "¡La carga W1 del tramo 2 no puede ser negativa!"},
+      {"W2 = -1", {{10, -1, 0, 0}, Uniforme(10)}, 0.4, "¡La carga W2 del tramo 1 no puede ser negativa!"},
+      {"W3 = -1", {{10, 0, -1, 1}, Uniforme(10)}, 0.4, "¡La carga W3 del tramo 1 no puede ser negativa!"},
+      {"columns of side AX = 0", {Uniforme(10), Uniforme(10)}, 0.0, "¡Revise las dimensiones de la columna del eje 1 AX y AY!"},
+      {"sound beam", {Uniforme(10), Uniforme(10)}, 0.4, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    PrepararViga({4.0, 4.0}, c.cargas, {true, true, true}, 0.5, c.AX);
+    const ResultadoDiseno r = CalcularVigas(DatosGeneralesDiseno);
+    EXPECT_EQ(r.Mensaje, c.mensaje);
+    EXPECT_EQ(r.Correcto, c.mensaje.isEmpty());
   }
 }
 

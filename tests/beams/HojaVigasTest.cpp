@@ -23,7 +23,10 @@ TEST(HojaVigas, FilasYCargasDeCadaTramo) {
   f.CargasViga = {CargaViga{}, {10, 0, 0, 0}, {0, 6, 8, 1.0}};
   f.Eje = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
   f.Columnas.assign(4, ColumnaFranja{});
-  for (int j = 1; j <= 3; ++j) f.Columnas[static_cast<size_t>(j)].Opcion = true;
+  for (int j = 1; j <= 3; ++j) {
+    f.Columnas[static_cast<size_t>(j)].Opcion = true;
+    f.Columnas[static_cast<size_t>(j)].AX = f.Columnas[static_cast<size_t>(j)].AY = 0.4;
+  }
   DatosGeneralesDiseno = DatosGeneralesDisenoT{};
   ASSERT_TRUE(CalcularVigas(DatosGeneralesDiseno).Correcto);
   const HojaResultados h = HojaResultadosVigas(DatosGeneralesDiseno);

@@ -623,8 +623,8 @@ TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
 }
 
 // The result report saves the selected footing as designed before its loop. A footing whose read
-// or design was refused keeps its file's bytes (a D8 of 1e308 once stored H = 1e308, a text S was
-// rewritten as 0); a save the full disk refuses is said, naming the disk, and no report follows.
+// or design was refused, or that has nothing to design (it once got H = 0.05), keeps its file's
+// bytes (a D8 of 1e308 once stored H = 1e308, a text S was rewritten as 0); a save the full disk refuses is said, naming the disk, and no report follows.
 TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
   const QString generales = "(Qadm, FC, FY, D8, FactorB, FS) VALUES (2, 210, 4200, 0.075, 1, 1.55)";
   const QString rectangular =
@@ -646,6 +646,11 @@ TEST_F(VentanasFormas, ReporteNoGuardaLoRechazadoYDiceLoQueNoGuardo) {
       {"rectangle: P1 infinite", false, "UPDATE ZapatasR SET P1 = '-inf'", false},
       {"rectangle: two footings named R-1", false, "INSERT INTO ZapatasR SELECT * FROM ZapatasR", false},
       {"trapezoid: a second row of general data", true, "INSERT INTO ZapatasGT " + generales, false},
+      {"trapezoid: P1 = 0, nothing to design", true, "UPDATE ZapatasT SET P1 = 0", false},
+      {"trapezoid: PU2 = -0.0, nothing to design", true, "UPDATE ZapatasT SET PU2 = -0.0", false},
+      {"trapezoid: S = 0, nothing to design", true, "UPDATE ZapatasT SET S = 0", false},
+      {"rectangle: P2 = 0, nothing to design", false, "UPDATE ZapatasR SET P2 = 0", false},
+      {"rectangle: PU1 = -0.0, nothing to design", false, "UPDATE ZapatasR SET PU1 = -0.0", false},
       {"rectangle: a sound footing on a full disk", false, QString(), true},
       {"trapezoid: a sound footing on a full disk", true, QString(), true},
   };

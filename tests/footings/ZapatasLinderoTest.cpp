@@ -201,6 +201,8 @@ TEST_F(DisenoLindero, SinDatosOConDatosImposibles) {
       {"pedestal wider than Bx", Lindero(0, 35, 52.5, 1.6, 0.4, 1.8, 1.4), 2, 0.05, EstadoDiseno::Rechazada},
       {"negative load", Lindero(0, -35, 52.5, 0.4, 0.4, 1.8, 1.4), 2, 0.05, EstadoDiseno::Rechazada},
       {"load beyond reason", Lindero(1, 1e300, 1e300, 0.4, 0.4, 1.8, 0), 2, 0.05, EstadoDiseno::Rechazada},
+      {"pedestal AX = 0", Lindero(0, 35, 52.5, 0, 0.4, 1.8, 1.4), 2, 0.05, EstadoDiseno::Rechazada},
+      {"pedestal AY = 0 at a corner", Lindero(1, 35, 52.5, 0.4, 0, 1.8, 0), 2, 0.05, EstadoDiseno::Rechazada},
   };
   for (const Caso& c : casos) {
     g.Qadm = c.qadm;
@@ -215,6 +217,9 @@ TEST_F(DisenoLindero, SinDatosOConDatosImposibles) {
     EXPECT_EQ(arm.ListaX, QStringList{"antes"}) << c.que;
     if (c.estado == EstadoDiseno::Rechazada) {
       EXPECT_FALSE(r.mensaje.isEmpty()) << c.que;
+    }
+    if (!(c.z.AX > 0) || !(c.z.AY > 0)) {
+      EXPECT_EQ(r.mensaje, "¡Revise las dimensiones del pedestal AX y AY!") << c.que;
     }
   }
   g = DatosGeneralesDisenoT{};

@@ -263,7 +263,10 @@ TEST(DisenoCabezal, DatosRechazados) {
        "La columna es demasiado grande para la separación de los pilotes."},
       {"columna más ancha que 2S en 2 pilotes de 0.10", 1, 0.1, 0.55, 0.3, 100, 4200,
        "La columna es demasiado grande para la separación de los pilotes."},
-      {"columna negativa", 3, 0.5, -0.4, 0.4, 100, 4200, "Las dimensiones de la columna no pueden ser negativas."},
+      {"columna negativa", 3, 0.5, -0.4, 0.4, 100, 4200, "¡Revise las dimensiones de la columna AX y AY!"},
+      {"columna de lado AX nulo", 3, 0.5, 0, 0.4, 100, 4200, "¡Revise las dimensiones de la columna AX y AY!"},
+      {"columna de lado AY nulo en 1 pilote", 0, 0.5, 0.4, 0, 100, 4200, "¡Revise las dimensiones de la columna AX y AY!"},
+      {"carga negativa", 3, 0.5, 0.4, 0.4, -1, 4200, "¡La carga P de la columna no puede ser negativa!"},
       {"carga que no es número", 4, 0.5, 0.4, 0.4, nan, 4200, "Los datos del cabezal no son números válidos."},
       {"carga infinita", 8, 0.5, 0.4, 0.4, inf, 4200, "Los datos del cabezal no son números válidos."},
       {"tipo fuera de la lista", 11, 0.5, 0.4, 0.4, 100, 4200, "El tipo de cabezal no es válido."},
@@ -293,7 +296,7 @@ TEST(DisenoCabezal, PilotesDeMilimetrosTomanElPrimerPasoDeCincoCm) {
   // The strut of 1 mm piles needs 1.5 mm: the depth is raised to 0.05 m, never cut to zero.
   DatosCabezalT c = CabezalEjemplo(1);
   c.Diam = 0.001;
-  c.AX = c.AY = 0;
+  c.AX = c.AY = 0.001;
   ASSERT_EQ(CalcularCabezal(c, 4200), QString());
   EXPECT_NEAR(c.D, 0.05, 1e-12);
   EXPECT_NEAR(c.H, 0.20, 1e-12);

@@ -225,7 +225,10 @@ Salida Viga(const DatosGeneralesDisenoT& g, double carga) {
   f.LT = {0.0, 5.0, 5.0};
   f.CargasViga.assign(3, CargaViga{2.0 * carga, 0.0, 0.0, 0.0});
   f.Columnas.assign(4, ColumnaFranja{});
-  for (size_t j = 1; j <= 3; ++j) f.Columnas[j].Opcion = true;
+  for (size_t j = 1; j <= 3; ++j) {
+    f.Columnas[j].Opcion = true;
+    f.Columnas[j].AX = f.Columnas[j].AY = 0.40;
+  }
   return SalidaTramos(CalcularVigas(DatosGeneralesDiseno), f.HV - g.D8, f.NT);
 }
 

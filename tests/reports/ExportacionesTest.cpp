@@ -391,6 +391,7 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   }
 }
 
+<<<<<<< HEAD
 // A white view with its corners marked, so that trimming its blank margins keeps it whole.
 QImage VistaConEsquinas(int ancho, int alto) {
   QImage vista(ancho, alto, QImage::Format_RGB32);
@@ -439,15 +440,27 @@ TEST(LibroResultados, ViewsAtTheirCellsKeepTheirScaleAndMoveClearOfTheOnesBefore
 }
 
 // An export to a folder it may not write in says so in Spanish, naming the folder.
+=======
+// An export to a folder it may not write in says so in Spanish, naming the file and the folder
+// (the folder alone once left the user to guess which export failed).
+>>>>>>> h7
 TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
   const ReporteArmado r = AbrirReporteIndice(0);
-  QString mensaje;
-  try {
-    ExportarReporte(r, SalidaReporte::Html, QStringLiteral("/sys/R.html"));  // not even the administrator writes here
-  } catch (const ErrorReporte& e) {
-    mensaje = e.Descripcion();
+  const std::pair<SalidaReporte, QString> casos[] = {
+      {SalidaReporte::Html, QStringLiteral("/sys/R.html")},  // not even the administrator writes here
+      {SalidaReporte::Pdf, QStringLiteral("/sys/R.pdf")},
+      {SalidaReporte::Rtf, QStringLiteral("/sys/R.rtf")},
+  };
+  for (const auto& [salida, archivo] : casos) {
+    SCOPED_TRACE(archivo.toStdString());
+    QString mensaje;
+    try {
+      ExportarReporte(r, salida, archivo);
+    } catch (const ErrorReporte& e) {
+      mensaje = e.Descripcion();
+    }
+    EXPECT_EQ(mensaje, "No se pudo escribir el archivo " + archivo + ". Permiso denegado: no se puede escribir en la carpeta /sys");
   }
-  EXPECT_EQ(mensaje.toStdString(), "Permiso denegado: no se puede escribir en la carpeta /sys");
 }
 
 // Pictures down a sheet printed one page wide: a row break comes before each picture that would

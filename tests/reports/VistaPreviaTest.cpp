@@ -609,17 +609,31 @@ TEST_F(Preview, ExportsWriteHeaderCopiesAndLeaveTheGridUnchanged) {
     v.ExportarReporte();
     EXPECT_TRUE(r.mensajes.isEmpty());
   }
-  archivo_ = salida_ + QStringLiteral("/no/G.txt");
-  {
+  // The failure names the file and why, after the format's own words.
+  struct Fallo {
+    int opcion;
+    QString archivo, texto;
+  };
+  const Fallo fallos[] = {
+      {3, salida_ + QStringLiteral("/no/G.txt"),
+       "Error Creando el Archivo de Texto...\nNo se pudo escribir el archivo " + salida_ +
+           "/no/G.txt. No se encontró la ruta de acceso: " + salida_ + "/no"},
+      {1, QStringLiteral("/sys/G.htm"),
+       "Error al Crear el Archivo en HTML...\nNo se pudo escribir el archivo /sys/G.htm. Permiso denegado: no se "
+       "puede escribir en la carpeta /sys"},
+  };
+  for (const Fallo& f : fallos) {
+    SCOPED_TRACE(f.archivo.toStdString());
+    archivo_ = f.archivo;
     prueba::Respondedor r(1);
-    r.alVerVentana = [](QWidget* w) {
+    r.alVerVentana = [&f](QWidget* w) {
       auto* o = static_cast<OpcionExportar2*>(w);
-      o->Opciones[3]->SetValue(true);
+      o->Opciones[f.opcion]->SetValue(true);
       o->Aceptar();
     };
     v.ExportarReporte();
     ASSERT_EQ(r.mensajes.size(), 1);
-    EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("Error Creando el Archivo de Texto..."));
+    EXPECT_EQ(r.mensajes[0].texto, f.texto);
     EXPECT_EQ(r.mensajes[0].encabezado, QStringLiteral("Reportes Exportados..."));
   }
   EXPECT_TRUE(MismoContenido(antes, g->instantanea()));

@@ -270,6 +270,9 @@ TEST(AnalisisLosaR, DatosMalosSeRechazanConMensaje) {
        "La columna 1 no está sobre la losa."},
       {"column off the mat", con([](DatosLosaRT& l) { l.Columnas[0].x = 11; }), "La columna 1 no está sobre la losa."},
       {"not a number", con([](DatosLosaRT& l) { l.Columnas[0].P = std::nan(""); }), "valores no válidos"},
+      // A column without sides was designed.
+      {"a column of side 0", con([](DatosLosaRT& l) { l.Columnas[0].AX = 0; }),
+       "¡Revise las dimensiones de la columna 1 AX y AY!"},
       {"slab no thicker than its cover", con([](DatosLosaRT& l) { l.H = 0.05; }), "mayor que el recubrimiento"},
   };
   for (const auto& c : casos) {

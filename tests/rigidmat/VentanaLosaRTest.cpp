@@ -969,6 +969,26 @@ TEST_F(VentanaLosaR, ReporteDeUnProyectoBorradoDiceQueNoEsta) {
   w.close();
 }
 
+// Deleted while its report window is open, the workbook export says so too, and writes nothing.
+TEST_F(VentanaLosaR, LibroDeUnProyectoBorradoDiceQueNoEsta) {
+  Ejemplo();
+  Guion g;
+  LosaR w;
+  w.show();
+  QApplication::processEvents();
+  LosaRReporte reporte(&w);
+  ASSERT_TRUE(QFile::remove(archivo));
+  g.mensajes.clear();
+  g.ventanas.clear();
+  ClicLosaR(reporte.VyrButton1);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
+      << g.mensajes[0].texto.toStdString();
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  w.close();
+}
+
 TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
   Ejemplo();
   LosaR w;
@@ -1031,6 +1051,8 @@ TEST_F(VentanaLosaR, DatosGeneralesYReporte) {
     prueba::LectorXlsx x(libro);
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), (QStringList{"VÉRTICES DE LA LOSA", "ÁREAS NEGATIVAS", "DATOS COLUMNAS", "PUNTOS ADICIONALES"}));
+    // A sheet printed on several pages repeats its column headings on each.
+    for (int hoja = 1; hoja <= 4; ++hoja) EXPECT_EQ(x.FilasTitulos(hoja), "$9:$11") << hoja;
     EXPECT_EQ(x.Celda(1, "C10").valor, "X");
     EXPECT_EQ(x.Celda(1, "C13").valor.toDouble(), 16.0);
     ClicLosaR(r->QzButton8);

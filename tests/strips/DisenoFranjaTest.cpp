@@ -162,12 +162,14 @@ TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
 }
 
 TEST(DisenoFranja, TresTramosIgualesCumplenLaEcuacionDeLosTresMomentos) {
-  // Equal loads on four axes of a 0-wide column: uniform load w; the three-moment
-  // equation gives w·L²/10 at the interior supports and w·L/2 ∓ M/L as end shears.
-  FranjaDiseno({4.0, 4.0, 4.0}, {{50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}, {50.0, 0, 0, 0.4}}, 2.0, 0.5);
+  // Equal loads on four axes of columns a nanometre wide, point loads to the analysis (a column
+  // of no width is refused): uniform load w; the three-moment equation gives w·L²/10 at the
+  // interior supports and w·L/2 ∓ M/L as end shears.
+  const double a = 1e-9;
+  FranjaDiseno({4.0, 4.0, 4.0}, {{50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}}, 2.0, 0.5);
   ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
-  const double w = 1.55 * 200.0 / 12.0;
+  const double w = 1.55 * 200.0 / (12.0 + a);
   EXPECT_NEAR(FE::CargaW1[2], w, 1e-9);
   EXPECT_NEAR(std::fabs(f.Miembros[1].MuJ), w * 16.0 / 10.0, 1e-6);
   EXPECT_NEAR(std::fabs(f.Miembros[3].MuI), w * 16.0 / 10.0, 1e-6);
@@ -367,6 +369,52 @@ TEST(DisenoFranja, DatoFueraDeRangoSeRechazaNombrandolo) {
                 r.Mensaje.endsWith("no es válida o está fuera de rango."))
         << r.Mensaje.toStdString();
     EXPECT_FALSE(r.Mensaje.contains("E+")) << r.Mensaje.toStdString();
+  }
+}
+
+// A column of side 0 was designed (its band as wide as d alone) and a column pulling up was taken
+// as a load in every kind of strip: both are refused, naming the value, as the footings do. A
+// place without a column needs no sides.
+TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
+  struct Caso {
+    const char* que;
+    std::function<void()> fijar;
+    QString mensaje;  // empty: designed
+  };
+  const Caso casos[] = {
+      {"AX = 0", [] { DatosFranja.Columnas[2].AX = 0.0; }, "¡Revise las dimensiones de la columna del eje 2 AX y AY!"},
+      {"AY = -0.0", [] { DatosFranja.Columnas[1].AY = -0.0; }, "¡Revise las dimensiones de la columna del eje 1 AX y AY!"},
+      {"P = -1", [] { DatosFranja.Columnas[3].P = -1.0; }, "¡La carga P de la columna del eje 3 no puede ser negativa!"},
+      {"no column on axis 2, no sides", [] {
+         DatosFranja.Columnas[2].Opcion = false;
+         DatosFranja.Columnas[2].AX = DatosFranja.Columnas[2].AY = 0.0;
+       }, {}},
+  };
+  struct Clase {
+    const char* que;
+    std::function<ResultadoDiseno()> calcular;
+  };
+  const Clase clases[] = {
+      {"rigid strip", [] { return CalcularFranjaRigida(DatosGeneralesDiseno, 0); }},
+      {"rigid strip with a beam", [] { return CalcularFranjaRigida1(DatosGeneralesDiseno, 0); }},
+      {"strip of a rigid mat", [] { return CalcularFranjaRigida(DatosGeneralesDiseno, 1); }},
+      {"strip on elastic soil", [] { return CalcularFranjaElastica(DatosGeneralesDiseno); }},
+  };
+  for (const Clase& k : clases) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(k.que) + ": " + c.que);
+      FranjaDiseno({4.0, 4.0}, {{40.0}, {80.0}, {40.0}}, 2.0, 0.6);
+      DatosFranja.OpcionViga = std::string(k.que).find("beam") != std::string::npos;
+      DatosFranja.BV = 0.4;
+      DatosFranja.HV = 0.8;
+      DatosFranja.Qu1 = DatosFranja.Qu2 = 1.0;
+      DatosFranja.Balasto = 2000.0;
+      DatosFranja.Intervalo = 0.5;
+      c.fijar();
+      const ResultadoDiseno r = k.calcular();
+      EXPECT_EQ(r.Mensaje, c.mensaje);
+      EXPECT_EQ(r.Correcto, c.mensaje.isEmpty());
+    }
   }
 }
 

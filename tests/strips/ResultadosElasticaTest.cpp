@@ -227,6 +227,8 @@ TEST_F(ResultadosElasticaVentana, MiembrosJuntasReporteYLibro) {
     prueba::LectorXlsx x(carpeta + "/elastica.xlsx");
     ASSERT_TRUE(x.valido());
     EXPECT_EQ(x.Hojas(), (QStringList{"RESULTADOS EN LOS TRAMOS", "RESULTADOS EN LAS JUNTAS"}));
+    // A sheet printed on several pages repeats its column headings on each.
+    for (int hoja : {1, 2}) EXPECT_EQ(x.FilasTitulos(hoja), "$9:$11") << hoja;
     EXPECT_EQ(x.Celda(1, "B7").valor, "SOLICITACIONES Y DISEÑO EN LOS EXTREMOS DE LOS TRAMOS");
     EXPECT_EQ(x.Celda(1, "B9").valor, "Miembro");
     EXPECT_EQ(x.Celda(1, "E10").valor, "Mu ( I )");

@@ -1930,6 +1930,45 @@ TEST_F(VentanaFranja, FranjaElasticaRechazadaNoSeImprimeConCeros) {
   }
 }
 
+// The results window's report prints the general data the strip was designed with, and none that
+// its window refused: a refused Qadm of 1e308 once printed as "1.00E+308" and f'c as 2147483647.
+TEST_F(VentanaFranja, ReporteDeResultadosSinLosDatosGeneralesRechazados) {
+  struct Caso {
+    const char* que;
+    QString cambio;
+    bool rechazados;
+  };
+  const Caso casos[] = {
+      {"sound general data", {}, false},
+      {"every value 1e308", "UPDATE ElasticaG SET Qadm = 1e308, FC = 1e308, FY = 1e308, D8 = 1e308, FactorB = 1e308", true},
+      {"Qadm negative", "UPDATE ElasticaG SET Qadm = -5", true},
+      {"f'c a text", "UPDATE ElasticaG SET FC = 'alta'", true},
+      {"cover null", "UPDATE ElasticaG SET D8 = NULL", true},
+  };
+  const char* columnas[] = {"Qadm", "FC", "FY", "D8", "FactorB"};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ElasticaDatos", "DELETE FROM ElasticaLT", "DELETE FROM ElasticaEjes", "DELETE FROM ElasticaColumna"});
+    Filas(prueba::FilasFranjaElastica(false) +
+          QStringList{"UPDATE ElasticaG SET Qadm = 2, FC = 210, FY = 4200, D8 = 0.075, FactorB = 1"});
+    if (!c.cambio.isEmpty()) Filas({c.cambio});
+    Guion g;
+    FranjaElastica w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(!w.RechazoElemento().isEmpty(), c.rechazados) << w.RechazoElemento().toStdString();
+    FranjaEResultados resultados(&w);
+    ASSERT_TRUE(resultados.LLeneDatos());
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    const auto generales = base.Filas("Generales");
+    ASSERT_EQ(generales.size(), 1);
+    for (const char* columna : columnas)
+      EXPECT_EQ(generales[0].value(columna).isNull(), c.rechazados)
+          << columna << " = " << generales[0].value(columna).toString().toStdString();
+    w.close();
+  }
+}
+
 // Opening and browsing never delete or rewrite stored data, whatever names the strips hold (blank
 // and control-character names once lost their axis, span and column rows to an orphan cleanup);
 // a strip whose span numbers repeat is refused by table and column instead of designed.
@@ -2031,7 +2070,8 @@ TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
   const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
                       QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
                       ": fue borrado o movido mientras estaba abierto!";
-  for (VyrButton* b : {w.QzButton9, w.QzButton11}) {
+  // The exports say it as the reports do, instead of writing a workbook of a project that is gone.
+  for (VyrButton* b : {w.QzButton9, w.QzButton11, w.QzExcel, w.Button1}) {
     g.mensajes.clear();
     g.ventanas.clear();
     Clic(b);
@@ -2082,4 +2122,23 @@ TEST_F(VentanaFranja, BotonesDentroDelMarcoDeCadaDialogo) {
     }
     d->close();
   }
+}
+
+TEST_F(VentanaFranja, ElLibroDeResultadosDeUnProyectoBorradoDiceQueNoEsta) {
+  Filas(prueba::FilasFranjaElastica(false));
+  Guion g;
+  FranjaElastica w;
+  w.show();
+  QApplication::processEvents();
+  FranjaEResultados resultados(&w);
+  ASSERT_TRUE(QFile::remove(archivo));
+  g.mensajes.clear();
+  g.ventanas.clear();
+  Clic(resultados.VyrButton1);
+  QApplication::processEvents();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
+      << g.mensajes[0].texto.toStdString();
+  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  w.close();
 }

@@ -8,6 +8,7 @@
 #include "core/engine/Estado.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/RevisionDatos.h"
 #include "core/engine/Unidades.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -81,6 +82,21 @@ ResultadoDiseno CalcularVigas(const DatosGeneralesDisenoT& g) {
   }
   if (!std::isfinite(f.FS) || !(f.FS > 0.0)) {
     return {false, QStringLiteral("El factor de mayoración de la viga debe ser mayor que cero.")};
+  }
+  if (f.CargasViga.size() > static_cast<size_t>(f.NT) && f.Columnas.size() > static_cast<size_t>(f.NT) + 1) {
+    for (int i = 1; i <= f.NT; ++i) {
+      const CargaViga& c = f.CargasViga[static_cast<size_t>(i)];
+      if (const QString r = RevisarCargas(QStringLiteral("del tramo %1").arg(i), {{"W1", c.W1}, {"W2", c.W2}, {"W3", c.W3}});
+          !r.isEmpty())
+        return {false, r};
+    }
+    for (int j = 1; j <= f.NT + 1; ++j) {
+      const ColumnaFranja& c = f.Columnas[static_cast<size_t>(j)];
+      if (!c.Opcion) continue;
+      if (const QString r = RevisarLados(QStringLiteral("de la columna del eje %1").arg(j), {{"AX", c.AX}, {"AY", c.AY}});
+          !r.isEmpty())
+        return {false, r};
+    }
   }
 
   const std::vector<MiembroFranja> anteriores = DatosFranja.Miembros;

@@ -13,6 +13,7 @@
 #include "core/engine/BusquedaPeralte.h"
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/RevisionDatos.h"
 #include "footings/engine/GeneralDirectas.h"
 
 namespace cimbra {
@@ -37,9 +38,7 @@ std::optional<double> BuscarPeralteRedondeado(double inicio, F&& cumple) {
 // Strengths and column sides a design divides by: empty when all are positive, else the refusal.
 inline QString RevisarResistenciasYColumnas(const DatosCombinadaT& c, const DatosGeneralesDisenoT& g) {
   if (g.FC <= 0 || g.FY <= 0) return QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!");
-  if (c.AX1 <= 0.0 || c.AY1 <= 0.0 || c.AX2 <= 0.0 || c.AY2 <= 0.0)
-    return QStringLiteral("¡Revise las dimensiones de las columnas AX1, AY1, AX2 y AY2!");
-  return {};
+  return RevisarLados(QStringLiteral("de las columnas"), {{"AX1", c.AX1}, {"AY1", c.AY1}, {"AX2", c.AX2}, {"AY2", c.AY2}});
 }
 
 // A refused design and its reason.

@@ -163,9 +163,9 @@ bool MarcoCombinadas::AgregarFilaReporte(Registros& reporte, int numero) {
 
 void MarcoCombinadas::LLeneDatos() {
   // The selected footing, as edited and designed last, reaches its row before the loop reads them all;
-  // one whose read or design was refused keeps its row as the file holds it.
-  if (combinada_.salvar && !ListaVacia() && RechazoElemento().isEmpty() &&
-      ultimo_.estado != EstadoDiseno::Rechazada) {
+  // one whose read or design was refused, or that had nothing to design, keeps its row as the file
+  // holds it.
+  if (combinada_.salvar && !ListaVacia() && RechazoElemento().isEmpty() && ultimo_.estado == EstadoDiseno::Disenada) {
     RecordsetLista.fijarPosicion(FilaActiva());
     if (!combinada_.salvar(RecordsetLista, DatosCombinada, DatosGeneralesDiseno.D8))
       AvisarFalloEscritura(QStringLiteral("¡No se pudo guardar la zapata en el proyecto!"), RecordsetLista.archivo(),

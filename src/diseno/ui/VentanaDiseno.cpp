@@ -1135,6 +1135,7 @@ void VentanaDiseno::ExportarGraficoBoton() {
 }
 
 void VentanaDiseno::ExportarDibujo(QSize tamano) {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar Gráfico..."))) return;
   VentanaActiva = config_.ventanaActiva;
   Picture4.Redimensionar(tamano.width(), tamano.height());
   Picture4.Cls();
@@ -1437,9 +1438,7 @@ void VentanaDiseno::LLeneDatos() {
   const auto fallo = [&](const QString& sqlite) {
     if (falloReporte_.isEmpty()) falloReporte_ = MensajeErrorEscritura(ArchivoBaseReporte(), sqlite);
   };
-  // General data the window refused are not printed as the data of a design.
-  if (!conexion.abierta() ||
-      !EscribirGeneralesReporte(conexion, QString(), rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr) ||
+  if (!conexion.abierta() || !EscribirGeneralesReporte(conexion, QString(), GeneralesDelReporte()) ||
       !conexion.iniciarTransaccion() || !conexion.ejecutar(QStringLiteral("DELETE FROM ") + TablaReporte())) {
     fallo(conexion.ultimoError());
     conexion.deshacer();
@@ -1502,7 +1501,8 @@ void VentanaDiseno::ReporteResultados() {
 }
 
 void VentanaDiseno::ExportarExcel() {
-  if (!GeneralesAceptados()) return;
+  // A project deleted or moved while open exports nothing, as its reports say.
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel...")) || !GeneralesAceptados()) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) {
     Spread1->setFocus();

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
 #include "diseno/engine/EstadoZoom.h"
@@ -270,6 +271,11 @@ class VentanaDiseno : public QDialog {
   const QString& RechazoElemento() const { return rechazoElemento_; }
   // Why the current element had nothing to design (its refusal sheet's words); empty otherwise.
   const QString& SinDisenoElemento() const { return sinDiseno_; }
+  // The general data a report of the window prints: none when the window refused them, since
+  // they are not the data of any design.
+  const DatosGeneralesDisenoT* GeneralesDelReporte() const {
+    return rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr;
+  }
   int16_t LlenandoReporte() const { return llenandoReporte_; }
   bool PanActivo() const { return panActivo_ != 0; }
 

@@ -8,6 +8,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/RevisionDatos.h"
 #include "core/engine/Unidades.h"
 
 namespace cimbra {
@@ -229,7 +230,8 @@ ResultadoDisenoZapata DisenarZapata(DatosZapataT& z, const DatosGeneralesDisenoT
   if (g.FactorB * z.P == 0.0 || !Finito({z.P, z.PU, z.MX, z.MY, z.MUX, z.MUY, z.BX, z.BY, z.AX, z.AY}))
     return rechazar(QStringLiteral("¡Revise las cargas de la zapata!"));
   if (g.FC <= 0 || g.FY <= 0) return rechazar(QStringLiteral("¡Revise las resistencias F'c y Fy de los Datos Generales!"));
-  if (z.AX <= 0.0 || z.AY <= 0.0) return rechazar(QStringLiteral("¡Revise las dimensiones del pedestal AX y AY!"));
+  if (const QString r = RevisarLados(QStringLiteral("del pedestal"), {{"AX", z.AX}, {"AY", z.AY}}); !r.isEmpty())
+    return rechazar(r);
 
   // Minimum plan.
   double minBX = 0, minBY = 0;

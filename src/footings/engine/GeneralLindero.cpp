@@ -7,6 +7,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/RevisionDatos.h"
 #include "core/engine/Unidades.h"
 
 namespace cimbra {
@@ -51,6 +52,8 @@ ResultadoDisenoZapata DisenarZapataLindero(DatosZapataT& entrada, const DatosGen
   if (!generales.isEmpty()) return rechazar(generales);
   for (double v : {entrada.P, entrada.PU, entrada.AX, entrada.AY, entrada.H1, entrada.BX1})
     if (!Valido(v)) return rechazar(QStringLiteral("¡Revise las cargas y dimensiones de la zapata!"));
+  if (const QString r = RevisarLados(QStringLiteral("del pedestal"), {{"AX", entrada.AX}, {"AY", entrada.AY}}); !r.isEmpty())
+    return rechazar(r);
   if (g.FactorB * entrada.P == 0.0) return rechazar(QStringLiteral("¡Revise el factor de peso propio F!"));
   if (NumeroDiametros < 6)
     return rechazar(QStringLiteral("¡La tabla de diámetros de barras (DiametroVyr.cbl) está vacía o incompleta! "

@@ -14,6 +14,7 @@
 
 #include "core/engine/Caminos.h"
 #include "core/engine/Estado.h"
+#include "core/engine/RevisionDatos.h"
 #include "core/engine/Unidades.h"
 #include "mat/engine/TablasLosaF.h"
 #include "platform/db/BaseDatos.h"
@@ -253,6 +254,10 @@ VerificacionLosaF VerificarAnalisisLosaF(const ModeloLosaFT& m, double balasto, 
     }
     if (col.NJunta < 1 || col.NJunta > m.NJuntas)
       return falla(QStringLiteral("La Columna %1 está en la Junta %2, que no existe en la Losa...").arg(c).arg(col.NJunta),
+                   QStringLiteral("Cargas en Columnas..."));
+    // A side of 0 stands for the default column; below it the punching section has no meaning.
+    if (col.BX < 0 || col.BY < 0)
+      return falla(RevisarLados(QStringLiteral("de la Columna %1").arg(c), {{"BX", col.BX}, {"BY", col.BY}}),
                    QStringLiteral("Cargas en Columnas..."));
   }
   // Case 1 always; case 2 from two cases on, 3 from three, 4 only with exactly four.

@@ -6,6 +6,7 @@
 
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
+#include "core/engine/RevisionDatos.h"
 
 namespace cimbra {
 
@@ -196,7 +197,8 @@ QString CalcularCabezal(DatosCabezalT& c, double FY) {
     if (!EnRangoCaja(v))
       return QStringLiteral("El dato %1 del cabezal no es válido o está fuera de rango.").arg(QLatin1String(nombre));
   if (c.Diam <= 0) return QStringLiteral("El diámetro de los pilotes debe ser mayor que cero.");
-  if (c.AX < 0 || c.AY < 0) return QStringLiteral("Las dimensiones de la columna no pueden ser negativas.");
+  if (const QString r = RevisarLados(QStringLiteral("de la columna"), {{"AX", c.AX}, {"AY", c.AY}}); !r.isEmpty()) return r;
+  if (const QString r = RevisarCargas(QStringLiteral("de la columna"), {{"P", c.P}}); !r.isEmpty()) return r;
   DatosCabezalT r = c;
   if (c.NP == 0) {
     // One pile under the column: a block of fixed depth, no ties.

@@ -95,6 +95,13 @@ void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos) {
   hoja.ConfigurarPagina(pagina);
 }
 
+void RepetirEncabezadoTabla(HojaExcel& hoja, int primera, int ultima) {
+  PaginaExcel pagina = hoja.Pagina() ? *hoja.Pagina() : PaginaSegunAncho(hoja.AnchoUsado());
+  pagina.primeraFilaTitulos = primera;
+  pagina.ultimaFilaTitulos = ultima;
+  hoja.ConfigurarPagina(pagina);
+}
+
 void GuardarLibroExportacion(const LibroExcel& libro, const QString& ruta) {
   ComprobarDestinoExportacion(ruta);
   QString error;

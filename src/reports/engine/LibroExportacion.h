@@ -46,6 +46,11 @@ void EncabezadoHojaReporte(HojaExcel& hoja, const QString& celdasVersion, const 
 // heading and the column headers) repeated on every page; 0 repeats none.
 void PaginaHojaReporte(HojaExcel& hoja, int ultimaFilaTitulos);
 
+// The page set-up a sheet prints with when its writer sets none (one page wide, on its side when
+// wide), its table's header rows `primera` to `ultima` repeated on every page. Call it once the
+// columns are set.
+void RepetirEncabezadoTabla(HojaExcel& hoja, int primera, int ultima);
+
 // Saves the workbook over `ruta` (the save dialog has already asked). Throws ErrorReporte, whose
 // text names the disk when it is full.
 void GuardarLibroExportacion(const LibroExcel& libro, const QString& ruta);

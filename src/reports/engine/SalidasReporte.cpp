@@ -34,8 +34,9 @@ void ComprobarDestinoExportacion(const QString& archivo) {
   if (archivo.trimmed().isEmpty() || info.fileName().isEmpty())
     throw ErrorReporte(NumeroError::RutaNoEncontrada, QStringLiteral("No se indicó el nombre del archivo."));
   if (!info.absoluteDir().exists())
-    throw ErrorReporte(NumeroError::RutaNoEncontrada, QStringLiteral("No se encontró la ruta de acceso: ") +
-                                                           QDir::toNativeSeparators(info.absolutePath()));
+    throw ErrorReporte(NumeroError::RutaNoEncontrada,
+                       QStringLiteral("No se pudo escribir el archivo %1. No se encontró la ruta de acceso: %2")
+                           .arg(nativo, QDir::toNativeSeparators(info.absolutePath())));
   if (info.exists() && info.isDir())
     throw ErrorReporte(NumeroError::PermisoDenegado, QStringLiteral("El nombre corresponde a una carpeta: ") + nativo);
   // The owner's write bit, not access(): a file marked read-only stays so even for root.
@@ -382,9 +383,10 @@ namespace {
 [[noreturn]] void FalloCarpeta(const QString& archivo) {
   const QString carpeta = QDir::toNativeSeparators(QFileInfo(archivo).absolutePath());
   throw ErrorReporte(NumeroError::PermisoDenegado,
-                     QStorageInfo(QFileInfo(archivo).absolutePath()).isReadOnly()
-                         ? QStringLiteral("Permiso denegado: la carpeta %1 está en un disco de solo lectura").arg(carpeta)
-                         : QStringLiteral("Permiso denegado: no se puede escribir en la carpeta %1").arg(carpeta));
+                     QStringLiteral("No se pudo escribir el archivo %1. ").arg(QDir::toNativeSeparators(archivo)) +
+                         (QStorageInfo(QFileInfo(archivo).absolutePath()).isReadOnly()
+                              ? QStringLiteral("Permiso denegado: la carpeta %1 está en un disco de solo lectura").arg(carpeta)
+                              : QStringLiteral("Permiso denegado: no se puede escribir en la carpeta %1").arg(carpeta)));
 }
 
 // Hands the writers' bytes to the file in blocks and checks every count: a full disk takes part

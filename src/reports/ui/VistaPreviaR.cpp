@@ -729,6 +729,7 @@ void VistaPreviaR::ExportarReporte() {
     if (!archivo.isEmpty()) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       bool bien = true;
+      QString causa;
       try {
         switch (tipo) {
           case 1: ExportarGridExcel(*copia_, archivo); break;
@@ -737,8 +738,9 @@ void VistaPreviaR::ExportarReporte() {
           case 4: ExportarGridTexto(*copia_, archivo); break;
           default: ExportarGridXml(*copia_, archivo); break;
         }
-      } catch (const ErrorReporte&) {
+      } catch (const ErrorReporte& e) {
         bien = false;
+        causa = e.Descripcion();
       }
       QApplication::restoreOverrideCursor();
       if (bien) {
@@ -747,7 +749,8 @@ void VistaPreviaR::ExportarReporte() {
                                        Botones::SiNo, Predeterminado::Boton2, Icono::Pregunta);
         if (RespuestaCaja == 1) AbrirConEscritorio(archivo);
       } else {
-        MostrarMensaje(QString::fromUtf8(f.error), QStringLiteral("Reportes Exportados..."),
+        // The format's own words, then the file and why it was not written.
+        MostrarMensaje(QString::fromUtf8(f.error) + QLatin1Char('\n') + causa, QStringLiteral("Reportes Exportados..."),
                        QStringLiteral("Cimbra 2024"), Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
       }
     }

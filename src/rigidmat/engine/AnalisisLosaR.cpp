@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/engine/BusquedaPeralte.h"
+#include "core/engine/RevisionDatos.h"
 
 namespace cimbra {
 
@@ -334,8 +335,10 @@ QString RevisarGeometriaLosaR(const DatosLosaRT& losa) {
   if (!(neta.Area > g.tol)) return QStringLiteral("El área neta de la losa es nula.");
   for (int j = 0; j < copia.NumeroColumnas(); ++j) {
     const auto& c = copia.Columnas[j];
-    if (c.AX < 0 || c.AY < 0)
-      return QStringLiteral("Las dimensiones de la columna %1 no pueden ser negativas.").arg(j + 1);
+    // A load's sign is not refused: the mat counts each load by its size.
+    if (const QString r = RevisarLados(QStringLiteral("de la columna %1").arg(j + 1), {{"AX", c.AX}, {"AY", c.AY}});
+        !r.isEmpty())
+      return r;
     if (!EnLosa(g, {copia.XColumna[j], copia.YColumna[j]}))
       return QStringLiteral("La columna %1 no está sobre la losa.").arg(j + 1);
   }

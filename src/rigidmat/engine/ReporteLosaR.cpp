@@ -240,6 +240,7 @@ void ConstruirLibroReporteLosaR(LibroExcel& libro, const std::vector<HojaReporte
       BordesCelda(nombres, false, false, false, true, true, false);
     }
     if (InmovilizarPaneles != 0) hoja.InmovilizarPaneles(12, 1);
+    RepetirEncabezadoTabla(hoja, 9, 11);
     hoja.SeleccionarCelda(12, 3);
   }
   libro.ActivarHoja(1);

@@ -268,6 +268,7 @@ void LosaRReporte::ExportarPantallaExcel(const QString& camino) {
 }
 
 void LosaRReporte::Excel() {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel..."))) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

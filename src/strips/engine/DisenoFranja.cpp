@@ -10,6 +10,7 @@
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
 #include "core/engine/Redondeo.h"
+#include "core/engine/RevisionDatos.h"
 #include "core/engine/Unidades.h"
 #include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
@@ -87,7 +88,12 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
     if (c.AX < 0.0 || c.AY < 0.0) {
       return Rechazo(QStringLiteral("Las dimensiones de la columna del eje %1 no pueden ser negativas.").arg(j));
     }
-    if (c.Opcion) ++apoyos;
+    if (c.Opcion) {
+      const QString de = QStringLiteral("de la columna del eje %1").arg(j);
+      if (const QString r = RevisarLados(de, {{"AX", c.AX}, {"AY", c.AY}}); !r.isEmpty()) return Rechazo(r);
+      if (const QString r = RevisarCargas(de, {{"P", c.P}}); !r.isEmpty()) return Rechazo(r);
+      ++apoyos;
+    }
   }
   if (!elastica && apoyos < 2) return Rechazo(QStringLiteral("La franja necesita al menos dos columnas de apoyo."));
   if (g.FC <= 0 || g.FY <= 0) return Rechazo(QStringLiteral("f'c y fy deben ser mayores que cero."));

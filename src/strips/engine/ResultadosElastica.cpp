@@ -272,6 +272,7 @@ void ConstruirLibroResultadosElastica(LibroExcel& libro, const TablaMostrada& tr
       }
     }
     if (InmovilizarPaneles) hoja.InmovilizarPaneles(12, 1);
+    RepetirEncabezadoTabla(hoja, 9, 11);
     hoja.SeleccionarCelda(12, s == 0 ? 4 : 3);
   }
   libro.ActivarHoja(1);

@@ -248,7 +248,8 @@ bool FranjaEResultados::LLeneDatos(QString* error) {
   Conexion conexion;
   AbrirConexion(conexion, ArchivoBaseReporte());
   if (!conexion.abierta()) return false;
-  if (!EscribirGeneralesReporte(conexion, QString(), &DatosGeneralesDiseno)) {
+  const auto* ventana = qobject_cast<const VentanaDiseno*>(parentWidget());
+  if (!EscribirGeneralesReporte(conexion, QString(), ventana ? ventana->GeneralesDelReporte() : nullptr)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), conexion.ultimoError());
     return false;
   }
@@ -319,6 +320,7 @@ void FranjaEResultados::ExportarPantallaExcel(const QString& camino) {
 }
 
 void FranjaEResultados::Excel() {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel..."))) return;
   const QString camino = PedirArchivoExcel(this);
   if (camino.isEmpty()) {
     Spread1->setFocus();
