@@ -391,7 +391,6 @@ TEST(LibroResultados, PicturesNeverCoverEachOtherAndTheSheetPrintsOnePageWide) {
   }
 }
 
-<<<<<<< HEAD
 // A white view with its corners marked, so that trimming its blank margins keeps it whole.
 QImage VistaConEsquinas(int ancho, int alto) {
   QImage vista(ancho, alto, QImage::Format_RGB32);
@@ -439,11 +438,8 @@ TEST(LibroResultados, ViewsAtTheirCellsKeepTheirScaleAndMoveClearOfTheOnesBefore
   }
 }
 
-// An export to a folder it may not write in says so in Spanish, naming the folder.
-=======
 // An export to a folder it may not write in says so in Spanish, naming the file and the folder
 // (the folder alone once left the user to guess which export failed).
->>>>>>> h7
 TEST_F(Exportaciones, AFolderThatTakesNoFileIsNamedInSpanish) {
   const ReporteArmado r = AbrirReporteIndice(0);
   const std::pair<SalidaReporte, QString> casos[] = {
