@@ -148,6 +148,10 @@ bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& 
     case ClaseValor::Libre:
       salida = entrada;
       return true;
+    case ClaseValor::Imagen:
+      if (entrada.isValid() && entrada.typeId() != QMetaType::QPixmap && entrada.typeId() != QMetaType::QImage) return false;
+      salida = entrada;
+      return true;
     case ClaseValor::Entero16: {
       const qlonglong v = entrada.typeId() == QMetaType::Bool ? (entrada.toBool() ? -1 : 0) : entrada.toLongLong(&ok);
       if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return false;
@@ -401,7 +405,8 @@ QVariant ControlVyr::ValorCero(const Entrada& e) {
     case ClaseValor::Texto: return QString();
     case ClaseValor::Real: return 0.0;
     case ClaseValor::Fuente: return e.valor;  // the font the control already has
-    case ClaseValor::Libre: break;
+    case ClaseValor::Libre:
+    case ClaseValor::Imagen: break;
   }
   return QVariant();
 }

@@ -335,7 +335,7 @@ VyrCombo::VyrCombo(QWidget* padre)
   // the next layout.
   for (const char* nombre : {"MouseIcon", "MousePointer"}) {
     const QString n = QString::fromLatin1(nombre);
-    DeclararPropiedad(n, n == QLatin1String("MouseIcon") ? C::Libre : C::Entero16,
+    DeclararPropiedad(n, n == QLatin1String("MouseIcon") ? C::Imagen : C::Entero16,
                       n == QLatin1String("MouseIcon") ? QVariant() : QVariant(0), {}, [this, n](const QVariant& v) {
                         if (!FijarSinPintar(n, v)) return;
                         setCursor(Puntero(Qt::ArrowCursor));

@@ -427,12 +427,16 @@ bool ControlNumerico::ReadProperties(const BolsaPropiedades& bolsa) {
 }
 
 void ControlNumerico::CargarValor(const BolsaPropiedades& bolsa, const QString& defecto) {
+  CargarValor(bolsa.Leer(QStringLiteral("Value"), defecto).toString());
+}
+
+void ControlNumerico::CargarValor(const QString& texto) {
   // Loading raises no Change: the host did not edit anything.
   motor_.cargando = true;
   updating_ = true;
   Tomar();
   motor_.actualizando = true;
-  motor_.AsignarTexto(bolsa.Leer(QStringLiteral("Value"), defecto).toString());
+  motor_.AsignarTexto(texto);
   motor_.actualizando = false;
   Volcar();
   if (!entero_) {

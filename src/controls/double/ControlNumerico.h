@@ -165,6 +165,8 @@ class ControlNumerico : public ControlVyr {
   // Reads the stored `Value` without raising Change, repairing a number stored under a
   // locale with the other decimal symbol, then runs the resize pass.
   void CargarValor(const BolsaPropiedades& bolsa, const QString& defecto);
+  // The same from a stored text already read.
+  void CargarValor(const QString& texto);
   void Aviso(const QString& texto, bool exclamacion) const;
 
   void Pintar(QPainter& p) override;

@@ -8,6 +8,7 @@ VyrLong::VyrLong(QWidget* padre)
       MiembrosFuenteVyr(this) {
   using C = ClaseValor;
   DeclararComunes();
+  LeerClaveEnSuLugar(QStringLiteral("Value"), C::Texto, QStringLiteral("0"), [this](const QVariant& v) { valorLeido_ = v.toString(); });
   DeclararKept(QStringLiteral("MaxValue"), C::Real, 2147483647.0, Regla::Nada);
   DeclararKept(QStringLiteral("MinValue"), C::Real, -2147483648.0, Regla::Nada);
   DeclararApariencia();
@@ -26,10 +27,12 @@ VyrLong::VyrLong(QWidget* padre)
 }
 
 bool VyrLong::ReadProperties(const BolsaPropiedades& bolsa) {
-  if (!ControlNumerico::ReadProperties(bolsa)) return false;
-  // The stored text goes in as it was saved; the layout pass formats it again.
-  CargarValor(bolsa, QStringLiteral("0"));
-  return true;
+  valorLeido_.reset();
+  const bool ok = ControlNumerico::ReadProperties(bolsa);
+  // The stored text goes in as it was saved; the layout pass formats it again. A key that ends the
+  // read after it leaves it loaded.
+  if (valorLeido_) CargarValor(*valorLeido_);
+  return ok;
 }
 
 void VyrLong::WriteProperties(BolsaPropiedades& bolsa) const {

@@ -1,5 +1,7 @@
 #pragma once
 // The integer edit box: the twin of VyrDouble for whole numbers (no decimals, other limits).
+#include <optional>
+
 #include "controls/base/AcercaVyr.h"
 #include "controls/double/ControlNumerico.h"
 
@@ -22,6 +24,11 @@ class VyrLong : public ControlNumerico, public MiembrosFuenteVyr {
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;
+
+ private:
+  // The stored `Value`, read in its place among the keys (after Edit3DOption) and put in the
+  // edit once the read ends, even where a later key ends it.
+  std::optional<QString> valorLeido_;
 };
 
 }  // namespace cimbra

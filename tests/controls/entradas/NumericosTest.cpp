@@ -568,6 +568,34 @@ TEST(CajasNumericas, LimitesGuardadosSeLeenComoNumeros) {
   }
 }
 
+// The integer box reads its stored value 25th, between Edit3DOption and MaxValue: a later key that
+// ends the read leaves the value loaded; an earlier one leaves it unread. The real box reads it last.
+TEST(CajasNumericas, ElValorDeLaCajaEnteraSeLeeEnSuLugar) {
+  struct Caso {
+    const char* que;
+    bool entero;
+    const char* clave;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {"integer box, MaxValue unreadable after Value", true, "MaxValue", QStringLiteral("123")},
+      {"integer box, ButtonSpinMin unreadable after Value", true, "ButtonSpinMin", QStringLiteral("123")},
+      {"integer box, BackColor unreadable before Value", true, "BackColor", QStringLiteral("0")},
+      {"real box, MaxValue unreadable: Value is its last row", false, "MaxValue", QStringLiteral("0.00")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    BolsaPropiedades bolsa;
+    bolsa.Escribir(QStringLiteral("Value"), QStringLiteral("123"), QString());
+    bolsa.Escribir(QString::fromLatin1(c.clave), QStringLiteral("abc"), 0);
+    std::unique_ptr<ControlNumerico> caja;
+    if (c.entero) caja = std::make_unique<VyrLong>();
+    else caja = std::make_unique<VyrDouble>();
+    EXPECT_FALSE(caja->ReadProperties(bolsa));
+    EXPECT_EQ(caja->Texto(), c.texto);
+  }
+}
+
 TEST(CajasNumericas, IdaYVueltaPorLaBolsa) {
   struct Caso {
     bool entero;
