@@ -383,8 +383,9 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
 }
 
 // The drawings print what the sheet and the report print. The sample's FR-1: each span's largest
-// moment as the analysis found it (40.037 and 52.491 tf·m, not the 40.032 and 52.486 of the
-// diagram's slices). Each band's transverse steel per metre of the band: FR-1's minimum, and the
+// moment as the statics of the strip gives it (87.823 and 101.161 tf·m by hand), not a slice's
+// end; the moments at axis 2 on either side of its column's moment (24.421 and 19.771), the top
+// face in tension, with their sign. Each band's transverse steel per metre of the band: FR-1's minimum, and the
 // band's own steel where a wide strip under heavy loads needs more; half the minimum at each face
 // between the bands.
 TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
@@ -400,7 +401,9 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
     const QStringList t = textos(s);
     for (size_t i : {1u, 2u})
       EXPECT_TRUE(t.contains(Formato(DatosFranja.Miembros[i].MMax, "0.000"))) << "span " << i;
-    EXPECT_TRUE(t.contains("40.037") && t.contains("52.491")) << t.join(" | ").toStdString();
+    EXPECT_TRUE(t.contains("87.823") && t.contains("101.161")) << t.join(" | ").toStdString();
+    for (const char* apoyo : {"24.421", "19.771", "-0.840", "-0.479"})
+      EXPECT_TRUE(t.contains(apoyo)) << apoyo << ": " << t.join(" | ").toStdString();
     EXPECT_TRUE(t.contains("(+ abajo)"));
   }
   struct Caso {

@@ -817,11 +817,20 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   }
   for (int j = 1; j <= n; ++j) {
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
-    // The rigid strip labels its hogging support moments; the elastic strip every support moment
-    // that shows, with its sign.
-    if (guardado(mv) == 0.0 || (!cortanteArriba && mv >= 0.0)) continue;
-    // The rigid strip's as rounded there.
-    const QString t = F3(cortanteArriba ? mv : RedondearPar(mv, medidas.decimales));
+    // Every support moment that shows, with its sign; on the rigid strip as rounded there, and
+    // left of an inner axis too where the column's moment makes the moment before it another.
+    const auto texto = [&](double v) { return F3(cortanteArriba ? v : RedondearPar(v, medidas.decimales)); };
+    if (!cortanteArriba && j > 1 && j < n) {
+      const double antes = solicitacion(j - 1, luces[static_cast<size_t>(j - 1)]).M;
+      if (guardado(antes) != 0.0 && texto(antes) != texto(mv)) {
+        const QString t = texto(antes);
+        const Medida md = MedirTexto(sup, t, 8, m.F);
+        RotularFranja(sup, m, t, px(m.XEje(j) - 3 * m.E - md.w),
+                      px(baseMomento - antes * escalaM + medidas.bajoApoyo * m.V), 0);
+      }
+    }
+    if (guardado(mv) == 0.0) continue;
+    const QString t = texto(mv);
     MedirTexto(sup, t, 8, m.F);
     RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - mv * escalaM + medidas.bajoApoyo * m.V), 0);
   }
@@ -1094,11 +1103,11 @@ void Diagramas(Superficie& sup, bool viga) {
   const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
   const auto solicitacion = [&](int i, double x) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
-    const double L = f.LT[static_cast<size_t>(i)], wI = carga(i, false), wJ = carga(i, true);
-    ValoresDiagrama v;
-    v.V = t.VuI - wI * x - (wJ - wI) * x * x / (2 * L);
-    v.M = -std::fabs(t.MuI) + t.VuI * x - wI * x * x / 2 - (wJ - wI) * x * x * x / (6 * L);
-    return v;
+    const double L = f.LT[static_cast<size_t>(i)];
+    // The moment at I with its own sign: over a column the statics of a footing strip may put
+    // the top face in tension too.
+    const FE::SolicitacionSeccion sec = FE::SolicitacionesSeccionLineal(t.MuI, t.VuI, carga(i, false), carga(i, true), L, x);
+    return ValoresDiagrama{sec.V, sec.M};
   };
   const auto maximo = [&](int i) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
