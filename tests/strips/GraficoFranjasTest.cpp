@@ -14,6 +14,7 @@
 #include "core/engine/Estado.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -1148,6 +1149,45 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
     }
     EXPECT_EQ(titulo, base + 270);
     EXPECT_EQ(vista, base + 290);
+  }
+}
+
+// A footing strip's shear diagram runs over its overhangs too, from nothing at the footing's free
+// ends: at each end axis it jumps by the column's load from the overhang's soil (FR-1: −8.388 tf
+// left of axis 1 under the 0.20 m overhang, +84.612 right of it; PU = 93.000), as the statics has
+// it. The overhang's panel, above the zero line where the shear is negative, at 1000 x 1400.
+TEST_F(GraficoFranja, CortantesSobreLosVoladizos) {
+  for (bool viga : {false, true}) {
+    SCOPED_TRACE(viga ? "beam" : "slab");
+    FranjaDeMuestra(viga);
+    const DatosFranjaT& f = DatosFranja;
+    Superficie sup(1000, 1400);
+    DibujarVistaFranjaRigida(sup, 1, DatosGeneralesDiseno);
+    const double s = viga ? 830.0 / 12.0 : 800.0 / 11.0, Lt = 9.4;
+    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
+    auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
+    const int y0 = FilaBajoElRotulo(sup, QStringLiteral("4.00")) - 46, base = y0 + 160;
+    double vMax = 0;
+    for (int i = 1; i <= f.NT; ++i)
+      vMax = std::max({vMax, std::fabs(f.Miembros[static_cast<size_t>(i)].VuI), std::fabs(f.Miembros[static_cast<size_t>(i)].VuJ)});
+    const double w1 = FE::CargaW1[1], w2 = FE::CargaW2[static_cast<size_t>(f.NT)];
+    const double k = (w2 - w1) / f.SumaLT;
+    // The overhangs' soil at the end axes: the column's load less the shear inside the span.
+    const double antes = 0.2 * (w1 - k * 0.1), despues = 0.2 * (w2 + k * 0.1);
+    EXPECT_NEAR(f.Miembros[1].VuI + antes, 1.55 * f.Columnas[1].P, 1e-9);
+    EXPECT_NEAR(f.Miembros[static_cast<size_t>(f.NT)].VuJ + despues, 1.55 * f.Columnas[3].P, 1e-9);
+    for (const bool final : {false, true}) {
+      SCOPED_TRACE(final ? "last overhang" : "first overhang");
+      // 0.15 m in from the free end: negative shear stands over the line, positive hangs below it.
+      const double wEje = final ? w2 : w1, wBorde = final ? w2 + k * 0.2 : w1 - k * 0.2;
+      const double v = SolicitacionVoladizo(wBorde, wEje, 0.2, 0.15, final).V;
+      EXPECT_EQ(v > 0.0, final);
+      const int alto = static_cast<int>(std::fabs(v) * 60.0 / vMax) - 1, x = X(final ? Lt - 0.15 : 0.15);
+      ASSERT_GE(alto, 1);
+      int pintados = 0;
+      for (int k = 1; k <= alto; ++k) pintados += PixelEn(sup, x, final ? base + k : base - k) != QColor(Qt::white);
+      EXPECT_EQ(pintados, alto) << alto << " rows from the line at column " << x;
+    }
   }
 }
 

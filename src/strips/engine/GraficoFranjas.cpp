@@ -15,6 +15,7 @@
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
+#include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -713,6 +714,38 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   const int xa1 = m.XEje(1), xf = m.XEje(n);
   Barra(sup, xa1, baseCortante, xf, baseCortante, 1, 0, kAzul);
   Barra(sup, xa1, baseMomento, xf, baseMomento, 1, 0, kRojo);
+  // A slice between columns c1 and c2 with the values va and vb at its ends.
+  const auto panel = [&](int c1, int c2, const ValoresDiagrama& va, const ValoresDiagrama& vb) {
+    const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
+                             {c1, px(baseCortante + signoV * va.V * escalaV)}};
+    PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+    const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
+                               {c1, px(baseMomento - va.M * escalaM)}};
+    PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+    // Values stand clear of the bars, not only of their tops.
+    RegistrarPanelObstaculo(sup, c1, c2, baseCortante, corte[3].y(), corte[2].y());
+    RegistrarPanelObstaculo(sup, c1, c2, baseMomento, momento[3].y(), momento[2].y());
+  };
+  // The overhangs past the end axes, from the footing's free ends: their soil makes the shear
+  // jump at an end axis its column's load.
+  if (medidas.voladizo) {
+    for (const bool final : {false, true}) {
+      const double largo = final ? medidas.voladizoFinal : medidas.voladizoInicial;
+      if (!(largo > 0.0)) continue;
+      const double eje = m.a[static_cast<size_t>(final ? n : 1)];
+      const auto columna = [&](double t) { return m.X(final ? eje + largo - t : eje - largo + t); };
+      Barra(sup, columna(0.0), baseCortante, m.X(eje), baseCortante, 1, 0, kAzul);
+      Barra(sup, columna(0.0), baseMomento, m.X(eje), baseMomento, 1, 0, kRojo);
+      const int pasos = std::max(1, static_cast<int>(RedondearEntero(4.0 * largo)));
+      ValoresDiagrama va = medidas.voladizo(final, 0.0);
+      for (int k = 1; k <= pasos; ++k) {
+        const double ta = largo * (k - 1) / pasos, tb = k == pasos ? largo : largo * k / pasos;
+        const ValoresDiagrama vb = medidas.voladizo(final, tb);
+        if (medidas.paneles) panel(columna(ta), columna(tb), va, vb);
+        va = vb;
+      }
+    }
+  }
   std::vector<QString> estaciones;
   std::vector<int> columnasEstacion;
   std::vector<size_t> ejesEstacion{0};  // the stations that are axes
@@ -729,17 +762,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const double xb = k == pasos ? Lt : xa + paso;
       const ValoresDiagrama vb = solicitacion(i, xb);
       const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
-      if (medidas.paneles) {
-        const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
-                                 {c1, px(baseCortante + signoV * va.V * escalaV)}};
-        PoligonoLleno(sup, corte, 4, kCorte, kAzul);
-        const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
-                                   {c1, px(baseMomento - va.M * escalaM)}};
-        PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-        // Values stand clear of the bars, not only of their tops.
-        RegistrarPanelObstaculo(sup, c1, c2, baseCortante, corte[3].y(), corte[2].y());
-        RegistrarPanelObstaculo(sup, c1, c2, baseMomento, momento[3].y(), momento[2].y());
-      }
+      if (medidas.paneles) panel(c1, c2, va, vb);
       estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
       columnasEstacion.push_back(c2);
       if (k == pasos) ejesEstacion.push_back(estaciones.size() - 1);
@@ -1118,6 +1141,19 @@ void Diagramas(Superficie& sup, bool viga) {
     return CortantesTramo{t.VuI, CortanteFinalTramo(t)};
   };
   MedidasDiagramas medidas;
+  // A footing strip's statics runs over its whole length: its overhangs' soil is drawn too.
+  if (ModoFranjaRigida == 0 && f.SumaLT > 0.0) {
+    const double w1 = carga(1, false), wn = carga(n - 1, true), k = (wn - w1) / f.SumaLT;
+    const double v1 = f.Columnas[1].AX / 2, vn = f.Columnas[static_cast<size_t>(n)].AX / 2;
+    medidas.voladizoInicial = v1;
+    medidas.voladizoFinal = vn;
+    medidas.voladizo = [=](bool final, double t) {
+      const double largo = final ? vn : v1;
+      const double wEje = final ? wn : w1, wBorde = final ? wn + k * largo : w1 - k * largo;
+      const FE::SolicitacionSeccion sec = SolicitacionVoladizo(wBorde, wEje, largo, t, final);
+      return ValoresDiagrama{sec.V, sec.M};
+    };
+  }
   // The axis lines from 55 units under the strip to 115 under the shear's row past the moment's reach.
   medidas.ejesDesde = m.Fila(55);
   medidas.ejesHasta = px(baseCortante + 115 * m.V + (mMax > 0 ? 60 * m.V : 0.0));
