@@ -544,9 +544,11 @@ TEST(DisenoFranja, LaFranjaRigidaEstaEnEquilibrioConSusCargas) {
     std::vector<double> luces;
     std::vector<ColumnaDiseno> columnas;
     double B, H;
+    double factorB = 1.0;  // sizes the plan and nothing else
   };
   const Caso casos[] = {
       {"un tramo", {6.0}, {{120.0}, {80.0}}, 0.0, 0.0},
+      {"FactorB 1.30: la presión mayorada es la de las cargas mayoradas", {4.0, 6.0}, {{50.0, 6.0}, {140.0}, {90.0, -4.0}}, 0.0, 0.0, 1.3},
       {"sin voladizos", {4.0, 5.0}, {{60.0, 0, 0.0, 0.4}, {90.0}, {50.0, 0, 0.0, 0.4}}, 0.0, 0.0},
       {"voladizos largos", {5.0, 5.0}, {{100.0, 0, 1.6, 0.5}, {200.0}, {80.0, 0, 1.2, 0.5}}, 0.0, 0.0},
       {"momento de columna grande", {5.0, 6.0}, {{80.0, 40.0}, {150.0, -60.0}, {70.0, 25.0}}, 0.0, 0.0},
@@ -561,6 +563,7 @@ TEST(DisenoFranja, LaFranjaRigidaEstaEnEquilibrioConSusCargas) {
     for (bool viga : {false, true}) {
       SCOPED_TRACE(std::string(c.que) + (viga ? ", con viga" : ", losa"));
       FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+      DatosGeneralesDiseno.FactorB = c.factorB;
       DatosFranja.OpcionViga = viga;
       DatosFranja.BV = 0.5;
       DatosFranja.HV = 1.2;
