@@ -1149,24 +1149,9 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
     }
     EXPECT_EQ(titulo, base + 270);
     EXPECT_EQ(vista, base + 290);
-  }
-}
-
-// A footing strip's shear diagram runs over its overhangs too, from nothing at the footing's free
-// ends: at each end axis it jumps by the column's load from the overhang's soil (FR-1: −8.388 tf
-// left of axis 1 under the 0.20 m overhang, +84.612 right of it; PU = 93.000), as the statics has
-// it. The overhang's panel, above the zero line where the shear is negative, at 1000 x 1400.
-TEST_F(GraficoFranja, CortantesSobreLosVoladizos) {
-  for (bool viga : {false, true}) {
-    SCOPED_TRACE(viga ? "beam" : "slab");
-    FranjaDeMuestra(viga);
-    const DatosFranjaT& f = DatosFranja;
-    Superficie sup(1000, 1400);
-    DibujarVistaFranjaRigida(sup, 1, DatosGeneralesDiseno);
-    const double s = viga ? 830.0 / 12.0 : 800.0 / 11.0, Lt = 9.4;
-    ASSERT_NEAR(1.0 / EscalaDibujo.EscalaBase, s, 1e-6);
-    auto X = [&](double a) { return RedondearPixel(500 + (a - Lt / 2) * s); };
-    const int y0 = FilaBajoElRotulo(sup, QStringLiteral("4.00")) - 46, base = y0 + 160;
+    // The shear runs over the overhangs too, from nothing at the footing's free ends: at each end
+    // axis it jumps by the column's load from the overhang's soil (FR-1: −8.388 tf left of axis 1
+    // under the 0.20 m overhang, +84.612 right of it; PU = 93.000), as the statics has it.
     double vMax = 0;
     for (int i = 1; i <= f.NT; ++i)
       vMax = std::max({vMax, std::fabs(f.Miembros[static_cast<size_t>(i)].VuI), std::fabs(f.Miembros[static_cast<size_t>(i)].VuJ)});
