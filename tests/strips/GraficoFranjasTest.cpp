@@ -1170,7 +1170,7 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
       const int alto = static_cast<int>(std::fabs(v) * 60.0 / vMax) - 1, x = X(final ? Lt - 0.15 : 0.15);
       ASSERT_GE(alto, 1);
       int pintados = 0;
-      for (int k = 1; k <= alto; ++k) pintados += PixelEn(sup, x, final ? base + k : base - k) != QColor(Qt::white);
+      for (int r = 1; r <= alto; ++r) pintados += PixelEn(sup, x, final ? base + r : base - r) != QColor(Qt::white);
       EXPECT_EQ(pintados, alto) << alto << " rows from the line at column " << x;
     }
   }
