@@ -407,6 +407,21 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
       EXPECT_TRUE(t.contains(apoyo)) << apoyo << ": " << t.join(" | ").toStdString();
     EXPECT_TRUE(t.contains("(+ abajo)"));
   }
+  {
+    // Moments at the end columns too: each end axis shows its overhang's moment and the span's,
+    // the column's moment between them.
+    FranjaDeMuestra(false);
+    DatosFranja.Columnas[1].M = 8.0;
+    DatosFranja.Columnas[3].M = -6.0;
+    ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno).Correcto);
+    const DatosFranjaT& f = DatosFranja;
+    Superficie s(700, 800);
+    DibujarDiagramasLosa(s);
+    const QStringList t = textos(s);
+    const MiembroFranja &primero = f.Miembros[1], &ultimo = f.Miembros[2];
+    for (const double v : {primero.MuI + 1.55 * 8.0, primero.MuI, ultimo.MuJ, ultimo.MuJ - 1.55 * -6.0})
+      EXPECT_TRUE(t.contains(Formato(v, "0.000"))) << Formato(v, "0.000").toStdString() << ": " << t.join(" | ").toStdString();
+  }
   struct Caso {
     const char* que;
     double B, H;

@@ -842,20 +842,23 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
     // Every support moment that shows, with its sign; on the rigid strip as rounded there, and
     // left of an inner axis too where the column's moment makes the moment before it another.
+    // An end axis's other side is its overhang's, where the diagram draws one.
     const auto texto = [&](double v) { return F3(cortanteArriba ? v : RedondearPar(v, medidas.decimales)); };
-    if (!cortanteArriba && j > 1 && j < n) {
-      const double antes = solicitacion(j - 1, luces[static_cast<size_t>(j - 1)]).M;
-      if (guardado(antes) != 0.0 && texto(antes) != texto(mv)) {
-        const QString t = texto(antes);
-        const Medida md = MedirTexto(sup, t, 8, m.F);
-        RotularFranja(sup, m, t, px(m.XEje(j) - 3 * m.E - md.w),
-                      px(baseMomento - antes * escalaM + medidas.bajoApoyo * m.V), 0);
-      }
+    double antes = mv, despues = mv;
+    if (!cortanteArriba) {
+      if (j == 1 && medidas.voladizo && medidas.voladizoInicial > 0) antes = medidas.voladizo(false, medidas.voladizoInicial).M;
+      if (j > 1 && j < n) antes = solicitacion(j - 1, luces[static_cast<size_t>(j - 1)]).M;
+      if (j == n && medidas.voladizo && medidas.voladizoFinal > 0) despues = medidas.voladizo(true, medidas.voladizoFinal).M;
     }
-    if (guardado(mv) == 0.0) continue;
-    const QString t = texto(mv);
+    if (guardado(antes) != 0.0 && texto(antes) != texto(despues)) {
+      const QString t = texto(antes);
+      const Medida md = MedirTexto(sup, t, 8, m.F);
+      RotularFranja(sup, m, t, px(m.XEje(j) - 3 * m.E - md.w), px(baseMomento - antes * escalaM + medidas.bajoApoyo * m.V), 0);
+    }
+    if (guardado(despues) == 0.0) continue;
+    const QString t = texto(despues);
     MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - mv * escalaM + medidas.bajoApoyo * m.V), 0);
+    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - despues * escalaM + medidas.bajoApoyo * m.V), 0);
   }
   // Names of the diagrams and the stations.
   const int xn = medidas.xNombres;
