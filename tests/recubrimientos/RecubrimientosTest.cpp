@@ -174,11 +174,13 @@ Salida FranjaRigida(const DatosGeneralesDisenoT& g, double carga) {
   return SalidaFranja(r, std::max(DatosFranja.DD1, DatosFranja.DD2));
 }
 
+// The beam carries the span moments the strip's statics gives (51 tf·m under the light loads), a
+// single layer up to the largest cover.
 Salida FranjaRigidaConViga(const DatosGeneralesDisenoT& g, double carga) {
   Franja(g, carga);
   DatosFranja.OpcionViga = true;
   DatosFranja.BV = 0.40;
-  DatosFranja.HV = 0.80;
+  DatosFranja.HV = 1.00;
   const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
   Salida s = SalidaFranja(r, DatosFranja.DD1);
   s.acerosPositivos.push_back(DatosFranja.Asy);

@@ -137,7 +137,7 @@ TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
   const Caso casos[] = {
       {"columnas extremas de distinto ancho, ancho calculado", {4.0, 6.0}, {{40.0, 0, 0.3, 0.3}, {90.0}, {70.0, 0, 0.8, 0.5}}, 0, 0},
       {"momentos en las columnas, dimensiones dadas", {5.0, 4.0, 5.0}, {{50.0, 5.0}, {80.0, -3.0}, {80.0}, {30.0, 2.0, 0.6, 0.6}}, 2.5, 0.6},
-      {"un eje sin columna sigue cargando", {3.0, 3.0}, {{40.0}, {30.0, 0, 0.4, 0.4, false}, {40.0}}, 0, 0},
+      {"un eje sin columna no carga: es solo una estación", {3.0, 3.0}, {{40.0}, {30.0, 4.0, 0.4, 0.4, false}, {40.0}}, 0, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -147,6 +147,10 @@ TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
     const DatosFranjaT& f = DatosFranja;
     double N = 0.0, Mr = 0.0, x = 0.0;
     for (size_t j = 1; j < f.Columnas.size(); ++j) {
+      if (!f.Columnas[j].Opcion) {
+        if (j < c.luces.size() + 1) x += c.luces[j - 1];
+        continue;
+      }
       N += f.Columnas[j].P;
       Mr += f.Columnas[j].P * x + f.Columnas[j].M;
       if (j < c.luces.size() + 1) x += c.luces[j - 1];
@@ -162,14 +166,15 @@ TEST(DisenoFranja, LaPresionDelSueloEquilibraLasCargasDeLasColumnas) {
 }
 
 TEST(DisenoFranja, TresTramosIgualesCumplenLaEcuacionDeLosTresMomentos) {
-  // Equal loads on four axes of columns a nanometre wide, point loads to the analysis (a column
-  // of no width is refused): uniform load w; the three-moment equation gives w·L²/10 at the
-  // interior supports and w·L/2 ∓ M/L as end shears.
+  // A strip cut from a mat, a beam on its columns: on four axes of columns a nanometre wide (a
+  // column of no width is refused), a uniform load w; the three-moment equation gives w·L²/10 at
+  // the interior supports and w·L/2 ∓ M/L as end shears.
   const double a = 1e-9;
-  FranjaDiseno({4.0, 4.0, 4.0}, {{50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}, {50.0, 0, a, 0.4}}, 2.0, 0.5);
-  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
+  FranjaDiseno({4.0, 4.0, 4.0}, {{0.0, 0, a, 0.4}, {0.0, 0, a, 0.4}, {0.0, 0, a, 0.4}, {0.0, 0, a, 0.4}}, 2.0, 0.5);
+  DatosFranja.Qu1 = DatosFranja.Qu2 = 200.0 / 12.0 / 20.0;
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 1).Correcto);
   const DatosFranjaT& f = DatosFranja;
-  const double w = 1.55 * 200.0 / (12.0 + a);
+  const double w = 1.55 * 200.0 / 12.0;
   EXPECT_NEAR(FE::CargaW1[2], w, 1e-9);
   EXPECT_NEAR(std::fabs(f.Miembros[1].MuJ), w * 16.0 / 10.0, 1e-6);
   EXPECT_NEAR(std::fabs(f.Miembros[3].MuI), w * 16.0 / 10.0, 1e-6);
@@ -472,4 +477,209 @@ TEST(DisenoFranja, FranjaElasticaConVigaConservaElSignoDeLaReaccion) {
   EXPECT_GT(f.Miembros[1].SeparacionEstribos, 0.0);
   EXPECT_LE(f.Miembros[1].SeparacionEstribos, 30.0);
   for (double v : {f.Miembros[1].AsI, f.Miembros[1].AsJ, f.Miembros[1].AsT}) EXPECT_TRUE(std::isfinite(v));
+}
+
+namespace {
+
+// The statics of the strip as the test works it out from the data alone: the soil load per metre
+// linear over the whole footing (its edge values from the design's span loads), the factored loads
+// and moments of the ticked columns at their axes. Moment with the top face in tension positive,
+// shear dM/dx; `antes` leaves out the loads standing at x itself.
+struct EstaticaPrueba {
+  std::vector<double> x, PU, MU;
+  double x0 = 0, w1 = 0, k = 0;
+  double M(double s, bool antes) const {
+    const double t = s + x0;
+    double m = -(w1 * t * t / 2.0 + k * t * t * t / 6.0);
+    for (size_t j = 1; j < x.size(); ++j)
+      if (x[j] < s || (x[j] == s && !antes)) m += PU[j] * (s - x[j]) - MU[j];
+    return m;
+  }
+  double V(double s, bool antes) const {
+    const double t = s + x0;
+    double v = -(w1 * t + k * t * t / 2.0);
+    for (size_t j = 1; j < x.size(); ++j)
+      if (x[j] < s || (x[j] == s && !antes)) v += PU[j];
+    return v;
+  }
+};
+
+EstaticaPrueba EstaticaDeLaFranja() {
+  const DatosFranjaT& f = DatosFranja;
+  EstaticaPrueba e;
+  const size_t ejes = static_cast<size_t>(f.NT) + 1;
+  e.x.assign(ejes + 1, 0.0);
+  e.PU.assign(ejes + 1, 0.0);
+  e.MU.assign(ejes + 1, 0.0);
+  for (size_t j = 1; j <= ejes; ++j) {
+    if (j > 1) e.x[j] = e.x[j - 1] + f.LT[j - 1];
+    if (!f.Columnas[j].Opcion) continue;
+    e.PU[j] = f.FS * f.Columnas[j].P;
+    e.MU[j] = f.FS * f.Columnas[j].M;
+  }
+  const auto [w1, w2] = CargasEnBordes();
+  e.x0 = f.Columnas[1].AX / 2.0;
+  e.w1 = w1;
+  e.k = (w2 - w1) / f.L;
+  return e;
+}
+
+}  // namespace
+
+// The sample's strips by hand. FR-1 (spans 4.00 and 5.00, PU 93.0 / 139.5 / 77.5 tf, MU 4.65 tf·m
+// at axis 2, overhangs 0.20 m): Nu = 310 tf with its resultant 4.065 m from axis 1, so the soil
+// load runs from 42.136 to 23.822 tf/m over 9.40 m; at axis 1 the overhang's soil is 8.388 tf
+// (VU = 93 − 8.388 = 84.612) and its moment −0.840; at axis 2 the moment is 93·4 − 347.58 =
+// +24.421 left of the column and 24.421 − 4.65 = 19.771 right of it (top face in tension, the
+// soil side); span 1's largest moment is 87.823 where the shear vanishes, 2.133 m from axis 1,
+// span 2's 101.161 at 2.292 m from axis 2. FR-2 (4.50 / 5.00 / 4.50, PU 69.75 / 124 / 124 / 69.75,
+// MU +3.875 and −3.875 at axes 2 and 3): uniform 387.5 / 14.4 = 26.910 tf/m; at axis 2
+// 69.75·4.5 − 26.91·4.7²/2 = 16.657 left, 12.782 right; span 1's largest 76.446 at 2.392 m,
+// span 2's 12.782 + 67.274·2.5 − 26.91·2.5²/2 = 96.875 at mid-span. (The continuous beam on the
+// axes gave FR-1 57.180 / 187.876 / 51.753 tf at the axes, +40.037 and +52.491 in the spans and
+// −84.467 at axis 2.)
+TEST(DisenoFranja, LasFranjasDeLaMuestraSalenDeLaEstatica) {
+  struct Tramo {
+    double MuI, VuI, MMax, LMax, MuJ, VuJ;
+  };
+  struct Caso {
+    const char* que;
+    bool viga;
+    std::vector<double> luces;
+    std::vector<ColumnaDiseno> columnas;
+    double B, H;
+    std::vector<Tramo> tramos;
+  };
+  const Caso casos[] = {
+      {"FR-1, losa de ancho calculado", false, {4.0, 5.0}, {{60.0}, {90.0, 3.0}, {50.0}}, 0.0, 0.0,
+       {{-0.840, 84.612, 87.823, 2.133, 24.421, 66.786}, {19.771, 72.714, 101.161, 2.292, -0.479, 72.697}}},
+      {"FR-2, con viga y dimensiones dadas", true, {4.5, 5.0, 4.5}, {{45.0}, {80.0, 2.5}, {80.0, -2.5}, {45.0}}, 1.6, 0.45,
+       {{-0.538, 64.368, 76.446, 2.392, 16.657, 56.726},
+        {12.782, 67.274, 96.875, 2.500, 12.782, 67.274},
+        {16.657, 56.726, 76.446, 2.108, -0.538, 64.368}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+    DatosFranja.OpcionViga = c.viga;
+    DatosFranja.BV = 0.4;
+    DatosFranja.HV = 0.9;
+    const ResultadoDiseno r =
+        c.viga ? CalcularFranjaRigida1(DatosGeneralesDiseno, 0) : CalcularFranjaRigida(DatosGeneralesDiseno, 0);
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    const DatosFranjaT& f = DatosFranja;
+    for (size_t i = 1; i <= c.tramos.size(); ++i) {
+      SCOPED_TRACE(i);
+      const MiembroFranja& m = f.Miembros[i];
+      const Tramo& t = c.tramos[i - 1];
+      EXPECT_NEAR(m.MuI, t.MuI, 0.001);
+      EXPECT_NEAR(m.VuI, t.VuI, 0.001);
+      EXPECT_NEAR(m.MMax, t.MMax, 0.001);
+      EXPECT_NEAR(m.LMax, t.LMax, 0.001);
+      EXPECT_NEAR(m.MuJ, t.MuJ, 0.001);
+      EXPECT_NEAR(m.VuJ, t.VuJ, 0.001);
+    }
+  }
+}
+
+// Strips across the dialog's range, slab and beam alike: every shear jump is its column's PU and
+// every moment jump its MU, an unticked axis is only a station, the moments are the statics
+// the test works out itself, and no span or support carries less steel than its moment needs.
+TEST(DisenoFranja, LaFranjaRigidaEstaEnEquilibrioConSusCargas) {
+  struct Caso {
+    const char* que;
+    std::vector<double> luces;
+    std::vector<ColumnaDiseno> columnas;
+    double B, H;
+    double factorB = 1.0;  // sizes the plan and nothing else
+  };
+  const Caso casos[] = {
+      {"un tramo", {6.0}, {{120.0}, {80.0}}, 0.0, 0.0},
+      {"FactorB 1.30: la presión mayorada es la de las cargas mayoradas", {4.0, 6.0}, {{50.0, 6.0}, {140.0}, {90.0, -4.0}}, 0.0, 0.0, 1.3},
+      // End columns a micrometre wide (one of no width is refused): practically no overhang.
+      {"sin voladizos", {4.0, 5.0}, {{60.0, 0, 1e-6, 0.4}, {90.0}, {50.0, 0, 1e-6, 0.4}}, 0.0, 0.0},
+      {"voladizos largos", {5.0, 5.0}, {{100.0, 0, 1.6, 0.5}, {200.0}, {80.0, 0, 1.2, 0.5}}, 0.0, 0.0},
+      {"momento de columna grande", {5.0, 6.0}, {{80.0, 40.0}, {150.0, -60.0}, {70.0, 25.0}}, 0.0, 0.0},
+      {"eje sin columna", {3.0, 3.0, 5.0}, {{60.0}, {45.0, 8.0, 0.4, 0.4, false}, {90.0}, {70.0}}, 0.0, 0.0},
+      {"seis tramos de cargas muy desiguales", {3.0, 8.0, 4.5, 6.0, 3.5, 7.0},
+       {{20.0}, {300.0, 10.0}, {40.0}, {250.0}, {25.0, -5.0}, {180.0}, {30.0}}, 0.0, 0.0},
+      {"ancho y espesor dados pequeños", {3.0, 3.0}, {{30.0}, {50.0}, {30.0}}, 0.6, 0.35},
+      {"ancho y espesor dados grandes", {8.0, 8.0}, {{300.0, 20.0}, {300.0}, {280.0, -20.0}}, 5.0, 2.0},
+  };
+  const int32_t fc = 250, fy = 4200;
+  for (const Caso& c : casos) {
+    for (bool viga : {false, true}) {
+      SCOPED_TRACE(std::string(c.que) + (viga ? ", con viga" : ", losa"));
+      FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+      DatosGeneralesDiseno.FactorB = c.factorB;
+      DatosFranja.OpcionViga = viga;
+      DatosFranja.BV = 0.5;
+      DatosFranja.HV = 1.2;
+      const ResultadoDiseno r =
+          viga ? CalcularFranjaRigida1(DatosGeneralesDiseno, 0) : CalcularFranjaRigida(DatosGeneralesDiseno, 0);
+      ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+      const DatosFranjaT& f = DatosFranja;
+      const EstaticaPrueba e = EstaticaDeLaFranja();
+      const size_t n = static_cast<size_t>(f.NT);
+      // The soil carries the columns: the pressure's resultant and its moment are theirs.
+      double Nu = 0.0, Mu = 0.0;
+      for (size_t j = 1; j <= n + 1; ++j) {
+        Nu += e.PU[j];
+        Mu += e.PU[j] * e.x[j] + e.MU[j];
+      }
+      const double S = f.SumaLT, xe = f.Columnas[n + 1].AX / 2.0;
+      EXPECT_NEAR(e.V(S + xe, false), 0.0, 1e-6 * Nu) << "shear closes at the far end";
+      EXPECT_NEAR(e.M(S + xe, false), 0.0, 1e-6 * std::fabs(Mu) + 1e-6) << "moment closes at the far end";
+      for (size_t j = 1; j <= n + 1; ++j) {
+        SCOPED_TRACE("eje " + std::to_string(j));
+        const double vAntes = j == 1 ? e.V(0.0, true) : -f.Miembros[j - 1].VuJ;
+        const double vDespues = j <= n ? f.Miembros[j].VuI : e.V(S, false);
+        const double mAntes = j == 1 ? e.M(0.0, true) : f.Miembros[j - 1].MuJ;
+        const double mDespues = j <= n ? f.Miembros[j].MuI : e.M(S, false);
+        EXPECT_NEAR(vDespues - vAntes, e.PU[j], 0.01);
+        EXPECT_NEAR(mAntes - mDespues, e.MU[j], 0.01);
+        EXPECT_EQ(f.Columnas[j].PU, e.PU[j]);
+      }
+      const double b = viga ? f.BV : f.B, d = viga ? f.HV - 0.05 : f.D;
+      const auto necesario = [&](double momento) { return DisenoDobleArmado(momento, b, d, fc, fy, 0.05).AreaTraccion; };
+      for (size_t i = 1; i <= n; ++i) {
+        SCOPED_TRACE("tramo " + std::to_string(i));
+        const MiembroFranja& m = f.Miembros[i];
+        const double xi = e.x[i], L = f.LT[i];
+        EXPECT_NEAR(m.MuI, e.M(xi, false), 0.01);
+        EXPECT_NEAR(m.VuI, e.V(xi, false), 0.01);
+        EXPECT_NEAR(m.MuJ, e.M(xi + L, true), 0.01);
+        EXPECT_NEAR(m.VuJ, -e.V(xi + L, true), 0.01);
+        double mayor = -1e300, menor = 1e300;
+        for (int k = 0; k <= 400; ++k) {
+          const double x = xi + L * k / 400.0;
+          const double mv = e.M(x, k == 400);
+          mayor = std::max(mayor, mv);
+          menor = std::min(menor, mv);
+        }
+        EXPECT_GE(m.MMax, mayor - 1e-6);
+        EXPECT_NEAR(m.MMax, mayor, 0.01);
+        EXPECT_NEAR(e.M(xi + m.LMax, m.LMax >= L), m.MMax, 0.01);
+        EXPECT_GE(m.AsT, necesario(std::max(mayor, 0.0)) - 1e-9) << "top steel of the span";
+        const double bajoI = std::min({e.M(xi, true), e.M(xi, false), 0.0});
+        const double bajoJ = std::min({e.M(xi + L, true), e.M(xi + L, false), 0.0});
+        EXPECT_GE(m.AsI, necesario(bajoI) - 1e-9) << "bottom steel at I";
+        EXPECT_GE(m.AsJ, necesario(bajoJ) - 1e-9) << "bottom steel at J";
+        EXPECT_GE(std::max(m.AsI, m.AsJ), necesario(std::min(menor, 0.0)) - 1e-9) << "bottom steel of the span";
+      }
+    }
+  }
+}
+
+// A statics shear no depth up to 5.00 m carries refuses the strip. A heavy inner column between two
+// light ones: the soil, 400 tf/m, outweighs the light columns at once, and 5 m from the inner
+// column's face 245 tf remain (115 tf/m² on 0.5 × 5 m); the continuous beam on the axes, whose
+// reactions are not the loads, found a depth near 3 m.
+TEST(DisenoFranja, CortanteDeLaEstaticaSinPeralteSuficienteRechazaLaFranja) {
+  FranjaDiseno({6.0, 6.0}, {{100.0}, {3000.0}, {100.0}}, 0.5, 1.0);
+  const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno, 0);
+  EXPECT_FALSE(r.Correcto);
+  EXPECT_TRUE(r.Mensaje.startsWith("El cortante a lo largo de la franja no se resiste con un peralte efectivo de hasta 5.00 m"))
+      << r.Mensaje.toStdString();
+  EXPECT_TRUE(DatosFranja.Miembros.empty());
 }

@@ -14,6 +14,7 @@
 #include "core/engine/Estado.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/Superficie.h"
+#include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -384,8 +385,9 @@ TEST_F(GraficoFranja, FranjaElasticaEnTodasSusVistas) {
 }
 
 // The drawings print what the sheet and the report print. The sample's FR-1: each span's largest
-// moment as the analysis found it (40.037 and 52.491 tf·m, not the 40.032 and 52.486 of the
-// diagram's slices). Each band's transverse steel per metre of the band: FR-1's minimum, and the
+// moment as the statics of the strip gives it (87.823 and 101.161 tf·m by hand), not a slice's
+// end; the moments at axis 2 on either side of its column's moment (24.421 and 19.771), the top
+// face in tension, with their sign. Each band's transverse steel per metre of the band: FR-1's minimum, and the
 // band's own steel where a wide strip under heavy loads needs more; half the minimum at each face
 // between the bands.
 TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
@@ -401,8 +403,25 @@ TEST_F(GraficoFranja, RotulosConLosValoresDelAnalisis) {
     const QStringList t = textos(s);
     for (size_t i : {1u, 2u})
       EXPECT_TRUE(t.contains(Formato(DatosFranja.Miembros[i].MMax, "0.000"))) << "span " << i;
-    EXPECT_TRUE(t.contains("40.037") && t.contains("52.491")) << t.join(" | ").toStdString();
+    EXPECT_TRUE(t.contains("87.823") && t.contains("101.161")) << t.join(" | ").toStdString();
+    for (const char* apoyo : {"24.421", "19.771", "-0.840", "-0.479"})
+      EXPECT_TRUE(t.contains(apoyo)) << apoyo << ": " << t.join(" | ").toStdString();
     EXPECT_TRUE(t.contains("(+ abajo)"));
+  }
+  {
+    // Moments at the end columns too: each end axis shows its overhang's moment and the span's,
+    // the column's moment between them.
+    FranjaDeMuestra(false);
+    DatosFranja.Columnas[1].M = 8.0;
+    DatosFranja.Columnas[3].M = -6.0;
+    ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno).Correcto);
+    const DatosFranjaT& f = DatosFranja;
+    Superficie s(700, 800);
+    DibujarDiagramasLosa(s);
+    const QStringList t = textos(s);
+    const MiembroFranja &primero = f.Miembros[1], &ultimo = f.Miembros[2];
+    for (const double v : {primero.MuI + 1.55 * 8.0, primero.MuI, ultimo.MuJ, ultimo.MuJ - 1.55 * -6.0})
+      EXPECT_TRUE(t.contains(Formato(v, "0.000"))) << Formato(v, "0.000").toStdString() << ": " << t.join(" | ").toStdString();
   }
   struct Caso {
     const char* que;
@@ -1201,6 +1220,30 @@ TEST_F(GraficoFranja, CortantesExtremosYTituloDeLosDiagramas) {
     }
     EXPECT_EQ(titulo, base + 270);
     EXPECT_EQ(vista, base + 290);
+    // The shear runs over the overhangs too, from nothing at the footing's free ends: at each end
+    // axis it jumps by the column's load from the overhang's soil (FR-1: −8.388 tf left of axis 1
+    // under the 0.20 m overhang, +84.612 right of it; PU = 93.000), as the statics has it.
+    double vMax = 0;
+    for (int i = 1; i <= f.NT; ++i)
+      vMax = std::max({vMax, std::fabs(f.Miembros[static_cast<size_t>(i)].VuI), std::fabs(f.Miembros[static_cast<size_t>(i)].VuJ)});
+    const double w1 = FE::CargaW1[1], w2 = FE::CargaW2[static_cast<size_t>(f.NT)];
+    const double k = (w2 - w1) / f.SumaLT;
+    // The overhangs' soil at the end axes: the column's load less the shear inside the span.
+    const double antes = 0.2 * (w1 - k * 0.1), despues = 0.2 * (w2 + k * 0.1);
+    EXPECT_NEAR(f.Miembros[1].VuI + antes, 1.55 * f.Columnas[1].P, 1e-9);
+    EXPECT_NEAR(f.Miembros[static_cast<size_t>(f.NT)].VuJ + despues, 1.55 * f.Columnas[3].P, 1e-9);
+    for (const bool final : {false, true}) {
+      SCOPED_TRACE(final ? "last overhang" : "first overhang");
+      // 0.15 m in from the free end: negative shear stands over the line, positive hangs below it.
+      const double wEje = final ? w2 : w1, wBorde = final ? w2 + k * 0.2 : w1 - k * 0.2;
+      const double v = SolicitacionVoladizo(wBorde, wEje, 0.2, 0.15, final).V;
+      EXPECT_EQ(v > 0.0, final);
+      const int alto = static_cast<int>(std::fabs(v) * 60.0 / vMax) - 1, x = X(final ? Lt - 0.15 : 0.15);
+      ASSERT_GE(alto, 1);
+      int pintados = 0;
+      for (int r = 1; r <= alto; ++r) pintados += PixelEn(sup, x, final ? base + r : base - r) != QColor(Qt::white);
+      EXPECT_EQ(pintados, alto) << alto << " rows from the line at column " << x;
+    }
   }
 }
 

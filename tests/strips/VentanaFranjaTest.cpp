@@ -410,13 +410,17 @@ TEST_F(VentanaFranja, UnValorYUnSignoEnHojaReporteYDibujo) {
       const QString valor = Formato(momento, "0.000");
       EXPECT_TRUE(hoja.contains(QLatin1String(rotulo) + valor + " tf-m")) << rotulo;
       EXPECT_DOUBLE_EQ(t.value(campo).toDouble(), momento);
-      // Over a column the analysis's moment is negative; the diagram prints it so.
-      if (momento < -1e-6) {
-        apoyoNegativo = true;
+      // Every end moment with its sign, as the sheet prints it: the statics puts the top face in
+      // tension at axis 2 (+24.421 and +19.771 either side of its column's moment), the bottom
+      // face under the end columns (−0.840 and −0.479).
+      if (std::fabs(momento) > 1e-6) {
+        apoyoNegativo = apoyoNegativo || momento < 0.0;
         EXPECT_TRUE(diagrama.contains(valor)) << valor.toStdString() << " not among " << diagrama.join(" | ").toStdString();
       }
     }
     EXPECT_TRUE(hoja.contains(" Tramo MMAX = " + Formato(m.MMax, "0.000") + " tf-m"));
+    EXPECT_TRUE(diagrama.contains(Formato(m.MMax, "0.000")));
+    EXPECT_DOUBLE_EQ(t.value("MMax").toDouble(), m.MMax);
     EXPECT_GT(m.MMax, 0.0) << "the span moment is positive";
     // The span's steel: the value laid, the same in the sheet, the report and the drawing.
     const double laid = std::max(m.AsT / f.B, minimo);
@@ -613,6 +617,22 @@ TEST_F(VentanaFranja, ExportacionesPorSusDialogos) {
   Clic(w.QzExcel);
   ASSERT_TRUE(g.PasosCumplidos());
   EXPECT_GT(QFileInfo(carpeta + "/franjas.xlsx").size(), 10000) << "the sheet and its three drawings";
+  {
+    // The workbook's span values are the sheet's, as the statics gave them.
+    prueba::LectorXlsx x(carpeta + "/franjas.xlsx");
+    ASSERT_TRUE(x.valido());
+    QStringList libro, hoja;
+    for (int fila = 7; fila < 7 + w.Spread1->filas(); ++fila) libro << x.Celda(1, QStringLiteral("B%1").arg(fila)).valor.trimmed();
+    for (int k = 1; k <= w.Spread1->filas(); ++k) {
+      const QString t = w.Spread1->texto(1, k).trimmed();
+      if (t.startsWith("MU(") || t.startsWith("VU(") || t.contains("MMAX")) hoja << t;
+    }
+    ASSERT_EQ(hoja.size(), 2 * 5);
+    for (const QString& t : hoja) EXPECT_TRUE(libro.contains(t)) << t.toStdString() << " not in " << libro.join(" | ").toStdString();
+    const MiembroFranja& m = DatosFranja.Miembros[1];
+    EXPECT_TRUE(libro.contains("MU(J) = " + Formato(m.MuJ, "0.000") + " tf-m"));
+    EXPECT_TRUE(libro.contains("Tramo MMAX = " + Formato(m.MMax, "0.000") + " tf-m"));
+  }
   // The report first asks whether it carries the drawings: yes, in colour.
   g.Paso("ImpreImagenes", [](QWidget* d) { static_cast<ImpreImagenes*>(d)->Retorno(); });
   g.Paso("ImpreReport", &prueba::ExportarReportePdf);

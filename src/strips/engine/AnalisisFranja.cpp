@@ -288,6 +288,91 @@ ResultadoAnalisis AnalisisVigaContinua(const CargasTramos& cargas, int32_t FC, A
   return {};
 }
 
+FE::SolicitacionSeccion SolicitacionVoladizo(double wBorde, double wEje, double largo, double t, bool final) {
+  const double k = largo > 0.0 ? (wEje - wBorde) / largo : 0.0;
+  const double R = wBorde * t + k * t * t / 2.0;
+  return {-(wBorde * t * t / 2.0 + k * t * t * t / 6.0), final ? R : -R};
+}
+
+ResultadoAnalisis AnalisisEstaticoFranja(const CargasTramos& cargas, const std::vector<double>& PU,
+                                         const std::vector<double>& MU, double wBorde1, double x0) {
+  DatosFranjaT& f = DatosFranja;
+  const int nt = f.NT;
+  if (nt < 1) return Falla(ErrorFranja::SinTramos);
+  const auto ejes = static_cast<size_t>(nt) + 1;
+  if (f.LT.size() < ejes || cargas.W1.size() < ejes || cargas.W2.size() < ejes || PU.size() < ejes + 1 ||
+      MU.size() < ejes + 1) {
+    return Falla(ErrorFranja::DatosIncompletos);
+  }
+  for (double v : {wBorde1, x0})
+    if (!Finito(v)) return Falla(ErrorFranja::DatoNoFinito);
+  for (size_t j = 1; j <= ejes; ++j)
+    if (!Finito(PU[j]) || !Finito(MU[j])) return Falla(ErrorFranja::DatoNoFinito, static_cast<int>(j));
+  for (size_t i = 1; i < ejes; ++i) {
+    if (!Finito(f.LT[i]) || !Finito(cargas.W1[i]) || !Finito(cargas.W2[i])) {
+      return Falla(ErrorFranja::DatoNoFinito, static_cast<int>(i));
+    }
+    if (!(f.LT[i] > 0.0)) return Falla(ErrorFranja::TramoNulo, static_cast<int>(i));
+  }
+
+  std::vector<MiembroFranja> miembros(ejes);
+  // From the free end of the first overhang, where shear and moment are nothing.
+  const FE::SolicitacionSeccion voladizo = SolicitacionVoladizo(wBorde1, cargas.W1[1], x0, x0, false);
+  double V = voladizo.V, M = voladizo.M;
+  for (size_t i = 1; i < ejes; ++i) {
+    // The column pushes the strip down against the soil: up goes the shear, and its clockwise
+    // moment lowers the moment that follows it.
+    V += PU[i];
+    M -= MU[i];
+    MiembroFranja& m = miembros[i];
+    const double L = f.LT[i], wI = cargas.W1[i], wJ = cargas.W2[i];
+    m.MuI = M;
+    m.VuI = V;
+    const FE::SolicitacionSeccion fin = FE::SolicitacionesSeccionLineal(M, V, wI, wJ, L, L);
+    m.MuJ = fin.M;
+    m.VuJ = -fin.V;
+    // The largest moment: at an end or where the shear vanishes inside the span.
+    m.MMax = m.MuI;
+    m.LMax = 0.0;
+    if (fin.M > m.MMax) {
+      m.MMax = fin.M;
+      m.LMax = L;
+    }
+    // V(x) = V − wI·x − (wJ − wI)·x²/(2L) = 0.
+    const double a = -(wJ - wI) / (2.0 * L), b = -wI, c = V;
+    std::vector<double> ceros;
+    if (std::fabs(a) * L <= 1e-12 * (std::fabs(wI) + std::fabs(wJ) + 1e-300)) {
+      if (b != 0.0) ceros.push_back(-c / b);
+    } else {
+      const double disc = b * b - 4.0 * a * c;
+      if (disc >= 0.0) {
+        const double r = std::sqrt(disc);
+        // The root without cancellation, then its companion.
+        const double q = -0.5 * (b + (b >= 0.0 ? r : -r));
+        if (q != 0.0) ceros.push_back(c / q);
+        ceros.push_back(q / a);
+      }
+    }
+    for (double x : ceros) {
+      if (!(x > 0.0 && x < L)) continue;
+      const double mx = FE::SolicitacionesSeccionLineal(M, V, wI, wJ, L, x).M;
+      if (mx > m.MMax) {
+        m.MMax = mx;
+        m.LMax = x;
+      }
+    }
+    V = fin.V;
+    M = fin.M;
+  }
+  for (size_t i = 1; i < ejes; ++i) {
+    const MiembroFranja& m = miembros[i];
+    for (double v : {m.MuI, m.MuJ, m.VuI, m.VuJ, m.MMax, m.LMax})
+      if (!Finito(v)) return Falla(ErrorFranja::ResultadoNoFinito, static_cast<int>(i));
+  }
+  f.Miembros = std::move(miembros);
+  return {};
+}
+
 ResultadoAnalisis AnalisisFranjaResortes(int32_t FC, Almacenamiento almacenamiento) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;

@@ -52,6 +52,24 @@ struct CargasTramos {
 ResultadoAnalisis AnalisisVigaContinua(const CargasTramos& cargas, int32_t FC,
                                        linalg::Almacenamiento almacenamiento = linalg::Almacenamiento::Banda);
 
+// Rigid footing strip by statics: the factored column loads PU (tf, downward) and moments MU
+// (tf·m, clockwise) of axes 1..NT+1 (entries 1..NT+1, 0 on an axis without column) against the
+// factored soil load per metre, linear over the whole footing from wBorde1 at edge 1, x0 before
+// axis 1, to the far edge past axis NT+1; `cargas` holds its values at the axes. The soil load is
+// the one that balances the columns: past the last axis shear and moment close by themselves. Rebuilds
+// DatosFranja.Miembros (0..NT) with the signs of the continuous beam's: MuI, MuJ the moments just
+// inside each span's ends (the soil's face, the top, in tension positive), VuI the shear just
+// inside I, VuJ minus the shear just inside J, MMax the largest moment of the span, its ends
+// included, at LMax from I. Every shear jump is its column's PU and every moment jump its MU.
+ResultadoAnalisis AnalisisEstaticoFranja(const CargasTramos& cargas, const std::vector<double>& PU,
+                                         const std::vector<double>& MU, double wBorde1, double x0);
+
+// The overhang past an end axis, `largo` m from the footing's free end to the axis, under a soil
+// load from wBorde at the free end to wEje at the axis: moment and shear t m in from the free end,
+// signed as the strip's spans are (past the last axis, `final`, the shear changes sign).
+FuerzasEmpotramiento::SolicitacionSeccion SolicitacionVoladizo(double wBorde, double wEje, double largo, double t,
+                                                               bool final);
+
 // Strip on elastic soil: each span cut into equal members of about Intervalo
 // (0 stands for 1.0 and is written back), a spring of tributary area × Balasto
 // at every joint, the service column loads at the axis joints. Writes

@@ -24,8 +24,8 @@ struct ColumnaFranja {
   double Asy = 0.0;     // cm², transverse steel of the design band under the column
   double B = 0.0;       // m, width of that band along the strip
   double QU = 0.0;      // tf/m², factored soil pressure under the column (elastic strip)
-  double PU = 0.0;      // tf, factored load the column puts on a rigid strip: FS·P, or on a strip cut
-                        // from a mat the support reaction its spans carry
+  double PU = 0.0;      // tf, factored load the column puts on a rigid strip: FS·P (0 without a column),
+                        // or on a strip cut from a mat the support reaction its spans carry
   double AsMin = 0.0;   // cm² per m
   double VC = 0.0;      // tf/m², allowed punching stress
   double Vu = 0.0;      // tf/m², acting punching stress
@@ -34,6 +34,10 @@ struct ColumnaFranja {
 
 // One entry per span i, from axis i (end I) to axis i+1 (end J). Sign
 // conventions of the four end values are those of the analysis that wrote them.
+// A rigid strip, by statics (footing strips) or as a beam on its columns (strips
+// cut from a mat): MuI, MuJ the moments just inside the span's ends and MMax,
+// positive with the top face (the soil's side) in tension; VuI the shear just
+// inside I (dM/dx = V), VuJ minus the shear just inside J.
 struct MiembroFranja {
   double MuI = 0.0;   // tf·m
   double MuJ = 0.0;   // tf·m

@@ -115,9 +115,15 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
     return Rechazo(QStringLiteral("La presión admisible del suelo debe ser mayor que cero."));
   }
   if (modo == 0) {
-    double N = 0.0;
-    for (size_t j = 1; j <= ejes; ++j) N += g.FactorB * f.Columnas[j].P;
-    if (!(N > 0.0)) return Rechazo(QStringLiteral("La suma de las cargas de las columnas debe ser mayor que cero."));
+    // An axis without column carries no load: it is only a station of the strip.
+    double N = 0.0, Nu = 0.0;
+    for (size_t j = 1; j <= ejes; ++j) {
+      if (!f.Columnas[j].Opcion) continue;
+      N += g.FactorB * f.Columnas[j].P;
+      Nu += f.FS * f.Columnas[j].P;
+    }
+    if (!(N > 0.0) || !(Nu > 0.0))
+      return Rechazo(QStringLiteral("La suma de las cargas de las columnas debe ser mayor que cero."));
   }
   return {};
 }
@@ -125,10 +131,14 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
 // Pressures and span loads of a rigid strip, shared by both rigid designs.
 struct PresionesRigidas {
   std::vector<double> x;  // 1..NT+1, distance of axis j from axis 1
+  std::vector<double> PU, MU;  // 1..NT+1, factored column loads (tf) and moments (tf·m), footing strips
   double S = 0.0;
   double L = 0.0;
   double qu1 = 0.0;  // tf/m², factored, at edge 1
   double qu2 = 0.0;
+  // Footing strips are analysed by statics; strips cut from a mat as a beam on their columns.
+  bool estatica = false;
+  double MVoladizo1 = 0.0, MVoladizo2 = 0.0;  // tf·m, the overhangs' moments at the end axes (statics)
 };
 
 // Factored load per metre at distance x from axis 1, linear over the whole
@@ -148,23 +158,34 @@ ResultadoDiseno CargarFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo,
   const double qa = KgfCm2ATfM2(g.Qadm);
 
   p.x.assign(ejes + 1, 0.0);
-  double N = 0.0, Nu = 0.0, Mr = 0.0;
+  p.PU.assign(ejes + 1, 0.0);
+  p.MU.assign(ejes + 1, 0.0);
+  p.estatica = modo == 0;
+  // Service loads with FactorB size the plan; the factored loads themselves give the pressure
+  // they stand on, so that it balances them whatever FactorB is.
+  double N = 0.0, Nu = 0.0, Mr = 0.0, Mru = 0.0;
   for (size_t j = 1; j <= ejes; ++j) {
     if (j > 1) p.x[j] = p.x[j - 1] + f.LT[j - 1];
-    if (modo == 0) {
-      const ColumnaFranja& c = f.Columnas[j];
+    const ColumnaFranja& c = f.Columnas[j];
+    if (modo == 0 && c.Opcion) {
       N += g.FactorB * c.P;
-      Nu += f.FS * c.P;
       Mr += p.x[j] * g.FactorB * c.P + c.M;
+      p.PU[j] = f.FS * c.P;
+      p.MU[j] = f.FS * c.M;
+      Nu += p.PU[j];
+      Mru += p.x[j] * p.PU[j] + p.MU[j];
     }
   }
   p.S = p.x[ejes];
   const double x0 = f.Columnas[1].AX / 2.0;  // edge 1 lies this far before axis 1
   p.L = x0 + p.S + f.Columnas[ejes].AX / 2.0;
-  double e = 0.0;
-  if (modo == 0) e = (p.L / 2.0 - x0) - Mr / N;  // from the footing's centre
+  double e = 0.0, eu = 0.0;
+  if (modo == 0) {
+    e = (p.L / 2.0 - x0) - Mr / N;  // from the footing's centre
+    eu = (p.L / 2.0 - x0) - Mru / Nu;
+  }
   const double M = N * e;
-  const double Mu = Nu * e;
+  const double Mu = Nu * eu;
 
   double B = f.B;
   double q1 = 0.0, q2 = 0.0;
@@ -225,6 +246,16 @@ ResultadoDiseno CargarFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo,
   FE::CargaInicio = cargas.Inicio;
   FE::CargaFin = cargas.Fin;
 
+  if (p.estatica) {
+    for (size_t j = 1; j <= ejes; ++j) f.Columnas[j].PU = p.PU[j];
+    const double xe = f.Columnas[ejes].AX / 2.0;
+    const double wBorde1 = CargaEn(p, B, x0, -x0), wBorde2 = CargaEn(p, B, x0, p.S + xe);
+    const ResultadoAnalisis r = AnalisisEstaticoFranja(cargas, p.PU, p.MU, wBorde1, x0);
+    if (!r.Correcto()) return Rechazo(TextoError(r));
+    p.MVoladizo1 = SolicitacionVoladizo(wBorde1, cargas.W1[1], x0, x0, false).M;
+    p.MVoladizo2 = SolicitacionVoladizo(wBorde2, cargas.W2[ejes - 1], xe, xe, true).M;
+    return {};
+  }
   // The support moments of a beam on fixed supports do not depend on its
   // stiffness: a strip whose thickness is still to be found uses the first trial.
   const double hAnterior = f.H;
@@ -237,7 +268,7 @@ ResultadoDiseno CargarFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo,
 
 // Shear along span i at x from axis i, with V0 the shear just inside I.
 double CortanteTramo(double V0, double wI, double wJ, double L, double x) {
-  return V0 - wI * x - (wJ - wI) * x * x / (2.0 * L);
+  return FE::SolicitacionesSeccionLineal(0.0, V0, wI, wJ, L, x).V;
 }
 
 double Vc(int32_t fc) { return KgfCm2ATfM2(0.53 * std::sqrt(static_cast<double>(fc))); }
@@ -383,10 +414,7 @@ void CargasColumnasRigidas(const PresionesRigidas& p, double B, double x0, uint8
   const auto ejes = static_cast<size_t>(f.NT) + 1;
   for (size_t j = 1; j <= ejes; ++j) {
     ColumnaFranja& col = f.Columnas[j];
-    if (modo == 0) {
-      col.PU = f.FS * col.P;
-      continue;
-    }
+    if (modo == 0) continue;  // the statics set them
     double r = 0.0;
     if (j > 1) r += f.Miembros[j - 1].VuJ;
     if (j < ejes) r += f.Miembros[j].VuI;
@@ -397,6 +425,23 @@ void CargasColumnasRigidas(const PresionesRigidas& p, double B, double x0, uint8
     }
     col.PU = col.Opcion ? r : 0.0;
   }
+}
+
+// The moments span i's steel is laid for: its support bars at I and at J, under the bottom face,
+// and its span bar, over the top. A footing strip's statics gives each face its own tension: the
+// bar over an axis takes the worse side of a column moment (past an end axis, the overhang's),
+// and a face not in tension needs none. A strip cut from a mat keeps its beam's moments.
+struct MomentosAcero {
+  double I = 0.0, J = 0.0, T = 0.0;
+};
+MomentosAcero MomentosAceroTramo(const PresionesRigidas& p, size_t i) {
+  const DatosFranjaT& f = DatosFranja;
+  const MiembroFranja& m = f.Miembros[i];
+  if (!p.estatica) return {m.MuI, m.MuJ, m.MMax};
+  const size_t ultimo = f.Miembros.size() - 1;
+  const double izquierda = i == 1 ? p.MVoladizo1 : f.Miembros[i - 1].MuJ;
+  const double derecha = i == ultimo ? p.MVoladizo2 : f.Miembros[i + 1].MuI;
+  return {std::min({m.MuI, izquierda, 0.0}), std::min({m.MuJ, derecha, 0.0}), std::max(m.MMax, 0.0)};
 }
 
 ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo) {
@@ -497,10 +542,11 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
     const double D = f.D;
 
     for (size_t i = 1; i < ejes; ++i) {
+      const MomentosAcero mu = MomentosAceroTramo(p, i);
       MiembroFranja& m = f.Miembros[i];
-      m.AsI = DisenoDobleArmado(m.MuI, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(m.MuJ, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, B, D, g.FC, g.FY, g.D8);
+      m.AsI = DisenoDobleArmado(mu.I, B, D, g.FC, g.FY, g.D8).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(mu.J, B, D, g.FC, g.FY, g.D8).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, B, D, g.FC, g.FY, g.D8);
       m.AsT = t.AreaTraccion;
       m.AsCT = t.AreaCompresion;
       // The span's steel is laid never below the slab's minimum, as every view of it states.
@@ -566,9 +612,10 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
       m.RamasEstribos = e.Ramas;
       m.Estribo12 = e.Media;
 
-      m.AsI = DisenoDobleArmado(m.MuI, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(m.MuJ, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(m.MMax, f.BV, dv, g.FC, g.FY, g.D8);
+      const MomentosAcero mu = MomentosAceroTramo(p, i);
+      m.AsI = DisenoDobleArmado(mu.I, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
+      m.AsJ = DisenoDobleArmado(mu.J, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
+      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, f.BV, dv, g.FC, g.FY, g.D8);
       m.AsT = t.AreaTraccion;
       m.AsCT = t.AreaCompresion;
       m.AsMinV = 14.0 / g.FY * f.BV * dv * 10000.0;

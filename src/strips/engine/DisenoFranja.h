@@ -26,7 +26,11 @@ inline constexpr double PeralteMaximoFranja = 5.0;
 // a rigid mat, with the service edge pressures Qu1 and Qu2 and given dimensions.
 // The soil pressure is the rigid-footing distribution under the whole length L
 // (outer faces of the end columns), its eccentricity taken from that length's
-// centre, so the soil load balances the column loads.
+// centre, so the soil load balances the column loads: service loads with FactorB
+// size the plan, the factored loads give the factored pressure. A footing strip
+// takes its shears and moments from statics (AnalisisEstaticoFranja), an axis
+// without column carrying no load; a strip cut from a mat is a continuous beam on
+// its columns (AnalisisVigaContinua).
 ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo = ModoFranjaRigida);
 
 // Rigid strip with a beam of BV × HV along the column axis.

@@ -237,4 +237,9 @@ SolicitacionSeccion SolicitacionesSeccionLosa(int i, double x, double w) {
   return SeccionFinita({m.MuI + m.VuI * x - w * x * x / 2.0, m.VuI - w * x});
 }
 
+SolicitacionSeccion SolicitacionesSeccionLineal(double MuI, double VuI, double wI, double wJ, double L, double x) {
+  const double k = L > 0.0 ? (wJ - wI) / L : 0.0;
+  return {MuI + VuI * x - wI * x * x / 2.0 - k * x * x * x / 6.0, VuI - wI * x - k * x * x / 2.0};
+}
+
 }  // namespace cimbra::FuerzasEmpotramiento

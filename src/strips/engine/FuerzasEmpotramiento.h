@@ -69,4 +69,8 @@ SolicitacionSeccion SolicitacionesSeccionViga(int i, double L, double x);
 // The same for span i of a mat strip under its uniform load w (tf/m).
 SolicitacionSeccion SolicitacionesSeccionLosa(int i, double x, double w);
 
+// The same for a span of length L whose moment and shear just inside I are MuI and VuI, under a
+// load varying linearly from wI at I to wJ at J (tf/m): the rigid strip's spans.
+SolicitacionSeccion SolicitacionesSeccionLineal(double MuI, double VuI, double wI, double wJ, double L, double x);
+
 }  // namespace cimbra::FuerzasEmpotramiento

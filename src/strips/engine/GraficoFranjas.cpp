@@ -15,6 +15,7 @@
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
+#include "strips/engine/AnalisisFranja.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
@@ -713,6 +714,38 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   const int xa1 = m.XEje(1), xf = m.XEje(n);
   Barra(sup, xa1, baseCortante, xf, baseCortante, 1, 0, kAzul);
   Barra(sup, xa1, baseMomento, xf, baseMomento, 1, 0, kRojo);
+  // A slice between columns c1 and c2 with the values va and vb at its ends.
+  const auto panel = [&](int c1, int c2, const ValoresDiagrama& va, const ValoresDiagrama& vb) {
+    const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
+                             {c1, px(baseCortante + signoV * va.V * escalaV)}};
+    PoligonoLleno(sup, corte, 4, kCorte, kAzul);
+    const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
+                               {c1, px(baseMomento - va.M * escalaM)}};
+    PoligonoLleno(sup, momento, 4, kMomento, kRojo);
+    // Values stand clear of the bars, not only of their tops.
+    RegistrarPanelObstaculo(sup, c1, c2, baseCortante, corte[3].y(), corte[2].y());
+    RegistrarPanelObstaculo(sup, c1, c2, baseMomento, momento[3].y(), momento[2].y());
+  };
+  // The overhangs past the end axes, from the footing's free ends: their soil makes the shear
+  // jump at an end axis its column's load.
+  if (medidas.voladizo) {
+    for (const bool final : {false, true}) {
+      const double largo = final ? medidas.voladizoFinal : medidas.voladizoInicial;
+      if (!(largo > 0.0)) continue;
+      const double eje = m.a[static_cast<size_t>(final ? n : 1)];
+      const auto columna = [&](double t) { return m.X(final ? eje + largo - t : eje - largo + t); };
+      Barra(sup, columna(0.0), baseCortante, m.X(eje), baseCortante, 1, 0, kAzul);
+      Barra(sup, columna(0.0), baseMomento, m.X(eje), baseMomento, 1, 0, kRojo);
+      const int pasos = std::max(1, static_cast<int>(RedondearEntero(4.0 * largo)));
+      ValoresDiagrama va = medidas.voladizo(final, 0.0);
+      for (int k = 1; k <= pasos; ++k) {
+        const double ta = largo * (k - 1) / pasos, tb = k == pasos ? largo : largo * k / pasos;
+        const ValoresDiagrama vb = medidas.voladizo(final, tb);
+        if (medidas.paneles) panel(columna(ta), columna(tb), va, vb);
+        va = vb;
+      }
+    }
+  }
   std::vector<QString> estaciones;
   std::vector<int> columnasEstacion;
   std::vector<size_t> ejesEstacion{0};  // the stations that are axes
@@ -729,17 +762,7 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
       const double xb = k == pasos ? Lt : xa + paso;
       const ValoresDiagrama vb = solicitacion(i, xb);
       const int c1 = m.X(ai + xa), c2 = m.X(ai + xb);
-      if (medidas.paneles) {
-        const QPoint corte[4] = {{c1, baseCortante}, {c2, baseCortante}, {c2, px(baseCortante + signoV * vb.V * escalaV)},
-                                 {c1, px(baseCortante + signoV * va.V * escalaV)}};
-        PoligonoLleno(sup, corte, 4, kCorte, kAzul);
-        const QPoint momento[4] = {{c1, baseMomento}, {c2, baseMomento}, {c2, px(baseMomento - vb.M * escalaM)},
-                                   {c1, px(baseMomento - va.M * escalaM)}};
-        PoligonoLleno(sup, momento, 4, kMomento, kRojo);
-        // Values stand clear of the bars, not only of their tops.
-        RegistrarPanelObstaculo(sup, c1, c2, baseCortante, corte[3].y(), corte[2].y());
-        RegistrarPanelObstaculo(sup, c1, c2, baseMomento, momento[3].y(), momento[2].y());
-      }
+      if (medidas.paneles) panel(c1, c2, va, vb);
       estaciones.push_back(F2(xb <= Lt / 2 + 1e-9 ? xb : Lt - xb));
       columnasEstacion.push_back(c2);
       if (k == pasos) ejesEstacion.push_back(estaciones.size() - 1);
@@ -817,13 +840,25 @@ void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::ve
   }
   for (int j = 1; j <= n; ++j) {
     const double mv = j < n ? solicitacion(j, 0.0).M : solicitacion(n - 1, luces[static_cast<size_t>(n - 1)]).M;
-    // The rigid strip labels its hogging support moments; the elastic strip every support moment
-    // that shows, with its sign.
-    if (guardado(mv) == 0.0 || (!cortanteArriba && mv >= 0.0)) continue;
-    // The rigid strip's as rounded there.
-    const QString t = F3(cortanteArriba ? mv : RedondearPar(mv, medidas.decimales));
+    // Every support moment that shows, with its sign; on the rigid strip as rounded there, and
+    // left of an inner axis too where the column's moment makes the moment before it another.
+    // An end axis's other side is its overhang's, where the diagram draws one.
+    const auto texto = [&](double v) { return F3(cortanteArriba ? v : RedondearPar(v, medidas.decimales)); };
+    double antes = mv, despues = mv;
+    if (!cortanteArriba) {
+      if (j == 1 && medidas.voladizo && medidas.voladizoInicial > 0) antes = medidas.voladizo(false, medidas.voladizoInicial).M;
+      if (j > 1 && j < n) antes = solicitacion(j - 1, luces[static_cast<size_t>(j - 1)]).M;
+      if (j == n && medidas.voladizo && medidas.voladizoFinal > 0) despues = medidas.voladizo(true, medidas.voladizoFinal).M;
+    }
+    if (guardado(antes) != 0.0 && texto(antes) != texto(despues)) {
+      const QString t = texto(antes);
+      const Medida md = MedirTexto(sup, t, 8, m.F);
+      RotularFranja(sup, m, t, px(m.XEje(j) - 3 * m.E - md.w), px(baseMomento - antes * escalaM + medidas.bajoApoyo * m.V), 0);
+    }
+    if (guardado(despues) == 0.0) continue;
+    const QString t = texto(despues);
     MedirTexto(sup, t, 8, m.F);
-    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - mv * escalaM + medidas.bajoApoyo * m.V), 0);
+    RotularFranja(sup, m, t, px(m.XEje(j) + 3 * m.E), px(baseMomento - despues * escalaM + medidas.bajoApoyo * m.V), 0);
   }
   // Names of the diagrams and the stations.
   const int xn = medidas.xNombres;
@@ -1094,11 +1129,11 @@ void Diagramas(Superficie& sup, bool viga) {
   const double escalaV = vMax > 0 ? 60.0 / vMax * m.V : 0.0, escalaM = mMax > 0 ? 60.0 / mMax * m.V : 0.0;
   const auto solicitacion = [&](int i, double x) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
-    const double L = f.LT[static_cast<size_t>(i)], wI = carga(i, false), wJ = carga(i, true);
-    ValoresDiagrama v;
-    v.V = t.VuI - wI * x - (wJ - wI) * x * x / (2 * L);
-    v.M = -std::fabs(t.MuI) + t.VuI * x - wI * x * x / 2 - (wJ - wI) * x * x * x / (6 * L);
-    return v;
+    const double L = f.LT[static_cast<size_t>(i)];
+    // The moment at I with its own sign: over a column the statics of a footing strip may put
+    // the top face in tension too.
+    const FE::SolicitacionSeccion sec = FE::SolicitacionesSeccionLineal(t.MuI, t.VuI, carga(i, false), carga(i, true), L, x);
+    return ValoresDiagrama{sec.V, sec.M};
   };
   const auto maximo = [&](int i) {
     const MiembroFranja& t = f.Miembros[static_cast<size_t>(i)];
@@ -1109,6 +1144,19 @@ void Diagramas(Superficie& sup, bool viga) {
     return CortantesTramo{t.VuI, CortanteFinalTramo(t)};
   };
   MedidasDiagramas medidas;
+  // A footing strip's statics runs over its whole length: its overhangs' soil is drawn too.
+  if (ModoFranjaRigida == 0 && f.SumaLT > 0.0) {
+    const double w1 = carga(1, false), wn = carga(n - 1, true), k = (wn - w1) / f.SumaLT;
+    const double v1 = f.Columnas[1].AX / 2, vn = f.Columnas[static_cast<size_t>(n)].AX / 2;
+    medidas.voladizoInicial = v1;
+    medidas.voladizoFinal = vn;
+    medidas.voladizo = [=](bool final, double t) {
+      const double largo = final ? vn : v1;
+      const double wEje = final ? wn : w1, wBorde = final ? wn + k * largo : w1 - k * largo;
+      const FE::SolicitacionSeccion sec = SolicitacionVoladizo(wBorde, wEje, largo, t, final);
+      return ValoresDiagrama{sec.V, sec.M};
+    };
+  }
   // The axis lines from 55 units under the strip to 115 under the shear's row past the moment's reach.
   medidas.ejesDesde = m.Fila(55);
   medidas.ejesHasta = px(baseCortante + 115 * m.V + (mMax > 0 ? 60 * m.V : 0.0));

@@ -215,6 +215,10 @@ struct MedidasDiagramas {
   double factor = 1;
   int decimales = 4;
   bool paneles = true;  // the slices' panels; without them the view draws its own
+  // The overhangs past the first and the last axis (m) and their values t m in from the free end
+  // (`final` the last one's); without it the diagrams run from axis to axis.
+  std::function<ValoresDiagrama(bool final, double t)> voladizo{};
+  double voladizoInicial = 0, voladizoFinal = 0;
 };
 void DibujarDiagramasFranja(Superficie& sup, const MarcoFranja& m, const std::vector<double>& luces,
                             const SolicitacionTramo& solicitacion, int baseCortante, int baseMomento,

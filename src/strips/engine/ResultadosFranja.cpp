@@ -91,8 +91,8 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
   h.Valor(QStringLiteral("WU1 = "), FuerzasEmpotramiento::CargaW1[1], p2, QStringLiteral(" tf/m"));
   h.Valor(QStringLiteral("WU2 = "), FuerzasEmpotramiento::CargaW2[static_cast<size_t>(nt)], p2, QStringLiteral(" tf/m"));
   h.Subtitulo(QStringLiteral("Solicitaciones en los Tramos:"));
-  // The moments keep the analysis's sign, as the diagram draws them: over a column the bottom face
-  // is in tension and the moment is negative.
+  // The moments keep the analysis's sign, as the diagram draws them: negative where the bottom face
+  // is in tension, as it is under a column whose load outweighs the soil beside it.
   h.Agregar(QLatin1Char(' ') + TextoSignoMomentosFranja());
   h.Agregar(QLatin1Char(' ') + TextoSignoCortantesFranja());
   for (size_t k = 1; k < ejes; ++k) {
