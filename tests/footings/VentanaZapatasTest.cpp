@@ -277,8 +277,6 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.tabla);
-    Filas({QStringLiteral("CREATE TRIGGER SinAltas%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'lleno'); END")
-               .arg(QLatin1String(caso.tabla))});
     auto w = caso.ventana();
     w->show();
     QApplication::processEvents();
@@ -289,7 +287,9 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
       auto* n = static_cast<ZapataNueva*>(d);
       Teclear(n->Text1, "Z-9", false);
       Teclear(n->Text2, "ZAPATA QUE NO ENTRA", false);
+      SimularDiscoLleno(true);
       Pulsar(n->Button1);
+      SimularDiscoLleno(false);
       abiertoTrasFallar = n->isVisible();
       Pulsar(n->Button2);
       respuesta = n->result();

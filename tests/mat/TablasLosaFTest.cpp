@@ -114,8 +114,11 @@ TEST_F(TablasLosaF, MiembrosSinJuntasSeDescartanYLosHuecosSeCierran) {
 TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
   LosaCompleta(QStringLiteral("T1"));
   ASSERT_TRUE(SalvarLosa(c));
-  ASSERT_TRUE(c.ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON LosaFColumnas BEGIN "
-                                        "SELECT RAISE(ABORT, 'disco lleno'); END")));
+  // The save's column row (1 at joint 3) meets another mat's row under a unique index, after the
+  // joints were already rewritten.
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO LosaFColumnas (Nombre, Numero, NJunta) VALUES ('OTRA', 1, 3)")));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("CREATE UNIQUE INDEX falla ON LosaFColumnas (Numero, NJunta)")))
+      << c.ultimoError().toStdString();
   const int32_t juntas = ModeloLosaF.NJuntas;
   GridLosa(4, 4, 1, 1, 0.5, QStringLiteral("T1"));
   ColumnaLosa(3, 10);

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <sqlite3.h>
 
 #include "platform/db/ConexionInterna.h"
 
@@ -63,6 +65,16 @@ QString TextoError(const QSqlError& e) {
   return texto;
 }
 
+namespace {
+
+sqlite3* Manejador(const QSqlDatabase& db) {
+  const QVariant h = db.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(h.constData());
+}
+
+}  // namespace
+
 bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& opciones, QString* error) {
   const QFileInfo info(archivo);
   // QSQLITE would create a missing file; a missing database is a failed open instead.
@@ -77,7 +89,9 @@ bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& o
     PrepararCierreFinal();
     db.setDatabaseName(info.absoluteFilePath());
     db.setConnectOptions(opciones);
-    if (db.open()) {
+    if (db.open() && !ProtegerSqlite(Manejador(db))) {
+      if (error) *error = QStringLiteral("No se pudieron fijar las protecciones de SQLite en '%1'.").arg(archivo);
+    } else if (db.isOpen()) {
       // SQLite reads the header lazily: a foreign file is found out by the first statement.
       QSqlQuery q(db);
       bien = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -181,6 +195,21 @@ void AccesoConexion::NotarFallo(Conexion& conexion, const QString& errorSqlite) 
   if (conexion.d->bloqueo || !ErrorBloqueo(errorSqlite)) return;
   conexion.d->bloqueo = true;
   if (conexion.d->enlace) QSqlQuery(conexion.db()).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+}
+
+bool ProtegerSqlite(sqlite3* db) {
+  if (!db) return false;
+  const struct {
+    int opcion, valor;
+  } ajustes[] = {{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                 {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                 {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                 {SQLITE_DBCONFIG_DEFENSIVE, 1}};
+  for (const auto& a : ajustes) {
+    int queda = -1;
+    if (sqlite3_db_config(db, a.opcion, a.valor, &queda) != SQLITE_OK || queda != a.valor) return false;
+  }
+  return true;
 }
 
 void AbrirConexion(Conexion& conexion, const QString& archivo) {

@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3;
+
 namespace cimbra {
 
 class Registros;
@@ -66,6 +68,12 @@ class Conexion {
 
 // Replaces whatever the variable held by a new connection on `archivo`.
 void AbrirConexion(Conexion& conexion, const QString& archivo);
+
+// A database file is outside input: what it carries besides tables and rows never runs. On an
+// SQLite handle just opened this turns triggers and views off (the program uses neither), keeps
+// functions out of the schema and forbids writes that corrupt a file; every opening of a file of
+// the program goes through it. False when SQLite refused one of the settings.
+bool ProtegerSqlite(sqlite3* db);
 
 // The recordset: a static snapshot of a query or a table, read into memory when opened,
 // updatable through its own rows. Rows are addressed by SQLite's rowid, so writing back needs a

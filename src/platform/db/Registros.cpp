@@ -38,7 +38,7 @@ QString TablaDeFuente(const QString& fuente, QString* consulta) {
   auto m = nombreSolo.match(fuente);
   if (m.hasMatch() && m.captured(1).compare(QStringLiteral("SELECT"), Qt::CaseInsensitive) != 0) {
     const QString tabla = m.captured(1);
-    *consulta = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(ColumnaRowid, Citar(tabla));
+    *consulta = QStringLiteral("SELECT %2.rowid AS %1, * FROM %2").arg(ColumnaRowid, Citar(tabla));
     return tabla;
   }
   m = seleccion.match(fuente);
@@ -403,6 +403,27 @@ std::optional<int64_t> Registros::enteroEn(const QString& columna, int64_t minim
   }
 }
 
+namespace {
+
+// A table the program reads and writes through its rowid that a file gives in another form: a
+// view (the connection runs none) or a table WITHOUT ROWID. Empty for any other failure.
+QString FormaAjena(const QString& errorSqlite) {
+  static const QRegularExpression vista(
+      QStringLiteral(R"re(access to view "([^"]+)" prohibited|cannot modify (\S+) because it is a view)re"));
+  const QRegularExpressionMatch v = vista.match(errorSqlite);
+  if (v.hasMatch())
+    return QStringLiteral("una vista %1 donde va la tabla %1").arg(v.captured(1).isEmpty() ? v.captured(2) : v.captured(1));
+  static const QRegularExpression sinRowid(QStringLiteral(R"re(no such column: (?:"?(\w+)"?\.)?rowid\b)re"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch r = sinRowid.match(errorSqlite);
+  if (r.hasMatch())
+    return QStringLiteral("la tabla %1 sin rowid (WITHOUT ROWID)")
+        .arg(r.captured(1).isEmpty() ? QStringLiteral("pedida") : r.captured(1));
+  return {};
+}
+
+}  // namespace
+
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna) {
   return QStringLiteral("¡El archivo %1 tiene en la tabla %2, columna %3, un valor que no es válido o está "
                         "fuera de rango!")
@@ -499,6 +520,8 @@ QString MensajeTablaVacia(const QString& archivo, const QString& tabla) {
 
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
+  const QString forma = FormaAjena(errorSqlite);
+  if (!forma.isEmpty()) return QStringLiteral("¡El archivo %1 tiene %2!").arg(nombre, forma);
   static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
   const QRegularExpressionMatch m = falta.match(errorSqlite);
   if (m.hasMatch())
@@ -518,6 +541,8 @@ QString MensajeArchivoBloqueado() { return QStringLiteral("¡El archivo está bl
 
 QString CausaErrorSqlite(const QString& errorSqlite) {
   const QString t = errorSqlite.trimmed();
+  const QString forma = FormaAjena(t);
+  if (!forma.isEmpty()) return QStringLiteral("el archivo tiene ") + forma;
   static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
   const QRegularExpressionMatch m = falta.match(t);
   if (m.hasMatch())
