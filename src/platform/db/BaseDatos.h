@@ -179,8 +179,14 @@ QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& co
 // The same over the whole table.
 QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas);
 
-// The names (column Nombre) that more than one row of the list table `tabla` holds, compared as
-// the lists compare them (case-insensitively), each once; the table's name is the program's own.
+// What makes two element names one element: blanks at either end (spaces, no-break spaces, tabs,
+// line feeds) and capitals (accented ones too) do not tell names apart. A list that holds two rows
+// of one key holds two elements the user cannot tell apart.
+QString ClaveNombre(const QString& nombre);
+
+// The names (column Nombre) of the list table `tabla` whose key (ClaveNombre) more than one row
+// holds: the first of each such key in the table's order, each key once. The table's name is the
+// program's own.
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla);
 
 // Whether the rows of `tabla` repeat a value of `columnas` (the whole table, not one element's rows).

@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -488,16 +489,29 @@ QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QStrin
   return {};
 }
 
+QString ClaveNombre(const QString& nombre) { return nombre.trimmed().toCaseFolded(); }
+
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla) {
   QStringList nombres;
   if (!conexion.abierta()) return nombres;
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT MIN(Nombre) FROM %1 WHERE Nombre IS NOT NULL GROUP BY Nombre COLLATE NOCASE "
-                             "HAVING COUNT(*) > 1 ORDER BY 1")
-                  .arg(Citar(tabla))))
+  // SQLite's own trim and NOCASE know neither no-break spaces nor accented capitals: the names
+  // are compared here.
+  if (!q.exec(QStringLiteral("SELECT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY rowid").arg(Citar(tabla))))
     return nombres;
-  while (q.next()) nombres << q.value(0).toString();
+  QHash<QString, std::pair<QString, int>> vistos;
+  QStringList orden;
+  while (q.next()) {
+    const QString nombre = q.value(0).toString();
+    auto& v = vistos[ClaveNombre(nombre)];
+    if (v.second++ == 0) {
+      v.first = nombre;
+      orden << ClaveNombre(nombre);
+    }
+  }
+  for (const QString& clave : orden)
+    if (vistos.value(clave).second > 1) nombres << vistos.value(clave).first;
   return nombres;
 }
 
