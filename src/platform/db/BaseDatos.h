@@ -173,8 +173,12 @@ QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const
 // program's own, never a value read.
 bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 
+// The refusal of a key column that holds what is no whole number (a text, a fraction, a blob).
+QString MensajeValorNoEntero(const QString& archivo, const QString& tabla, const QString& columna);
+
 // The refusal of the key `columnas` of element `nombre`'s rows in `tabla`: a NULL in a key column
-// named as a value refused, then a repeated key; empty when the key is sound.
+// named as a value refused, a value that is no whole number named as such, then a repeated key;
+// empty when the key is sound.
 QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 // The same over the whole table.
 QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas);

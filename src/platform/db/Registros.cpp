@@ -457,34 +457,55 @@ bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& colu
 
 namespace {
 
-// The first of `columnas` that holds NULL in a row of `tabla` (of element `*nombre` when given).
-QString ColumnaClaveNula(Conexion& conexion, const QString& tabla, const QString& columnas, const QString* nombre) {
+// The first of `columnas` that holds, in a row of `tabla` (of element `*nombre` when given), NULL
+// (`condicion` "IS NULL") or what is no whole number: a text, a blob, a fraction, infinity.
+QString ColumnaClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString* nombre,
+                     const QString& condicion) {
   if (!conexion.abierta()) return {};
   for (const QString& c : columnas.split(QLatin1Char(','))) {
     const QString columna = c.trimmed();
     QSqlQuery q(conexion.db());
     q.setForwardOnly(true);
     const QString donde = nombre ? QStringLiteral("Nombre = ? AND ") : QString();
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 IS NULL LIMIT 1").arg(tabla, donde, columna))) continue;
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 LIMIT 1").arg(tabla, donde, condicion.arg(columna)))) continue;
     if (nombre) q.addBindValue(*nombre);
     if (q.exec() && q.next()) return columna;
   }
   return {};
 }
 
+const QString EsNula = QStringLiteral("%1 IS NULL");
+const QString NoEsEntera =
+    QStringLiteral("%1 IS NOT NULL AND (typeof(%1) NOT IN ('integer', 'real') OR %1 <> CAST(%1 AS INTEGER))");
+
+// A row without its number has no place among the others: it would sort first, or vanish; a text
+// would gather every row it stands in under one number.
+QString RevisarColumnasClave(Conexion& conexion, const QString& tabla, const QString& nombreTabla,
+                             const QString& columnas, const QString* nombre) {
+  const QString nula = ColumnaClave(conexion, tabla, columnas, nombre, EsNula);
+  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), nombreTabla, nula);
+  const QString noEntera = ColumnaClave(conexion, tabla, columnas, nombre, NoEsEntera);
+  if (!noEntera.isEmpty()) return MensajeValorNoEntero(conexion.archivo(), nombreTabla, noEntera);
+  return {};
+}
+
 }  // namespace
 
+QString MensajeValorNoEntero(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 tiene en la tabla %2, columna %3, un valor que no es un número entero!")
+      .arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
 QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre) {
-  // A row without its number has no place among the others: it would sort first, or vanish.
-  const QString nula = ColumnaClaveNula(conexion, tabla, columnas, &nombre);
-  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  const QString columna = RevisarColumnasClave(conexion, tabla, tabla, columnas, &nombre);
+  if (!columna.isEmpty()) return columna;
   if (ClaveRepetida(conexion, tabla, columnas, nombre)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
   return {};
 }
 
 QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas) {
-  const QString nula = ColumnaClaveNula(conexion, Citar(tabla), columnas, nullptr);
-  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  const QString columna = RevisarColumnasClave(conexion, Citar(tabla), tabla, columnas, nullptr);
+  if (!columna.isEmpty()) return columna;
   if (ClaveRepetidaTabla(conexion, tabla, columnas)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
   return {};
 }
