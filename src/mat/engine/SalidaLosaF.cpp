@@ -112,6 +112,8 @@ QString ArchivoSalidaLosaF(const QString& proyecto, const QString& nombre) {
   for (const QChar c : nombre.trimmed().toUpper())
     seguro += (c.isLetterOrNumber() && c.unicode() < 0x250) || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
   if (seguro.isEmpty()) seguro = QStringLiteral("Losa");
+  // A file name holds 255 bytes; the hash of the whole name keeps shortened names apart.
+  seguro.truncate(LargoNombreSalidaLosaF);
   const QByteArray clave = (ProyectoCanonico(proyecto) + QLatin1Char('\n') + nombre.trimmed().toUpper()).toUtf8();
   const QString huella = QString::fromLatin1(QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex().left(8));
   return QDir(CaminoTrabajo()).filePath(seguro + QLatin1Char('-') + huella + QStringLiteral(".sal"));
