@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/db/ConexionInterna.h"
 
@@ -79,7 +80,10 @@ bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& o
   const QFileInfo info(archivo);
   // QSQLITE would create a missing file; a missing database is a failed open instead.
   if (archivo.isEmpty() || !info.isFile()) {
-    if (error) *error = QStringLiteral("No se encuentra el archivo '%1'.").arg(archivo);
+    const QString motivo = archivo.isEmpty() ? QString() : MotivoNoEsArchivo(archivo);
+    if (error)
+      *error = motivo.isEmpty() ? QStringLiteral("No se encuentra el archivo '%1'.").arg(archivo)
+                                : QStringLiteral("El camino '%1' no es un archivo: %2.").arg(archivo, motivo);
     return false;
   }
   bool bien = false;
@@ -138,7 +142,7 @@ void Conexion::cerrar() {
 
 bool Conexion::ejecutar(const QString& sql, const QVariantList& valores) {
   if (!d->enlace) {
-    d->error = QStringLiteral("La conexión no está abierta.");
+    d->error = AccesoConexion::ErrorSinConexion(*this);
     return false;
   }
   if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && interno::EscrituraImpedida(d->error))
@@ -191,6 +195,27 @@ void Conexion::olvidarBloqueo() {
   if (d->enlace) QSqlQuery(db()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaBloqueoMs));
 }
 
+QString AccesoConexion::ErrorSinConexion(const Conexion& conexion) {
+  return conexion.d->errorApertura.isEmpty() ? QStringLiteral("La conexión no está abierta.") : conexion.d->errorApertura;
+}
+
+QString MotivoNoEsArchivo(const QString& camino) {
+  const QFileInfo info(camino);
+  if (info.isFile()) return {};
+  if (info.isSymLink() && !info.exists())
+    return QStringLiteral("es un enlace a %1, que no existe").arg(QDir::toNativeSeparators(info.symLinkTarget()));
+  if (!info.exists()) return {};
+  if (info.isDir()) return QStringLiteral("es una carpeta");
+  const QByteArray ruta = QFile::encodeName(info.absoluteFilePath());
+  struct stat st {};
+  if (::stat(ruta.constData(), &st) == 0) {
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("es una tubería (FIFO)");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("es un socket");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("es un dispositivo");
+  }
+  return QStringLiteral("no es un archivo común");
+}
+
 void AccesoConexion::NotarFallo(Conexion& conexion, const QString& errorSqlite) {
   if (conexion.d->bloqueo || !ErrorBloqueo(errorSqlite)) return;
   conexion.d->bloqueo = true;
@@ -221,6 +246,7 @@ void AbrirConexion(Conexion& conexion, const QString& archivo) {
   if (interno::AbrirSqlite(nombre, archivo, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoMs),
                            &conexion.d->error))
     conexion.d->enlace = std::make_shared<Enlace>(Enlace{nombre});
+  conexion.d->errorApertura = conexion.d->enlace ? QString() : conexion.d->error;
 }
 
 void SimularDiscoLleno(bool lleno) { interno::discoLleno = lleno; }
@@ -257,6 +283,16 @@ QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite
   if (!archivo.isEmpty() && !QFileInfo::exists(archivo))
     return QStringLiteral("¡El archivo %1 ya no existe en %2: fue borrado o movido mientras estaba abierto!")
         .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
+  // SQLITE_READONLY_DBMOVED: another file now stands under the name of the one opened.
+  if (errorSqlite.trimmed().endsWith(QLatin1String("(1032)"))) {
+    const QFileInfo ahora(archivo);
+    const QString motivo = MotivoNoEsArchivo(archivo);
+    const QString queHay = !motivo.isEmpty()    ? motivo
+                           : ahora.size() == 0 ? QStringLiteral("está vacío")
+                                               : QStringLiteral("tiene %1 bytes").arg(ahora.size());
+    return QStringLiteral("¡El archivo %1 fue reemplazado mientras estaba abierto: ahora %2! No se guardó nada en él.")
+        .arg(nombre, queHay);
+  }
   if (ErrorDiscoLleno(errorSqlite))
     return QStringLiteral("No se pudo escribir en el archivo %1. ").arg(nombre) + MensajeDiscoLleno(archivo);
   if (errorSqlite.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||

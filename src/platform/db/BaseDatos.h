@@ -66,7 +66,13 @@ class Conexion {
   std::unique_ptr<Impl> d;
 };
 
-// Replaces whatever the variable held by a new connection on `archivo`.
+// What stands at `camino` when something is there but no regular file: "es una carpeta", "es un
+// dispositivo", "es una tubería (FIFO)", "es un enlace a X, que no existe", ...; empty for a
+// regular file (or a link to one) and for nothing at all.
+QString MotivoNoEsArchivo(const QString& camino);
+
+// Replaces whatever the variable held by a new connection on `archivo`. On failure the
+// connection keeps why (ultimoError()), and a recordset or a statement on it says that cause.
 void AbrirConexion(Conexion& conexion, const QString& archivo);
 
 // A database file is outside input: what it carries besides tables and rows never runs. On an

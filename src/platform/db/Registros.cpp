@@ -700,7 +700,7 @@ void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fue
   registros.d->parametros = valores;
   registros.d->archivo = conexion.archivo();
   if (!conexion.d->enlace) {
-    registros.d->error = QStringLiteral("La conexión no está abierta.");
+    registros.d->error = AccesoConexion::ErrorSinConexion(conexion);
     return;
   }
   if (fuente.trimmed().isEmpty()) {

@@ -53,7 +53,8 @@ bool EsArchivoJet(const QString& camino) {
 
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   const QFileInfo info(camino);
-  if (!info.isFile()) return EstadoArchivoProyecto::NoExiste;
+  if (!info.isFile())
+    return MotivoNoEsArchivo(camino).isEmpty() ? EstadoArchivoProyecto::NoExiste : EstadoArchivoProyecto::NoEsArchivo;
   if (EsArchivoJet(camino)) return EstadoArchivoProyecto::FormatoWindows;
   // The write bits count, not only access(): the administrator may write any file, but a file
   // marked read-only stays so for the program.
@@ -131,6 +132,9 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
       return {};
     case EstadoArchivoProyecto::NoExiste:
       return cabeza + QStringLiteral("¡El archivo no existe!\n") + QDir::toNativeSeparators(camino);
+    case EstadoArchivoProyecto::NoEsArchivo:
+      return cabeza + QStringLiteral("¡%1 no es un archivo: %2!\n").arg(QFileInfo(camino).fileName(), MotivoNoEsArchivo(camino)) +
+             QDir::toNativeSeparators(camino);
     case EstadoArchivoProyecto::SoloLectura:
       return cabeza + QStringLiteral("¡El archivo es de solo lectura y no se puede modificar!");
     case EstadoArchivoProyecto::Bloqueado:

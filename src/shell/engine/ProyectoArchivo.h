@@ -34,6 +34,7 @@ enum class EstadoArchivoProyecto {
   Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows,
   CarpetaSoloLectura,  // the file may be written, its folder not: SQLite's journal cannot be made there
   FaltaTabla,          // a table of the project template is missing (TablaFaltanteProyecto names it)
+  NoEsArchivo,         // something is there, but no regular file (a folder, a pipe, a broken link)
 };
 
 // Whether the file starts with the signature of a Jet or ACE database (the Windows version's).

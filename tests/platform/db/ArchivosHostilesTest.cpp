@@ -1,7 +1,9 @@
 // Project files that carry more than tables and rows: what they carry never runs, and a table in a
 // form the program cannot read or write back is named as what it is.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -108,6 +110,84 @@ TEST(ArchivoHostil, UnaTablaEnOtraFormaSeNombraYNoSeToca) {
       }
     }
     EXPECT_EQ(prueba::Md5Archivo(archivo), antes);
+  }
+}
+
+// A file that did not open is named for why, in every read and write that meets it, instead of
+// as a connection not open.
+TEST(ArchivoHostil, UnArchivoQueNoAbreDicePorQue) {
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("no-abre"));
+  const QString texto = carpeta + QStringLiteral("/arena.pck");
+  {
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("Una carta, no una base de datos.\n").repeated(100));
+  }
+  const QString fifo = carpeta + QStringLiteral("/tuberia.pck");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    const char* que;
+    QString archivo;
+    QString dice;
+  } casos[] = {
+      {"a text file", texto, QStringLiteral("¡No se pudo leer el archivo arena.pck! (el archivo no es una base de datos)")},
+      {"a folder", carpeta, QStringLiteral("no es un archivo: es una carpeta.")},
+      {"a device", QStringLiteral("/dev/zero"), QStringLiteral("no es un archivo: es un dispositivo.")},
+      {"a pipe", fifo, QStringLiteral("no es un archivo: es una tubería (FIFO).")},
+      {"nothing", carpeta + QStringLiteral("/falta.pck"), QStringLiteral("No se encuentra el archivo")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Conexion conexion;
+    AbrirConexion(conexion, c.archivo);
+    ASSERT_FALSE(conexion.abierta());
+    Registros r;
+    AbrirRecordset(conexion, r, QStringLiteral("PeckDatos"));
+    const QString lectura = MensajeErrorLectura(c.archivo, r.ultimoError());
+    EXPECT_TRUE(lectura.contains(c.dice)) << lectura.toStdString();
+    EXPECT_FALSE(conexion.ejecutar(QStringLiteral("DELETE FROM PeckDatos")));
+    const QString escritura = MensajeErrorEscritura(c.archivo, conexion.ultimoError());
+    EXPECT_FALSE(escritura.contains(QStringLiteral("conexión"))) << escritura.toStdString();
+    EXPECT_FALSE(lectura.contains(QStringLiteral("conexión"))) << lectura.toStdString();
+  }
+}
+
+// The project file replaced in place while open (by another program, a copy, a restore): a save
+// says so and what stands there now, not that the file is read-only.
+TEST(ArchivoHostil, UnArchivoReemplazadoMientrasAbiertoSeDiceReemplazado) {
+  const struct {
+    const char* que;
+    int reemplazo;  // 0 an empty file, 1 the project cut short, 2 a folder
+    const char* dice;
+  } casos[] = {
+      {"an empty file", 0, "¡El archivo Ejemplo.kib fue reemplazado mientras estaba abierto: ahora está vacío! No se guardó nada en él."},
+      {"the project cut short", 1, "¡El archivo Ejemplo.kib fue reemplazado mientras estaba abierto: ahora tiene 3000 bytes! No se guardó nada en él."},
+      {"a folder", 2, "¡El archivo Ejemplo.kib fue reemplazado mientras estaba abierto: ahora es una carpeta! No se guardó nada en él."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString archivo = EjemploCon(QStringLiteral("reemplazo"), {});
+    ASSERT_FALSE(archivo.isEmpty());
+    Conexion conexion;
+    AbrirConexion(conexion, archivo);
+    Registros r;
+    AbrirRecordset(conexion, r, QStringLiteral("ZapatasD"));
+    ASSERT_TRUE(r.abierto());
+    const QString otro = archivo + QStringLiteral(".otro");
+    ASSERT_TRUE(QFile::copy(archivo, otro));
+    ASSERT_TRUE(QFile::remove(archivo));
+    if (c.reemplazo == 2) {
+      ASSERT_TRUE(QDir().mkdir(archivo));
+    } else {
+      QFile f(otro);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(c.reemplazo == 0 ? 0 : 3000));
+      f.close();
+      ASSERT_TRUE(QFile::rename(otro, archivo));
+    }
+    EXPECT_FALSE(conexion.ejecutar(QStringLiteral("UPDATE ZapatasD SET Titulo = ?"), {QStringLiteral("X")}));
+    EXPECT_EQ(MensajeErrorEscritura(archivo, conexion.ultimoError()).toStdString(), c.dice);
+    EXPECT_FALSE(r.fijar(QStringLiteral("Titulo"), QStringLiteral("Y")) && r.actualizar());
+    EXPECT_EQ(MensajeErrorEscritura(archivo, r.ultimoError()).toStdString(), c.dice);
   }
 }
 
