@@ -167,6 +167,12 @@ class Registros {
 // The refusal of a value read from a file: names the file, the table and the column.
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna);
 
+// The refusal of a table that lacks a column the program reads (dropped from the file).
+QString MensajeColumnaFaltante(const QString& archivo, const QString& tabla, const QString& columna);
+// The refusal of what `registros` gives for `columna`: a column its table lacks named as missing,
+// any other as a value refused.
+QString MensajeRechazoColumna(const Registros& registros, const QString& columna);
+
 // The refusal of a table that lacks the row whose key `columna` is `valor` (a member or joint of
 // the model, an interval of a boring): names the file, the table, the column and the value.
 QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor);

@@ -431,6 +431,16 @@ QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, c
       .arg(QFileInfo(archivo).fileName(), tabla, columna);
 }
 
+QString MensajeColumnaFaltante(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 no tiene en la tabla %2 la columna %3!").arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
+QString MensajeRechazoColumna(const Registros& registros, const QString& columna) {
+  if (registros.abierto() && !registros.tieneColumna(columna))
+    return MensajeColumnaFaltante(registros.archivo(), registros.tabla(), columna);
+  return MensajeValorFueraDeRango(registros.archivo(), registros.tabla(), columna);
+}
+
 QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor) {
   return QStringLiteral("¡El archivo %1 no tiene en la tabla %2 la fila de %3 %4!")
       .arg(QFileInfo(archivo).fileName(), tabla, columna)
