@@ -133,6 +133,31 @@ TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
   EXPECT_EQ(leido.NJuntas, juntas);
 }
 
+// A stored member without both joints was dropped without a word: a mat of such rows only had
+// no members, and its analysis and reports did nothing.
+TEST_F(TablasLosaF, UnMiembroGuardadoSinSusJuntasSeRechazaNombrandolo) {
+  const struct {
+    const char* que;
+    const char* sql;
+    const char* dice;
+  } casos[] = {
+      {"every first joint -1", "UPDATE LosaFMiembros SET I9 = -1", "El Miembro 1 une Juntas que no existen (-1 - 2)..."},
+      {"a first joint 0", "UPDATE LosaFMiembros SET I9 = 0 WHERE Numero = 3", "El Miembro 3 une Juntas que no existen (0 - "},
+      {"a second joint -7", "UPDATE LosaFMiembros SET J9 = -7 WHERE Numero = 2", "El Miembro 2 une Juntas que no existen ("},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.que);
+    LosaCompleta(QStringLiteral("J1"));
+    ASSERT_TRUE(SalvarLosa(c));
+    ASSERT_TRUE(c.ejecutar(QString::fromLatin1(k.sql)));
+    ModeloLosaF.Nombre = QStringLiteral("SIN CAMBIO");
+    QString error;
+    EXPECT_FALSE(LeaDatosLosa(c, QStringLiteral("J1"), &error));
+    EXPECT_TRUE(error.startsWith(QLatin1String(k.dice))) << error.toStdString();
+    EXPECT_EQ(ModeloLosaF.Nombre, QStringLiteral("SIN CAMBIO"));
+  }
+}
+
 TEST_F(TablasLosaF, ValorFueraDeRangoNombraTablaYColumnaSinTocarElModelo) {
   LosaCompleta(QStringLiteral("V1"));
   ASSERT_TRUE(SalvarLosa(c));
