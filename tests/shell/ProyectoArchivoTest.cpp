@@ -117,6 +117,20 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
       {roto, "¡roto.kib no es un archivo: es un enlace a "},
       {QStringLiteral("/dev/zero"), "¡zero no es un archivo: es un dispositivo!"},
   };
+  // A path SQLite cannot open, and a folder where the file's journal goes, were called no database.
+  QString largo = carpeta;
+  for (int k = 0; k < 15; ++k) largo += QLatin1Char('/') + QString(240, QLatin1Char('a' + k));
+  ASSERT_TRUE(QDir().mkpath(largo));
+  largo += QStringLiteral("/obra.kib");
+  ASSERT_TRUE(QFile::copy(bueno, largo));
+  EXPECT_EQ(ComprobarArchivoProyecto(largo), EstadoArchivoProyecto::CaminoLargo);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::CaminoLargo, largo).contains(QStringLiteral("demasiado largo")));
+  const QString conDiario = carpeta + QStringLiteral("/diario.kib");
+  CrearArchivoProyecto(conDiario);
+  ASSERT_TRUE(QDir().mkdir(conDiario + QStringLiteral("-journal")));
+  EXPECT_EQ(ComprobarArchivoProyecto(conDiario), EstadoArchivoProyecto::DiarioAjeno);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::DiarioAjeno, conDiario)
+                  .contains(QStringLiteral("¡Junto al archivo, diario.kib-journal es una carpeta y no el diario")));
   for (const auto& c : noArchivos) {
     SCOPED_TRACE(c.camino.toStdString());
     EXPECT_EQ(ComprobarArchivoProyecto(c.camino), EstadoArchivoProyecto::NoEsArchivo);
