@@ -279,7 +279,11 @@ QString MensajeDiscoLleno(const QString& camino) {
 
 QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
-  // SQLite keeps writing to a file deleted or moved while open, and calls the write read-only.
+  // SQLite keeps writing to a file deleted or moved while open, and calls the write read-only; a
+  // connection that never opened says why it did not.
+  if (errorSqlite.startsWith(QLatin1String("No se encuentra el archivo")))
+    return QStringLiteral("¡No se pudo escribir en el archivo %1: no existe en %2!")
+        .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
   if (!archivo.isEmpty() && !QFileInfo::exists(archivo))
     return QStringLiteral("¡El archivo %1 ya no existe en %2: fue borrado o movido mientras estaba abierto!")
         .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));

@@ -148,6 +148,7 @@ TEST(ArchivoHostil, UnArchivoQueNoAbreDicePorQue) {
     EXPECT_FALSE(conexion.ejecutar(QStringLiteral("DELETE FROM PeckDatos")));
     const QString escritura = MensajeErrorEscritura(c.archivo, conexion.ultimoError());
     EXPECT_FALSE(escritura.contains(QStringLiteral("conexión"))) << escritura.toStdString();
+    EXPECT_FALSE(escritura.contains(QStringLiteral("mientras estaba abierto"))) << escritura.toStdString();
     EXPECT_FALSE(lectura.contains(QStringLiteral("conexión"))) << lectura.toStdString();
   }
 }
