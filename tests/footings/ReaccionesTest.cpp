@@ -172,6 +172,9 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
       // Sorted after every number, a second group of the same axis with its own mark.
       {"a support number that is text", "(1, 1, 'A', 'C1', 1000, 0, 0), ('texto', 2, 'A', 'C2', 1000, 0, 0)",
        "columna Numero, un valor"},
+      {"every support number a text (once called repeated rows)",
+       "('abc', 1, 'A', 'C1', 1000, 0, 0), ('abc', 1, 'B', 'C2', 900, 0, 0)",
+       "columna Numero, un valor que no es un número entero"},
       {"a support number of 1e308", "(1, 1, 'A', 'C1', 1000, 0, 0), (1e308, 2, 'A', 'C2', 1000, 0, 0)",
        "columna Numero, un valor"},
       {"a case listed as nan", "(1, 'nan', 'A', 'C1', 1000, 0, 0)", "columna Caso, un valor"},
@@ -186,7 +189,7 @@ TEST(Reacciones, ValoresQueNoSonNumerosSeRechazanNombrandoLaColumna) {
     ASSERT_TRUE(AbrirReacciones(con, archivo, g));
     QString error;
     EXPECT_TRUE(LeerReaccionesServicio(con, 2.0, 1.0, 50, 50, &error).empty()) << c.que;
-    EXPECT_TRUE(error.contains("ReaccionesServicio") && error.contains(QLatin1String(c.columna))) << error.toStdString();
+    EXPECT_TRUE(error.contains("ReaccionesServicio") && error.contains(QString::fromUtf8(c.columna))) << error.toStdString();
   }
   // The captured loads stay within the boxes, or nothing is captured.
   DatosZapataT z;

@@ -116,6 +116,19 @@ TEST_F(TablasZapatas, ValoresHostilesDelProyectoSeNombranYNoSeLeen) {
   }
 }
 
+// A column dropped from the file was called a value not valid.
+TEST_F(TablasZapatas, UnaColumnaQueFaltaSeNombraComoQueFalta) {
+  const QString nombre = QFileInfo(archivo).fileName();
+  ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));
+  prueba::EjecutarSql(archivo, {"ALTER TABLE ZapatasG DROP COLUMN Qadm", prueba::FilaZapata("Z-1", 45, 0, 0, 69.75, 0, 0),
+                                "ALTER TABLE ZapatasD DROP COLUMN P"});
+  QString error;
+  EXPECT_FALSE(LeerDatosGenerales(ConexionProyecto, "ZapatasG", &error));
+  EXPECT_EQ(error.toStdString(), ("¡El archivo " + nombre + " no tiene en la tabla ZapatasG la columna Qadm!").toStdString());
+  AbrirRecordset(ConexionProyecto, RecordsetLista, "SELECT * FROM ZapatasD ORDER BY Nombre");
+  EXPECT_EQ(LeaZapata(RecordsetLista).toStdString(), ("¡El archivo " + nombre + " no tiene en la tabla ZapatasD la columna P!").toStdString());
+}
+
 // A second row of general data was used silently, whichever SQLite gave first.
 TEST_F(TablasZapatas, DatosGeneralesEnDosFilasSeRechazan) {
   ASSERT_TRUE(LeerDatosGenerales(ConexionProyecto));

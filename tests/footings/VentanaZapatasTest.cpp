@@ -277,8 +277,6 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.tabla);
-    Filas({QStringLiteral("CREATE TRIGGER SinAltas%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'lleno'); END")
-               .arg(QLatin1String(caso.tabla))});
     auto w = caso.ventana();
     w->show();
     QApplication::processEvents();
@@ -289,7 +287,9 @@ TEST_F(VentanaZapatas, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
       auto* n = static_cast<ZapataNueva*>(d);
       Teclear(n->Text1, "Z-9", false);
       Teclear(n->Text2, "ZAPATA QUE NO ENTRA", false);
+      SimularDiscoLleno(true);
       Pulsar(n->Button1);
+      SimularDiscoLleno(false);
       abiertoTrasFallar = n->isVisible();
       Pulsar(n->Button2);
       respuesta = n->result();
@@ -1529,6 +1529,18 @@ TEST_F(VentanaZapatas, NombresRepetidosYTablaQueFaltaSeDicen) {
                                                                             "(SELECT MAX(rowid) FROM ZapatasD)"},
        "¡El archivo " + nombre + " tiene en la tabla ZapatasD filas repetidas con el mismo valor de Nombre!",
        {"Z-1", "z-1"}},
+      {"Z-2 renamed Z-1 with a trailing blank, its load gone",
+       {"UPDATE ZapatasD SET Nombre = 'Z-1 ', P = NULL WHERE Nombre = 'Z-2'"},
+       "¡El archivo " + nombre + " tiene en la tabla ZapatasD filas repetidas con el mismo valor de Nombre!",
+       {"Z-1", "Z-1 "}},
+      {"Z-2 renamed Z-1 after a no-break space and with a tab",
+       {"UPDATE ZapatasD SET Nombre = char(160) || 'Z-1' || char(9) WHERE Nombre = 'Z-2'"},
+       "¡El archivo " + nombre + " tiene en la tabla ZapatasD filas repetidas con el mismo valor de Nombre!",
+       {"Z-1", QString(QChar(0xA0)) + "Z-1\t"}},
+      {"accented capitals: Z-Ñ and z-ñ",
+       {"UPDATE ZapatasD SET Nombre = 'Z-Ñ' WHERE Nombre = 'Z-1'", "UPDATE ZapatasD SET Nombre = 'z-ñ' WHERE Nombre = 'Z-2'"},
+       "¡El archivo " + nombre + " tiene en la tabla ZapatasD filas repetidas con el mismo valor de Nombre!",
+       {"Z-Ñ", "z-ñ"}},
       {"the footing table missing", {"DROP TABLE ZapatasD"}, "¡El archivo " + nombre + " no tiene la tabla ZapatasD!", {}},
   };
   for (const Caso& c : casos) {

@@ -50,8 +50,11 @@ TEST(ArchivoSalidaLosaF, NombreSeguroDentroDeTrabajoYPropioDelProyecto) {
     const char* nombre;
   };
   for (const Caso c : {Caso{"plain", "LOSA-1"}, Caso{"parent folders", "..\\..\\X"}, Caso{"slashes", "../../etc/X"},
-                       Caso{"blanks only", "   "}, Caso{"accents", "LOSA ÑANDÚ"}}) {
-    const QString a = ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), QString::fromUtf8(c.nombre));
+                       Caso{"blanks only", "   "}, Caso{"accents", "LOSA ÑANDÚ"},
+                       Caso{"100,000 accented letters (once a name no file could take)", nullptr}}) {
+    const QString nombre = c.nombre ? QString::fromUtf8(c.nombre) : QString(100000, QChar(0xD1));
+    const QString a = ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), nombre);
+    EXPECT_LE(QFileInfo(a).fileName().toUtf8().size(), 255) << c.que;
     EXPECT_EQ(QFileInfo(a).absolutePath().toStdString(), trabajo.toStdString()) << c.que;
     EXPECT_TRUE(a.endsWith(QStringLiteral(".sal"))) << c.que;
     EXPECT_FALSE(QFileInfo(a).fileName().contains(QLatin1Char('\\'))) << c.que;
@@ -64,6 +67,9 @@ TEST(ArchivoSalidaLosaF, NombreSeguroDentroDeTrabajoYPropioDelProyecto) {
   EXPECT_EQ(ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), QStringLiteral("l1")),
             ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), QStringLiteral("L1")))
       << "names compare without regard to case";
+  EXPECT_NE(ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), QString(1000, QLatin1Char('L')) + QStringLiteral("1")),
+            ArchivoSalidaLosaF(QStringLiteral("/p/uno.kib"), QString(1000, QLatin1Char('L')) + QStringLiteral("2")))
+      << "long names that differ past the kept part";
 }
 
 TEST(AnalisisGrid, ArchivoConSignosYPosicionesDeLasTablas) {

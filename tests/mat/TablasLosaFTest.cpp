@@ -114,8 +114,11 @@ TEST_F(TablasLosaF, MiembrosSinJuntasSeDescartanYLosHuecosSeCierran) {
 TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
   LosaCompleta(QStringLiteral("T1"));
   ASSERT_TRUE(SalvarLosa(c));
-  ASSERT_TRUE(c.ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON LosaFColumnas BEGIN "
-                                        "SELECT RAISE(ABORT, 'disco lleno'); END")));
+  // The save's column row (1 at joint 3) meets another mat's row under a unique index, after the
+  // joints were already rewritten.
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("INSERT INTO LosaFColumnas (Nombre, Numero, NJunta) VALUES ('OTRA', 1, 3)")));
+  ASSERT_TRUE(c.ejecutar(QStringLiteral("CREATE UNIQUE INDEX falla ON LosaFColumnas (Numero, NJunta)")))
+      << c.ultimoError().toStdString();
   const int32_t juntas = ModeloLosaF.NJuntas;
   GridLosa(4, 4, 1, 1, 0.5, QStringLiteral("T1"));
   ColumnaLosa(3, 10);
@@ -128,6 +131,31 @@ TEST_F(TablasLosaF, UnGuardadoFallidoDejaLaLosaAnterior) {
   ModeloLosaFT leido;
   ASSERT_TRUE(LeerLosa(c, QStringLiteral("T1"), leido));
   EXPECT_EQ(leido.NJuntas, juntas);
+}
+
+// A stored member without both joints was dropped without a word: a mat of such rows only had
+// no members, and its analysis and reports did nothing.
+TEST_F(TablasLosaF, UnMiembroGuardadoSinSusJuntasSeRechazaNombrandolo) {
+  const struct {
+    const char* que;
+    const char* sql;
+    const char* dice;
+  } casos[] = {
+      {"every first joint -1", "UPDATE LosaFMiembros SET I9 = -1", "El Miembro 1 une Juntas que no existen (-1 - 2)..."},
+      {"a first joint 0", "UPDATE LosaFMiembros SET I9 = 0 WHERE Numero = 3", "El Miembro 3 une Juntas que no existen (0 - "},
+      {"a second joint -7", "UPDATE LosaFMiembros SET J9 = -7 WHERE Numero = 2", "El Miembro 2 une Juntas que no existen ("},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.que);
+    LosaCompleta(QStringLiteral("J1"));
+    ASSERT_TRUE(SalvarLosa(c));
+    ASSERT_TRUE(c.ejecutar(QString::fromLatin1(k.sql)));
+    ModeloLosaF.Nombre = QStringLiteral("SIN CAMBIO");
+    QString error;
+    EXPECT_FALSE(LeaDatosLosa(c, QStringLiteral("J1"), &error));
+    EXPECT_TRUE(error.startsWith(QLatin1String(k.dice))) << error.toStdString();
+    EXPECT_EQ(ModeloLosaF.Nombre, QStringLiteral("SIN CAMBIO"));
+  }
 }
 
 TEST_F(TablasLosaF, ValorFueraDeRangoNombraTablaYColumnaSinTocarElModelo) {

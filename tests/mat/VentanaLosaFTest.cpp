@@ -1247,6 +1247,32 @@ TEST_F(VentanaLosaF, AnalisisRevisaAntesDePreguntar) {
   }
 }
 
+// A mat whose stored members join no joints (every I9 of -1) opened, analysed and reported with
+// no word: it says why on opening, and its analysis and its reports say it again.
+TEST_F(VentanaLosaF, UnaLosaRechazadaAlLeerseLoDiceEnAnalisisYReportes) {
+  {
+    Conexion c;
+    AbrirConexion(c, CaminoProyecto);
+    ASSERT_TRUE(c.ejecutar(QStringLiteral("UPDATE LosaFMiembros SET I9 = -1 WHERE Nombre = 'LF-1'"))) << c.ultimoError().toStdString();
+  }
+  const QString motivo = QStringLiteral("El Miembro 1 une Juntas que no existen (-1 - ");
+  Guion g;
+  auto w = Abrir();
+  ASSERT_EQ(g.mensajes.size(), 1);
+  EXPECT_TRUE(g.mensajes[0].texto.startsWith(motivo)) << g.mensajes[0].texto.toStdString();
+  for (auto [b, encabezado] : {std::pair{w->QzButton37, "Análisis del Grid..."}, std::pair{w->QzButton9, "Reportes del Análisis..."}}) {
+    SCOPED_TRACE(encabezado);
+    g.mensajes.clear();
+    g.Responder({0});
+    b->PerformClick();
+    QApplication::processEvents();
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_TRUE(g.mensajes[0].texto.startsWith(motivo)) << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].encabezado.toStdString(), encabezado);
+  }
+  w->close();
+}
+
 TEST_F(VentanaLosaF, FiltrosDeLasTablas) {
   auto w = Abrir();
   Guion g;

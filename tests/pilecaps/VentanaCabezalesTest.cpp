@@ -287,7 +287,6 @@ TEST_F(VentanaCabezales, LasCajasDelCabezalNuevoEnSuAncho) {
 
 TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
   // The project refuses every new cap, as a full disk or a locked file would; then takes it again.
-  Filas({"CREATE TRIGGER SinAltas BEFORE INSERT ON CabezalesP BEGIN SELECT RAISE(ABORT, 'lleno'); END"});
   Cabezales w;
   w.show();
   QApplication::processEvents();
@@ -297,9 +296,10 @@ TEST_F(VentanaCabezales, AltaQueElProyectoNoTomaDejaElDialogoAbierto) {
     auto* n = static_cast<CabezalNueva*>(d);
     Teclear(n->Text1, "C-9", false);
     Teclear(n->Text2, "CABEZAL QUE NO ENTRA", false);
+    SimularDiscoLleno(true);
     PulsarCab(n->Button1);
+    SimularDiscoLleno(false);
     abiertoTrasFallar = n->isVisible();
-    Filas({"DROP TRIGGER SinAltas"});
     PulsarCab(n->Button1);
   });
   g.Paso("CabezalDatos", [&](QWidget* d) { PulsarCab(static_cast<CabezalDatos*>(d)->QzButton1); });

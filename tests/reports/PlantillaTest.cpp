@@ -190,6 +190,10 @@ TEST(ArmarReporte, ARefusedElementPrintsOneLineWithItsReason) {
       {"the table named in other capitals", true, "ZAPATAS", "Z-1", true},
       {"a refusal of another report's table", true, "Cabezales", "Z-1", false},
       {"a refusal of another name", true, "Zapatas", "Z-10", false},
+      {"a refusal of the name with a trailing blank", true, "Zapatas", "Z-1 ", false},
+      {"a refusal of the name after a no-break space", true, "Zapatas", "\u00A0Z-1", false},
+      {"a refusal of the name with a tab and a line feed", true, "Zapatas", "Z-1\t\n", false},
+      {"a refusal of the name in other capitals", true, "Zapatas", "z-1", false},
       {"no table of refusals", false, {}, {}, false},
   };
   for (const Caso& c : casos) {

@@ -211,6 +211,15 @@ TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
       {"a null PPL", "UPDATE LosaDatos SET PPL = NULL", "LosaDatos", "columna PPL,", false},
       // Once refused by the design alone, as a hole of too few vertices.
       {"a null hole area", "UPDATE LosaVerticesN SET Area = NULL WHERE Numero = 2", "LosaVerticesN", "columna Area,", false},
+      // Once refused as a hole of too few vertices.
+      {"a text hole area", "UPDATE LosaVerticesN SET Area = 'abc'", "LosaVerticesN", "columna Area, un valor que no es un número entero", false},
+      {"the text nan as hole area", "UPDATE LosaVerticesN SET Area = 'nan'", "LosaVerticesN", "columna Area,", false},
+      {"an infinite hole area", "UPDATE LosaVerticesN SET Area = 1e999", "LosaVerticesN", "columna Area,", false},
+      {"a hole area of -1e308", "UPDATE LosaVerticesN SET Area = -1e308", "LosaVerticesN", "columna Area,", false},
+      {"a blob hole area", "UPDATE LosaVerticesN SET Area = x'01'", "LosaVerticesN", "columna Area,", false},
+      {"a hole area of 1.5", "UPDATE LosaVerticesN SET Area = 1.5", "LosaVerticesN", "columna Area,", false},
+      {"a hole area of -5", "UPDATE LosaVerticesN SET Area = -5", "LosaVerticesN", "columna Area,", false},
+      {"a hole area of 70,000", "UPDATE LosaVerticesN SET Area = 70000", "LosaVerticesN", "columna Area,", false},
       {"a null hole vertex x", "UPDATE LosaVerticesN SET x = NULL WHERE Numero = 2", "LosaVerticesN", "columna x,", false},
       {"a null hole vertex Y", "UPDATE LosaVerticesN SET Y = NULL WHERE Numero = 3", "LosaVerticesN", "columna Y,", false},
       // Once taken, sorted first.
@@ -234,7 +243,7 @@ TEST_F(TablasProyectoLosaR, FilasHostilesSeRechazanNombrandoTablaYColumna) {
     const bool bien = k.generales ? LeerDatosGeneralesLosaR(c, &error) : LeaDatosLosaR(c, nombre, leida, &error);
     EXPECT_FALSE(bien);
     EXPECT_TRUE(error.startsWith(QStringLiteral("¡El archivo ") + QFileInfo(archivo).fileName()) &&
-                error.contains(QLatin1String(k.tabla)) && error.contains(QLatin1String(k.columna)))
+                error.contains(QLatin1String(k.tabla)) && error.contains(QString::fromUtf8(k.columna)))
         << error.toStdString();
     c.cerrar();
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,7 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
   const Caso casos[] = {
       {bueno, EstadoArchivoProyecto::Bueno},
       {carpeta + QStringLiteral("/falta.kib"), EstadoArchivoProyecto::NoExiste},
-      {carpeta, EstadoArchivoProyecto::NoExiste},
+      {carpeta, EstadoArchivoProyecto::NoEsArchivo},
       {soloLectura, EstadoArchivoProyecto::SoloLectura},
       {texto, EstadoArchivoProyecto::NoEsBaseDatos},
       {ajena, EstadoArchivoProyecto::NoEsProyecto},
@@ -98,6 +99,45 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
     }
   }
   EXPECT_EQ(LeerTodo(texto).left(5), QByteArray("Esto ")) << "checking never writes to the file";
+
+  // Something named like a project that is there but no file was called missing.
+  const QString fifo = carpeta + QStringLiteral("/tuberia.kib");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString roto = carpeta + QStringLiteral("/roto.kib");
+  ASSERT_TRUE(QFile::link(carpeta + QStringLiteral("/nada.kib"), roto));
+  const QString aCarpeta = carpeta + QStringLiteral("/acarpeta.kib");
+  ASSERT_TRUE(QFile::link(carpeta, aCarpeta));
+  const struct {
+    QString camino;
+    const char* dice;
+  } noArchivos[] = {
+      {carpeta, "no es un archivo: es una carpeta!"},
+      {aCarpeta, "¡acarpeta.kib no es un archivo: es una carpeta!"},
+      {fifo, "¡tuberia.kib no es un archivo: es una tubería (FIFO)!"},
+      {roto, "¡roto.kib no es un archivo: es un enlace a "},
+      {QStringLiteral("/dev/zero"), "¡zero no es un archivo: es un dispositivo!"},
+  };
+  // A path SQLite cannot open, and a folder where the file's journal goes, were called no database.
+  QString largo = carpeta;
+  for (int k = 0; k < 15; ++k) largo += QLatin1Char('/') + QString(240, QLatin1Char('a' + k));
+  ASSERT_TRUE(QDir().mkpath(largo));
+  largo += QStringLiteral("/obra.kib");
+  ASSERT_TRUE(QFile::copy(bueno, largo));
+  EXPECT_EQ(ComprobarArchivoProyecto(largo), EstadoArchivoProyecto::CaminoLargo);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::CaminoLargo, largo).contains(QStringLiteral("demasiado largo")));
+  const QString conDiario = carpeta + QStringLiteral("/diario.kib");
+  CrearArchivoProyecto(conDiario);
+  ASSERT_TRUE(QDir().mkdir(conDiario + QStringLiteral("-journal")));
+  EXPECT_EQ(ComprobarArchivoProyecto(conDiario), EstadoArchivoProyecto::DiarioAjeno);
+  EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::DiarioAjeno, conDiario)
+                  .contains(QStringLiteral("¡Junto al archivo, diario.kib-journal es una carpeta y no el diario")));
+  for (const auto& c : noArchivos) {
+    SCOPED_TRACE(c.camino.toStdString());
+    EXPECT_EQ(ComprobarArchivoProyecto(c.camino), EstadoArchivoProyecto::NoEsArchivo);
+    const QString m = MensajeArchivoProyecto(EstadoArchivoProyecto::NoEsArchivo, c.camino);
+    EXPECT_TRUE(m.contains(QString::fromUtf8(c.dice))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("¡El archivo no existe!"))) << m.toStdString();
+  }
   EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::FormatoWindows, jet)
                   .contains(QStringLiteral("deben convertirse primero")));
 

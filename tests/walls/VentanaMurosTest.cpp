@@ -1140,6 +1140,10 @@ TEST_F(VentanaMuros, MuroSinDatosParaAnalizarLoDice) {
        true},
       {"a section vertex without its number", true,
        "UPDATE MurosGAreaP SET Numero = NULL WHERE Nombre = 'M-1' AND Numero = 2", QString(), false},
+      // Once refused as a polygon whose sides cross.
+      {"a section vertex numbered with a text", true,
+       "UPDATE MurosGAreaP SET Numero = 'abc' WHERE Nombre = 'M-1' AND Numero = 2",
+       MensajeValorNoEntero(archivo, QStringLiteral("MurosGAreaP"), QStringLiteral("Numero")), false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -83,7 +83,7 @@ bool LeerDatosPeck(Conexion& conexion, DatosPeck& datos, QString* error) {
   leidos.OpcionFreatico = freatico.value_or(0) != 0;
   real("Profundidad", leidos.Profundidad);
   if (!columna.isEmpty()) {
-    Fallo(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("PeckDatos"), columna));
+    Fallo(error, MensajeRechazoColumna(rs, columna));
     return false;
   }
   datos = leidos;

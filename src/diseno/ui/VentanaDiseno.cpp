@@ -353,7 +353,7 @@ void VentanaDiseno::AbrirLista() {
                  QStringLiteral("SELECT * FROM ") + config_.tablaLista + QStringLiteral(" ORDER BY Nombre"));
   // Two rows of one name are two elements the user cannot tell apart: neither is designed.
   nombresRepetidos_.clear();
-  for (const QString& n : NombresRepetidos(ConexionProyecto, config_.tablaLista)) nombresRepetidos_.insert(n.toCaseFolded());
+  for (const QString& n : NombresRepetidos(ConexionProyecto, config_.tablaLista)) nombresRepetidos_.insert(ClaveNombre(n));
   if (!RecordsetLista.abierto() && !config_.tablaLista.isEmpty() && ConexionProyecto.abierta())
     MostrarMensaje(MensajeErrorLectura(ConexionProyecto.archivo(), RecordsetLista.ultimoError()),
                    QStringLiteral("Leer Proyecto..."), kCaption, Botones::Aceptar, Predeterminado::Boton1,
@@ -773,7 +773,7 @@ void VentanaDiseno::Calcular() {
   // Neither refused general data, a refused read nor a calculation error reach the sheet as
   // results: the element shows the reason instead.
   QString rechazo = rechazoGenerales_;
-  if (rechazo.isEmpty() && nombresRepetidos_.contains(RecordsetLista.texto(QStringLiteral("Nombre")).toCaseFolded()))
+  if (rechazo.isEmpty() && nombresRepetidos_.contains(ClaveNombre(RecordsetLista.texto(QStringLiteral("Nombre")))))
     rechazo = MensajeNombresRepetidos();
   if (rechazo.isEmpty()) rechazo = rechazoLectura_;
   ResultadoCalculo r = ResultadoCalculo::Rechazado;

@@ -458,7 +458,7 @@ class VentanaDiseno : public QDialog {
   VistaEntera vistaArrastre_;
   bool dibujandoArrastre_ = false;
   int16_t llenandoReporte_ = 0;
-  QSet<QString> nombresRepetidos_;  // names, case-folded, that more than one row of the list holds
+  QSet<QString> nombresRepetidos_;  // the keys (ClaveNombre) that more than one row of the list holds
   QString MensajeNombresRepetidos() const;
     QString falloReporte_;  // why the last LLeneDatos wrote no report; empty when it did
   bool moviendoLista_ = false;

@@ -94,7 +94,7 @@ bool LeerDatosGenerales(Conexion& conexion, const QString& tablaGenerales, QStri
   real("FactorB", d.FactorB);
   real("FS", d.FS);
   if (!columna.isEmpty()) {
-    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), tablaGenerales, columna);
+    if (error) *error = MensajeRechazoColumna(rs, columna);
     return false;
   }
   return true;

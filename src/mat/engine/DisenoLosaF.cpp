@@ -265,7 +265,8 @@ bool CargarResultadosLosaF(const QString& proyecto, const ModeloLosaFT& modelo, 
                              "analizarse de nuevo.")
                              .arg(modelo.Nombre);
   LecturaSalidaDiseno b;
-  if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &b.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &b.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      !ProtegerSqlite(b.db)) {
     Fallo(mensaje, QStringLiteral("No se pudo abrir el archivo de resultados %1.").arg(archivo));
     return false;
   }

@@ -13,6 +13,7 @@
 #include "core/engine/Caminos.h"
 #include "core/engine/Redondeo.h"
 #include "mat/engine/PaginasSqlite.h"
+#include "platform/db/BaseDatos.h"
 
 namespace cimbra {
 
@@ -111,6 +112,8 @@ QString ArchivoSalidaLosaF(const QString& proyecto, const QString& nombre) {
   for (const QChar c : nombre.trimmed().toUpper())
     seguro += (c.isLetterOrNumber() && c.unicode() < 0x250) || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
   if (seguro.isEmpty()) seguro = QStringLiteral("Losa");
+  // A file name holds 255 bytes; the hash of the whole name keeps shortened names apart.
+  seguro.truncate(LargoNombreSalidaLosaF);
   const QByteArray clave = (ProyectoCanonico(proyecto) + QLatin1Char('\n') + nombre.trimmed().toUpper()).toUtf8();
   const QString huella = QString::fromLatin1(QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex().left(8));
   return QDir(CaminoTrabajo()).filePath(seguro + QLatin1Char('-') + huella + QStringLiteral(".sal"));
@@ -216,6 +219,8 @@ bool EscribirSalidaLosaF(const QString& archivo, const QString& proyecto, const 
   thread_local std::vector<double> filas;
   std::map<QByteArray, uint32_t> raices;
   {
+    // The file is a fresh copy of the program's own template, written without a journal; the
+    // files read or renamed later may come from anywhere, and are opened protected.
     BaseSqlite b;
     if (sqlite3_open_v2(QFile::encodeName(temporal).constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       motivo = b.Error();
@@ -311,7 +316,9 @@ OrigenSalida LeerOrigen(const QString& archivo) {
   OrigenSalida o;
   if (!QFileInfo(archivo).isFile()) return o;
   BaseSqlite b;
-  if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &b.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return o;
+  if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &b.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      !ProtegerSqlite(b.db))
+    return o;
   sqlite3_stmt* s = b.Preparar("SELECT Proyecto, Nombre, Huella FROM Origen");
   if (!s || sqlite3_step(s) != SQLITE_ROW) return o;
   auto texto = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))); };
@@ -341,7 +348,8 @@ void MoverSalidaLosaF(const QString& proyecto, const QString& viejo, const QStri
   bool ok = QFile::rename(de, a);
   if (ok) {
     BaseSqlite b;
-    ok = sqlite3_open_v2(QFile::encodeName(a).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    ok = sqlite3_open_v2(QFile::encodeName(a).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+         ProtegerSqlite(b.db);
     sqlite3_stmt* s = ok ? b.Preparar("UPDATE Origen SET Nombre = ?") : nullptr;
     const QByteArray n = nuevo.trimmed().toUtf8();
     ok = s && sqlite3_bind_text(s, 1, n.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(s) == SQLITE_DONE;

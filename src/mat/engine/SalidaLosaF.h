@@ -15,6 +15,8 @@
 namespace cimbra {
 
 QString ArchivoSalidaLosaF(const QString& proyecto, const QString& nombre);
+// How many characters of the mat's name the file's name keeps.
+inline constexpr int LargoNombreSalidaLosaF = 80;
 
 // The fingerprint of what the analysis reads: joints, areas, members, beam types, column loads,
 // cases and the design data (Ks, f'c, Shear).

@@ -203,9 +203,11 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
   }
   n.NJuntas = static_cast<int32_t>(n.XF.size()) - 1;
 
-  // Members without both joints are dropped; the kept ones close up in Numero order.
+  // The program's saves never write a member without both joints (the editor's deleted members
+  // are left out, and the kept ones close up in Numero order when read): a stored row with a joint
+  // of 0 or less joins nothing, and is refused naming the member.
   const QString tm = QStringLiteral("LosaFMiembros");
-  if (!abrir(QStringLiteral("SELECT I9, J9, MDir, VT, Principal, OpcionE FROM LosaFMiembros WHERE Nombre = ? "
+  if (!abrir(QStringLiteral("SELECT I9, J9, MDir, VT, Principal, OpcionE, Numero FROM LosaFMiembros WHERE Nombre = ? "
                             "ORDER BY Numero")))
     return false;
   while (q.next()) {
@@ -215,7 +217,11 @@ bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QStrin
     }
     const int32_t i = lee.Entero(q, 0, tm, QStringLiteral("I9"), std::numeric_limits<int32_t>::min(), maxJ);
     const int32_t j = lee.Entero(q, 1, tm, QStringLiteral("J9"), std::numeric_limits<int32_t>::min(), maxJ);
-    if (i <= 0 || j <= 0) continue;
+    if (!lee.fallo && (i <= 0 || j <= 0)) {
+      if (error)
+        *error = QStringLiteral("El Miembro %1 une Juntas que no existen (%2 - %3)...").arg(q.value(6).toString()).arg(i).arg(j);
+      return false;
+    }
     n.I9.push_back(i);
     n.J9.push_back(j);
     n.MDir.push_back(static_cast<uint8_t>(lee.Entero(q, 2, tm, QStringLiteral("MDir"), 0, 255)));

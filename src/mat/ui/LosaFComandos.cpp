@@ -217,8 +217,8 @@ bool LosaF::ResultadosListos() {
 }
 
 void LosaF::Reportes() {
-  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (Rechazada(QStringLiteral("Reportes del Análisis..."))) return;
+  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (!ProyectoEnDisco(QStringLiteral("Reportes del Análisis..."))) return;
   PreguntarSalvar(false);
   // The results carry the fingerprint of the mat they were computed for: the mat on screen.
@@ -227,8 +227,8 @@ void LosaF::Reportes() {
 }
 
 void LosaF::Diagramas() {
-  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
+  if (ModeloLosaF.NJuntas == 0 || ModeloLosaF.NMiembros == 0) return;
   if (!ProyectoEnDisco(QStringLiteral("Análisis del Grid..."))) return;
   if (!ModeloListo(true) || !ResultadosListos()) return;
   if (!PreguntarSalvar(true)) {
@@ -286,8 +286,9 @@ void LosaF::CasosCarga() {
 
 void LosaF::Analizar() {
   const auto& m = ModeloLosaF;
-  if (m.NJuntas == 0 || m.NMiembros == 0) return;
+  // A mat whose reading was refused is emptied: it says why before the guard of an empty mat.
   if (Rechazada(QStringLiteral("Análisis del Grid..."))) return;
+  if (m.NJuntas == 0 || m.NMiembros == 0) return;
   // The mat on screen is checked before anything is asked: springs, sections, cases and loads.
   {
     DatosGeneralesDisenoT g = DatosGeneralesDiseno;

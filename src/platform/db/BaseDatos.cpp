@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/db/ConexionInterna.h"
 
@@ -63,11 +66,24 @@ QString TextoError(const QSqlError& e) {
   return texto;
 }
 
+namespace {
+
+sqlite3* Manejador(const QSqlDatabase& db) {
+  const QVariant h = db.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(h.constData());
+}
+
+}  // namespace
+
 bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& opciones, QString* error) {
   const QFileInfo info(archivo);
   // QSQLITE would create a missing file; a missing database is a failed open instead.
   if (archivo.isEmpty() || !info.isFile()) {
-    if (error) *error = QStringLiteral("No se encuentra el archivo '%1'.").arg(archivo);
+    const QString motivo = archivo.isEmpty() ? QString() : MotivoNoEsArchivo(archivo);
+    if (error)
+      *error = motivo.isEmpty() ? QStringLiteral("No se encuentra el archivo '%1'.").arg(archivo)
+                                : QStringLiteral("El camino '%1' no es un archivo: %2.").arg(archivo, motivo);
     return false;
   }
   bool bien = false;
@@ -77,7 +93,9 @@ bool AbrirSqlite(const QString& nombre, const QString& archivo, const QString& o
     PrepararCierreFinal();
     db.setDatabaseName(info.absoluteFilePath());
     db.setConnectOptions(opciones);
-    if (db.open()) {
+    if (db.open() && !ProtegerSqlite(Manejador(db))) {
+      if (error) *error = QStringLiteral("No se pudieron fijar las protecciones de SQLite en '%1'.").arg(archivo);
+    } else if (db.isOpen()) {
       // SQLite reads the header lazily: a foreign file is found out by the first statement.
       QSqlQuery q(db);
       bien = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -124,7 +142,7 @@ void Conexion::cerrar() {
 
 bool Conexion::ejecutar(const QString& sql, const QVariantList& valores) {
   if (!d->enlace) {
-    d->error = QStringLiteral("La conexión no está abierta.");
+    d->error = AccesoConexion::ErrorSinConexion(*this);
     return false;
   }
   if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && interno::EscrituraImpedida(d->error))
@@ -177,10 +195,46 @@ void Conexion::olvidarBloqueo() {
   if (d->enlace) QSqlQuery(db()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaBloqueoMs));
 }
 
+QString AccesoConexion::ErrorSinConexion(const Conexion& conexion) {
+  return conexion.d->errorApertura.isEmpty() ? QStringLiteral("La conexión no está abierta.") : conexion.d->errorApertura;
+}
+
+QString MotivoNoEsArchivo(const QString& camino) {
+  const QFileInfo info(camino);
+  if (info.isFile()) return {};
+  if (info.isSymLink() && !info.exists())
+    return QStringLiteral("es un enlace a %1, que no existe").arg(QDir::toNativeSeparators(info.symLinkTarget()));
+  if (!info.exists()) return {};
+  if (info.isDir()) return QStringLiteral("es una carpeta");
+  const QByteArray ruta = QFile::encodeName(info.absoluteFilePath());
+  struct stat st {};
+  if (::stat(ruta.constData(), &st) == 0) {
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("es una tubería (FIFO)");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("es un socket");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("es un dispositivo");
+  }
+  return QStringLiteral("no es un archivo común");
+}
+
 void AccesoConexion::NotarFallo(Conexion& conexion, const QString& errorSqlite) {
   if (conexion.d->bloqueo || !ErrorBloqueo(errorSqlite)) return;
   conexion.d->bloqueo = true;
   if (conexion.d->enlace) QSqlQuery(conexion.db()).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+}
+
+bool ProtegerSqlite(sqlite3* db) {
+  if (!db) return false;
+  const struct {
+    int opcion, valor;
+  } ajustes[] = {{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                 {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                 {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                 {SQLITE_DBCONFIG_DEFENSIVE, 1}};
+  for (const auto& a : ajustes) {
+    int queda = -1;
+    if (sqlite3_db_config(db, a.opcion, a.valor, &queda) != SQLITE_OK || queda != a.valor) return false;
+  }
+  return true;
 }
 
 void AbrirConexion(Conexion& conexion, const QString& archivo) {
@@ -192,6 +246,7 @@ void AbrirConexion(Conexion& conexion, const QString& archivo) {
   if (interno::AbrirSqlite(nombre, archivo, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoMs),
                            &conexion.d->error))
     conexion.d->enlace = std::make_shared<Enlace>(Enlace{nombre});
+  conexion.d->errorApertura = conexion.d->enlace ? QString() : conexion.d->error;
 }
 
 void SimularDiscoLleno(bool lleno) { interno::discoLleno = lleno; }
@@ -224,10 +279,24 @@ QString MensajeDiscoLleno(const QString& camino) {
 
 QString MensajeErrorEscritura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
-  // SQLite keeps writing to a file deleted or moved while open, and calls the write read-only.
+  // SQLite keeps writing to a file deleted or moved while open, and calls the write read-only; a
+  // connection that never opened says why it did not.
+  if (errorSqlite.startsWith(QLatin1String("No se encuentra el archivo")))
+    return QStringLiteral("¡No se pudo escribir en el archivo %1: no existe en %2!")
+        .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
   if (!archivo.isEmpty() && !QFileInfo::exists(archivo))
     return QStringLiteral("¡El archivo %1 ya no existe en %2: fue borrado o movido mientras estaba abierto!")
         .arg(nombre, QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
+  // SQLITE_READONLY_DBMOVED: another file now stands under the name of the one opened.
+  if (errorSqlite.trimmed().endsWith(QLatin1String("(1032)"))) {
+    const QFileInfo ahora(archivo);
+    const QString motivo = MotivoNoEsArchivo(archivo);
+    const QString queHay = !motivo.isEmpty()    ? motivo
+                           : ahora.size() == 0 ? QStringLiteral("está vacío")
+                                               : QStringLiteral("tiene %1 bytes").arg(ahora.size());
+    return QStringLiteral("¡El archivo %1 fue reemplazado mientras estaba abierto: ahora %2! No se guardó nada en él.")
+        .arg(nombre, queHay);
+  }
   if (ErrorDiscoLleno(errorSqlite))
     return QStringLiteral("No se pudo escribir en el archivo %1. ").arg(nombre) + MensajeDiscoLleno(archivo);
   if (errorSqlite.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||

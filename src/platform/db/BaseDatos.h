@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3;
+
 namespace cimbra {
 
 class Registros;
@@ -64,8 +66,20 @@ class Conexion {
   std::unique_ptr<Impl> d;
 };
 
-// Replaces whatever the variable held by a new connection on `archivo`.
+// What stands at `camino` when something is there but no regular file: "es una carpeta", "es un
+// dispositivo", "es una tubería (FIFO)", "es un enlace a X, que no existe", ...; empty for a
+// regular file (or a link to one) and for nothing at all.
+QString MotivoNoEsArchivo(const QString& camino);
+
+// Replaces whatever the variable held by a new connection on `archivo`. On failure the
+// connection keeps why (ultimoError()), and a recordset or a statement on it says that cause.
 void AbrirConexion(Conexion& conexion, const QString& archivo);
+
+// A database file is outside input: what it carries besides tables and rows never runs. On an
+// SQLite handle just opened this turns triggers and views off (the program uses neither), keeps
+// functions out of the schema and forbids writes that corrupt a file; every opening of a file of
+// the program goes through it. False when SQLite refused one of the settings.
+bool ProtegerSqlite(sqlite3* db);
 
 // The recordset: a static snapshot of a query or a table, read into memory when opened,
 // updatable through its own rows. Rows are addressed by SQLite's rowid, so writing back needs a
@@ -153,6 +167,12 @@ class Registros {
 // The refusal of a value read from a file: names the file, the table and the column.
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna);
 
+// The refusal of a table that lacks a column the program reads (dropped from the file).
+QString MensajeColumnaFaltante(const QString& archivo, const QString& tabla, const QString& columna);
+// The refusal of what `registros` gives for `columna`: a column its table lacks named as missing,
+// any other as a value refused.
+QString MensajeRechazoColumna(const Registros& registros, const QString& columna);
+
 // The refusal of a table that lacks the row whose key `columna` is `valor` (a member or joint of
 // the model, an interval of a boring): names the file, the table, the column and the value.
 QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor);
@@ -165,14 +185,24 @@ QString MensajeClaveRepetida(const QString& archivo, const QString& tabla, const
 // program's own, never a value read.
 bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 
+// The refusal of a key column that holds what is no whole number (a text, a fraction, a blob).
+QString MensajeValorNoEntero(const QString& archivo, const QString& tabla, const QString& columna);
+
 // The refusal of the key `columnas` of element `nombre`'s rows in `tabla`: a NULL in a key column
-// named as a value refused, then a repeated key; empty when the key is sound.
+// named as a value refused, a value that is no whole number named as such, then a repeated key;
+// empty when the key is sound.
 QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre);
 // The same over the whole table.
 QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas);
 
-// The names (column Nombre) that more than one row of the list table `tabla` holds, compared as
-// the lists compare them (case-insensitively), each once; the table's name is the program's own.
+// What makes two element names one element: blanks at either end (spaces, no-break spaces, tabs,
+// line feeds) and capitals (accented ones too) do not tell names apart. A list that holds two rows
+// of one key holds two elements the user cannot tell apart.
+QString ClaveNombre(const QString& nombre);
+
+// The names (column Nombre) of the list table `tabla` whose key (ClaveNombre) more than one row
+// holds: the first of each such key in the table's order, each key once. The table's name is the
+// program's own.
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla);
 
 // Whether the rows of `tabla` repeat a value of `columnas` (the whole table, not one element's rows).

@@ -18,6 +18,7 @@ struct Enlace {
 struct Conexion::Impl {
   QString archivo;
   QString error;
+  QString errorApertura;  // why the last opening failed
   std::shared_ptr<Enlace> enlace;
   bool bloqueo = false;
 };
@@ -27,6 +28,8 @@ struct Conexion::Impl {
 inline constexpr int EsperaBloqueoMs = 250;
 
 struct AccesoConexion {
+  // What a use of an unopened connection fails with: why it did not open, when it was opened.
+  static QString ErrorSinConexion(const Conexion& conexion);
   // Notes a failure of a statement on `conexion`: a lock makes the next reads fail at once.
   static void NotarFallo(Conexion& conexion, const QString& errorSqlite);
 };

@@ -45,7 +45,7 @@ class LectorFila {
   }
   QString Mensaje() const {
     if (columna_.isEmpty()) return {};
-    return MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), columna_);
+    return MensajeRechazoColumna(lista_, columna_);
   }
 
  private:

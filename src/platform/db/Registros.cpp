@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,7 +39,7 @@ QString TablaDeFuente(const QString& fuente, QString* consulta) {
   auto m = nombreSolo.match(fuente);
   if (m.hasMatch() && m.captured(1).compare(QStringLiteral("SELECT"), Qt::CaseInsensitive) != 0) {
     const QString tabla = m.captured(1);
-    *consulta = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(ColumnaRowid, Citar(tabla));
+    *consulta = QStringLiteral("SELECT %2.rowid AS %1, * FROM %2").arg(ColumnaRowid, Citar(tabla));
     return tabla;
   }
   m = seleccion.match(fuente);
@@ -403,10 +404,41 @@ std::optional<int64_t> Registros::enteroEn(const QString& columna, int64_t minim
   }
 }
 
+namespace {
+
+// A table the program reads and writes through its rowid that a file gives in another form: a
+// view (the connection runs none) or a table WITHOUT ROWID. Empty for any other failure.
+QString FormaAjena(const QString& errorSqlite) {
+  static const QRegularExpression vista(
+      QStringLiteral(R"re(access to view "([^"]+)" prohibited|cannot modify (\S+) because it is a view)re"));
+  const QRegularExpressionMatch v = vista.match(errorSqlite);
+  if (v.hasMatch())
+    return QStringLiteral("una vista %1 donde va la tabla %1").arg(v.captured(1).isEmpty() ? v.captured(2) : v.captured(1));
+  static const QRegularExpression sinRowid(QStringLiteral(R"re(no such column: (?:"?(\w+)"?\.)?rowid\b)re"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch r = sinRowid.match(errorSqlite);
+  if (r.hasMatch())
+    return QStringLiteral("la tabla %1 sin rowid (WITHOUT ROWID)")
+        .arg(r.captured(1).isEmpty() ? QStringLiteral("pedida") : r.captured(1));
+  return {};
+}
+
+}  // namespace
+
 QString MensajeValorFueraDeRango(const QString& archivo, const QString& tabla, const QString& columna) {
   return QStringLiteral("¡El archivo %1 tiene en la tabla %2, columna %3, un valor que no es válido o está "
                         "fuera de rango!")
       .arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
+QString MensajeColumnaFaltante(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 no tiene en la tabla %2 la columna %3!").arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
+QString MensajeRechazoColumna(const Registros& registros, const QString& columna) {
+  if (registros.abierto() && !registros.tieneColumna(columna))
+    return MensajeColumnaFaltante(registros.archivo(), registros.tabla(), columna);
+  return MensajeValorFueraDeRango(registros.archivo(), registros.tabla(), columna);
 }
 
 QString MensajeFilaFaltante(const QString& archivo, const QString& tabla, const QString& columna, int64_t valor) {
@@ -435,48 +467,82 @@ bool ClaveRepetida(Conexion& conexion, const QString& tabla, const QString& colu
 
 namespace {
 
-// The first of `columnas` that holds NULL in a row of `tabla` (of element `*nombre` when given).
-QString ColumnaClaveNula(Conexion& conexion, const QString& tabla, const QString& columnas, const QString* nombre) {
+// The first of `columnas` that holds, in a row of `tabla` (of element `*nombre` when given), NULL
+// (`condicion` "IS NULL") or what is no whole number: a text, a blob, a fraction, infinity.
+QString ColumnaClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString* nombre,
+                     const QString& condicion) {
   if (!conexion.abierta()) return {};
   for (const QString& c : columnas.split(QLatin1Char(','))) {
     const QString columna = c.trimmed();
     QSqlQuery q(conexion.db());
     q.setForwardOnly(true);
     const QString donde = nombre ? QStringLiteral("Nombre = ? AND ") : QString();
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 IS NULL LIMIT 1").arg(tabla, donde, columna))) continue;
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 LIMIT 1").arg(tabla, donde, condicion.arg(columna)))) continue;
     if (nombre) q.addBindValue(*nombre);
     if (q.exec() && q.next()) return columna;
   }
   return {};
 }
 
+const QString EsNula = QStringLiteral("%1 IS NULL");
+const QString NoEsEntera =
+    QStringLiteral("%1 IS NOT NULL AND (typeof(%1) NOT IN ('integer', 'real') OR %1 <> CAST(%1 AS INTEGER))");
+
+// A row without its number has no place among the others: it would sort first, or vanish; a text
+// would gather every row it stands in under one number.
+QString RevisarColumnasClave(Conexion& conexion, const QString& tabla, const QString& nombreTabla,
+                             const QString& columnas, const QString* nombre) {
+  const QString nula = ColumnaClave(conexion, tabla, columnas, nombre, EsNula);
+  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), nombreTabla, nula);
+  const QString noEntera = ColumnaClave(conexion, tabla, columnas, nombre, NoEsEntera);
+  if (!noEntera.isEmpty()) return MensajeValorNoEntero(conexion.archivo(), nombreTabla, noEntera);
+  return {};
+}
+
 }  // namespace
 
+QString MensajeValorNoEntero(const QString& archivo, const QString& tabla, const QString& columna) {
+  return QStringLiteral("¡El archivo %1 tiene en la tabla %2, columna %3, un valor que no es un número entero!")
+      .arg(QFileInfo(archivo).fileName(), tabla, columna);
+}
+
 QString RevisarClave(Conexion& conexion, const QString& tabla, const QString& columnas, const QString& nombre) {
-  // A row without its number has no place among the others: it would sort first, or vanish.
-  const QString nula = ColumnaClaveNula(conexion, tabla, columnas, &nombre);
-  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  const QString columna = RevisarColumnasClave(conexion, tabla, tabla, columnas, &nombre);
+  if (!columna.isEmpty()) return columna;
   if (ClaveRepetida(conexion, tabla, columnas, nombre)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
   return {};
 }
 
 QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QString& columnas) {
-  const QString nula = ColumnaClaveNula(conexion, Citar(tabla), columnas, nullptr);
-  if (!nula.isEmpty()) return MensajeValorFueraDeRango(conexion.archivo(), tabla, nula);
+  const QString columna = RevisarColumnasClave(conexion, Citar(tabla), tabla, columnas, nullptr);
+  if (!columna.isEmpty()) return columna;
   if (ClaveRepetidaTabla(conexion, tabla, columnas)) return MensajeClaveRepetida(conexion.archivo(), tabla, columnas);
   return {};
 }
+
+QString ClaveNombre(const QString& nombre) { return nombre.trimmed().toCaseFolded(); }
 
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla) {
   QStringList nombres;
   if (!conexion.abierta()) return nombres;
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT MIN(Nombre) FROM %1 WHERE Nombre IS NOT NULL GROUP BY Nombre COLLATE NOCASE "
-                             "HAVING COUNT(*) > 1 ORDER BY 1")
-                  .arg(Citar(tabla))))
+  // SQLite's own trim and NOCASE know neither no-break spaces nor accented capitals: the names
+  // are compared here.
+  if (!q.exec(QStringLiteral("SELECT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY rowid").arg(Citar(tabla))))
     return nombres;
-  while (q.next()) nombres << q.value(0).toString();
+  QHash<QString, std::pair<QString, int>> vistos;
+  QStringList orden;
+  while (q.next()) {
+    const QString nombre = q.value(0).toString();
+    auto& v = vistos[ClaveNombre(nombre)];
+    if (v.second++ == 0) {
+      v.first = nombre;
+      orden << ClaveNombre(nombre);
+    }
+  }
+  for (const QString& clave : orden)
+    if (vistos.value(clave).second > 1) nombres << vistos.value(clave).first;
   return nombres;
 }
 
@@ -499,6 +565,8 @@ QString MensajeTablaVacia(const QString& archivo, const QString& tabla) {
 
 QString MensajeErrorLectura(const QString& archivo, const QString& errorSqlite) {
   const QString nombre = QFileInfo(archivo).fileName();
+  const QString forma = FormaAjena(errorSqlite);
+  if (!forma.isEmpty()) return QStringLiteral("¡El archivo %1 tiene %2!").arg(nombre, forma);
   static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
   const QRegularExpressionMatch m = falta.match(errorSqlite);
   if (m.hasMatch())
@@ -518,6 +586,8 @@ QString MensajeArchivoBloqueado() { return QStringLiteral("¡El archivo está bl
 
 QString CausaErrorSqlite(const QString& errorSqlite) {
   const QString t = errorSqlite.trimmed();
+  const QString forma = FormaAjena(t);
+  if (!forma.isEmpty()) return QStringLiteral("el archivo tiene ") + forma;
   static const QRegularExpression falta(QStringLiteral("no such (table|column): ([^\\s]+)"));
   const QRegularExpressionMatch m = falta.match(t);
   if (m.hasMatch())
@@ -640,7 +710,7 @@ void AbrirRecordset(Conexion& conexion, Registros& registros, const QString& fue
   registros.d->parametros = valores;
   registros.d->archivo = conexion.archivo();
   if (!conexion.d->enlace) {
-    registros.d->error = QStringLiteral("La conexión no está abierta.");
+    registros.d->error = AccesoConexion::ErrorSinConexion(conexion);
     return;
   }
   if (fuente.trimmed().isEmpty()) {

@@ -117,7 +117,8 @@ class Armador {
       BloqueArmado b;
       b.titulo = Sustituir(plantilla_.tituloBloque, fila).trimmed();
       b.nombre = Sustituir(plantilla_.nombreBloque, fila).trimmed();
-      const auto rechazo = rechazados.constFind(Valor(fila, QStringLiteral("Nombre")).toString().trimmed());
+      // Keyed by the exact name: "Z-1" and "Z-1 " are two rows, and one's refusal is not the other's.
+      const auto rechazo = rechazados.constFind(Valor(fila, QStringLiteral("Nombre")).toString());
       if (rechazo != rechazados.constEnd()) {
         // No value of a refused design, nor of an element with nothing to design, is printed: its
         // block is the reason alone.
@@ -145,7 +146,7 @@ class Armador {
     if (!fuente_.ExisteTabla(TablaRechazados)) return r;
     for (const FilaReporte& f : fuente_.Filas(TablaRechazados))
       if (Valor(f, QStringLiteral("Tabla")).toString().compare(plantilla_.tabla, Qt::CaseInsensitive) == 0)
-        r.insert(Valor(f, QStringLiteral("Nombre")).toString().trimmed(),
+        r.insert(Valor(f, QStringLiteral("Nombre")).toString(),
                  {Valor(f, QStringLiteral("Mensaje")).toString(), Valor(f, QStringLiteral("SinDiseno")).toInt() == 1});
     return r;
   }

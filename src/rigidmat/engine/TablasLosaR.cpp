@@ -154,6 +154,14 @@ bool LeaDatosLosaR(Conexion& conexion, const QString& nombre, DatosLosaRT& losa,
   while (h.next())
     huecos.push_back({lee.Numero(h, 0, QStringLiteral("LosaVAN"), QStringLiteral("Numero")),
                       lee.Numero(h, 1, QStringLiteral("LosaVAN"), QStringLiteral("Vertices"))});
+  {
+    // A vertex whose area number names no hole would leave its hole short of vertices, unnamed.
+    QSqlQuery a;
+    if (!Consulta(conexion, a, QStringLiteral("SELECT 1 FROM LosaVerticesN WHERE Nombre = ? AND (Area < 1 OR Area > ?) LIMIT 1"),
+                  {nombre, qlonglong(huecos.size())}, error))
+      return false;
+    if (a.next()) return FalloLosaR(error, MensajeValorFueraDeRango(conexion.archivo(), QStringLiteral("LosaVerticesN"), QStringLiteral("Area")));
+  }
   for (size_t k = 0; k < huecos.size(); ++k) {
     // The vertex rows of hole k are those with Area = k (its place, as the save numbers them).
     QSqlQuery p;

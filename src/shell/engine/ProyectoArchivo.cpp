@@ -53,8 +53,11 @@ bool EsArchivoJet(const QString& camino) {
 
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   const QFileInfo info(camino);
-  if (!info.isFile()) return EstadoArchivoProyecto::NoExiste;
+  if (!info.isFile())
+    return MotivoNoEsArchivo(camino).isEmpty() ? EstadoArchivoProyecto::NoExiste : EstadoArchivoProyecto::NoEsArchivo;
   if (EsArchivoJet(camino)) return EstadoArchivoProyecto::FormatoWindows;
+  if (QFile::encodeName(info.absoluteFilePath()).size() > LargoMaximoCaminoSqlite) return EstadoArchivoProyecto::CaminoLargo;
+  if (!MotivoNoEsArchivo(camino + QStringLiteral("-journal")).isEmpty()) return EstadoArchivoProyecto::DiarioAjeno;
   // The write bits count, not only access(): the administrator may write any file, but a file
   // marked read-only stays so for the program.
   const auto escritura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -131,6 +134,20 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
       return {};
     case EstadoArchivoProyecto::NoExiste:
       return cabeza + QStringLiteral("¡El archivo no existe!\n") + QDir::toNativeSeparators(camino);
+    case EstadoArchivoProyecto::NoEsArchivo:
+      return cabeza + QStringLiteral("¡%1 no es un archivo: %2!\n").arg(QFileInfo(camino).fileName(), MotivoNoEsArchivo(camino)) +
+             QDir::toNativeSeparators(camino);
+    case EstadoArchivoProyecto::CaminoLargo:
+      return cabeza + QStringLiteral("¡El camino del archivo es demasiado largo: tiene %1 bytes y la base de datos no abre "
+                                     "caminos de más de %2! Mueva el proyecto a una carpeta de camino más corto.")
+                          .arg(QFile::encodeName(QFileInfo(camino).absoluteFilePath()).size())
+                          .arg(LargoMaximoCaminoSqlite);
+    case EstadoArchivoProyecto::DiarioAjeno:
+      return cabeza + QStringLiteral("¡Junto al archivo, %1 %2 y no el diario de la base de datos: el proyecto no se "
+                                     "puede abrir mientras esté allí!\n")
+                          .arg(QFileInfo(camino).fileName() + QStringLiteral("-journal"),
+                               MotivoNoEsArchivo(camino + QStringLiteral("-journal"))) +
+             QDir::toNativeSeparators(camino + QStringLiteral("-journal"));
     case EstadoArchivoProyecto::SoloLectura:
       return cabeza + QStringLiteral("¡El archivo es de solo lectura y no se puede modificar!");
     case EstadoArchivoProyecto::Bloqueado:

@@ -34,7 +34,13 @@ enum class EstadoArchivoProyecto {
   Bueno, NoExiste, SoloLectura, Bloqueado, NoEsBaseDatos, NoEsProyecto, FormatoWindows,
   CarpetaSoloLectura,  // the file may be written, its folder not: SQLite's journal cannot be made there
   FaltaTabla,          // a table of the project template is missing (TablaFaltanteProyecto names it)
+  NoEsArchivo,         // something is there, but no regular file (a folder, a pipe, a broken link)
+  CaminoLargo,         // a path longer than SQLite opens (LargoMaximoCaminoSqlite bytes)
+  DiarioAjeno,         // "<file>-journal" beside it is no file: SQLite cannot tell whether to roll it back
 };
+
+// The longest path, in bytes, that SQLite's file layer opens.
+inline constexpr int LargoMaximoCaminoSqlite = 512;
 
 // Whether the file starts with the signature of a Jet or ACE database (the Windows version's).
 bool EsArchivoJet(const QString& camino);

@@ -27,7 +27,7 @@ class LectorLista {
   bool Opcion(const char* c) { return !Nulo(c) && lector_.Opcion(c); }
   QString Mensaje() const { return lector_.Mensaje(); }
   QString MensajeNulo() const {
-    return nula_.isEmpty() ? QString() : MensajeValorFueraDeRango(lista_.archivo(), lista_.tabla(), nula_);
+    return nula_.isEmpty() ? QString() : MensajeRechazoColumna(lista_, nula_);
   }
 
  private:
@@ -214,7 +214,7 @@ bool LeerDatosGeneralesFranja(Conexion& conexion, uint8_t tipo, QString* error) 
   real("D8", d.D8);
   real("FactorB", d.FactorB);
   if (!columna.isEmpty()) {
-    if (error) *error = MensajeValorFueraDeRango(conexion.archivo(), tabla, columna);
+    if (error) *error = MensajeRechazoColumna(rs, columna);
     return false;
   }
   return true;
