@@ -862,6 +862,17 @@ TEST_F(VentanaLosaF, SoltarMiembrosPorSeccionMuestraTodaLaLosa) {
   EXPECT_FALSE(seccion->isChecked());
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
   EXPECT_FALSE(w->QzPanel1->isVisible());
+  // A marking tool pressed over the principal members' view, the section's members still on,
+  // releases both tools and returns to the whole grid.
+  QAction* principal = w->Herramienta(QStringLiteral("ID_Principal"));
+  if (principal->isChecked()) principal->trigger();
+  seccion->trigger();
+  principal->trigger();
+  ASSERT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Principal);
+  w->Herramienta(QStringLiteral("ID_SJuntas"))->trigger();
+  EXPECT_FALSE(seccion->isChecked());
+  EXPECT_FALSE(principal->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
 }
 
 // Another mat starts without joint numbers, while the tool keeps its pressed look; the plain

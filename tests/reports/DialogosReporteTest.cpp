@@ -675,6 +675,26 @@ TEST_F(Dialogos, WorkbookSaveDialogNamesItsFilter) {
   EXPECT_EQ(filtros_, QStringList{QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;")});
 }
 
+// The filters the windows pass, as Qt's dialog shows them: the description once, and patterns
+// that match the files they name (a trailing ';' once made "*.xlsx;", which lists no workbook).
+TEST(FiltrosDialogo, EachFilterShowsItsDescriptionAndListsItsFiles) {
+  struct Caso {
+    QString filtro, mostrado, archivo;
+  };
+  const Caso casos[] = {
+      {QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx;"), QStringLiteral("Archivos Excel (*.xlsx)"), QStringLiteral("Libro.xlsx")},
+      {QStringLiteral("*.pdf|*.pdf"), QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("R.pdf")},
+      {QStringLiteral("Archivos xlsx (*.xlsx)|*.xlsx"), QStringLiteral("Archivos xlsx (*.xlsx)"), QStringLiteral("R.xlsx")},
+      {QStringLiteral("Imagen|*.bmp;*.jpg"), QStringLiteral("Imagen (*.bmp *.jpg)"), QStringLiteral("F.jpg")},
+  };
+  for (const Caso& c : casos) {
+    const QString f = FiltroQt(c.filtro);
+    EXPECT_EQ(f, c.mostrado) << c.filtro.toStdString();
+    const QString patrones = f.mid(f.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    EXPECT_TRUE(QDir::match(patrones.split(QLatin1Char(' ')), c.archivo)) << f.toStdString();
+  }
+}
+
 TEST_F(Dialogos, WorkbookFrameSavesAndAsksOnlyAfterASave) {
   LibroExcel libro;
   PrepararLibroExportacion(libro, QStringLiteral("Muro"), 9);

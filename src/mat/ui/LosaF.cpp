@@ -1152,9 +1152,11 @@ void LosaF::MarcarSeleccion(ModoSeleccionLosaF modo, bool pulsada) {
     QzButton2->SetValue(false);
     InsercionManual();
   }
+  // The principal members' view gives way first: releasing the members of one section below
+  // returns to the whole grid, after which that view could no longer be told.
+  if (EstadoGraficoLosaF.ModoMarcadoLosaF == ModoVistaLosaF::Principal) PulsarHerramienta("ID_Principal", false);
   // One selection tool at a time: the members of one section give way too.
   if (pulsada) PulsarHerramienta("ID_SDM", false);
-  if (EstadoGraficoLosaF.ModoMarcadoLosaF == ModoVistaLosaF::Principal) PulsarHerramienta("ID_Principal", false);
   FijarModoSeleccion(pulsada ? modo : ModoSeleccionLosaF::Ninguno);
   // Pressed or released, the marking tool leaves the mouse to plain picking: no zoom or pan stays on.
   FijarModoZoom(ModoZoomLosaF::Ninguno);

@@ -17,14 +17,21 @@ SelectorGuardar& Selector() {
   return selector;
 }
 
-// "*.pdf|*.pdf" -> "*.pdf (*.pdf)"
+}  // namespace
+
 QString FiltroQt(const QString& filtro) {
   const QStringList partes = filtro.split(QLatin1Char('|'));
   QStringList salida;
-  for (int i = 0; i + 1 < partes.size(); i += 2) salida << partes[i] + QStringLiteral(" (") + partes[i + 1] + QLatin1Char(')');
+  for (int i = 0; i + 1 < partes.size(); i += 2) {
+    const QString& descripcion = partes[i];
+    // Patterns are separated by ';' (a trailing one closes the list); Qt's filter takes blanks.
+    const QString patrones = partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    // A description that already shows its patterns is shown alone.
+    if (descripcion.endsWith(QStringLiteral("(") + patrones + QLatin1Char(')'))) salida << descripcion;
+    else salida << descripcion + QStringLiteral(" (") + patrones + QLatin1Char(')');
+  }
   return salida.join(QStringLiteral(";;"));
 }
-}  // namespace
 
 void FijarSelectorGuardar(SelectorGuardar selector) { Selector() = std::move(selector); }
 

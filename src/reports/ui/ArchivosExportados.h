@@ -8,6 +8,10 @@ class QWidget;
 
 namespace cimbra {
 
+// A filter in the program's "description|patterns" pairs ("Archivos Excel (*.xlsx)|*.xlsx;") as
+// Qt's dialog takes it: "description (patterns)", the description alone where it shows them.
+QString FiltroQt(const QString& filtro);
+
 // A save dialog that asks before overwriting. `filtro` in the original's form "desc|pattern".
 // Returns the chosen path, or an empty text when the user cancelled.
 using SelectorGuardar =

@@ -1684,14 +1684,14 @@ void Refuerzo(Superficie& sup, const DatosGeneralesDisenoT& generales, bool elas
     // The heading 50 units under the section, the title 20 lower and a twentieth of the drawn depth
     // more, the note 40 under the heading; all three go down together only as far as the band
     // widths and steel under the section need, a quarter of a line clear of them.
-    const int alto = MedirTexto(sup, f.Titulo, 10, m.F).h;
+    const int altoTitulo = MedirTexto(sup, f.Titulo, 10, m.F).h;
     const int y1Pieza = px(fondoSeccion + 50 * m.V);
-    const int bajada = std::max(0, bajoSeccion + std::max(2, alto / 4) - y1Pieza);
+    const int bajada = std::max(0, bajoSeccion + std::max(2, altoTitulo / 4) - y1Pieza);
     const int y1 = y1Pieza + bajada;
     DibujarTituloFranja(sup, m, m.X(0), y1, px(fondoSeccion + 70 * m.V + 0.05 * f.H * s) + bajada, f.Titulo, f.Nombre,
                         QStringLiteral("REFUERZO METÁLICO EN LA LOSA RÍGIDA"), false, PuntosVistaTitulo(false));
     const QString nota = QStringLiteral("Nota: El Refuerzo se muestra en cm2/(metro lineal)").toUpper();
-    const int lineas = alto + MedirTexto(sup, nota, 8, m.F).h + 2;
+    const int lineas = altoTitulo + MedirTexto(sup, nota, 8, m.F).h + 2;
     MedirTexto(sup, nota, 9, m.F);
     RotularFranja(sup, m, nota, m.X(0), std::max(px(fondoSeccion + 90 * m.V) + bajada, y1 + lineas), 0);
   }
