@@ -51,7 +51,8 @@ bool FranjaLarga(int n, const QString& titulo = QStringLiteral("FRANJA LARGA")) 
 
 // Draws view `vista` of the designed strip on a window-sized surface at zoom 1, once per
 // iteration; the count of labels placed is reported.
-void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize tamano = QSize(1000, 700)) {
+void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize tamano = QSize(1000, 700),
+                  void (*dibujar)(Superficie&, int, const DatosGeneralesDisenoT&) = DibujarVistaFranjaRigida) {
   if (!disenada) {
     state.SkipWithError("diseño fallido");
     return;
@@ -60,13 +61,16 @@ void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize taman
   DesplazamientoX = DesplazamientoY = 0;
   OpcionCuadricula = -1;
   Superficie s(tamano.width(), tamano.height());
-  size_t etiquetas = 0;
+  size_t etiquetas = 0, exactas = 0;
   for (auto _ : state) {
-    DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+    dibujar(s, vista, DatosGeneralesDiseno);
     etiquetas = s.Etiquetas().size();
+    exactas = s.PruebasExactas();
     benchmark::DoNotOptimize(s.Imagen().constBits());
   }
   state.counters["etiquetas"] = static_cast<double>(etiquetas);
+  // The label placement's exact place tests, each label's share: what the map of free places spares.
+  state.counters["exactas_por_etiqueta"] = etiquetas ? static_cast<double>(exactas) / etiquetas : 0.0;
 }
 
 void DibujoFranjaRigida(benchmark::State& state) {
@@ -75,6 +79,30 @@ void DibujoFranjaRigida(benchmark::State& state) {
   state.SetLabel(tramos <= 200 ? "objetivo: <= 200 ms" : "objetivo: <= 2000 ms");
 }
 BENCHMARK(DibujoFranjaRigida)
+    ->ArgsProduct({{200, 2000}, {0, 1, 2}})
+    ->ArgNames({"tramos", "vista"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same strip on elastic soil (ballast 2,400 tf/m3, analysed every 0.5 m), its three views.
+bool ElasticaLarga(int n) {
+  if (!FranjaLarga(n)) return false;
+  DatosFranjaT& f = DatosFranja;
+  f.B = 1.4;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Balasto = 2400;
+  f.Intervalo = 0.5;
+  return CalcularFranjaElastica(DatosGeneralesDiseno).Correcto;
+}
+
+void DibujoFranjaElastica(benchmark::State& state) {
+  const int tramos = static_cast<int>(state.range(0));
+  DibujarVista(state, ElasticaLarga(tramos), static_cast<int>(state.range(1)), QSize(1000, 700),
+               DibujarVistaFranjaElastica);
+  state.SetLabel(tramos <= 200 ? "objetivo: <= 200 ms" : "objetivo: <= 2000 ms");
+}
+BENCHMARK(DibujoFranjaElastica)
     ->ArgsProduct({{200, 2000}, {0, 1, 2}})
     ->ArgNames({"tramos", "vista"})
     ->Unit(benchmark::kMillisecond)
