@@ -514,10 +514,13 @@ void IndiceEtiquetas::Busqueda::Mapear() {
       mapaPosibles = &posibles;
     }
   }
+  // Within the region what lies beyond it is not read: both passes find the same places.
+  const bool dentroDelMapa = indice_.region_.contains(ampliada);
   const auto libres = [&](const Plano& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
     indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas);
-    indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
-                        fueraBloquea, sinCajas);
+    if (sinCajas.empty() || !dentroDelMapa)
+      indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
+                          fueraBloquea, sinCajas);
     for (int y = 0; y < ventana_.height(); ++y)
       for (int j = 0; j < palabras_; ++j) cajas[size_t(y) * palabras_ + j] &= sinCajas[size_t(y) * palabrasAmpliada + j];
   };
