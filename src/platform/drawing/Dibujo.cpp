@@ -152,10 +152,27 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
       if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
   }
   size_t menosCruces = SIZE_MAX;
+  // QRect::contains worked out once for the box's every place: a null rectangle holds nothing and
+  // is held by none, and each is taken between its ends as that test orders them.
+  struct Extremos {
+    int l, r, t, b;
+    bool nulo;
+  };
+  const auto extremos = [](const QRect& q) {
+    Extremos e{q.left(), q.left(), q.top(), q.top(), q.isNull()};
+    (q.right() - q.left() + 1 < 0 ? e.l : e.r) = q.right();
+    (q.bottom() - q.top() + 1 < 0 ? e.t : e.b) = q.bottom();
+    return e;
+  };
+  const Extremos enLienzo = extremos(lienzo), enZona = extremos(zona), suya = extremos(pedida);
+  const auto dentroDe = [&](const Extremos& e, QPoint d) {
+    return !e.nulo && !suya.nulo && suya.l + d.x() >= e.l && suya.r + d.x() <= e.r && suya.t + d.y() >= e.t &&
+           suya.b + d.y() <= e.b;
+  };
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
+    if ((dentro && !dentroDe(enLienzo, d)) || (!zona.isNull() && !dentroDe(enZona, d))) return false;
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja))) return false;
     if (!soloEtiquetas) {
       if (!busqueda.Libre(d)) return false;
       libre = d;
