@@ -11,37 +11,11 @@
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/GraficoFranjas.h"
+#include "FranjaLarga.h"
 
 using namespace cimbra;
 
-namespace {
-
-// n spans of 4 and 5 m in turn on 0.4 x 0.4 columns of 60 and 90 tf in turn, sized by the design.
-bool FranjaLarga(int n) {
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  ModoFranjaRigida = 0;
-  InicializarDatosFranja();
-  DatosFranjaT& f = DatosFranja;
-  f.Nombre = QStringLiteral("FR-L");
-  f.Titulo = QStringLiteral("FRANJA LARGA");
-  f.NT = n;
-  f.FS = 1.55;
-  f.LT = {0.0};
-  for (int i = 1; i <= n; ++i) f.LT.push_back(i % 2 ? 4.0 : 5.0);
-  f.Eje = {QString()};
-  for (int j = 1; j <= n + 1; ++j) f.Eje.push_back(QString::number(j));
-  f.Columnas.assign(static_cast<size_t>(n) + 2, ColumnaFranja{});
-  for (int j = 1; j <= n + 1; ++j) {
-    ColumnaFranja& c = f.Columnas[static_cast<size_t>(j)];
-    c.Eje = f.Eje[static_cast<size_t>(j)];
-    c.Opcion = true;
-    c.P = j % 2 ? 60.0 : 90.0;
-    c.AX = c.AY = 0.4;
-  }
-  return CalcularFranjaRigida(DatosGeneralesDiseno).Correcto;
-}
-
-}  // namespace
+using prueba::FranjaLarga;
 
 TEST(TrabajoEtiquetasFranja, PruebasExactasPorEtiquetaEnLasTresVistasDe200Tramos) {
   ASSERT_TRUE(FranjaLarga(200));
