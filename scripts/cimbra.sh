@@ -76,6 +76,26 @@ benchmarks() {
         if (objetivo[m] != "") printf "%-16s %-34s   %s\n", "", "", objetivo[m]
         if (pasos[m] != "") printf "%-16s %-34s   pasos: %s\n", "", "", pasos[m]
       }
+      # One line per goal, met or MISSED, with the figure it weighs: the CPU time, or the step the
+      # goal names first ("objetivo: total ..." weighs the step total_...).
+      for (i = 1; i <= n; i++) {
+        m = orden[i]
+        if (error[m] != "" || !match(objetivo[m], /<=? *[0-9.]+ *ms/)) continue
+        cota = substr(objetivo[m], RSTART, RLENGTH)
+        estricta = cota !~ /<=/
+        limite = cota; gsub(/[^0-9.]/, "", limite); limite += 0
+        factor = unidad[m] == "ns" ? 1e-6 : unidad[m] == "us" ? 1e-3 : unidad[m] == "s" ? 1e3 : 1
+        cifra = cpu[m] * factor
+        palabra = objetivo[m]; sub(/^objetivo: */, "", palabra); sub(/ .*/, "", palabra)
+        resto = pasos[m]
+        while (resto != "" && match(resto, /[a-z_]+ [0-9.]+ ms/)) {
+          paso = substr(resto, RSTART, RLENGTH); resto = substr(resto, RSTART + RLENGTH)
+          split(paso, t, " ")
+          if (index(t[1], palabra "_") == 1) { cifra = t[2] + 0; break }
+        }
+        cumple = estricta ? cifra < limite : cifra <= limite
+        printf "%-6s %-16s %-52s %10.1f ms  (%s)\n", cumple ? "met" : "MISSED", programa[m], m, cifra, cota
+      }
     }' "$tabla" "$salida"
   rm -f "$salida"
 }

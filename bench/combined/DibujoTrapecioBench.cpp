@@ -38,6 +38,9 @@ void DibujarRefuerzo(benchmark::State& state, double cargas, bool libro, double 
   ModoExportacion = 0;
   FactorZoom = 1.0;
   state.counters["etiquetas"] = static_cast<double>(sup.Etiquetas().size());
+  // The label placement's exact place tests, each label's share: what the map of free places spares.
+  state.counters["exactas_por_etiqueta"] =
+      sup.Etiquetas().empty() ? 0.0 : static_cast<double>(sup.PruebasExactas()) / sup.Etiquetas().size();
 }
 
 }  // namespace

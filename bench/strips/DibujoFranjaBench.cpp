@@ -18,40 +18,17 @@
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/GraficoFranjas.h"
 #include "strips/engine/TablasFranja.h"
+#include "FranjaLarga.h"
 
 using namespace cimbra;
+using prueba::FranjaLarga;
 
 namespace {
 
-// n spans of 4 and 5 m in turn on 0.4 x 0.4 columns of 60 and 90 tf in turn, a slab strip the
-// design sizes.
-bool FranjaLarga(int n, const QString& titulo = QStringLiteral("FRANJA LARGA")) {
-  DatosGeneralesDiseno = DatosGeneralesDisenoT{};
-  ModoFranjaRigida = 0;
-  InicializarDatosFranja();
-  DatosFranjaT& f = DatosFranja;
-  f.Nombre = QStringLiteral("FR-L");
-  f.Titulo = titulo;
-  f.NT = n;
-  f.FS = 1.55;
-  f.LT = {0.0};
-  for (int i = 1; i <= n; ++i) f.LT.push_back(i % 2 ? 4.0 : 5.0);
-  f.Eje = {QString()};
-  for (int j = 1; j <= n + 1; ++j) f.Eje.push_back(QString::number(j));
-  f.Columnas.assign(static_cast<size_t>(n) + 2, ColumnaFranja{});
-  for (int j = 1; j <= n + 1; ++j) {
-    ColumnaFranja& c = f.Columnas[static_cast<size_t>(j)];
-    c.Eje = f.Eje[static_cast<size_t>(j)];
-    c.Opcion = true;
-    c.P = j % 2 ? 60.0 : 90.0;
-    c.AX = c.AY = 0.4;
-  }
-  return CalcularFranjaRigida(DatosGeneralesDiseno).Correcto;
-}
-
 // Draws view `vista` of the designed strip on a window-sized surface at zoom 1, once per
 // iteration; the count of labels placed is reported.
-void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize tamano = QSize(1000, 700)) {
+void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize tamano = QSize(1000, 700),
+                  void (*dibujar)(Superficie&, int, const DatosGeneralesDisenoT&) = DibujarVistaFranjaRigida) {
   if (!disenada) {
     state.SkipWithError("diseño fallido");
     return;
@@ -60,13 +37,16 @@ void DibujarVista(benchmark::State& state, bool disenada, int vista, QSize taman
   DesplazamientoX = DesplazamientoY = 0;
   OpcionCuadricula = -1;
   Superficie s(tamano.width(), tamano.height());
-  size_t etiquetas = 0;
+  size_t etiquetas = 0, exactas = 0;
   for (auto _ : state) {
-    DibujarVistaFranjaRigida(s, vista, DatosGeneralesDiseno);
+    dibujar(s, vista, DatosGeneralesDiseno);
     etiquetas = s.Etiquetas().size();
+    exactas = s.PruebasExactas();
     benchmark::DoNotOptimize(s.Imagen().constBits());
   }
   state.counters["etiquetas"] = static_cast<double>(etiquetas);
+  // The label placement's exact place tests, each label's share: what the map of free places spares.
+  state.counters["exactas_por_etiqueta"] = etiquetas ? static_cast<double>(exactas) / etiquetas : 0.0;
 }
 
 void DibujoFranjaRigida(benchmark::State& state) {
@@ -75,6 +55,30 @@ void DibujoFranjaRigida(benchmark::State& state) {
   state.SetLabel(tramos <= 200 ? "objetivo: <= 200 ms" : "objetivo: <= 2000 ms");
 }
 BENCHMARK(DibujoFranjaRigida)
+    ->ArgsProduct({{200, 2000}, {0, 1, 2}})
+    ->ArgNames({"tramos", "vista"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same strip on elastic soil (ballast 2,400 tf/m3, analysed every 0.5 m), its three views.
+bool ElasticaLarga(int n) {
+  if (!FranjaLarga(n)) return false;
+  DatosFranjaT& f = DatosFranja;
+  f.B = 1.4;
+  f.H = 0.5;
+  f.D = 0.45;
+  f.Balasto = 2400;
+  f.Intervalo = 0.5;
+  return CalcularFranjaElastica(DatosGeneralesDiseno).Correcto;
+}
+
+void DibujoFranjaElastica(benchmark::State& state) {
+  const int tramos = static_cast<int>(state.range(0));
+  DibujarVista(state, ElasticaLarga(tramos), static_cast<int>(state.range(1)), QSize(1000, 700),
+               DibujarVistaFranjaElastica);
+  state.SetLabel(tramos <= 200 ? "objetivo: <= 200 ms" : "objetivo: <= 2000 ms");
+}
+BENCHMARK(DibujoFranjaElastica)
     ->ArgsProduct({{200, 2000}, {0, 1, 2}})
     ->ArgNames({"tramos", "vista"})
     ->Unit(benchmark::kMillisecond)

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cmath>
 #include <numeric>
@@ -135,21 +136,43 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   // Steps of one pixel at the drawing's own size; a zoomed drawing steps with its letters, so
   // that the search costs the same at every zoom.
   const int paso = std::max(1, altoLetra / 12);
+  // The places it may take lie in the zone: the search maps no further.
+  QRect limite = dentro ? lienzo : QRect();
+  if (zona.isValid()) limite = limite.isNull() ? zona : (zona & limite);
   IndiceEtiquetas::Busqueda busqueda(superficie.Indice(), pedida, conAire,
                                      int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 1,
-                                     dentro ? lienzo : QRect(), cruzables);
+                                     limite, cruzables);
   std::optional<QPoint> libre;
   // Clear of the labels only, the place crossed by the fewest lines, the nearest of those: a value
   // with a line through its middle reads as another number.
   std::vector<const ObstaculoEtiqueta*> lineas;
-  if (soloEtiquetas)
-    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
-      if (CruzaCaja(o, pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1))) lineas.push_back(&o);
+  if (soloEtiquetas) {
+    const QRect alrededor = pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1);
+    for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
+      if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
+  }
   size_t menosCruces = SIZE_MAX;
+  // QRect::contains worked out once for the box's every place: a null rectangle holds nothing and
+  // is held by none, and each is taken between its ends as that test orders them.
+  struct Extremos {
+    int l, r, t, b;
+    bool nulo;
+  };
+  const auto extremos = [](const QRect& q) {
+    Extremos e{q.left(), q.left(), q.top(), q.top(), q.isNull()};
+    (q.right() - q.left() + 1 < 0 ? e.l : e.r) = q.right();
+    (q.bottom() - q.top() + 1 < 0 ? e.t : e.b) = q.bottom();
+    return e;
+  };
+  const Extremos enLienzo = extremos(lienzo), enZona = extremos(zona), suya = extremos(pedida);
+  const auto dentroDe = [&](const Extremos& e, QPoint d) {
+    return !e.nulo && !suya.nulo && suya.l + d.x() >= e.l && suya.r + d.x() <= e.r && suya.t + d.y() >= e.t &&
+           suya.b + d.y() <= e.b;
+  };
   auto probar = [&](const QPointF& desplazamiento) {
     const QPoint d(RedondearPixel(desplazamiento.x()), RedondearPixel(desplazamiento.y()));
+    if ((dentro && !dentroDe(enLienzo, d)) || (!zona.isNull() && !dentroDe(enZona, d))) return false;
     const QRect caja = pedida.translated(d);
-    if ((dentro && !lienzo.contains(caja)) || (!zona.isNull() && !zona.contains(caja))) return false;
     if (!soloEtiquetas) {
       if (!busqueda.Libre(d)) return false;
       libre = d;
@@ -165,10 +188,21 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   // A label square to the axes tries at distance d the places d pixels off (the larger of the two
   // components): the distances the search's map rules out are skipped.
   const bool recto = RedondearEntero(Angulo * 10.0) % 900 == 0;
+  // Such a label's places in the zone and on the surface lie at distances from `cerca` to `lejos`:
+  // the rings nearer or further hold none.
+  int cerca = 0, lejos = INT_MAX;
+  if (recto && limite.isValid() && (zona.isNull() || zona.isValid())) {
+    if (limite.width() < pedida.width() || limite.height() < pedida.height()) return libre;
+    const int x0 = limite.left() - pedida.left(), x1 = limite.right() - pedida.right();
+    const int y0 = limite.top() - pedida.top(), y1 = limite.bottom() - pedida.bottom();
+    const auto hasta0 = [](int a, int b) { return a > 0 ? a : b < 0 ? -b : 0; };
+    cerca = std::max(hasta0(x0, x1), hasta0(y0, y1));
+    lejos = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
+  }
   // Nearest first; at each distance along the label's axis, then across it, then diagonally.
   for (int d = paso; d <= alcance && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); d += paso) {
-    if (recto && d > busqueda.Hasta()) break;
-    if (recto && d < busqueda.Desde()) continue;
+    if (recto && (d > busqueda.Hasta() || d > lejos)) break;
+    if (recto && (d < busqueda.Desde() || d < cerca)) continue;
     if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
     for (int k = paso; k <= d && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); k += paso)
       if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
@@ -212,7 +246,7 @@ QPoint HaciaDentro(const Superficie& superficie, const QRect& caja) {
 // the zone has no free place, a piece takes the place in it clear of every label that the fewest
 // lines cross before it looks outside. Where `conAireMovida` is given, a piece that must move
 // further than its own air keeps that air from the labels (the lines keep off its box alone).
-QPoint Despejar(Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireEnSuSitio, bool& despejada,
+QPoint Despejar(const Superficie& superficie, const QRect& pedidaFuera, const QRect& conAireEnSuSitio, bool& despejada,
                 double Angulo = 0, const QRect& zona = QRect(), const std::vector<QLineF>& cruzables = {},
                 bool zonaEntera = false, bool leyenda = false, bool* sobreLineas = nullptr,
                 bool* masAllaDelAlcance = nullptr, bool soloZona = false, bool sobreLineasEnZona = false,
@@ -417,13 +451,13 @@ std::optional<QPoint> JuntoALaFlecha(Superficie& superficie, const QRect& pedida
   return std::nullopt;
 }
 
-QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
-               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false,
-               bool sobreLineasEnZona = false, bool renglonLibre = false) {
-  if (superficie.Vacia() || texto.isEmpty()) return {x, y};
+// The label as Colocar would place it, written nowhere; `sobreLineas` set where it stands over lines.
+EtiquetaColocada Ubicar(const Superficie& superficie, const QString& texto, int x, int y, double Angulo,
+                        const QRect& zona, const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda,
+                        bool soloZona, bool sobreLineasEnZona, bool renglonLibre, bool& sobreLineas) {
   const QRect pedida = CajaTexto(superficie, texto, x, y, Angulo);
   EtiquetaColocada e{texto, {x, y}, {x, y}, Angulo, pedida, true, cruzables};
-  bool sobreLineas = false;
+  sobreLineas = false;
   const QRect conAire = CajaConAire(e);
   const int renglon = renglonLibre ? pedida.height() : 0;
   const QPoint d = Despejar(superficie, pedida, conAire, e.despejada, Angulo, zona, cruzables, zonaEntera, leyenda,
@@ -431,9 +465,19 @@ QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, doubl
                             renglonLibre ? conAire.adjusted(-renglon, -renglon, renglon, renglon) : QRect());
   e.colocado += d;
   e.caja = pedida.translated(d);
+  return e;
+}
+
+QPoint Colocar(Superficie& superficie, const QString& texto, int x, int y, double Angulo, const QRect& zona,
+               const std::vector<QLineF>& cruzables, bool zonaEntera, bool leyenda, bool soloZona = false,
+               bool sobreLineasEnZona = false, bool renglonLibre = false) {
+  if (superficie.Vacia() || texto.isEmpty()) return {x, y};
+  bool sobreLineas = false;
+  EtiquetaColocada e = Ubicar(superficie, texto, x, y, Angulo, zona, cruzables, zonaEntera, leyenda, soloZona,
+                              sobreLineasEnZona, renglonLibre, sobreLineas);
   if (sobreLineas)
-    for (const ObstaculoEtiqueta& o : superficie.Obstaculos())
-      if (CruzaCaja(o, e.caja)) e.cruzables.push_back(o.linea);
+    for (uint32_t i : superficie.Indice().ObstaculosCerca(e.caja))
+      if (CruzaCaja(superficie.Obstaculos()[i], e.caja)) e.cruzables.push_back(superficie.Obstaculos()[i].linea);
   TextoRotado(superficie, texto, e.colocado.x(), e.colocado.y(), Angulo);
   superficie.AgregarEtiqueta(e);
   return e.colocado;
@@ -476,6 +520,15 @@ QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint 
                      bool soloEnZona, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
   const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), 0);
   if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
+  if (mas.empty()) {
+    // Placed on the surface itself, which the placement reads and does not change until it writes.
+    if (superficie.Vacia() || texto.isEmpty()) return QRect();
+    bool sobreLineas = false;
+    return Ubicar(superficie, texto, pedido.x(), pedido.y(), 0, zona, cruzables, soloEnZona ? false : zonaEntera,
+                  false, soloEnZona, soloEnZona ? false : sobreLineasEnZona, soloEnZona ? false : renglonLibre,
+                  sobreLineas)
+        .caja;
+  }
   Superficie prueba(superficie.ScaleWidth(), superficie.ScaleHeight());
   prueba.FijarResolucion(superficie.Resolucion());
   prueba.FijarFont(superficie.Font());

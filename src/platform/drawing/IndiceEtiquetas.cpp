@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/engine/Redondeo.h"
 
@@ -107,6 +108,7 @@ void IndiceEtiquetas::Actualizar() {
       raros_.push_back(uint32_t(obstaculos_));
       continue;
     }
+    anchoMayor_ = std::max(anchoMayor_, o.ancho);
     const double m = MediaObstaculo(o) + 1;
     Celdas(QRectF(o.linea.p1(), o.linea.p2()).normalized().adjusted(-m, -m, m, m), c0, f0, c1, f1);
     for (int f = f0; f <= f1; ++f)
@@ -179,79 +181,6 @@ std::vector<uint32_t> IndiceEtiquetas::ObstaculosCerca(const QRect& caja) {
                   QRectF(caja.left(), caja.top(), caja.right() + 1 - caja.left(), caja.bottom() + 1 - caja.top()), raros_);
 }
 
-// Sets the bits x0 to x1 of map row `fila` (drawing pixels, clipped to the region).
-void IndiceEtiquetas::MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1) {
-  x0 = std::max(x0, region_.left()) - region_.left();
-  x1 = std::min(x1, region_.right()) - region_.left();
-  if (x0 > x1 || fila < region_.top() || fila > region_.bottom()) return;
-  uint64_t* p = mapa.data() + static_cast<size_t>(fila - region_.top()) * palabrasMapa_;
-  const int w0 = x0 >> 6, w1 = x1 >> 6;
-  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
-  if (w0 == w1) {
-    p[w0] |= desde & hasta;
-    return;
-  }
-  p[w0] |= desde;
-  for (int w = w0 + 1; w < w1; ++w) p[w] = ~uint64_t(0);
-  p[w1] |= hasta;
-}
-
-// An obstacle crosses every box that holds a pixel within its half width less half a pixel of its
-// centre line (ciertos), and no box whose pixels all lie further than its half width (posibles
-// marks the rest too), distances taken as the larger of the two along x and y.
-void IndiceEtiquetas::MarcarObstaculo(const ObstaculoEtiqueta& o) {
-  const double m = MediaObstaculo(o);
-  const QPointF a = o.linea.p1(), b = o.linea.p2();
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double distancias[2] = {m - 0.5, m + 0.01};
-  std::vector<uint64_t>* mapas[2] = {&ciertos_, &posibles_};
-  const double bajo = std::min(a.y(), b.y()), alto = std::max(a.y(), b.y());
-  const int desde = Acotado(std::floor(bajo - m - 2), region_.top(), region_.bottom() + 1);
-  const int hasta = Acotado(std::ceil(alto + m + 1), region_.top() - 1, region_.bottom());
-  for (int y = desde; y <= hasta; ++y) {
-    for (int k = 0; k < 2; ++k) {
-      const double c = distancias[k];
-      // The part of the line whose y lies within c of the row's pixels [y, y + 1].
-      double t0 = 0, t1 = 1;
-      if (dy == 0) {
-        if (a.y() < y - c || a.y() > y + 1 + c) continue;
-      } else {
-        const double ta = (y - c - a.y()) / dy, tb = (y + 1 + c - a.y()) / dy;
-        t0 = std::max(t0, std::min(ta, tb));
-        t1 = std::min(t1, std::max(ta, tb));
-        if (t0 > t1) continue;
-      }
-      const double xa = a.x() + dx * t0, xb = a.x() + dx * t1;
-      // The pixels whose square [x, x + 1] lies within c of that part's x range.
-      MarcarFila(*mapas[k], y, Acotado(std::ceil(std::min(xa, xb) - 1 - c), region_.left() - 1, region_.right() + 1),
-                 Acotado(std::floor(std::max(xa, xb) + c), region_.left() - 1, region_.right() + 1));
-    }
-  }
-}
-
-void IndiceEtiquetas::ActualizarMapa() {
-  Actualizar();
-  if (ciertos_.empty()) {
-    palabrasMapa_ = (region_.width() + 63) / 64;
-    ciertos_.assign(static_cast<size_t>(palabrasMapa_) * region_.height(), 0);
-    posibles_.assign(ciertos_.size(), 0);
-    mapaCajas_.assign(ciertos_.size(), 0);
-  }
-  const auto& etiquetas = superficie_.Etiquetas();
-  for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
-    const QRect r = aires_[etiquetasMapa_].intersected(region_);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      MarcarFila(ciertos_, y, r.left(), r.right());
-      MarcarFila(posibles_, y, r.left(), r.right());
-    }
-    const QRect c = etiquetas[etiquetasMapa_].caja.intersected(region_);
-    for (int y = c.top(); y <= c.bottom(); ++y) MarcarFila(mapaCajas_, y, c.left(), c.right());
-  }
-  const auto& obstaculos = superficie_.Obstaculos();
-  for (; obstaculosMapa_ < obstaculos_; ++obstaculosMapa_)
-    if (Finito(obstaculos[obstaculosMapa_])) MarcarObstaculo(obstaculos[obstaculosMapa_]);
-}
-
 namespace {
 
 // The 64 pixels of a map row from pixel p on, one bit each, set where the map's bit is set; pixels
@@ -282,21 +211,213 @@ void YDesplazado(uint64_t* g, int palabras, int k) {
 
 }  // namespace
 
-void IndiceEtiquetas::CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto,
-                                  int palabras, bool fueraBloquea, std::vector<uint64_t>& cajas) const {
+// Sets the bits x0 to x1 of map row `fila` (drawing pixels, clipped to the map's region).
+void IndiceEtiquetas::MarcarFila(Plano& mapa, int fila, int x0, int x1) {
+  const QRect& region = mapa.region;
+  x0 = std::max(x0, region.left()) - region.left();
+  x1 = std::min(x1, region.right()) - region.left();
+  if (x0 > x1 || fila < region.top() || fila > region.bottom()) return;
+  uint64_t* p = mapa.bits.data() + static_cast<size_t>(fila - region.top()) * mapa.palabras;
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  if (w0 == w1) {
+    p[w0] |= desde & hasta;
+    return;
+  }
+  p[w0] |= desde;
+  for (int w = w0 + 1; w < w1; ++w) p[w] = ~uint64_t(0);
+  p[w1] |= hasta;
+}
+
+// An obstacle crosses every box that holds a pixel within its half width less half a pixel of its
+// centre line (ciertos), and no box whose pixels all lie further than its half width (posibles
+// marks the rest too), distances taken as the larger of the two along x and y.
+void IndiceEtiquetas::MarcarObstaculo(const ObstaculoEtiqueta& o, Plano& ciertos, Plano& posibles) {
+  const QRect& region = ciertos.region;  // both maps cover it
+  const double m = MediaObstaculo(o);
+  const QPointF a = o.linea.p1(), b = o.linea.p2();
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double distancias[2] = {m - 0.5, m + 0.01};
+  Plano* mapas[2] = {&ciertos, &posibles};
+  const double bajo = std::min(a.y(), b.y()), alto = std::max(a.y(), b.y());
+  const int desde = Acotado(std::floor(bajo - m - 2), region.top(), region.bottom() + 1);
+  const int hasta = Acotado(std::ceil(alto + m + 1), region.top() - 1, region.bottom());
+  for (int y = desde; y <= hasta; ++y) {
+    for (int k = 0; k < 2; ++k) {
+      const double c = distancias[k];
+      // The part of the line whose y lies within c of the row's pixels [y, y + 1].
+      double t0 = 0, t1 = 1;
+      if (dy == 0) {
+        if (a.y() < y - c || a.y() > y + 1 + c) continue;
+      } else {
+        const double ta = (y - c - a.y()) / dy, tb = (y + 1 + c - a.y()) / dy;
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1) continue;
+      }
+      const double xa = a.x() + dx * t0, xb = a.x() + dx * t1;
+      // The pixels whose square [x, x + 1] lies within c of that part's x range.
+      MarcarFila(*mapas[k], y, Acotado(std::ceil(std::min(xa, xb) - 1 - c), region.left() - 1, region.right() + 1),
+                 Acotado(std::floor(std::max(xa, xb) + c), region.left() - 1, region.right() + 1));
+    }
+  }
+}
+
+void IndiceEtiquetas::ActualizarMapa() {
+  Actualizar();
+  if (ciertos_.bits.empty()) {
+    for (Plano* p : {&ciertos_, &posibles_, &mapaAires_, &mapaCajas_}) p->Crear(region_);
+  }
+  const auto& etiquetas = superficie_.Etiquetas();
+  for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
+    const QRect r = aires_[etiquetasMapa_].intersected(region_);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      MarcarFila(ciertos_, y, r.left(), r.right());
+      MarcarFila(posibles_, y, r.left(), r.right());
+      MarcarFila(mapaAires_, y, r.left(), r.right());
+    }
+    const QRect c = etiquetas[etiquetasMapa_].caja.intersected(region_);
+    for (int y = c.top(); y <= c.bottom(); ++y) MarcarFila(mapaCajas_, y, c.left(), c.right());
+  }
+  const auto& obstaculos = superficie_.Obstaculos();
+  for (; obstaculosMapa_ < obstaculos_; ++obstaculosMapa_)
+    if (Finito(obstaculos[obstaculosMapa_])) MarcarObstaculo(obstaculos[obstaculosMapa_], ciertos_, posibles_);
+}
+
+const IndiceEtiquetas::MapaSin* IndiceEtiquetas::MapaDeLaRegionSin(const Busqueda& busqueda, const QRect& ventana,
+                                                                  Plano& ciertos, Plano& posibles) {
+  const std::vector<QLineF>& lista = busqueda.Cruzables();
+  const auto igual = [&](const MapaSin& m) {
+    return m.cruzables.size() == lista.size() &&
+           std::memcmp(m.cruzables.data(), lista.data(), lista.size() * sizeof(QLineF)) == 0;
+  };
+  auto it = std::find_if(mapasSin_.begin(), mapasSin_.end(), igual);
+  if (it == mapasSin_.end()) {
+    if (mapasSin_.size() >= kListasSin) mapasSin_.erase(mapasSin_.begin());
+    mapasSin_.emplace_back().cruzables = lista;
+    it = mapasSin_.end() - 1;
+  }
+  std::rotate(it, it + 1, mapasSin_.end());  // the last used last
+  MapaSin& m = mapasSin_.back();
+  // A list is searched over each window until those windows have cost as much as the region's
+  // map would: a list that many searches ask has a map of its own. Of those maps only the last
+  // used are kept; one let go costs its windows again before it is made anew.
+  if (m.ciertos.bits.empty()) {
+    if (m.trabajo < obstaculos_ + etiquetas_) {
+      m.trabajo += MapaSinCruzables(busqueda, ventana, ciertos, posibles) + 1;
+      return nullptr;
+    }
+    size_t hechos = 0;
+    for (auto r = mapasSin_.rbegin() + 1; r != mapasSin_.rend(); ++r)
+      if (!r->ciertos.bits.empty() && ++hechos >= kMapasSin) {
+        r->trabajo = 0;
+        r->ciertos = r->posibles = Plano();
+        r->etiquetas = r->obstaculos = 0;
+      }
+    m.ciertos.Crear(region_);
+    m.posibles.Crear(region_);
+  }
+  for (; m.etiquetas < etiquetas_; ++m.etiquetas) {
+    const QRect r = aires_[m.etiquetas].intersected(region_);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      MarcarFila(m.ciertos, y, r.left(), r.right());
+      MarcarFila(m.posibles, y, r.left(), r.right());
+    }
+  }
+  const auto& obstaculos = superficie_.Obstaculos();
+  for (; m.obstaculos < obstaculos_; ++m.obstaculos) {
+    const ObstaculoEtiqueta& o = obstaculos[m.obstaculos];
+    if (Finito(o) && !busqueda.Cruzable(o.linea)) MarcarObstaculo(o, m.ciertos, m.posibles);
+  }
+  return &m;
+}
+
+size_t IndiceEtiquetas::MapaSinCruzables(const Busqueda& busqueda, const QRect& ventana, Plano& ciertos, Plano& posibles) {
+  // The region's map over the window, read a word at a time.
+  const auto copiar = [&](const Plano& de, Plano& a) {
+    a.Crear(ventana);
+    const int desde = ventana.left() - region_.left();
+    for (int y = 0; y < ventana.height(); ++y) {
+      const uint64_t* fila = de.bits.data() + size_t(ventana.top() + y - region_.top()) * de.palabras;
+      uint64_t* g = a.bits.data() + size_t(y) * a.palabras;
+      for (int j = 0; j < a.palabras; ++j) g[j] = LeerBits(fila, de.palabras, region_.width(), desde + 64 * j, false);
+    }
+  };
+  copiar(ciertos_, ciertos);
+  copiar(posibles_, posibles);
+  // The obstacles it may cross that reach the window, and the pixels they cover there.
+  if (consulta_ > UINT32_MAX - 2) {
+    std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
+    std::fill(vistoObstaculo_.begin(), vistoObstaculo_.end(), 0);
+    consulta_ = 0;
+  }
+  const uint32_t cruzable = ++consulta_, vuelto = ++consulta_;
+  const auto& obstaculos = superficie_.Obstaculos();
+  Plano sinCiertos, sinPosibles;
+  std::vector<QRect> suyas;  // the pixels each of them may cover, in the window
+  const double holgura = std::max(anchoMayor_, 1.0) / 2 + 4;
+  size_t trabajo = size_t(ventana.height()) * ciertos.palabras / 8;
+  for (const QLineF& c : busqueda.Cruzables()) {
+    const QRectF cerca = QRectF(c.p1(), c.p2()).normalized().adjusted(-holgura, -holgura, holgura, holgura);
+    if (!(cerca.left() <= ventana.right() + 1 && cerca.right() >= ventana.left() && cerca.top() <= ventana.bottom() + 1 &&
+          cerca.bottom() >= ventana.top()))
+      continue;
+    const std::vector<uint32_t> junto = ObstaculosCerca(cerca.toAlignedRect() & ventana);
+    trabajo += junto.size();
+    for (uint32_t i : junto) {
+      if (vistoObstaculo_[i] == cruzable || !Finito(obstaculos[i]) || !busqueda.Cruzable(obstaculos[i].linea)) continue;
+      vistoObstaculo_[i] = cruzable;
+      if (sinCiertos.bits.empty()) {
+        sinCiertos.Crear(ventana);
+        sinPosibles.Crear(ventana);
+      }
+      MarcarObstaculo(obstaculos[i], sinCiertos, sinPosibles);
+      const double m = MediaObstaculo(obstaculos[i]) + 2;
+      suyas.push_back(QRectF(obstaculos[i].linea.p1(), obstaculos[i].linea.p2()).normalized().adjusted(-m, -m, m, m).toAlignedRect() &
+                      ventana);
+    }
+  }
+  if (suyas.empty()) return trabajo;
+  // Those pixels, taken off, hold again the labels' air and the other obstacles that cover them.
+  for (size_t k = 0; k < ciertos.bits.size(); ++k) {
+    ciertos.bits[k] &= ~sinCiertos.bits[k];
+    posibles.bits[k] &= ~sinPosibles.bits[k];
+  }
+  Plano aires;
+  copiar(mapaAires_, aires);
+  for (size_t k = 0; k < aires.bits.size(); ++k) {
+    ciertos.bits[k] |= aires.bits[k];
+    posibles.bits[k] |= aires.bits[k];
+  }
+  for (const QRect& r : suyas) {
+    const std::vector<uint32_t> junto = ObstaculosCerca(r);
+    trabajo += junto.size();
+    for (uint32_t i : junto) {
+      if (vistoObstaculo_[i] == cruzable || vistoObstaculo_[i] == vuelto || !Finito(obstaculos[i])) continue;
+      vistoObstaculo_[i] = vuelto;
+      MarcarObstaculo(obstaculos[i], ciertos, posibles);
+    }
+  }
+  return trabajo;
+}
+
+
+void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+                                  bool fueraBloquea, std::vector<uint64_t>& cajas) {
+  const QRect& region = mapa.region;
   const int w = ventana.width(), h = ventana.height();
   cajas.assign(size_t(h) * palabras, 0);
-  const int desde = ventana.left() - region_.left();
+  const int desde = ventana.left() - region.left();
   for (int y = 0; y < h; ++y) {
-    const int filaMapa = ventana.top() + y - region_.top();
+    const int filaMapa = ventana.top() + y - region.top();
     uint64_t* g = cajas.data() + size_t(y) * palabras;
     // The window's pixels free of the map, bit 0 its left column; none past its right edge.
-    if (filaMapa < 0 || filaMapa >= region_.height()) {
+    if (filaMapa < 0 || filaMapa >= region.height()) {
       std::fill_n(g, palabras, fueraBloquea ? 0 : ~uint64_t(0));
     } else {
-      const uint64_t* fila = mapa.data() + size_t(filaMapa) * palabrasMapa_;
+      const uint64_t* fila = mapa.bits.data() + size_t(filaMapa) * mapa.palabras;
       for (int j = 0; j < palabras; ++j)
-        g[j] = ~LeerBits(fila, palabrasMapa_, region_.width(), desde + 64 * j, fueraBloquea);
+        g[j] = ~LeerBits(fila, mapa.palabras, region.width(), desde + 64 * j, fueraBloquea);
     }
     if (w < palabras * 64) g[w >> 6] &= (w & 63) ? ~(~uint64_t(0) << (w & 63)) : 0;
     for (int j = (w >> 6) + 1; j < palabras; ++j) g[j] = 0;
@@ -324,6 +445,35 @@ IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida
     : indice_(indice), pedida_(pedida), conAire_(conAire | pedida), limite_(limite), cruzables_(cruzables),
       alcance_(alcance) {}
 
+namespace {
+
+// Far enough along x to hold every value QPointF's == takes for x (relatively within 1e-12, or
+// within 1e-12 of 0).
+double Holgura(double x) { return 1e-9 * (1.0 + std::fabs(x)); }
+
+}  // namespace
+
+bool IndiceEtiquetas::Busqueda::MapearConviene() {
+  // The region's map serves every label clear of all lines. One that may cross some reads a map
+  // drawn without them: at once where its list has one over the region, else only after many
+  // exact tests, since marking its window's lines costs more than most searches do.
+  if (cruzables_.empty()) return true;
+  for (const MapaSin& m : indice_.mapasSin_)
+    if (!m.ciertos.bits.empty() && m.cruzables.size() == cruzables_.size() &&
+        std::memcmp(m.cruzables.data(), cruzables_.data(), cruzables_.size() * sizeof(QLineF)) == 0)
+      return true;
+  return pruebas_ > kExactasCruzables;
+}
+
+bool IndiceEtiquetas::Busqueda::Cruzable(const QLineF& linea) const {
+  const double x = linea.x1();
+  auto i = std::lower_bound(ordenadas_.begin(), ordenadas_.end(), x - Holgura(x),
+                            [](const QLineF& l, double v) { return l.x1() < v; });
+  for (; i != ordenadas_.end() && i->x1() <= x + Holgura(x); ++i)
+    if (*i == linea) return true;
+  return false;
+}
+
 void IndiceEtiquetas::Busqueda::Mapear() {
   mapeada_ = true;
   indice_.ActualizarMapa();
@@ -349,15 +499,33 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   const QRect ampliada = ventana_.adjusted(-il, -ia, id, ib);
   const int palabrasAmpliada = (ampliada.width() + 63) / 64;
   std::vector<uint64_t> sinCajas;
-  const auto libres = [&](const std::vector<uint64_t>& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
+  // A label that may cross some lines reads a map of its window drawn without them.
+  Plano ciertos, posibles;
+  const Plano* mapaCiertos = &indice_.ciertos_;
+  const Plano* mapaPosibles = &indice_.posibles_;
+  if (!cruzables_.empty()) {
+    ordenadas_ = cruzables_;
+    std::sort(ordenadas_.begin(), ordenadas_.end(), [](const QLineF& a, const QLineF& b) { return a.x1() < b.x1(); });
+    if (const MapaSin* sin = indice_.MapaDeLaRegionSin(*this, ventana_, ciertos, posibles)) {
+      mapaCiertos = &sin->ciertos;
+      mapaPosibles = &sin->posibles;
+    } else {
+      mapaCiertos = &ciertos;
+      mapaPosibles = &posibles;
+    }
+  }
+  // Within the region what lies beyond it is not read: both passes find the same places.
+  const bool dentroDelMapa = indice_.region_.contains(ampliada);
+  const auto libres = [&](const Plano& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
     indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas);
-    indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
-                        fueraBloquea, sinCajas);
+    if (sinCajas.empty() || !dentroDelMapa)
+      indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
+                          fueraBloquea, sinCajas);
     for (int y = 0; y < ventana_.height(); ++y)
       for (int j = 0; j < palabras_; ++j) cajas[size_t(y) * palabras_ + j] &= sinCajas[size_t(y) * palabrasAmpliada + j];
   };
   // A label beyond the map may block or not: for certain only what the map shows.
-  libres(indice_.ciertos_, false, sinCiertos_);
+  libres(*mapaCiertos, false, sinCiertos_);
   // The nearest and furthest places that no pixel blocks for certain: nearer or further, no place
   // is clear.
   const int x0 = pedida_.left() - ventana_.left(), y0 = pedida_.top() - ventana_.top();
@@ -380,11 +548,11 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     desde_ = cerca;
     hasta_ = lejos;
   }
-  libres(indice_.posibles_, true, sinPosibles_);
+  libres(*mapaPosibles, true, sinPosibles_);
 }
 
 bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
-  if (++pruebas_ > kExactasPrimero && !mapeada_ && cruzables_.empty()) Mapear();
+  if (++pruebas_ > kExactasPrimero && !mapeada_ && MapearConviene()) Mapear();
   if (Agotada()) return false;
   const QRect caja = pedida_.translated(desplazamiento);
   if (palabras_ > 0 && caja.left() >= ventana_.left() && caja.right() <= ventana_.right() &&
@@ -394,6 +562,7 @@ bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {
     if (Bit(sinPosibles_, x, y)) return true;
   }
   ++exactas_;
+  indice_.superficie_.ContarPruebaExacta();
   return indice_.Libre(caja, conAire_.translated(desplazamiento), cruzables_);
 }
 

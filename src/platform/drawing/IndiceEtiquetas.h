@@ -5,6 +5,7 @@
 // before each question; a cleared or resized surface starts a new one.
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -47,8 +48,8 @@ class IndiceEtiquetas {
   // search reads the map of the pixels the labels and obstacles cover, and falls back to the exact
   // test only where the map cannot tell (a box beside a line, or beyond the map). A search whose
   // map shows no place clear, or that has spent its exact tests, is over and finds nothing. A
-  // label that may cross some obstacles (`cruzables`) is searched by the exact test alone, which
-  // the map, holding every obstacle, cannot stand for.
+  // label that may cross some obstacles (`cruzables`) reads a map of its window drawn without
+  // them.
   class Busqueda {
    public:
     Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
@@ -59,17 +60,23 @@ class IndiceEtiquetas {
     // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map.
     int Desde() const { return desde_; }
     int Hasta() const { return hasta_; }
+    // True for a line QLineF's == takes for one of the label's crossable lines, looked up among
+    // them sorted by their first end's x once the map is read.
+    bool Cruzable(const QLineF& linea) const;
+    const std::vector<QLineF>& Cruzables() const { return cruzables_; }
 
    private:
     static constexpr int kExactasPrimero = 16;
     static constexpr int kExactasMaximas = 50000;
     void Mapear();
+    bool MapearConviene();
+    static constexpr int kExactasCruzables = 256;
     bool Bit(const std::vector<uint64_t>& cajas, int x, int y) const {
       return (cajas[size_t(y) * palabras_ + size_t(x >> 6)] >> (x & 63)) & 1u;
     }
     IndiceEtiquetas& indice_;
     QRect pedida_, conAire_, limite_;
-    std::vector<QLineF> cruzables_;
+    std::vector<QLineF> cruzables_, ordenadas_;
     int alcance_;
     int pruebas_ = 0, exactas_ = 0;
     bool mapeada_ = false, agotada_ = false;
@@ -86,16 +93,42 @@ class IndiceEtiquetas {
   void Actualizar();
   void ActualizarMapa();
   void Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const;
+
   // `cerca` and the items listed in the cells the rectangle overlaps, in order, each once.
   std::vector<uint32_t> EnCeldas(const std::vector<std::vector<uint32_t>>& celdas, const QRectF& r,
                                  std::vector<uint32_t> cerca = {}) const;
-  void MarcarObstaculo(const ObstaculoEtiqueta& o);
-  void MarcarFila(std::vector<uint64_t>& mapa, int fila, int x0, int x1);
-  // The window's rows of the map, one bit for each pixel free of it (pixels beyond the region free
-  // unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
+  // A map of the pixels of `region`, one bit a pixel in rows of `palabras` words.
+  struct Plano {
+    std::vector<uint64_t> bits;
+    int palabras = 0;
+    QRect region;
+    void Crear(const QRect& r) {
+      region = r;
+      palabras = (r.width() + 63) / 64;
+      bits.assign(static_cast<size_t>(palabras) * std::max(r.height(), 0), 0);
+    }
+  };
+  static void MarcarObstaculo(const ObstaculoEtiqueta& o, Plano& ciertos, Plano& posibles);
+  static void MarcarFila(Plano& mapa, int fila, int x0, int x1);
+  // The window's rows of the map, one bit for each pixel free of it (pixels beyond the map's region
+  // free unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
   // is: free when all the box's pixels are.
-  void CajasLibres(const std::vector<uint64_t>& mapa, const QRect& ventana, int ancho, int alto, int palabras,
-                   bool fueraBloquea, std::vector<uint64_t>& cajas) const;
+  static void CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+                          bool fueraBloquea, std::vector<uint64_t>& cajas);
+  // The placed labels' air and the obstacles over `ventana`, but those a search may cross; what
+  // that cost (the obstacles met).
+  size_t MapaSinCruzables(const Busqueda& busqueda, const QRect& ventana, Plano& ciertos, Plano& posibles);
+  // The same over the whole region, for a list of crossable lines that searches ask again and
+  // again (the outline every size label of a plan may cross), kept up to the lists like the
+  // region's own map; none, and that over `ventana` made, while the list's windows cost less.
+  struct MapaSin {
+    std::vector<QLineF> cruzables;
+    size_t trabajo = 0;
+    Plano ciertos, posibles;
+    size_t etiquetas = 0, obstaculos = 0;
+  };
+  static constexpr size_t kListasSin = 64, kMapasSin = 6;
+  const MapaSin* MapaDeLaRegionSin(const Busqueda& busqueda, const QRect& ventana, Plano& ciertos, Plano& posibles);
 
   const Superficie& superficie_;
   int ancho_, alto_;
@@ -106,15 +139,16 @@ class IndiceEtiquetas {
   std::vector<std::vector<uint32_t>> celdasEtiquetas_, celdasObstaculos_;
   std::vector<QRect> aires_;
   std::vector<uint32_t> raros_;  // obstacles with a coordinate that is no number
+  double anchoMayor_ = 0;         // the widest pen among the others
   size_t etiquetas_ = 0, obstaculos_ = 0;
   std::vector<uint32_t> vistoEtiqueta_, vistoObstaculo_;
   uint32_t consulta_ = 0;
-  // The map over the region, one bit a pixel in rows of `palabrasMapa_` words: the pixels that
-  // block every box holding them (ciertos) and those that may block a box holding them (posibles).
-  // Both hold the placed labels' air too; their boxes, which a new label's air keeps off, have a
-  // map of their own (mapaCajas_).
-  int palabrasMapa_ = 0;
-  std::vector<uint64_t> ciertos_, posibles_, mapaCajas_;
+  // The map over the region: the pixels that block every box holding them (ciertos) and those
+  // that may block a box holding them (posibles). Both hold the placed labels' air too, which has a
+  // map of its own (mapaAires_) for the searches that may cross some obstacles; the labels' boxes,
+  // which a new label's air keeps off, have theirs (mapaCajas_).
+  Plano ciertos_, posibles_, mapaAires_, mapaCajas_;
+  std::vector<MapaSin> mapasSin_;  // the last used last
   size_t etiquetasMapa_ = 0, obstaculosMapa_ = 0;
 };
 

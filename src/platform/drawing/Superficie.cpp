@@ -227,6 +227,7 @@ void Superficie::Cls() {
   etiquetas_.clear();
   obstaculos_.clear();
   indice_.reset();
+  pruebasExactas_ = 0;
   if (!imagen_.isNull()) imagen_.fill(ColorQt(fondo_));
 }
 

@@ -115,6 +115,11 @@ class Superficie {
   // Where those labels and obstacles lie, for the label placement: brought up to the lists on
   // each question, started afresh when the surface is cleared or resized.
   IndiceEtiquetas& Indice() const;
+  // The exact place tests the label placement's searches made since the last Cls: the work the
+  // labels cost beyond the map of free places the searches read. A search that falls off the map
+  // shows here on any machine, where its time would show only on a quiet one.
+  size_t PruebasExactas() const { return pruebasExactas_; }
+  void ContarPruebaExacta() const { ++pruebasExactas_; }
 
   uint32_t BackColor() const { return fondo_; }
   void FijarBackColor(uint32_t rgb) { fondo_ = rgb; }
@@ -187,6 +192,7 @@ class Superficie {
   std::vector<EtiquetaColocada> etiquetas_;
   std::vector<ObstaculoEtiqueta> obstaculos_;
   mutable std::unique_ptr<IndiceEtiquetas> indice_;
+  mutable size_t pruebasExactas_ = 0;
 };
 
 }  // namespace cimbra
