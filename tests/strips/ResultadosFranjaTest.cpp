@@ -124,6 +124,29 @@ TEST(ResultadosFranja, HojaDeFranjaDeLosa) {
   EXPECT_FALSE(t.filter(QStringLiteral("AS(")).contains(QStringLiteral(" AS(I)(-) = 0.00 cm2/m")));
 }
 
+// Every span's top steel is stated, also where the span's largest moment stands at its start (a
+// short span after a long one, from the axis without column): the sheet once left it out there.
+TEST(ResultadosFranja, ElAceroSuperiorDeCadaTramoSeDice) {
+  FranjaHoja(false);
+  DatosFranjaT& f = DatosFranja;
+  f.OpcionBase = false;
+  f.B = f.H = f.D = 0.0;
+  f.LT = {0.0, 6.0, 2.0};
+  f.Columnas[1].P = f.Columnas[3].P = 100.0;
+  f.Columnas[2].P = 50.0;
+  ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
+  ASSERT_EQ(f.Miembros[2].LMax, 0.0) << "the case is meant to have span 2's largest moment at I";
+  ASSERT_GT(f.Miembros[2].AsT, 0.0);
+  const QStringList t = Textos(HojaResultadosFranjaRigida(f, DatosGeneralesDiseno, QStringLiteral("F-1"), 0));
+  const double minimo = 0.002 * f.D * 10000.0;
+  for (size_t k = 1; k <= 2; ++k)
+    EXPECT_TRUE(t.contains(QStringLiteral(" Tramo AST (+) = ") +
+                           Formato(std::max(f.Miembros[k].AsT / f.B, minimo), QStringLiteral("0.00")) + QStringLiteral(" cm2/m")))
+        << "span " << k;
+  EXPECT_TRUE(t.contains(QStringLiteral(" Tramo MMAX = ") + Formato(f.Miembros[2].MMax, QStringLiteral("0.000")) +
+                         QStringLiteral(" tf-m")));
+}
+
 TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   FranjaHoja(true);
   ASSERT_TRUE(CalcularFranjaRigida1(DatosGeneralesDiseno, 0).Correcto);

@@ -58,7 +58,7 @@ ResultadoAnalisis AnalisisVigaContinua(const CargasTramos& cargas, int32_t FC,
 // axis 1, to the far edge past axis NT+1; `cargas` holds its values at the axes. The soil load is
 // the one that balances the columns: past the last axis shear and moment close by themselves. Rebuilds
 // DatosFranja.Miembros (0..NT) with the signs of the continuous beam's: MuI, MuJ the moments just
-// inside each span's ends (the soil's face, the top, in tension positive), VuI the shear just
+// inside each span's ends (the top face, away from the soil, in tension positive), VuI the shear just
 // inside I, VuJ minus the shear just inside J, MMax the largest moment of the span, its ends
 // included, at LMax from I. Every shear jump is its column's PU and every moment jump its MU.
 ResultadoAnalisis AnalisisEstaticoFranja(const CargasTramos& cargas, const std::vector<double>& PU,

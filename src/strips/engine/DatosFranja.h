@@ -36,7 +36,7 @@ struct ColumnaFranja {
 // conventions of the four end values are those of the analysis that wrote them.
 // A rigid strip, by statics (footing strips) or as a beam on its columns (strips
 // cut from a mat): MuI, MuJ the moments just inside the span's ends and MMax,
-// positive with the top face (the soil's side) in tension; VuI the shear just
+// positive with the top face (away from the soil) in tension; VuI the shear just
 // inside I (dM/dx = V), VuJ minus the shear just inside J.
 struct MiembroFranja {
   double MuI = 0.0;   // tf·m

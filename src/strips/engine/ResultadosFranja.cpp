@@ -100,7 +100,9 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     cabeceraTramo(k);
     h.Valor(QStringLiteral("MU(I) = "), mb.MuI, p3, tfm);
     h.Valor(QStringLiteral("VU(I) = "), mb.VuI, p3, tf);
-    if (RedondearPar(mb.LMax, 2) > 0.0 && std::fabs(RedondearPar(mb.MMax, 3)) != 0.0) {
+    // A footing strip's largest span moment may stand at the span's start (after the axis without
+    // column): its value and steel are stated there too.
+    if ((RedondearPar(mb.LMax, 2) > 0.0 || mb.AsT > 0.0) && std::fabs(RedondearPar(mb.MMax, 3)) != 0.0) {
       h.Valor(QStringLiteral("Tramo MMAX = "), mb.MMax, p3, tfm);
       h.Valor(QStringLiteral("Tramo LMAX = "), mb.LMax, p2, m);
     }
@@ -146,7 +148,7 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     const MiembroFranja& mb = f.Miembros[k];
     cabeceraTramo(k);
     porMetro(QStringLiteral("AS(I)(-) = "), mb.AsI, mb);
-    if (mb.LMax > 0.0) porMetro(QStringLiteral("Tramo AST (+) = "), mb.AsT, mb);
+    if (mb.LMax > 0.0 || mb.AsT > 0.0) porMetro(QStringLiteral("Tramo AST (+) = "), mb.AsT, mb);
     if (viga) {
       h.Agregar(QStringLiteral(" Estribos = ") + (mb.Estribo12 ? QStringLiteral("E 1/2@") : QStringLiteral("E 3/8@")) +
                 Formato(mb.SeparacionEstribos, p0) + QLatin1Char(' ') + Formato(mb.RamasEstribos, p0) +
