@@ -252,7 +252,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.08", 2},  // F (1.0825) twice, "0.00" as every value
+       {}, "1.085", 2},  // F (1.0825) twice, as what B 0.40 leave of L2 2.97
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -527,10 +527,12 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
         << "the head's side at x " << x;
   // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
   const QStringList textos = prueba::TextosEtiquetas(s);
-  EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
-  // The plan gives the corner piles' distance from the centre twice, as the sheet prints g (0.8839).
+  // 2g (1.7678) as the edges 0.40 leave it of L1 (2.57).
+  EXPECT_TRUE(textos.contains("1.77"));
+  // The plan gives the corner piles' distance from the centre twice: 0.8839 shares with its twin
+  // what the edges, 0.40 as the report prints B, leave of L1 (2.57).
   EXPECT_EQ(Formato(c.B, "0.00"), "0.40");
-  EXPECT_EQ(textos.count("0.88"), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("0.885"), 2) << textos.join(" | ").toStdString();
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -818,7 +820,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view, as the sheet prints it";
+  EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_EQ(textos.count("0.50"), 1) << "the piles' diameter once, in the plan";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
@@ -882,9 +884,8 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  // B as the report prints it; F twice, as the sheet prints it.
-  EXPECT_EQ(textos.count(Formato(DatosCabezal.F, "0.00")), 2) << textos.join(" | ").toStdString();
-  EXPECT_EQ(textos.count("1.085"), 0) << "F is the design's, not a share of the printed L2";
+  // B as the report prints it; F twice, sharing what the edges leave of L2 (2.97).
+  EXPECT_EQ(textos.count("1.085"), 2) << textos.join(" | ").toStdString();
   EXPECT_EQ(textos.count("0.405"), 0) << "B reads 0.40, as in the report";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
@@ -1542,8 +1543,8 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
 
 // Every spacing the result sheet prints is drawn as the sheet prints it, in both views: E, B, C,
 // f1, f2 "0.00" as the sheet and the chains' own format give them, the same in section and plan,
-// equal spans alike; f and G, the pieces of the cap's width the sheet prints with a third decimal
-// for a half centimetre, as the sheet prints them, and no other value with three decimals (on
+// equal spans alike; f and G, the pieces between the edges that the sheet prints with a third
+// decimal for a half centimetre, as the sheet prints them, and no other value with three decimals (on
 // 0.35 m piles the chains printed E 0.875 and B 0.325 where the sheet printed 0.88 and 0.32, the
 // 10-pile section E 0.88 beside its plan's 0.875, the half spacings 0.44 | 0.435 | 0.435 | 0.44).
 TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
@@ -1576,6 +1577,8 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
         if ((cual == "E" && c.NP == 4) || (cual == "C" && c.NP == 10)) continue;
         EXPECT_TRUE(dibujados.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
       }
+      // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
+      if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
       for (const QString& t : dibujados)
         EXPECT_FALSE(tresDecimales.match(t).hasMatch() && !dePiezas.contains(t)) << t.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
     }
@@ -1716,5 +1719,102 @@ TEST_F(DibujoCabezal, LosCabezalesImpresosGuardanSusCotasEnSusFilas) {
         EXPECT_EQ(ValoresFueraDeSuFila(s, m.Diam).join(" | ").toStdString(), "");
       }
     }
+  }
+}
+
+namespace {
+
+// Thousandths of a metre of a printed length ("0.885" gives 885).
+long long Milesimas(const QString& texto) { return std::llround(texto.toDouble() * 1000); }
+
+// The sums of the drawn chains that run from one edge to the other: labels asked on one row (or,
+// turned, on one column), read in order, from a value `bordes` holds to the next such value with
+// at least one piece between them. Horizontal chains as `false`, turned ones as `true`.
+std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, const QStringList& bordes) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  std::map<std::pair<bool, int>, std::vector<const EtiquetaColocada*>> filas;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (!valor.match(e.texto).hasMatch()) continue;
+    const bool girado = e.angulo != 0;
+    filas[{girado, girado ? e.pedido.x() : e.pedido.y()}].push_back(&e);
+  }
+  std::vector<std::pair<bool, QStringList>> cadenas;
+  for (auto& [fila, etiquetas] : filas) {
+    const bool girado = fila.first;
+    std::sort(etiquetas.begin(), etiquetas.end(), [girado](auto a, auto b) {
+      return girado ? a->pedido.y() > b->pedido.y() : a->pedido.x() < b->pedido.x();
+    });
+    for (size_t i = 0; i < etiquetas.size(); ++i) {
+      if (!bordes.contains(etiquetas[i]->texto)) continue;
+      QStringList piezas{etiquetas[i]->texto};
+      for (size_t j = i + 1; j < etiquetas.size(); ++j) {
+        piezas << etiquetas[j]->texto;
+        if (!bordes.contains(etiquetas[j]->texto)) continue;
+        if (piezas.size() >= 3) cadenas.emplace_back(girado, piezas);
+        break;
+      }
+    }
+  }
+  return cadenas;
+}
+
+}  // namespace
+
+// A chain's pieces, as printed, add up to the overall length printed with it, in both views of
+// every type, on the screen and on the report's page: B, G, G, B to LX on the five-pile cap (it
+// printed 0.40 | 0.88 | 0.88 | 0.40 under 2.57), B, f, f, B to LY on the hexagonal caps (0.40 |
+// 1.08 | 1.08 | 0.40 under 2.97); and the sheet's own pieces add up as its drawing's do.
+TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
+  std::vector<DatosCabezalT> caps;
+  for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
+  for (int NP = 1; NP <= 10; ++NP)
+    for (const double diametro : {0.5, 0.6})
+      for (const uint8_t separacion : {0, 1}) {
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = diametro;
+        c.OpcionSeparacion = separacion;
+        EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+        caps.push_back(c);
+      }
+  static const QRegularExpression fila(QStringLiteral("^ (B|C|LX|LY|G|f) = (\\S+) m$"));
+  for (const DatosCabezalT& c : caps) {
+    std::map<QString, QString> hoja;
+    for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas) {
+      const QRegularExpressionMatch r = fila.match(f.texto);
+      if (r.hasMatch()) hoja[r.captured(1)] = r.captured(2);
+    }
+    SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3").arg(c.NP).arg(c.Diam).arg(c.OpcionSeparacion).toStdString());
+    if (hoja.count("G")) {
+      EXPECT_EQ(2 * Milesimas(hoja["B"]) + 2 * Milesimas(hoja["G"]), Milesimas(hoja["LX"]));
+    }
+    if (hoja.count("f")) {
+      EXPECT_EQ(2 * Milesimas(hoja["B"]) + 2 * Milesimas(hoja["f"]), Milesimas(hoja["LY"]));
+    }
+    QStringList bordes;
+    for (const char* k : {"B", "C"})
+      if (hoja.count(k)) bordes << hoja[k];
+    for (const bool pagina : {false, true})
+      for (int vista = 0; vista < 2; ++vista) {
+        SCOPED_TRACE(QStringLiteral("%1, vista %2").arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
+        DatosCabezal = c;
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        ModoExportacion = pagina ? -1 : 0;
+        Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+        const auto dibujar = [&] {
+          if (vista == 0) DibujarGeometriaCabezal(s);
+          else DibujarRefuerzoCabezal(s);
+        };
+        if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+        else dibujar();
+        int cerradas = 0;
+        for (const auto& [girada, piezas] : CadenasDeBorde(s, bordes)) {
+          long long suma = 0;
+          for (const QString& p : piezas) suma += Milesimas(p);
+          EXPECT_EQ(suma, Milesimas(hoja[girada ? "LY" : "LX"])) << piezas.join(" | ").toStdString();
+          ++cerradas;
+        }
+        EXPECT_GT(cerradas, 0);
+      }
   }
 }

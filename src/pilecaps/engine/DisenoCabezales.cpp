@@ -6,6 +6,7 @@
 
 #include "core/engine/FormulasConcreto.h"
 #include "core/engine/Limites.h"
+#include "core/engine/Redondeo.h"
 
 namespace cimbra {
 
@@ -157,6 +158,10 @@ std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c) {
   }
   return p;
 }
+
+double GEnCadena(const DatosCabezalT& c) { return PiezaInteriorDeCadena(c.L1, c.B, 2); }
+
+double FEnCadena(const DatosCabezalT& c) { return PiezaInteriorDeCadena(c.L2, c.B, 2); }
 
 std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, double carga, double MX,
                                       double MY) {

@@ -29,6 +29,14 @@ double PeralteBielaCabezal(int NP, double S);
 // Pile centres of a designed cap (uses E, F, F1, F2, g of the record).
 std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c);
 
+// The pieces between the edges B of the chains across a cap, as sheet, report and drawings print
+// them: the printed overall length less the two edges as printed, shared by the pieces, with a
+// third decimal for a half centimetre, so that the chain adds up as printed (LX 2.57 = 0.40 +
+// 0.885 + 0.885 + 0.40). G: the five-pile cap's corner piles from the centre, across LX; F: the
+// rows of the 8-pile and the hexagonal caps from the centre, across LY. Format with PatronCadena.
+double GEnCadena(const DatosCabezalT& c);
+double FEnCadena(const DatosCabezalT& c);
+
 // Rigid-cap reaction of each pile under P + W, MX (uneven along x) and MY (uneven along y):
 // R = (P + W)/n + MX·x/Σx² + MY·y/Σy².
 std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, double carga, double MX,

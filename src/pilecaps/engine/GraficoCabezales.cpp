@@ -221,9 +221,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   marcas.insert(marcas.end(), ejes.begin(), ejes.end());
   marcas.push_back(l);
   const QStringList textosCadena =
-      QStringList{F2(b)} +
-      QStringList(static_cast<qsizetype>(ejes.size() - 1), centroDetras ? F2(c.g) : F2(tramoInterior)) +
-      QStringList{F2(b)};
+      centroDetras ? ValoresEntreBordes(b, GEnCadena(c))
+                   : QStringList{F2(b)} + QStringList(static_cast<qsizetype>(ejes.size() - 1), F2(tramoInterior)) +
+                         QStringList{F2(b)};
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -314,7 +314,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
               Repetido(4, c.E / 2));
     const double fila = c.NP == 8 ? c.F : c.E;
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
-            Valores({c.B, fila, fila, c.B}));
+            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}));
   } else {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
   }
@@ -386,7 +386,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
   CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90,
-          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : QStringList{F2(c.B), F2(c.F), F2(c.F), F2(c.B)});
+          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : ValoresEntreBordes(c.B, FEnCadena(c)));
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   if (forma.mediosArriba) {
     // Half spacings over the upper row: the middle row's piles stand between its piles.

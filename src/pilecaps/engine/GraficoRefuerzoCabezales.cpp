@@ -346,9 +346,10 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
                   y);
   };
   // Every value matches the span it stands over: the 5-pile section runs across the two corner
-  // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
+  // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal), printed
+  // as what the edges leave of LX, as its plan's two G.
   cadenaBEB(E, h + filaCadena, h + 0.1, h + filaCadena + 0.1, h + filaCadena - 0.1, h + filaCadena + 0.1, ejes,
-            F2(c.NP == 4 ? 2 * c.g : c.E));
+            c.NP == 4 ? FC(PiezaInteriorDeCadena(c.L1, c.B, 1)) : F2(c.E));
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
   // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
@@ -372,7 +373,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const double finPlanta = a + totalPlanta + 0.1;
   if (c.NP == 4)
     cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje},
-              F2(c.g));
+              FC(GEnCadena(c)));
   else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E));
   TramoH(L, P, a + totalPlanta, -l, l);
   {
@@ -399,7 +400,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // beside their segments: below the chain's end stands the lower chain's last value.
     const double fila = c.NP == 8 ? c.F : c.E;
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
-            Valores({c.B, fila, fila, c.B}), true);
+            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}), true);
   }
   if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.

@@ -124,12 +124,19 @@ inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0
 inline void PuntaArriba(Lienzo& L, int x, int y) { Punta(L, x, y + 1, 0, -1); }
 inline void PuntaAbajo(Lienzo& L, int x, int y) { Punta(L, x, I(y - L.t), 0, 1); }
 
-// A chain's values: each quantity as the result sheet prints it, "0.00" (the pieces of a chain
-// then need not add up to its printed overall length: each states its own quantity).
+// A piece shared between a chain's edges (GEnCadena, FEnCadena), with its third decimal where it
+// has one, as the sheet and the report print it.
+inline QString FC(double v) { return Formato(v, QLatin1String(PatronCadena)); }
+
+// A chain's values: each quantity as the result sheet prints it, "0.00".
 inline QStringList Valores(std::initializer_list<double> cantidades) {
   QStringList textos;
   for (double v : cantidades) textos << F2(v);
   return textos;
+}
+// B, the two pieces between the edges as they print (GEnCadena, FEnCadena), B.
+inline QStringList ValoresEntreBordes(double borde, double pieza) {
+  return {F2(borde), FC(pieza), FC(pieza), F2(borde)};
 }
 // `n` equal pieces of length v.
 inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), F2(v)); }

@@ -1,6 +1,7 @@
 #include "pilecaps/engine/ResultadosCabezal.h"
 
 #include "core/engine/Redondeo.h"
+#include "pilecaps/engine/DisenoCabezales.h"
 
 namespace cimbra {
 
@@ -85,7 +86,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 4:
-      valor("G = ", c.g, f2, m);
+      valor("G = ", GEnCadena(c), QLatin1String(PatronCadena), m);
       planta();
       concreto(false);
       fuerzasXY();
@@ -93,7 +94,7 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     case 5: case 7: case 10:
       valor("C = ", c.C, f2, m);
       planta();
-      valor("f = ", c.F, f2, m);
+      valor("f = ", FEnCadena(c), QLatin1String(PatronCadena), m);
       concreto(false);
       fuerzasXY();
       break;
