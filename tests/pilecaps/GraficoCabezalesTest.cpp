@@ -1818,3 +1818,52 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
       }
   }
 }
+// The two-pile cap's plan has its column between the piles and 0.15 m from the piles to the cap's
+// ends: the piles' diameter stood just right of the left pile, in the column's hatched square
+// (CP-2, column 0.40 x 0.50 under "0.50", about 60 px from its arrows at 1280 x 800). On every
+// screen size it stands clear of the column, beside its own arrows.
+TEST_F(DibujoCabezal, ElDiametroDelPiloteDeDosPilotesFueraDeLaColumna) {
+  struct Caso {
+    const char* que;
+    double Diam, AX, AY;
+    int separacion;
+  };
+  const Caso casos[] = {{"CP-2 of the sample", 0.50, 0.40, 0.50, 0},
+                        {"piles of 0.6, column 0.3 x 0.3", 0.60, 0.30, 0.30, 0},
+                        {"piles at 3 diameters, column 0.5 x 0.4", 0.50, 0.50, 0.40, 1}};
+  for (const Caso& k : casos)
+    for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654)}) {
+      SCOPED_TRACE(QStringLiteral("%1, %2 x %3").arg(k.que).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezalT c = CabezalAMano("CP-2", "CABEZAL DE DOS PILOTES", 1, 95, k.Diam);
+      c.MX = 8;
+      c.AX = k.AX;
+      c.AY = k.AY;
+      c.OpcionSeparacion = static_cast<uint8_t>(k.separacion);
+      ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+      DatosCabezal = c;
+      Superficie s(tamano.width(), tamano.height());
+      DibujarGeometriaCabezal(s);
+      const double escala = 1 / EscalaDibujo.EscalaBase;
+      // The plan's centre: its spacing's value, the right one of the two, is asked centred on it.
+      const EtiquetaColocada* espacio = nullptr;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == Formato(c.E, "0.00") && (!espacio || e.pedido.x() > espacio->pedido.x())) espacio = &e;
+      ASSERT_NE(espacio, nullptr);
+      const double xp = espacio->pedido.x() + espacio->caja.width() / 2.0, yp = tamano.height() / 2.0;
+      const QRectF columna(xp - c.AX / 2 * escala, yp - c.AY / 2 * escala, c.AX * escala, c.AY * escala);
+      int diametros = 0;
+      for (const EtiquetaColocada& d : s.Etiquetas()) {
+        if (d.texto != Formato(c.Diam, "0.00") || d.angulo != 0) continue;
+        ++diametros;
+        EXPECT_FALSE(QRectF(d.caja).intersects(columna)) << "at " << d.caja.x() << ", " << d.caja.y();
+        // Its arrows: red within a few pixels of the value, along its row or below it.
+        int rojos = 0;
+        for (int y = d.caja.top(); y <= d.caja.bottom() + 6; ++y)
+          for (int x = d.caja.left() - 12; x <= d.caja.right() + 12; ++x)
+            rojos += QRect(0, 0, tamano.width(), tamano.height()).contains(x, y) && !d.caja.contains(x, y) && Rojo(s, x, y);
+        EXPECT_GT(rojos, 0) << "no arrow beside the value at " << d.caja.x() << ", " << d.caja.y();
+      }
+      EXPECT_EQ(diametros, 1);
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+}

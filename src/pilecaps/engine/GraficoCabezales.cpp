@@ -1,6 +1,7 @@
 #include "pilecaps/engine/GraficoCabezales.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -169,25 +170,60 @@ void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double mas
   }
 }
 
-// The piles' diameter on one pile of the plan, the lowest row's first (off the column): a line
-// across it through its centre, the arrowheads on its faces pointing out, the value just right of
-// it on the line's row, inside the cap. Under the elevation the value stood in the row of the
-// spacings and read as one of them; no chain runs through a plan's piles.
-void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
+// The piles' diameter on one pile of the plan: a line across it through its centre, the arrowheads
+// on its faces pointing out, the value on the line's row just beyond a face, inside the cap, where
+// it keeps its air from the column, the cap's outline and the other piles: right of the lowest
+// row's first pile (off the column), else the next side or pile that leaves it room. Under the
+// elevation the value stood in the row of the spacings and read as one of them; no chain runs
+// through a plan's piles. Where no pile leaves room beside it (the two-pile cap's column fills the
+// gap between its piles, and 0.15 m is left to the cap's ends), the diameter is dimensioned above
+// the plan across the first pile, from witness lines off its faces.
+void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes, const std::vector<QPointF>& contorno) {
   const DatosCabezalT& c = DatosCabezal;
-  const QPointF* pilote = nullptr;
-  for (const QPointF& p : pilotes) {
-    if (std::abs(p.x()) < 1e-9 && std::abs(p.y()) < 1e-9) continue;
-    if (!pilote || p.y() > pilote->y() + 1e-6 || (std::abs(p.y() - pilote->y()) <= 1e-6 && p.x() < pilote->x())) pilote = &p;
+  std::vector<const QPointF*> orden;
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.x()) >= 1e-9 || std::abs(p.y()) >= 1e-9) orden.push_back(&p);
+  if (orden.empty()) return;
+  std::stable_sort(orden.begin(), orden.end(), [](const QPointF* a, const QPointF* b) {
+    return a->y() > b->y() + 1e-6 || (std::abs(a->y() - b->y()) <= 1e-6 && a->x() < b->x());
+  });
+  const double r = c.Diam / 2;
+  const QString texto = F2(c.Diam);
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
+  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  QPolygonF cap;
+  for (const QPointF& q : contorno) cap << QPointF(P.x + q.x() * P.s, P.y + q.y() * P.s);
+  const QRectF columna(QPointF(P.x - c.AX / 2 * P.s, P.y - c.AY / 2 * P.s), QPointF(P.x + c.AX / 2 * P.s, P.y + c.AY / 2 * P.s));
+  const auto libre = [&](const QRect& caja) {
+    const QRectF a = QRectF(caja).adjusted(-aire, -aire, aire, aire);
+    for (const QPointF& esquina : {a.topLeft(), a.topRight(), a.bottomLeft(), a.bottomRight()})
+      if (!cap.containsPoint(esquina, Qt::OddEvenFill)) return false;
+    if (a.intersects(columna)) return false;
+    for (const QPointF& q : pilotes) {
+      const QRectF disco(P.x + (q.x() - r) * P.s, P.y + (q.y() - r) * P.s, c.Diam * P.s, c.Diam * P.s);
+      if (a.intersects(disco)) return false;
+    }
+    return true;
+  };
+  for (const QPointF* pilote : orden) {
+    const double u = pilote->x();
+    const int y = P.Y(pilote->y());
+    const int separado = I(3 * L.t + 2);
+    for (const int x : {P.X(u + r) + separado, P.X(u - r) - separado - m.w}) {
+      const QRect caja(x, I(y - m.h / 2.0), m.w, m.h);
+      if (!libre(caja)) continue;
+      LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
+      PuntaIzquierda(L, P.X(u - r), y);
+      PuntaDerecha(L, P.X(u + r), y);
+      Etiqueta(L, texto, caja.x(), caja.y());
+      return;
+    }
   }
-  if (!pilote) return;
-  const double r = c.Diam / 2, u = pilote->x();
-  const int y = P.Y(pilote->y());
-  LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
-  PuntaIzquierda(L, P.X(u - r), y);
-  PuntaDerecha(L, P.X(u + r), y);
-  const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-  Etiqueta(L, F2(c.Diam), I(P.X(u + r) + 3 * L.t + 2), I(y - m.h / 2.0));
+  const QPointF* arriba = orden.front();
+  for (const QPointF* p : orden)
+    if (p->y() < arriba->y() - 1e-6 || (std::abs(p->y() - arriba->y()) <= 1e-6 && p->x() < arriba->x())) arriba = p;
+  const double borde = ExtensionDe(contorno).y1;
+  CadenaH(L, P, borde - 0.25, {arriba->x() - r, arriba->x() + r}, borde - 0.1, borde - 0.4, Rotulo::Sobre, {texto});
 }
 
 std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
@@ -286,7 +322,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
   for (const PilotePlanta& p : PosicionesPilotes(c)) Pilote(L, P, p.x, p.y, c.Diam);
-  DiametroEnPlanta(L, P, PuntosPilotes(c));
+  DiametroEnPlanta(L, P, PuntosPilotes(c), Rectangulo(-l, -a, l, a));
   {
     const int y = P.Y(a + filaPlanta);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
@@ -470,7 +506,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   // Plan: the polygon, the piles, the chains below, left, right and above.
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
-  DiametroEnPlanta(L, P, pilotes);
+  DiametroEnPlanta(L, P, pilotes, contorno);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));
