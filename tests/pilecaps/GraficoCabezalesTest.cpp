@@ -1867,3 +1867,37 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteDeDosPilotesFueraDeLaColumna) {
       EXPECT_EQ(RevisarEtiquetas(s), QStringList());
     }
 }
+// The overall length stands where it is asked for, centred under its chain, wherever nothing would
+// cross it: a chain's middle tick ending a couple of pixels above it set "3.30" 14 px to the right
+// (the 5-, 6-, 8-, 9- and 10-pile caps, in the window and on the page). It may step its air off its
+// own line, no more.
+TEST_F(DibujoCabezal, ElLargoTotalEnSuCentroBajoLaMarcaDelMedio) {
+  for (const int NP : {4, 6, 8, 9, 10})
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("NP %1, vista %2, %3 x %4").arg(NP).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezal = Disenado(NP);
+        FactorZoom = 1.0;
+        DesplazamientoX = DesplazamientoY = 0;
+        ModoExportacion = pagina ? -1 : 0;
+        Superficie s(tamano.width(), tamano.height());
+        if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+        const auto dibujar = [&] {
+          if (vista == 0) DibujarGeometriaCabezal(s);
+          else DibujarRefuerzoCabezal(s);
+        };
+        if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+        else dibujar();
+        int totales = 0;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto != Formato(DatosCabezal.L1, "0.00") || e.angulo != 0) continue;
+          ++totales;
+          const int aire = std::max(2, static_cast<int>(std::lround(e.caja.height() / 4.0)));
+          const QPoint d = e.colocado - e.pedido;
+          EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), aire) << "moved " << d.x() << ", " << d.y();
+        }
+        EXPECT_GT(totales, 0);
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
+}

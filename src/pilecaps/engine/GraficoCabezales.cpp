@@ -280,16 +280,16 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
     LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + f.finExtremos + bajada));
     PuntaIzquierda(L, E.X(-l), y);
+    const int y2 = E.Y(h + filaTotal);
     for (double u : ejes) {
-      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena),
-                E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena));
+      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena), E.X(u),
+                FinSobreTotal(L, E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena), E.x, y2, F2(c.L1)));
       PuntaDerecha(L, E.X(u), y);
       PuntaIzquierda(L, E.X(u), y);
     }
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos + bajada));
     PuntaDerecha(L, E.X(l), y);
     ValoresCadena(L, E, marcas, textosCadena, y);
-    const int y2 = E.Y(h + filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
@@ -328,15 +328,16 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + totalPlanta + 0.1));
     PuntaIzquierda(L, P.X(-l), y);
+    const int y2 = P.Y(a + totalPlanta);
     for (double u : ejes) {
-      LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u), P.Y(a + filaPlanta + 0.1));
+      LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u),
+                FinSobreTotal(L, P.X(u), P.Y(a + filaPlanta + 0.1), P.x, y2, F2(c.L1)));
       PuntaDerecha(L, P.X(u), y);
       PuntaIzquierda(L, P.X(u), y);
     }
     LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + totalPlanta + 0.1));
     PuntaDerecha(L, P.X(l), y);
     ValoresCadena(L, P, marcas, textosCadena, y);
-    const int y2 = P.Y(a + totalPlanta);
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
@@ -412,7 +413,8 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
     bajo.push_back(l);
     textosBajo = QStringList{F2(c.C)} + textosBajo + QStringList{F2(c.C)};
   }
-  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo);
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, F2(c.L1),
+          P.Y(abajo + totalPlanta));
   for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
   CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
   CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
@@ -492,7 +494,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre,
-          Repetido(static_cast<int>(frente.size()) - 1, c.E));
+          Repetido(static_cast<int>(frente.size()) - 1, c.E), F2(c.L1), E.Y(h + filaTotal));
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + finExtremos));
   CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {F2(c.L1)});
   {

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cmath>
 
@@ -323,14 +324,17 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
   BarrasSeccion(L, E, l, h, barrasPilote);
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
+  // With `yTotal`, the row of the overall length under the chain, the short ticks stop above it.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
-                             double corto2, const std::vector<double>& ejesCadena, const QString& espacio) {
+                             double corto2, const std::vector<double>& ejesCadena, const QString& espacio,
+                             std::optional<int> yTotal = std::nullopt) {
     const int y = V.Y(v);
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
     PuntaIzquierda(L, V.X(-l), y);
     for (double u : ejesCadena) {
-      LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u), V.Y(corto2));
+      LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u),
+                yTotal ? FinSobreTotal(L, V.X(u), V.Y(corto2), V.x, *yTotal, F2(c.L1)) : V.Y(corto2));
       PuntaDerecha(L, V.X(u), y);
       PuntaIzquierda(L, V.X(u), y);
     }
@@ -373,8 +377,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const double finPlanta = a + totalPlanta + 0.1;
   if (c.NP == 4)
     cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje},
-              FC(GEnCadena(c)));
-  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E));
+              FC(GEnCadena(c)), P.Y(a + totalPlanta));
+  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E),
+                 P.Y(a + totalPlanta));
   TramoH(L, P, a + totalPlanta, -l, l);
   {
     const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);

@@ -110,6 +110,17 @@ inline int XValorCadena(int x1, int x2, int ancho, bool primero, bool ultimo) {
   return primero ? x1 - ancho - 3 : x2 + 3;
 }
 
+// The lower end (pixel row) of a tick at x that runs down towards a chain's overall value `total`,
+// centred at xTotal and standing on row yTotal: the tick's own end `fin`, or, where it would come
+// within the value's air, 4 pixels above the value's top (the placement lifts a value 2 pixels
+// off its own line and keeps a line's pixel and a half clear of it), so that the value keeps its
+// place at the centre instead of stepping aside for the tick.
+inline int FinSobreTotal(Lienzo& L, int x, int fin, double xTotal, int yTotal, const QString& total) {
+  const Medida m = MedirTexto(L.sup, total, 8, L.t);
+  if (std::abs(x - xTotal) > m.w / 2.0 + 2) return fin;
+  return std::min(fin, yTotal - m.h - 4);
+}
+
 // ---- arrowheads, one-pixel red lines ----
 
 // An arrowhead with its tip at (x, y) pointing (dx, dy), and the box it fills kept off by the labels.
@@ -158,15 +169,17 @@ enum class Rotulo {
 
 // A horizontal chain of dimensions on the row v through the marks `us` (metres, left to right), a
 // witness line at each mark from w1 to w2, arrowheads pointing out of every segment and each
-// segment's length (or `textos`) as its value.
+// segment's length (or `textos`) as its value. With `total`, the chain's overall value centred on
+// the view's centre on the row `yTotal` below: its inner witness lines stop above that value.
 inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<double>& us, double w1, double w2, Rotulo r,
-             const QStringList& textos = {}) {
+             const QStringList& textos = {}, const QString& total = {}, int yTotal = 0) {
   if (us.size() < 2) return;
   const int y = V.Y(v);
   LineaCota(L.sup, V.X(us.front()), y, V.X(us.back()), y);
   for (size_t i = 0; i < us.size(); ++i) {
     const int x = V.X(us[i]);
-    LineaCota(L.sup, x, V.Y(w1), x, V.Y(w2));
+    const bool interior = i > 0 && i + 1 < us.size();
+    LineaCota(L.sup, x, V.Y(w1), x, interior && !total.isEmpty() ? FinSobreTotal(L, x, V.Y(w2), V.x, yTotal, total) : V.Y(w2));
     if (i > 0) PuntaDerecha(L, x, y);
     if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
   }
