@@ -222,8 +222,13 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
   const QPointF* arriba = orden.front();
   for (const QPointF* p : orden)
     if (p->y() < arriba->y() - 1e-6 || (std::abs(p->y() - arriba->y()) <= 1e-6 && p->x() < arriba->x())) arriba = p;
+  // A value longer than the pile stands right of the dimension, over the cap, clear of the left
+  // chain's values at the cap's corner.
   const double borde = ExtensionDe(contorno).y1;
-  CadenaH(L, P, borde - 0.25, {arriba->x() - r, arriba->x() + r}, borde - 0.1, borde - 0.4, Rotulo::Sobre, {texto});
+  const double u = arriba->x();
+  CadenaH(L, P, borde - 0.25, {u - r, u + r}, borde - 0.1, borde - 0.4, Rotulo::Ninguno);
+  const int y = P.Y(borde - 0.25);
+  Etiqueta(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h);
 }
 
 std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
@@ -350,8 +355,10 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
       CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
               Repetido(4, c.E / 2));
     const double fila = c.NP == 8 ? c.F : c.E;
+    // An end value longer than its segment stands beside it, past the witness lines' ends: beyond
+    // the chain's lower end stands the lower chain's last value.
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
-            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}));
+            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}), true);
   } else {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
   }

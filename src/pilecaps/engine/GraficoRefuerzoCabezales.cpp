@@ -253,7 +253,7 @@ constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.
 double SeparacionEnFilas(Lienzo& L, double base) {
   const DatosCabezalT& c = DatosCabezal;
   const Medida borde = MedirTexto(L.sup, F2(c.B), 8, L.t), cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
-  const bool fuera = borde.w > c.B * L.s - 2 * (2 * TamanoPunta() + 2);
+  const bool fuera = !CabeEntrePuntas(c.B * L.s, borde.w, borde.h);
   const double seccion = fuera ? borde.w + 3 : 0;
   const double planta = std::max(0.25 * L.s + cara.h + 2, seccion);
   return std::max(base, (seccion + borde.h / 2.0 + 2 + planta) / (2 * L.s));

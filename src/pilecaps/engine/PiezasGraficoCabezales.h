@@ -101,12 +101,20 @@ inline double FilaDeRotulo(Lienzo& L) {
   return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
 }
 
-// Where a value `ancho` pixels wide stands along the segment x1..x2 of a chain: centred on it when
-// it fits between the segment's arrowheads, else outside the chain's end when the segment is the
-// first or the last, 3 pixels beyond its witness line, on the chain's own row.
-inline int XValorCadena(int x1, int x2, int ancho, bool primero, bool ultimo) {
-  const int libre = x2 - x1 - 2 * (2 * TamanoPunta() + 2);
-  if (ancho <= libre || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
+// Whether a value `ancho` long, its letters `alto` high, fits along a segment `largo` pixels long
+// between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
+// value's air (a quarter of its height, at least 2 pixels) on either side.
+inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
+  const int aire = std::max(2, RedondearEntero(alto / 4.0));
+  const int punta = TamanoPunta() + std::max(1, RedondearEntero(EscalaDibujo.FactorSimbolo));
+  return ancho <= largo - 2 * (punta + aire);
+}
+
+// Where a value `ancho` pixels wide, `alto` high, stands along the segment x1..x2 of a chain:
+// centred on it when it fits between the segment's arrowheads, else outside the chain's end when
+// the segment is the first or the last, 3 pixels beyond its witness line, on the chain's own row.
+inline int XValorCadena(int x1, int x2, int ancho, int alto, bool primero, bool ultimo) {
+  if (CabeEntrePuntas(x2 - x1, ancho, alto) || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
   return primero ? x1 - ancho - 3 : x2 + 3;
 }
 
@@ -123,12 +131,17 @@ inline int FinSobreTotal(Lienzo& L, int x, int fin, double xTotal, int yTotal, c
 
 // ---- arrowheads, one-pixel red lines ----
 
-// An arrowhead with its tip at (x, y) pointing (dx, dy), and the box it fills kept off by the labels.
+// An arrowhead with its tip at (x, y) pointing (dx, dy), and its outline kept off by the labels: a
+// value between two heads may stand as near them as to any line (a pen as wide as the head along
+// its axis reached a head's length past its base, and put values that fit between the heads
+// outside their chain).
 inline void Punta(Lienzo& L, int x, int y, int dx, int dy) {
   DibujarPuntas(L.sup, x, y, dx < 0, dx > 0, dy < 0, dy > 0, kCotaCab);
-  int n = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
-  if (n == 0) n = 4;
-  L.sup.RegistrarObstaculo(QLineF(x, y, x - dx * n, y - dy * n), 2 * n);
+  const int n = TamanoPunta();
+  const QPointF punta(x, y), base(x - dx * n, y - dy * n), lado(-dy * n, dx * n);
+  L.sup.RegistrarObstaculo(QLineF(punta, base + lado), 1);
+  L.sup.RegistrarObstaculo(QLineF(punta, base - lado), 1);
+  L.sup.RegistrarObstaculo(QLineF(base + lado, base - lado), 1);
 }
 inline void PuntaIzquierda(Lienzo& L, int x, int y) { Punta(L, I(x + L.t), y, -1, 0); }
 inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0); }
@@ -191,7 +204,7 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
     const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
     int x = I(medio - m.w / 2.0);
     // A value wider than its segment's room between the arrowheads stands outside the chain's end.
-    if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, i == 0, i + 2 == us.size());
+    if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, m.h, i == 0, i + 2 == us.size());
     Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
   }
 }
@@ -201,7 +214,7 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   for (size_t i = 0; i + 1 < marcas.size() && i < static_cast<size_t>(textos.size()); ++i) {
     const QString& texto = textos[static_cast<qsizetype>(i)];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, i == 0, i + 2 == marcas.size()), y - m.h);
+    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, m.h, i == 0, i + 2 == marcas.size()), y - m.h);
   }
 }
 
