@@ -782,7 +782,7 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 321)) << "title under the front face";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
-  EXPECT_EQ(pedidos["0.72"].x(), 639) << "F1 right of the chain";
+  EXPECT_EQ(pedidos["0.72"].x(), 637) << "F1 turned right, its corner on the chain's line";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
   // The zoom enters the width candidate twice: at 0.5 the width governs with a quarter of it.
   FactorZoom = 0.5;
@@ -1959,4 +1959,42 @@ TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
         EXPECT_EQ(RevisarEtiquetas(s), QStringList());
       }
   EXPECT_GT(centrados, 0);
+}
+
+// A value turned right of a vertical chain is asked for with its corner on the chain's line, at X
+// (it was asked 2 pixels right of it, and the rows' B values stood 5 px off): the placement only
+// steps it its air off the line. Every type, both views, in the window.
+TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  int vistos = 0;
+  for (int NP = 0; NP <= 10; ++NP)
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940)}) {
+        SCOPED_TRACE(QStringLiteral("NP %1, vista %2, %3 x %4").arg(NP).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezal = Disenado(NP);
+        Superficie s(tamano.width(), tamano.height());
+        if (vista == 0) DibujarGeometriaCabezal(s);
+        else DibujarRefuerzoCabezal(s);
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.angulo == 0 || !valor.match(e.texto).hasMatch()) continue;
+          // The chain's line: a red column just left of the value, across its middle row.
+          const int y = e.caja.center().y();
+          int linea = -1;
+          for (int x = e.caja.left() - 1; x >= e.caja.left() - 6 && linea < 0; --x)
+            if (Rojo(s, x, y) && Rojo(s, x, y - 3) && Rojo(s, x, y + 3)) linea = x;
+          if (linea < 0) continue;
+          ++vistos;
+          EXPECT_EQ(e.pedido.x(), linea) << "\"" << e.texto.toStdString() << "\" asked at x " << e.pedido.x();
+          // Where it fits between its segment's arrowheads (the witness lines across the chain's
+          // line, above and below it), it steps no more than its air off the line.
+          int arriba = y, abajo = y;
+          while (arriba > 0 && !Rojo(s, linea + 4, arriba)) --arriba;
+          while (abajo < tamano.height() - 1 && !Rojo(s, linea + 4, abajo)) ++abajo;
+          const int aire = std::max(2, static_cast<int>(std::lround(e.caja.width() / 4.0)));
+          const int punta = static_cast<int>(std::lround(4 * EscalaDibujo.FactorSimbolo));
+          if (e.caja.height() + 2 * (punta + 1 + aire) > abajo - arriba) continue;
+          EXPECT_LE(e.caja.left() - linea, aire) << "\"" << e.texto.toStdString() << "\" at x " << e.caja.left();
+        }
+      }
+  EXPECT_GT(vistos, 0);
 }

@@ -175,7 +175,7 @@ inline QStringList TextosPiezas(const std::vector<double>& marcas) {
 enum class Rotulo {
   Sobre,          // horizontal chain: standing on the line
   Debajo,         // horizontal chain: hanging 3 pixels below it
-  Derecha90,      // vertical chain: turned, reading upwards, right of the line
+  Derecha90,      // vertical chain: turned, reading upwards, its corner on the line
   Izquierda90,    // vertical chain: turned, left of the line with a 2-pixel gap
   Ninguno,
 };
@@ -236,7 +236,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
-    int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
+    int xt = r == Rotulo::Derecha90 ? x : x - m.h - 2;
     int yt = I(medio + m.w / 2.0);
     // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
     // beside its own segment past the witness lines' ends: there a horizontal chain's end value
