@@ -1724,6 +1724,21 @@ TEST_F(DibujoCabezal, LosCabezalesImpresosGuardanSusCotasEnSusFilas) {
 
 namespace {
 
+// One view of DatosCabezal (0 geometry, 1 reinforcement) at zoom 1 without pan: in the window, or
+// on the report's page, fitted and printed at the report's resolution.
+void DibujarVista(Superficie& s, int vista, bool pagina) {
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = pagina ? -1 : 0;
+  if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+  const auto dibujar = [&] {
+    if (vista == 0) DibujarGeometriaCabezal(s);
+    else DibujarRefuerzoCabezal(s);
+  };
+  if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+  else dibujar();
+}
+
 // Thousandths of a metre of a printed length ("0.885" gives 885).
 long long Milesimas(const QString& texto) { return std::llround(texto.toDouble() * 1000); }
 
@@ -1797,16 +1812,8 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
       for (int vista = 0; vista < 2; ++vista) {
         SCOPED_TRACE(QStringLiteral("%1, vista %2").arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
         DatosCabezal = c;
-        FactorZoom = 1.0;
-        DesplazamientoX = DesplazamientoY = 0;
-        ModoExportacion = pagina ? -1 : 0;
         Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
-        const auto dibujar = [&] {
-          if (vista == 0) DibujarGeometriaCabezal(s);
-          else DibujarRefuerzoCabezal(s);
-        };
-        if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
-        else dibujar();
+        DibujarVista(s, vista, pagina);
         int cerradas = 0;
         for (const auto& [girada, piezas] : CadenasDeBorde(s, bordes)) {
           long long suma = 0;
@@ -1881,17 +1888,8 @@ TEST_F(DibujoCabezal, ElLargoTotalEnSuCentroBajoLaMarcaDelMedio) {
         const bool pagina = tamano == QSize(660, 480);
         SCOPED_TRACE(QStringLiteral("NP %1, vista %2, %3 x %4").arg(NP).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezal = Disenado(NP);
-        FactorZoom = 1.0;
-        DesplazamientoX = DesplazamientoY = 0;
-        ModoExportacion = pagina ? -1 : 0;
         Superficie s(tamano.width(), tamano.height());
-        if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
-        const auto dibujar = [&] {
-          if (vista == 0) DibujarGeometriaCabezal(s);
-          else DibujarRefuerzoCabezal(s);
-        };
-        if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
-        else dibujar();
+        DibujarVista(s, vista, pagina);
         int totales = 0;
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           if (e.texto != Formato(DatosCabezal.L1, "0.00") || e.angulo != 0) continue;
