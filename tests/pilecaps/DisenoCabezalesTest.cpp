@@ -432,7 +432,9 @@ TEST(TablasCabezal, ProyectoDeEjemploSeDisenaYSeReporta) {
     ASSERT_EQ(CalcularCabezal(cab, 4200), QString());
     QStringList hoja;
     for (const FilaResultado& f : HojaResultadosCabezal(cab, QString()).filas) hoja << f.texto;
-    for (const auto& [campo, simbolo] : {std::pair{"B", "B"}, std::pair{"F", "f"}, std::pair{"g", "G"}}) {
+    for (const auto& [campo, simbolo] : {std::pair{"E", "E"}, std::pair{"B", "B"}, std::pair{"C", "C"}, std::pair{"L1", "LX"},
+                                        std::pair{"L2", "LY"}, std::pair{"F", "f"}, std::pair{"F1", "f1"},
+                                        std::pair{"F2", "f2"}, std::pair{"g", "G"}}) {
       const QVariant v = filas.valor(QString::fromLatin1(campo));
       if (v.isNull()) continue;
       ++piezas;

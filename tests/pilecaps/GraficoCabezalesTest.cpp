@@ -945,7 +945,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times, \"0.00\" as every value";
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times, with the third decimal that adds them up to the two E";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -1060,7 +1060,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times over the plan, \"0.00\" as every value";
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times over the plan, adding up to the two E";
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
@@ -1542,11 +1542,11 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
 }
 
 // Every spacing the result sheet prints is drawn as the sheet prints it, in both views: E, B, C,
-// f1, f2 "0.00" as the sheet and the chains' own format give them, the same in section and plan,
-// equal spans alike; f and G, the pieces between the edges that the sheet prints with a third
-// decimal for a half centimetre, as the sheet prints them, and no other value with three decimals (on
-// 0.35 m piles the chains printed E 0.875 and B 0.325 where the sheet printed 0.88 and 0.32, the
-// 10-pile section E 0.88 beside its plan's 0.875, the half spacings 0.44 | 0.435 | 0.435 | 0.44).
+// f1, f2, f, G, LX, LY, with a third decimal where a half centimetre needs it, the same in section
+// and plan, equal spans alike, and no other value with three decimals than those the sheet prints
+// and the half spacings over the rows (on 0.35 m piles the chains printed E 0.875 and B 0.325 where
+// the sheet printed 0.88 and 0.32, the 10-pile section E 0.88 beside its plan's 0.875, the half
+// spacings 0.44 | 0.435 | 0.435 | 0.44).
 TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
   std::vector<DatosCabezalT> caps;
   for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
@@ -1556,7 +1556,7 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
     EXPECT_EQ(CalcularCabezal(c, 4200), QString());
     caps.push_back(c);
   }
-  static const QRegularExpression pieza(QStringLiteral("^ (E|B|C|f|f1|f2|G) = (\\S+) m$"));
+  static const QRegularExpression pieza(QStringLiteral("^ (E|B|C|f|f1|f2|G|LX|LY) = (\\S+) m$"));
   static const QRegularExpression tresDecimales(QStringLiteral("^\\d+\\.\\d{3}$"));
   for (const DatosCabezalT& c : caps)
     for (int vista = 0; vista < 2; ++vista) {
@@ -1571,7 +1571,9 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
         const QRegularExpressionMatch r = pieza.match(f.texto);
         if (!r.hasMatch()) continue;
         const QString cual = r.captured(1);
-        if (cual == "f" || cual == "G") dePiezas << r.captured(2);
+        dePiezas << r.captured(2);
+        // The plans of 1, 8 and 9 piles dimension their width by the faces' chain, not by LY.
+        if (cual == "LX" || cual == "LY") continue;
         // The 5-pile chains run B, G, G, B (E lies on the diagonal); the 10-pile plan's E, E stop
         // at the end piles.
         if ((cual == "E" && c.NP == 4) || (cual == "C" && c.NP == 10)) continue;
@@ -1579,6 +1581,10 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
       }
       // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
       if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
+      // The half spacings over the rows of the 8-, 9- and 10-pile plans, which no sheet lists.
+      dePiezas << Formato(LargoCadena(c.E / 2), PatronCadena);
+      // Between the faces 0.15 in from the edges, across LY.
+      dePiezas << Formato(LargoCadena(c.L2 - 0.3), PatronCadena);
       for (const QString& t : dibujados)
         EXPECT_FALSE(tresDecimales.match(t).hasMatch() && !dePiezas.contains(t)) << t.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
     }
@@ -1744,8 +1750,11 @@ long long Milesimas(const QString& texto) { return std::llround(texto.toDouble()
 
 // The sums of the drawn chains that run from one edge to the other: labels asked on one row (or,
 // turned, on one column), read in order, from a value `bordes` holds to the next such value with
-// at least one piece between them. Horizontal chains as `false`, turned ones as `true`.
-std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, const QStringList& bordes) {
+// at least one piece between them. Horizontal chains as `false`, turned ones as `true`. With
+// `hasta`, a chain whose inner piece prints as an edge does (B, f1, f2 = B, B) runs on to the
+// further edge where the nearer one leaves it short of `hasta` (horizontal, turned) thousandths.
+std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, const QStringList& bordes,
+                                                         std::pair<long long, long long> hasta = {-1, -1}) {
   static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
   std::map<std::pair<bool, int>, std::vector<const EtiquetaColocada*>> filas;
   for (const EtiquetaColocada& e : s.Etiquetas()) {
@@ -1762,12 +1771,24 @@ std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, co
     for (size_t i = 0; i < etiquetas.size(); ++i) {
       if (!bordes.contains(etiquetas[i]->texto)) continue;
       QStringList piezas{etiquetas[i]->texto};
+      const long long total = girado ? hasta.second : hasta.first;
+      std::optional<std::pair<QStringList, size_t>> primera;
+      long long suma = 0;
+      size_t fin = i;
       for (size_t j = i + 1; j < etiquetas.size(); ++j) {
         piezas << etiquetas[j]->texto;
-        if (!bordes.contains(etiquetas[j]->texto)) continue;
-        if (piezas.size() >= 3) cadenas.emplace_back(girado, piezas);
-        break;
+        if (!bordes.contains(etiquetas[j]->texto) || piezas.size() < 3) continue;
+        if (!primera) primera = {piezas, j};
+        suma = 0;
+        for (const QString& p : piezas) suma += std::llround(p.toDouble() * 1000);
+        fin = j;
+        if (total < 0 || suma >= total) break;
       }
+      if (!primera) continue;
+      if (suma != total) std::tie(piezas, fin) = *primera;
+      cadenas.emplace_back(girado, piezas);
+      // The next chain of the row starts past this one's end.
+      i = fin;
     }
   }
   return cadenas;
@@ -1776,15 +1797,18 @@ std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, co
 }  // namespace
 
 // A chain's pieces, as printed, add up to the overall length printed with it, in both views of
-// every type, on the screen and on the report's page: B, G, G, B to LX on the five-pile cap (it
-// printed 0.40 | 0.88 | 0.88 | 0.40 under 2.57), B, f, f, B to LY on the hexagonal caps (0.40 |
-// 1.08 | 1.08 | 0.40 under 2.97); and the sheet's own pieces add up as its drawing's do.
+// every type, on the screen and on the report's page, for every pile the dialog takes and both
+// spacings: B, G, G, B to LX on the five-pile cap (it printed 0.40 | 0.88 | 0.88 | 0.40 under
+// 2.57), B, f, f, B to LY on the hexagonal caps (0.40 | 1.08 | 1.08 | 0.40 under 2.97), B, E, B on
+// piles of 0.35 (0.33 | 0.88 | 0.33 under 1.53: B 0.325, E 0.875); and the sheet's own pieces add
+// up as its drawing's do.
 TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
   std::vector<DatosCabezalT> caps;
   for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
   for (int NP = 1; NP <= 10; ++NP)
-    for (const double diametro : {0.5, 0.6})
+    for (int cm = 30; cm <= 80; cm += 5)
       for (const uint8_t separacion : {0, 1}) {
+        const double diametro = cm / 100.0;
         DatosCabezalT c = Disenado(NP);
         c.Diam = diametro;
         c.OpcionSeparacion = separacion;
@@ -1815,7 +1839,7 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
         Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
         DibujarVista(s, vista, pagina);
         int cerradas = 0;
-        for (const auto& [girada, piezas] : CadenasDeBorde(s, bordes)) {
+        for (const auto& [girada, piezas] : CadenasDeBorde(s, bordes, {Milesimas(hoja["LX"]), Milesimas(hoja["LY"])})) {
           long long suma = 0;
           for (const QString& p : piezas) suma += Milesimas(p);
           EXPECT_EQ(suma, Milesimas(hoja[girada ? "LY" : "LX"])) << piezas.join(" | ").toStdString();

@@ -73,7 +73,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaIzquierda(L, E.X(-l), y);
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
     PuntaDerecha(L, E.X(l), y);
-    const QString texto = F2(c.L1);
+    const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
   }
@@ -122,11 +122,11 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
-    const QString texto = F2(c.L1);
+    const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
   }
-  CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+  CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6) * s));
@@ -263,8 +263,8 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   marcas.push_back(l);
   const QStringList textosCadena =
       centroDetras ? ValoresEntreBordes(b, GEnCadena(c))
-                   : QStringList{F2(b)} + QStringList(static_cast<qsizetype>(ejes.size() - 1), F2(tramoInterior)) +
-                         QStringList{F2(b)};
+                   : QStringList{FC(b)} + QStringList(static_cast<qsizetype>(ejes.size() - 1), FC(tramoInterior)) +
+                         QStringList{FC(b)};
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -288,7 +288,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const int y2 = E.Y(h + filaTotal);
     for (double u : ejes) {
       LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena), E.X(u),
-                FinSobreTotal(L, E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena), E.x, y2, F2(c.L1)));
+                FinSobreTotal(L, E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena), E.x, y2, FC(LXEnCadena(c))));
       PuntaDerecha(L, E.X(u), y);
       PuntaIzquierda(L, E.X(u), y);
     }
@@ -298,8 +298,8 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(E.X(0) - m.w / 2.0), y2 - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h);
   }
   {
     const int x = E.X(l + 0.15);
@@ -336,7 +336,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const int y2 = P.Y(a + totalPlanta);
     for (double u : ejes) {
       LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u),
-                FinSobreTotal(L, P.X(u), P.Y(a + filaPlanta + 0.1), P.x, y2, F2(c.L1)));
+                FinSobreTotal(L, P.X(u), P.Y(a + filaPlanta + 0.1), P.x, y2, FC(LXEnCadena(c))));
       PuntaDerecha(L, P.X(u), y);
       PuntaIzquierda(L, P.X(u), y);
     }
@@ -346,8 +346,8 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
@@ -360,12 +360,12 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
             c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}), true);
   } else {
-    CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+    CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   }
   // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
   // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
   const bool conZoom = c.NP == 1 || c.NP == 4;
-  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), conZoom, conZoom);
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);
@@ -418,20 +418,20 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   if (forma.chainHastaLados) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
-    textosBajo = QStringList{F2(c.C)} + textosBajo + QStringList{F2(c.C)};
+    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CEnCadena(c))};
   }
-  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, F2(c.L1),
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, FC(LXEnCadena(c)),
           P.Y(abajo + totalPlanta));
   for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
-  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
-  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
+  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {FC(LXEnCadena(c))});
+  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {FC(c.L2)});
   // The right chain through the pile rows and the centre: its ends from inside the side corners'
   // line, the rows from outside it.
   // B, F1, F2, B on the 3-pile cap (its single pile above); B, F, F, B on the others.
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
   CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90,
-          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : ValoresEntreBordes(c.B, FEnCadena(c)));
+          c.NP == 2 ? Valores({c.B, F1EnCadena(c), F2EnCadena(c), c.B}) : ValoresEntreBordes(c.B, FEnCadena(c)));
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   if (forma.mediosArriba) {
     // Half spacings over the upper row: the middle row's piles stand between its piles.
@@ -501,9 +501,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre,
-          Repetido(static_cast<int>(frente.size()) - 1, c.E), F2(c.L1), E.Y(h + filaTotal));
+          Repetido(static_cast<int>(frente.size()) - 1, c.E), FC(LXEnCadena(c)), E.Y(h + filaTotal));
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + finExtremos));
-  CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {F2(c.L1)});
+  CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {FC(LXEnCadena(c))});
   {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);

@@ -148,26 +148,27 @@ inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0
 inline void PuntaArriba(Lienzo& L, int x, int y) { Punta(L, x, y + 1, 0, -1); }
 inline void PuntaAbajo(Lienzo& L, int x, int y) { Punta(L, x, I(y - L.t), 0, 1); }
 
-// A piece shared between a chain's edges (GEnCadena, FEnCadena), with its third decimal where it
-// has one, as the sheet and the report print it.
-inline QString FC(double v) { return Formato(v, QLatin1String(PatronCadena)); }
+// A length a chain prints, as the sheet and the report print it too: two decimals, a third where it
+// is a half centimetre (B 0.325 and E 0.875 on piles of 0.35, G 0.885), so that a chain of such
+// pieces adds up to its overall length as printed.
+inline QString FC(double v) { return Formato(LargoCadena(v), QLatin1String(PatronCadena)); }
 
-// A chain's values: each quantity as the result sheet prints it, "0.00".
+// A chain's values: each quantity as the result sheet prints it.
 inline QStringList Valores(std::initializer_list<double> cantidades) {
   QStringList textos;
-  for (double v : cantidades) textos << F2(v);
+  for (double v : cantidades) textos << FC(v);
   return textos;
 }
 // B, the two pieces between the edges as they print (GEnCadena, FEnCadena), B.
 inline QStringList ValoresEntreBordes(double borde, double pieza) {
-  return {F2(borde), FC(pieza), FC(pieza), F2(borde)};
+  return {FC(borde), FC(pieza), FC(pieza), FC(borde)};
 }
 // `n` equal pieces of length v.
-inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), F2(v)); }
+inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), FC(v)); }
 // The segments between the marks, where a chain gives no quantity of its own.
 inline QStringList TextosPiezas(const std::vector<double>& marcas) {
   QStringList textos;
-  for (size_t i = 0; i + 1 < marcas.size(); ++i) textos << F2(marcas[i + 1] - marcas[i]);
+  for (size_t i = 0; i + 1 < marcas.size(); ++i) textos << FC(marcas[i + 1] - marcas[i]);
   return textos;
 }
 
