@@ -1862,11 +1862,10 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteDeDosPilotesFueraDeLaColumna) {
   const Caso casos[] = {{"CP-2 of the sample", 0.50, 0.40, 0.50, 0},
                         {"piles of 0.6, column 0.3 x 0.3", 0.60, 0.30, 0.30, 0},
                         {"piles at 3 diameters, column 0.5 x 0.4", 0.50, 0.50, 0.40, 1}};
+  // On the 1024 x 768 screen's drawing (453 x 654) the third cap's views stand close: the plan's
+  // left chain meets the elevation's depth, and its turned "0.50" was moved onto its lower "0.15".
   for (const Caso& k : casos)
     for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654)}) {
-      // On the 1024 x 768 screen's drawing the third cap's elevation and plan crowd each other's
-      // values (the depth's and the left chain's), whatever the diameter does.
-      if (k.separacion == 1 && tamano.width() == 453) continue;
       SCOPED_TRACE(QStringLiteral("%1, %2 x %3").arg(k.que).arg(tamano.width()).arg(tamano.height()).toStdString());
       DatosCabezalT c = CabezalAMano("CP-2", "CABEZAL DE DOS PILOTES", 1, 95, k.Diam);
       c.MX = 8;

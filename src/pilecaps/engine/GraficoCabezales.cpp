@@ -24,18 +24,19 @@ namespace {
 // 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
 // each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
 // it is longer than the band. The gaps are 2 pixels, or 2 that follow the zoom where the type says.
+// The 0.15s are asked first: where the views stand close the middle value, which has the chain's
+// length to move along, moves clear of them, instead of taking a 0.15's band and leaving it none.
 void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const QString& medio, bool medioConZoom,
                           bool bordesConZoom) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
   const auto izquierdaDe = [&L](int x, const Medida& m, bool conZoom) {
     return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
   };
-  Medida m = MedirTexto(L.sup, medio, 8, L.t);
-  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
-  for (double v : {-(a - 0.075), a - 0.075}) {
-    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  for (double v : {-(a - 0.075), a - 0.075})
     Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
-  }
+  m = MedirTexto(L.sup, medio, 8, L.t);
+  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
