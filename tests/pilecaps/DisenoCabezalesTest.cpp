@@ -331,8 +331,8 @@ TEST(HojaCabezal, FilasPorTipo) {
       {2, 29, 27, " Reacción Máxima P = 48.342 tf"},
       {2, 29, 28, " Fuerza T = 19.457 tf"},
       {3, 28, 22, " H = 1.25 m"},
-      {4, 29, 19, " G = 0.88 m"},
-      {5, 30, 22, " f = 1.08 m"},
+      {4, 29, 19, " G = 0.885 m"},
+      {5, 30, 22, " f = 1.085 m"},
       {6, 28, 9, " Número de Pilotes = 6"},
       {10, 30, 30, " Refuerzo ASY = 14.06 cm2"},
       {11, 16, 16, " Dimensiones del Cabezal:"},
@@ -435,7 +435,9 @@ TEST(TablasCabezal, ProyectoDeEjemploSeDisenaYSeReporta) {
     ASSERT_EQ(CalcularCabezal(cab, 4200), QString());
     QStringList hoja;
     for (const FilaResultado& f : HojaResultadosCabezal(cab, QString()).filas) hoja << f.texto;
-    for (const auto& [campo, simbolo] : {std::pair{"B", "B"}, std::pair{"F", "f"}, std::pair{"g", "G"}}) {
+    for (const auto& [campo, simbolo] : {std::pair{"E", "E"}, std::pair{"B", "B"}, std::pair{"C", "C"}, std::pair{"L1", "LX"},
+                                        std::pair{"L2", "LY"}, std::pair{"F", "f"}, std::pair{"F1", "f1"},
+                                        std::pair{"F2", "f2"}, std::pair{"g", "G"}}) {
       const QVariant v = filas.valor(QString::fromLatin1(campo));
       if (v.isNull()) continue;
       ++piezas;

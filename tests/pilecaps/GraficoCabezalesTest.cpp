@@ -252,7 +252,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.08", 2},  // F (1.0825) twice, "0.00" as every value
+       {}, "1.085", 2},  // F (1.0825) twice, as what B 0.40 leave of L2 2.97
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -527,10 +527,12 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
         << "the head's side at x " << x;
   // Every value of the section's chain is the length it spans: B, the corner piles' 2g, B.
   const QStringList textos = prueba::TextosEtiquetas(s);
-  EXPECT_TRUE(textos.contains(Formato(2 * c.g, "0.00")));
-  // The plan gives the corner piles' distance from the centre twice, as the sheet prints g (0.8839).
+  // 2g (1.7678) as the edges 0.40 leave it of L1 (2.57).
+  EXPECT_TRUE(textos.contains("1.77"));
+  // The plan gives the corner piles' distance from the centre twice: 0.8839 shares with its twin
+  // what the edges, 0.40 as the report prints B, leave of L1 (2.57).
   EXPECT_EQ(Formato(c.B, "0.00"), "0.40");
-  EXPECT_EQ(textos.count("0.88"), 2) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.count("0.885"), 2) << textos.join(" | ").toStdString();
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_TRUE(Rotulo(s, "AsX = " + Formato(c.ASX, "0.00") + " cm2/franja"));
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
@@ -780,7 +782,7 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   std::map<QString, QPoint> pedidos = Pedidos(s);
   EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 321)) << "title under the front face";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
-  EXPECT_EQ(pedidos["0.72"].x(), 639) << "F1 right of the chain";
+  EXPECT_EQ(pedidos["0.72"].x(), 637) << "F1 turned right, its corner on the chain's line";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
   // The zoom enters the width candidate twice: at 0.5 the width governs with a quarter of it.
   FactorZoom = 0.5;
@@ -818,7 +820,7 @@ TEST_F(DibujoCabezal, GeometriaDeCincoPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 527, 250)) << "0.15, L2 - 0.3, 0.15 on x 527";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.88"), 4) << "g twice under each view, as the sheet prints it";
+  EXPECT_EQ(textos.count("0.885"), 4) << "g twice under each view, with the edges 0.40 adding up to 2.57";
   EXPECT_FALSE(textos.contains("0.405")) << "the edge reads as the report prints it";
   EXPECT_EQ(textos.count("0.50"), 1) << "the piles' diameter once, in the plan";
   EXPECT_TRUE(textos.contains("2.27")) << "the pile group out to out";
@@ -882,9 +884,8 @@ TEST_F(DibujoCabezal, GeometriaDeSeisPilotesHexagonalEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 934, 250)) << "B, F, F, B on x 934";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  // B as the report prints it; F twice, as the sheet prints it.
-  EXPECT_EQ(textos.count(Formato(DatosCabezal.F, "0.00")), 2) << textos.join(" | ").toStdString();
-  EXPECT_EQ(textos.count("1.085"), 0) << "F is the design's, not a share of the printed L2";
+  // B as the report prints it; F twice, sharing what the edges leave of L2 (2.97).
+  EXPECT_EQ(textos.count("1.085"), 2) << textos.join(" | ").toStdString();
   EXPECT_EQ(textos.count("0.405"), 0) << "B reads 0.40, as in the report";
   EXPECT_EQ(pedidos["CABEZAL TIPO 5 ( C-5 )"], QPoint(82, 495)) << "title from the cap's left corner";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 264);
@@ -944,7 +945,7 @@ TEST_F(DibujoCabezal, GeometriaDeDiezPilotesEnSusPixeles) {
   EXPECT_TRUE(Rojo(s, 720, 463)) << "L1 on y 463";
   const QStringList textos = prueba::TextosEtiquetas(s);
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times, \"0.00\" as every value";
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times, with the third decimal that adds them up to the two E";
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under each view";
   EXPECT_EQ(textos.count("0.50"), 1) << "one diameter, on the pile at -E";
   EXPECT_EQ(pedidos["MY = 5.000 tf-m"], QPoint(280, 129)) << "loads 70, 55 and 40 pixels over the column";
@@ -1059,7 +1060,7 @@ TEST_F(DibujoCabezal, RefuerzoDeDiezPilotesEnSusPixeles) {
   EXPECT_EQ(Pixel(s, 815, 280), Pixel(s, 810, 280)) << "the last bar along y one pixel wide";
   const QStringList textos = prueba::TextosEtiquetas(s);
   EXPECT_EQ(textos.count("1.25"), 4) << "E twice under the section and under the plan";
-  EXPECT_EQ(textos.count("0.63"), 4) << "E / 2 (0.625) four times over the plan, \"0.00\" as every value";
+  EXPECT_EQ(textos.count("0.625"), 4) << "E / 2 four times over the plan, adding up to the two E";
   // Under the drawing, from the cap's depth: the title H/2 + 1.3 m under the axis, AsX 0.5 m and
   // 2 pixels lower, AsY 0.7 m lower, all from the plan's left end.
   const auto fila = [&](double v) { return static_cast<int>(std::nearbyint(310 + v * escala)); };
@@ -1541,11 +1542,11 @@ TEST_F(DibujoCabezal, ElDiametroDelPiloteNoSeLeeComoCota) {
 }
 
 // Every spacing the result sheet prints is drawn as the sheet prints it, in both views: E, B, C,
-// f1, f2 "0.00" as the sheet and the chains' own format give them, the same in section and plan,
-// equal spans alike; f and G, the pieces of the cap's width the sheet prints with a third decimal
-// for a half centimetre, as the sheet prints them, and no other value with three decimals (on
-// 0.35 m piles the chains printed E 0.875 and B 0.325 where the sheet printed 0.88 and 0.32, the
-// 10-pile section E 0.88 beside its plan's 0.875, the half spacings 0.44 | 0.435 | 0.435 | 0.44).
+// f1, f2, f, G, LX, LY, with a third decimal where a half centimetre needs it, the same in section
+// and plan, equal spans alike, and no other value with three decimals than those the sheet prints
+// and the half spacings over the rows (on 0.35 m piles the chains printed E 0.875 and B 0.325 where
+// the sheet printed 0.88 and 0.32, the 10-pile section E 0.88 beside its plan's 0.875, the half
+// spacings 0.44 | 0.435 | 0.435 | 0.44).
 TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
   std::vector<DatosCabezalT> caps;
   for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
@@ -1555,7 +1556,7 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
     EXPECT_EQ(CalcularCabezal(c, 4200), QString());
     caps.push_back(c);
   }
-  static const QRegularExpression pieza(QStringLiteral("^ (E|B|C|f|f1|f2|G) = (\\S+) m$"));
+  static const QRegularExpression pieza(QStringLiteral("^ (E|B|C|f|f1|f2|G|LX|LY) = (\\S+) m$"));
   static const QRegularExpression tresDecimales(QStringLiteral("^\\d+\\.\\d{3}$"));
   for (const DatosCabezalT& c : caps)
     for (int vista = 0; vista < 2; ++vista) {
@@ -1570,12 +1571,20 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
         const QRegularExpressionMatch r = pieza.match(f.texto);
         if (!r.hasMatch()) continue;
         const QString cual = r.captured(1);
-        if (cual == "f" || cual == "G") dePiezas << r.captured(2);
+        dePiezas << r.captured(2);
+        // The plans of 1, 8 and 9 piles dimension their width by the faces' chain, not by LY.
+        if (cual == "LX" || cual == "LY") continue;
         // The 5-pile chains run B, G, G, B (E lies on the diagonal); the 10-pile plan's E, E stop
         // at the end piles.
         if ((cual == "E" && c.NP == 4) || (cual == "C" && c.NP == 10)) continue;
         EXPECT_TRUE(dibujados.contains(r.captured(2))) << f.texto.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
       }
+      // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
+      if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
+      // The half spacings over the rows of the 8-, 9- and 10-pile plans, which no sheet lists.
+      dePiezas << Formato(LargoCadena(c.E / 2), PatronCadena);
+      // Between the faces 0.15 in from the edges, across LY.
+      dePiezas << Formato(LargoCadena(c.L2 - 0.3), PatronCadena);
       for (const QString& t : dibujados)
         EXPECT_FALSE(tresDecimales.match(t).hasMatch() && !dePiezas.contains(t)) << t.toStdString() << " | drawn: " << dibujados.join(' ').toStdString();
     }
@@ -1717,4 +1726,296 @@ TEST_F(DibujoCabezal, LosCabezalesImpresosGuardanSusCotasEnSusFilas) {
       }
     }
   }
+}
+
+namespace {
+
+// One view of DatosCabezal (0 geometry, 1 reinforcement) at zoom 1 without pan: in the window, or
+// on the report's page, fitted and printed at the report's resolution.
+void DibujarVista(Superficie& s, int vista, bool pagina) {
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = pagina ? -1 : 0;
+  if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+  const auto dibujar = [&] {
+    if (vista == 0) DibujarGeometriaCabezal(s);
+    else DibujarRefuerzoCabezal(s);
+  };
+  if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+  else dibujar();
+}
+
+// Thousandths of a metre of a printed length ("0.885" gives 885).
+long long Milesimas(const QString& texto) { return std::llround(texto.toDouble() * 1000); }
+
+// The sums of the drawn chains that run from one edge to the other: labels asked on one row (or,
+// turned, on one column), read in order, from a value `bordes` holds to the next such value with
+// at least one piece between them. Horizontal chains as `false`, turned ones as `true`. With
+// `hasta`, a chain whose inner piece prints as an edge does (B, f1, f2 = B, B) runs on to the
+// further edge where the nearer one leaves it short of `hasta` (horizontal, turned) thousandths.
+std::vector<std::pair<bool, QStringList>> CadenasDeBorde(const Superficie& s, const QStringList& bordes,
+                                                         std::pair<long long, long long> hasta = {-1, -1}) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  std::map<std::pair<bool, int>, std::vector<const EtiquetaColocada*>> filas;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (!valor.match(e.texto).hasMatch()) continue;
+    const bool girado = e.angulo != 0;
+    filas[{girado, girado ? e.pedido.x() : e.pedido.y()}].push_back(&e);
+  }
+  std::vector<std::pair<bool, QStringList>> cadenas;
+  for (auto& [fila, etiquetas] : filas) {
+    const bool girado = fila.first;
+    std::sort(etiquetas.begin(), etiquetas.end(), [girado](auto a, auto b) {
+      return girado ? a->pedido.y() > b->pedido.y() : a->pedido.x() < b->pedido.x();
+    });
+    for (size_t i = 0; i < etiquetas.size(); ++i) {
+      if (!bordes.contains(etiquetas[i]->texto)) continue;
+      QStringList piezas{etiquetas[i]->texto};
+      const long long total = girado ? hasta.second : hasta.first;
+      std::optional<std::pair<QStringList, size_t>> primera;
+      long long suma = 0;
+      size_t fin = i;
+      for (size_t j = i + 1; j < etiquetas.size(); ++j) {
+        piezas << etiquetas[j]->texto;
+        if (!bordes.contains(etiquetas[j]->texto) || piezas.size() < 3) continue;
+        if (!primera) primera = {piezas, j};
+        suma = 0;
+        for (const QString& p : piezas) suma += std::llround(p.toDouble() * 1000);
+        fin = j;
+        if (total < 0 || suma >= total) break;
+      }
+      if (!primera) continue;
+      if (suma != total) std::tie(piezas, fin) = *primera;
+      cadenas.emplace_back(girado, piezas);
+      // The next chain of the row starts past this one's end.
+      i = fin;
+    }
+  }
+  return cadenas;
+}
+
+}  // namespace
+
+// A chain's pieces, as printed, add up to the overall length printed with it, in both views of
+// every type, on the screen and on the report's page, for every pile the dialog takes and both
+// spacings: B, G, G, B to LX on the five-pile cap (it printed 0.40 | 0.88 | 0.88 | 0.40 under
+// 2.57), B, f, f, B to LY on the hexagonal caps (0.40 | 1.08 | 1.08 | 0.40 under 2.97), B, E, B on
+// piles of 0.35 (0.33 | 0.88 | 0.33 under 1.53: B 0.325, E 0.875); and the sheet's own pieces add
+// up as its drawing's do.
+TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
+  std::vector<DatosCabezalT> caps;
+  for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
+  for (int NP = 1; NP <= 10; ++NP)
+    for (int cm = 30; cm <= 80; cm += 5)
+      for (const uint8_t separacion : {0, 1}) {
+        const double diametro = cm / 100.0;
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = diametro;
+        c.OpcionSeparacion = separacion;
+        EXPECT_EQ(CalcularCabezal(c, 4200), QString());
+        caps.push_back(c);
+      }
+  static const QRegularExpression fila(QStringLiteral("^ (B|C|LX|LY|G|f) = (\\S+) m$"));
+  for (const DatosCabezalT& c : caps) {
+    std::map<QString, QString> hoja;
+    for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas) {
+      const QRegularExpressionMatch r = fila.match(f.texto);
+      if (r.hasMatch()) hoja[r.captured(1)] = r.captured(2);
+    }
+    SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3").arg(c.NP).arg(c.Diam).arg(c.OpcionSeparacion).toStdString());
+    if (hoja.count("G")) {
+      EXPECT_EQ(2 * Milesimas(hoja["B"]) + 2 * Milesimas(hoja["G"]), Milesimas(hoja["LX"]));
+    }
+    if (hoja.count("f")) {
+      EXPECT_EQ(2 * Milesimas(hoja["B"]) + 2 * Milesimas(hoja["f"]), Milesimas(hoja["LY"]));
+    }
+    QStringList bordes;
+    for (const char* k : {"B", "C"})
+      if (hoja.count(k)) bordes << hoja[k];
+    for (const bool pagina : {false, true})
+      for (int vista = 0; vista < 2; ++vista) {
+        SCOPED_TRACE(QStringLiteral("%1, vista %2").arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
+        DatosCabezal = c;
+        Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+        DibujarVista(s, vista, pagina);
+        int cerradas = 0;
+        for (const auto& [girada, piezas] : CadenasDeBorde(s, bordes, {Milesimas(hoja["LX"]), Milesimas(hoja["LY"])})) {
+          long long suma = 0;
+          for (const QString& p : piezas) suma += Milesimas(p);
+          EXPECT_EQ(suma, Milesimas(hoja[girada ? "LY" : "LX"])) << piezas.join(" | ").toStdString();
+          ++cerradas;
+        }
+        EXPECT_GT(cerradas, 0);
+      }
+  }
+}
+// The two-pile cap's plan has its column between the piles and 0.15 m from the piles to the cap's
+// ends: the piles' diameter stood just right of the left pile, in the column's hatched square
+// (CP-2, column 0.40 x 0.50 under "0.50", about 60 px from its arrows at 1280 x 800). On every
+// screen size it stands clear of the column, beside its own arrows.
+TEST_F(DibujoCabezal, ElDiametroDelPiloteDeDosPilotesFueraDeLaColumna) {
+  struct Caso {
+    const char* que;
+    double Diam, AX, AY;
+    int separacion;
+  };
+  const Caso casos[] = {{"CP-2 of the sample", 0.50, 0.40, 0.50, 0},
+                        {"piles of 0.6, column 0.3 x 0.3", 0.60, 0.30, 0.30, 0},
+                        {"piles at 3 diameters, column 0.5 x 0.4", 0.50, 0.50, 0.40, 1}};
+  // On the 1024 x 768 screen's drawing (453 x 654) the third cap's views stand close: the plan's
+  // left chain meets the elevation's depth, and its turned "0.50" was moved onto its lower "0.15".
+  for (const Caso& k : casos)
+    for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654)}) {
+      SCOPED_TRACE(QStringLiteral("%1, %2 x %3").arg(k.que).arg(tamano.width()).arg(tamano.height()).toStdString());
+      DatosCabezalT c = CabezalAMano("CP-2", "CABEZAL DE DOS PILOTES", 1, 95, k.Diam);
+      c.MX = 8;
+      c.AX = k.AX;
+      c.AY = k.AY;
+      c.OpcionSeparacion = static_cast<uint8_t>(k.separacion);
+      ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+      DatosCabezal = c;
+      Superficie s(tamano.width(), tamano.height());
+      DibujarGeometriaCabezal(s);
+      const double escala = 1 / EscalaDibujo.EscalaBase;
+      // The plan's centre: its spacing's value, the right one of the two, is asked centred on it.
+      const EtiquetaColocada* espacio = nullptr;
+      for (const EtiquetaColocada& e : s.Etiquetas())
+        if (e.texto == Formato(c.E, "0.00") && (!espacio || e.pedido.x() > espacio->pedido.x())) espacio = &e;
+      ASSERT_NE(espacio, nullptr);
+      const double xp = espacio->pedido.x() + espacio->caja.width() / 2.0, yp = tamano.height() / 2.0;
+      const QRectF columna(xp - c.AX / 2 * escala, yp - c.AY / 2 * escala, c.AX * escala, c.AY * escala);
+      int diametros = 0;
+      for (const EtiquetaColocada& d : s.Etiquetas()) {
+        if (d.texto != Formato(c.Diam, "0.00") || d.angulo != 0) continue;
+        ++diametros;
+        EXPECT_FALSE(QRectF(d.caja).intersects(columna)) << "at " << d.caja.x() << ", " << d.caja.y();
+        // Its arrows: red within a few pixels of the value, along its row or below it.
+        int rojos = 0;
+        for (int y = d.caja.top(); y <= d.caja.bottom() + 6; ++y)
+          for (int x = d.caja.left() - 12; x <= d.caja.right() + 12; ++x)
+            rojos += QRect(0, 0, tamano.width(), tamano.height()).contains(x, y) && !d.caja.contains(x, y) && Rojo(s, x, y);
+        EXPECT_GT(rojos, 0) << "no arrow beside the value at " << d.caja.x() << ", " << d.caja.y();
+      }
+      EXPECT_EQ(diametros, 1);
+      EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+    }
+}
+// The overall length stands where it is asked for, centred under its chain, wherever nothing would
+// cross it: a chain's middle tick ending a couple of pixels above it set "3.30" 14 px to the right
+// (the 5-, 6-, 8-, 9- and 10-pile caps, in the window and on the page). It may step its air off its
+// own line, no more.
+TEST_F(DibujoCabezal, ElLargoTotalEnSuCentroBajoLaMarcaDelMedio) {
+  for (const int NP : {4, 6, 8, 9, 10})
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("NP %1, vista %2, %3 x %4").arg(NP).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezal = Disenado(NP);
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, pagina);
+        int totales = 0;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto != Formato(DatosCabezal.L1, "0.00") || e.angulo != 0) continue;
+          ++totales;
+          const int aire = std::max(2, static_cast<int>(std::lround(e.caja.height() / 4.0)));
+          const QPoint d = e.colocado - e.pedido;
+          EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), aire) << "moved " << d.x() << ", " << d.y();
+        }
+        EXPECT_GT(totales, 0);
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
+}
+
+// A chain's end value stands centred between the arrowheads of its segment where it fits there
+// with its air (a quarter of its height, at least 2 pixels) beside each head; the room asked for
+// twice each head, and a head kept labels off a head's length past its base, so that on the 8-pile
+// cap "0.40" stood outside the chain with room to spare between the heads. Read on the window's
+// drawings of every type, both views, from the chains' inner values, which stand centred.
+TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
+  std::vector<DatosCabezalT> caps;
+  for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
+  for (int NP = 1; NP <= 10; ++NP) caps.push_back(Disenado(NP));
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  int centrados = 0;
+  for (const DatosCabezalT& c : caps)
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(1300, 1000)}) {
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                         .arg(c.NP).arg(c.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        if (vista == 0) DibujarGeometriaCabezal(s);
+        else DibujarRefuerzoCabezal(s);
+        const double escala = 1 / EscalaDibujo.EscalaBase;
+        const int punta = static_cast<int>(std::lround(4 * EscalaDibujo.FactorSimbolo));
+        const QString borde = Formato(c.B, "0.00");
+        std::map<int, std::vector<const EtiquetaColocada*>> filas;
+        for (const EtiquetaColocada& e : s.Etiquetas())
+          if (e.angulo == 0 && valor.match(e.texto).hasMatch()) filas[e.pedido.y()].push_back(&e);
+        for (auto& [y, fila] : filas) {
+          std::sort(fila.begin(), fila.end(), [](auto a, auto b) { return a->pedido.x() < b->pedido.x(); });
+          for (size_t i = 0; i + 1 < fila.size(); ++i) {
+            // An edge value and the inner value beside it, in the order they stand, the inner one
+            // centred on its segment where it was asked (lifted off its line, at most).
+            for (const bool izquierda : {true, false}) {
+              const EtiquetaColocada* extremo = izquierda ? fila[i] : fila[i + 1];
+              const EtiquetaColocada* interior = izquierda ? fila[i + 1] : fila[i];
+              if (extremo->texto != borde || interior->texto == borde || interior->colocado.x() != interior->pedido.x()) continue;
+              const double centroInterior = interior->caja.center().x() + 0.5;
+              const double largoInterior = interior->texto.toDouble() * escala, largo = c.B * escala;
+              const double centro = izquierda ? centroInterior - largoInterior / 2 - largo / 2
+                                              : centroInterior + largoInterior / 2 + largo / 2;
+              const int aire = std::max(2, static_cast<int>(std::lround(extremo->caja.height() / 4.0)));
+              // Another chain's value on the same row (the other view's overall length) is no neighbour.
+              if (std::abs(extremo->caja.center().x() + 0.5 - centroInterior) > largoInterior / 2 + largo + extremo->caja.width() + 8)
+                continue;
+              if (extremo->caja.width() + 2 * (punta + 1 + aire) > largo) continue;
+              ++centrados;
+              EXPECT_LE(std::abs(extremo->caja.center().x() + 0.5 - centro), aire)
+                  << "\"" << extremo->texto.toStdString() << "\" at " << extremo->caja.x() << ", " << extremo->caja.y()
+                  << ", its segment's centre at x " << centro;
+            }
+          }
+        }
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
+  EXPECT_GT(centrados, 0);
+}
+
+// A value turned right of a vertical chain is asked for with its corner on the chain's line, at X
+// (it was asked 2 pixels right of it, and the rows' B values stood 5 px off): the placement only
+// steps it its air off the line. Every type, both views, in the window.
+TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  int vistos = 0;
+  for (int NP = 0; NP <= 10; ++NP)
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940)}) {
+        SCOPED_TRACE(QStringLiteral("NP %1, vista %2, %3 x %4").arg(NP).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezal = Disenado(NP);
+        Superficie s(tamano.width(), tamano.height());
+        if (vista == 0) DibujarGeometriaCabezal(s);
+        else DibujarRefuerzoCabezal(s);
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.angulo == 0 || !valor.match(e.texto).hasMatch()) continue;
+          // The chain's line: a red column just left of the value, across its middle row.
+          const int y = e.caja.center().y();
+          int linea = -1;
+          for (int x = e.caja.left() - 1; x >= e.caja.left() - 6 && linea < 0; --x)
+            if (Rojo(s, x, y) && Rojo(s, x, y - 3) && Rojo(s, x, y + 3)) linea = x;
+          if (linea < 0) continue;
+          ++vistos;
+          EXPECT_EQ(e.pedido.x(), linea) << "\"" << e.texto.toStdString() << "\" asked at x " << e.pedido.x();
+          // Where it fits between its segment's arrowheads (the witness lines across the chain's
+          // line, above and below it), it steps no more than its air off the line.
+          int arriba = y, abajo = y;
+          while (arriba > 0 && !Rojo(s, linea + 4, arriba)) --arriba;
+          while (abajo < tamano.height() - 1 && !Rojo(s, linea + 4, abajo)) ++abajo;
+          const int aire = std::max(2, static_cast<int>(std::lround(e.caja.width() / 4.0)));
+          const int punta = static_cast<int>(std::lround(4 * EscalaDibujo.FactorSimbolo));
+          if (e.caja.height() + 2 * (punta + 1 + aire) > abajo - arriba) continue;
+          EXPECT_LE(e.caja.left() - linea, aire) << "\"" << e.texto.toStdString() << "\" at x " << e.caja.left();
+        }
+      }
+  EXPECT_GT(vistos, 0);
 }

@@ -147,11 +147,12 @@ double LargoCadena(double metros) {
 }
 
 double PiezaInteriorDeCadena(double largo, double extremo, int cuantas) {
-  const auto cm = [](double metros) { return std::llround(Formato(metros, QStringLiteral("0.00")).toDouble() * 100); };
-  const long long resto = cm(largo) - 2 * cm(extremo);
+  // Half centimetres as a chain prints them (an edge of 0.325 stays 0.325).
+  const auto medios = [](double metros) { return std::llround(LargoCadena(metros) * 200); };
+  const long long resto = medios(largo) - 2 * medios(extremo);
   if (cuantas < 1) return 0.0;
-  if ((2 * resto) % cuantas != 0) return cm((largo - 2 * extremo) / cuantas) / 100.0;
-  return 2 * resto / cuantas / 200.0;
+  if (resto % cuantas != 0) return Formato((largo - 2 * extremo) / cuantas, QStringLiteral("0.00")).toDouble();
+  return resto / cuantas / 200.0;
 }
 
 }  // namespace cimbra

@@ -65,8 +65,9 @@ inline constexpr const char* PatronCadena = "0.00#";
 double LargoCadena(double metros);
 
 // The value each of `cuantas` equal inner pieces prints in a chain of overall length `largo` whose
-// two end pieces are `extremo` (metres): the overall length less the ends, each as printed, shared
-// in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice), where it shares evenly; else the
+// two end pieces are `extremo` (metres): the overall length less the ends, each as LargoCadena
+// prints it, shared in half centimetres (2.57 less 2 x 0.40 leaves 0.885 twice; 1.525 less 2 x
+// 0.325 leaves 0.875), where it shares evenly; else the
 // piece's own length rounded to the centimetre.
 double PiezaInteriorDeCadena(double largo, double extremo, int cuantas);
 

@@ -29,6 +29,23 @@ double PeralteBielaCabezal(int NP, double S);
 // Pile centres of a designed cap (uses E, F, F1, F2, g of the record).
 std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c);
 
+// The pieces between the edges B of the chains across a cap, as sheet, report and drawings print
+// them: the printed overall length less the two edges as printed, shared by the pieces, with a
+// third decimal for a half centimetre, so that the chain adds up as printed (LX 2.57 = 0.40 +
+// 0.885 + 0.885 + 0.40). G: the five-pile cap's corner piles from the centre, across LX; F: the
+// rows of the 8-pile and the hexagonal caps from the centre, across LY. Format with PatronCadena.
+double GEnCadena(const DatosCabezalT& c);
+double FEnCadena(const DatosCabezalT& c);
+// The chamfered caps' (3 piles, the hexagonal 6, 7 and 10) C and LX as their C, E .. E, C chain prints them, so
+// that it adds up; on the other caps LX and C as LargoCadena gives them.
+double CEnCadena(const DatosCabezalT& c);
+// The 3-pile cap's B, f1, f2, B chain along LY: f1 as LargoCadena prints it, f2 what LY and the
+// others leave of it as printed (each rounded on its own, 0.69 and 0.35 need not add up to what
+// f leaves).
+double F1EnCadena(const DatosCabezalT& c);
+double F2EnCadena(const DatosCabezalT& c);
+double LXEnCadena(const DatosCabezalT& c);
+
 // Rigid-cap reaction of each pile under P + W, MX (uneven along x) and MY (uneven along y):
 // R = (P + W)/n + MX·x/Σx² + MY·y/Σy².
 std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, double carga, double MX,

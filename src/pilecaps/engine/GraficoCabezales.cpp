@@ -1,6 +1,7 @@
 #include "pilecaps/engine/GraficoCabezales.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -23,18 +24,19 @@ namespace {
 // 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
 // each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
 // it is longer than the band. The gaps are 2 pixels, or 2 that follow the zoom where the type says.
+// The 0.15s are asked first: where the views stand close the middle value, which has the chain's
+// length to move along, moves clear of them, instead of taking a 0.15's band and leaving it none.
 void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const QString& medio, bool medioConZoom,
                           bool bordesConZoom) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
   const auto izquierdaDe = [&L](int x, const Medida& m, bool conZoom) {
     return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
   };
-  Medida m = MedirTexto(L.sup, medio, 8, L.t);
-  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
-  for (double v : {-(a - 0.075), a - 0.075}) {
-    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  for (double v : {-(a - 0.075), a - 0.075})
     Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
-  }
+  m = MedirTexto(L.sup, medio, 8, L.t);
+  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
@@ -72,7 +74,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaIzquierda(L, E.X(-l), y);
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
     PuntaDerecha(L, E.X(l), y);
-    const QString texto = F2(c.L1);
+    const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
   }
@@ -121,11 +123,11 @@ void Geometria1Pilote(Lienzo& L) {
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
-    const QString texto = F2(c.L1);
+    const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
   }
-  CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+  CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
   Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6) * s));
@@ -169,25 +171,65 @@ void CargasSobreColumna(Lienzo& L, int xe, double ytop, double sobre, double mas
   }
 }
 
-// The piles' diameter on one pile of the plan, the lowest row's first (off the column): a line
-// across it through its centre, the arrowheads on its faces pointing out, the value just right of
-// it on the line's row, inside the cap. Under the elevation the value stood in the row of the
-// spacings and read as one of them; no chain runs through a plan's piles.
-void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes) {
+// The piles' diameter on one pile of the plan: a line across it through its centre, the arrowheads
+// on its faces pointing out, the value on the line's row just beyond a face, inside the cap, where
+// it keeps its air from the column, the cap's outline and the other piles: right of the lowest
+// row's first pile (off the column), else the next side or pile that leaves it room. Under the
+// elevation the value stood in the row of the spacings and read as one of them; no chain runs
+// through a plan's piles. Where no pile leaves room beside it (the two-pile cap's column fills the
+// gap between its piles, and 0.15 m is left to the cap's ends), the diameter is dimensioned above
+// the plan across the first pile, from witness lines off its faces.
+void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pilotes, const std::vector<QPointF>& contorno) {
   const DatosCabezalT& c = DatosCabezal;
-  const QPointF* pilote = nullptr;
-  for (const QPointF& p : pilotes) {
-    if (std::abs(p.x()) < 1e-9 && std::abs(p.y()) < 1e-9) continue;
-    if (!pilote || p.y() > pilote->y() + 1e-6 || (std::abs(p.y() - pilote->y()) <= 1e-6 && p.x() < pilote->x())) pilote = &p;
+  std::vector<const QPointF*> orden;
+  for (const QPointF& p : pilotes)
+    if (std::abs(p.x()) >= 1e-9 || std::abs(p.y()) >= 1e-9) orden.push_back(&p);
+  if (orden.empty()) return;
+  std::stable_sort(orden.begin(), orden.end(), [](const QPointF* a, const QPointF* b) {
+    return a->y() > b->y() + 1e-6 || (std::abs(a->y() - b->y()) <= 1e-6 && a->x() < b->x());
+  });
+  const double r = c.Diam / 2;
+  const QString texto = F2(c.Diam);
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
+  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  QPolygonF cap;
+  for (const QPointF& q : contorno) cap << QPointF(P.x + q.x() * P.s, P.y + q.y() * P.s);
+  const QRectF columna(QPointF(P.x - c.AX / 2 * P.s, P.y - c.AY / 2 * P.s), QPointF(P.x + c.AX / 2 * P.s, P.y + c.AY / 2 * P.s));
+  const auto libre = [&](const QRect& caja) {
+    const QRectF a = QRectF(caja).adjusted(-aire, -aire, aire, aire);
+    for (const QPointF& esquina : {a.topLeft(), a.topRight(), a.bottomLeft(), a.bottomRight()})
+      if (!cap.containsPoint(esquina, Qt::OddEvenFill)) return false;
+    if (a.intersects(columna)) return false;
+    for (const QPointF& q : pilotes) {
+      const QRectF disco(P.x + (q.x() - r) * P.s, P.y + (q.y() - r) * P.s, c.Diam * P.s, c.Diam * P.s);
+      if (a.intersects(disco)) return false;
+    }
+    return true;
+  };
+  for (const QPointF* pilote : orden) {
+    const double u = pilote->x();
+    const int y = P.Y(pilote->y());
+    const int separado = I(3 * L.t + 2);
+    for (const int x : {P.X(u + r) + separado, P.X(u - r) - separado - m.w}) {
+      const QRect caja(x, I(y - m.h / 2.0), m.w, m.h);
+      if (!libre(caja)) continue;
+      LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
+      PuntaIzquierda(L, P.X(u - r), y);
+      PuntaDerecha(L, P.X(u + r), y);
+      Etiqueta(L, texto, caja.x(), caja.y());
+      return;
+    }
   }
-  if (!pilote) return;
-  const double r = c.Diam / 2, u = pilote->x();
-  const int y = P.Y(pilote->y());
-  LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
-  PuntaIzquierda(L, P.X(u - r), y);
-  PuntaDerecha(L, P.X(u + r), y);
-  const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-  Etiqueta(L, F2(c.Diam), I(P.X(u + r) + 3 * L.t + 2), I(y - m.h / 2.0));
+  const QPointF* arriba = orden.front();
+  for (const QPointF* p : orden)
+    if (p->y() < arriba->y() - 1e-6 || (std::abs(p->y() - arriba->y()) <= 1e-6 && p->x() < arriba->x())) arriba = p;
+  // A value longer than the pile stands right of the dimension, over the cap, clear of the left
+  // chain's values at the cap's corner.
+  const double borde = ExtensionDe(contorno).y1;
+  const double u = arriba->x();
+  CadenaH(L, P, borde - 0.25, {u - r, u + r}, borde - 0.1, borde - 0.4, Rotulo::Ninguno);
+  const int y = P.Y(borde - 0.25);
+  Etiqueta(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h);
 }
 
 std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
@@ -221,9 +263,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   marcas.insert(marcas.end(), ejes.begin(), ejes.end());
   marcas.push_back(l);
   const QStringList textosCadena =
-      QStringList{F2(b)} +
-      QStringList(static_cast<qsizetype>(ejes.size() - 1), centroDetras ? F2(c.g) : F2(tramoInterior)) +
-      QStringList{F2(b)};
+      centroDetras ? ValoresEntreBordes(b, GEnCadena(c))
+                   : QStringList{FC(b)} + QStringList(static_cast<qsizetype>(ejes.size() - 1), FC(tramoInterior)) +
+                         QStringList{FC(b)};
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -244,21 +286,21 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
     LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + f.finExtremos + bajada));
     PuntaIzquierda(L, E.X(-l), y);
+    const int y2 = E.Y(h + filaTotal);
     for (double u : ejes) {
-      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena),
-                E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena));
+      LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde + filaCadena - f.filaCadena), E.X(u),
+                FinSobreTotal(L, E.X(u), E.Y(h + f.marcaHasta + filaCadena - f.filaCadena), E.x, y2, FC(LXEnCadena(c))));
       PuntaDerecha(L, E.X(u), y);
       PuntaIzquierda(L, E.X(u), y);
     }
     LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + f.finExtremos + bajada));
     PuntaDerecha(L, E.X(l), y);
     ValoresCadena(L, E, marcas, textosCadena, y);
-    const int y2 = E.Y(h + filaTotal);
     LineaCota(L.sup, E.X(-l), y2, E.X(l), y2);
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(E.X(0) - m.w / 2.0), y2 - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h);
   }
   {
     const int x = E.X(l + 0.15);
@@ -286,26 +328,27 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
   for (const PilotePlanta& p : PosicionesPilotes(c)) Pilote(L, P, p.x, p.y, c.Diam);
-  DiametroEnPlanta(L, P, PuntosPilotes(c));
+  DiametroEnPlanta(L, P, PuntosPilotes(c), Rectangulo(-l, -a, l, a));
   {
     const int y = P.Y(a + filaPlanta);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     LineaCota(L.sup, P.X(-l), P.Y(a + 0.1), P.X(-l), P.Y(a + totalPlanta + 0.1));
     PuntaIzquierda(L, P.X(-l), y);
+    const int y2 = P.Y(a + totalPlanta);
     for (double u : ejes) {
-      LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u), P.Y(a + filaPlanta + 0.1));
+      LineaCota(L.sup, P.X(u), P.Y(a + filaPlanta - 0.1), P.X(u),
+                FinSobreTotal(L, P.X(u), P.Y(a + filaPlanta + 0.1), P.x, y2, FC(LXEnCadena(c))));
       PuntaDerecha(L, P.X(u), y);
       PuntaIzquierda(L, P.X(u), y);
     }
     LineaCota(L.sup, P.X(l), P.Y(a + 0.1), P.X(l), P.Y(a + totalPlanta + 0.1));
     PuntaDerecha(L, P.X(l), y);
     ValoresCadena(L, P, marcas, textosCadena, y);
-    const int y2 = P.Y(a + totalPlanta);
     LineaCota(L.sup, P.X(-l), y2, P.X(l), y2);
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(P.X(0) - m.w / 2.0), y2 - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h);
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
@@ -313,15 +356,17 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
       CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
               Repetido(4, c.E / 2));
     const double fila = c.NP == 8 ? c.F : c.E;
+    // An end value longer than its segment stands beside it, past the witness lines' ends: beyond
+    // the chain's lower end stands the lower chain's last value.
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
-            Valores({c.B, fila, fila, c.B}));
+            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}), true);
   } else {
-    CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {F2(c.L2)});
+    CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   }
   // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
   // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
   const bool conZoom = c.NP == 1 || c.NP == 4;
-  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : F2(c.L2 - 0.3), conZoom, conZoom);
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);
@@ -374,19 +419,20 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   if (forma.chainHastaLados) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
-    textosBajo = QStringList{F2(c.C)} + textosBajo + QStringList{F2(c.C)};
+    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CEnCadena(c))};
   }
-  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo);
+  CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, FC(LXEnCadena(c)),
+          P.Y(abajo + totalPlanta));
   for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(abajo + 0.05), P.X(u), P.Y(abajo + finPlanta));
-  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {F2(c.L1)});
-  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {F2(c.L2)});
+  CadenaH(L, P, abajo + totalPlanta, {-l, l}, abajo + totalPlanta, abajo + totalPlanta, Rotulo::Sobre, {FC(LXEnCadena(c))});
+  CadenaV(L, P, -(a + 0.15), {arriba, abajo}, -(a - 0.1), -(a + 0.25), Rotulo::Izquierda90, {FC(c.L2)});
   // The right chain through the pile rows and the centre: its ends from inside the side corners'
   // line, the rows from outside it.
   // B, F1, F2, B on the 3-pile cap (its single pile above); B, F, F, B on the others.
   std::vector<double> filas = {arriba, 0.0, abajo};
   for (const QPointF& p : pilotes) filas.push_back(p.y());
   CadenaV(L, P, a + 0.15, Distintos(filas), a + 0.05, a + 0.25, Rotulo::Derecha90,
-          c.NP == 2 ? Valores({c.B, c.F1, c.F2, c.B}) : QStringList{F2(c.B), F2(c.F), F2(c.F), F2(c.B)});
+          c.NP == 2 ? Valores({c.B, F1EnCadena(c), F2EnCadena(c), c.B}) : ValoresEntreBordes(c.B, FEnCadena(c)));
   for (double v : {arriba, abajo}) LineaCota(L.sup, P.X(a - 0.1), P.Y(v), P.X(a + 0.05), P.Y(v));
   if (forma.mediosArriba) {
     // Half spacings over the upper row: the middle row's piles stand between its piles.
@@ -456,9 +502,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
 
   // The spacings of the front row, the front face's ends reaching down to L1 below them.
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + marcaHasta, Rotulo::Sobre,
-          Repetido(static_cast<int>(frente.size()) - 1, c.E));
+          Repetido(static_cast<int>(frente.size()) - 1, c.E), FC(LXEnCadena(c)), E.Y(h + filaTotal));
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + f.marcaDesde), E.X(u), E.Y(h + finExtremos));
-  CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {F2(c.L1)});
+  CadenaH(L, E, h + filaTotal, {-l, l}, h + filaTotal, h + filaTotal, Rotulo::Sobre, {FC(LXEnCadena(c))});
   {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
@@ -470,7 +516,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   // Plan: the polygon, the piles, the chains below, left, right and above.
   Poligono(L, P, contorno, ColorConcretoDibujo, false);
   for (const QPointF& p : pilotes) Pilote(L, P, p.x(), p.y(), c.Diam);
-  DiametroEnPlanta(L, P, pilotes);
+  DiametroEnPlanta(L, P, pilotes, contorno);
   CotasPlantaPoligonal(L, P, forma, contorno, pilotes);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, E.X(forma.tituloEnEsquina ? -a : -l), E.Y(h + f.filaTitulo + bajada));

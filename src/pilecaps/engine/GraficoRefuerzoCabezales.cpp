@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cmath>
 
@@ -251,8 +252,8 @@ constexpr FormaRefuerzo kRefuerzoNueve{0.75, 0.0, false, 0.75, 2.5, 1.1, 0.5, 0.
 // come closer than half a value's height.
 double SeparacionEnFilas(Lienzo& L, double base) {
   const DatosCabezalT& c = DatosCabezal;
-  const Medida borde = MedirTexto(L.sup, F2(c.B), 8, L.t), cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
-  const bool fuera = borde.w > c.B * L.s - 2 * (2 * TamanoPunta() + 2);
+  const Medida borde = MedirTexto(L.sup, FC(c.B), 8, L.t), cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const bool fuera = !CabeEntrePuntas(c.B * L.s, borde.w, borde.h);
   const double seccion = fuera ? borde.w + 3 : 0;
   const double planta = std::max(0.25 * L.s + cara.h + 2, seccion);
   return std::max(base, (seccion + borde.h / 2.0 + 2 + planta) / (2 * L.s));
@@ -323,14 +324,17 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   if (ejes.size() == 3) barrasPilote.insert(barrasPilote.end(), {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05});
   BarrasSeccion(L, E, l, h, barrasPilote);
   // Edge distances and the spacing under the cap; its long end lines, short ticks at the piles.
+  // With `yTotal`, the row of the overall length under the chain, the short ticks stop above it.
   const auto cadenaBEB = [&](const Vista& V, double v, double largoDesde, double largoHasta, double corto1,
-                             double corto2, const std::vector<double>& ejesCadena, const QString& espacio) {
+                             double corto2, const std::vector<double>& ejesCadena, const QString& espacio,
+                             std::optional<int> yTotal = std::nullopt) {
     const int y = V.Y(v);
     LineaCota(L.sup, V.X(-l), y, V.X(l), y);
     LineaCota(L.sup, V.X(-l), V.Y(largoDesde), V.X(-l), V.Y(largoHasta));
     PuntaIzquierda(L, V.X(-l), y);
     for (double u : ejesCadena) {
-      LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u), V.Y(corto2));
+      LineaCota(L.sup, V.X(u), V.Y(corto1), V.X(u),
+                yTotal ? FinSobreTotal(L, V.X(u), V.Y(corto2), V.x, *yTotal, FC(LXEnCadena(c))) : V.Y(corto2));
       PuntaDerecha(L, V.X(u), y);
       PuntaIzquierda(L, V.X(u), y);
     }
@@ -341,14 +345,15 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     marcas.insert(marcas.end(), ejesCadena.begin(), ejesCadena.end());
     marcas.push_back(l);
     ValoresCadena(L, V, marcas,
-                  QStringList{F2(c.B)} + QStringList(static_cast<qsizetype>(ejesCadena.size() - 1), espacio) +
-                      QStringList{F2(c.B)},
+                  QStringList{FC(c.B)} + QStringList(static_cast<qsizetype>(ejesCadena.size() - 1), espacio) +
+                      QStringList{FC(c.B)},
                   y);
   };
   // Every value matches the span it stands over: the 5-pile section runs across the two corner
-  // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal).
+  // piles of a row, 2g apart (E is their distance from the centre pile, on the diagonal), printed
+  // as what the edges leave of LX, as its plan's two G.
   cadenaBEB(E, h + filaCadena, h + 0.1, h + filaCadena + 0.1, h + filaCadena - 0.1, h + filaCadena + 0.1, ejes,
-            F2(c.NP == 4 ? 2 * c.g : c.E));
+            c.NP == 4 ? FC(PiezaInteriorDeCadena(c.L1, c.B, 1)) : FC(c.E));
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
   // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
@@ -372,12 +377,13 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   const double finPlanta = a + totalPlanta + 0.1;
   if (c.NP == 4)
     cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, {-eje, 0.0, eje},
-              F2(c.g));
-  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, F2(c.E));
+              FC(GEnCadena(c)), P.Y(a + totalPlanta));
+  else cadenaBEB(P, a + filaPlanta, a + 0.1, finPlanta, a + filaPlanta - 0.1, a + filaPlanta + 0.1, ejes, FC(c.E),
+                 P.Y(a + totalPlanta));
   TramoH(L, P, a + totalPlanta, -l, l);
   {
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h);
   }
   if (c.NP != 8 && c.NP != 9) {
     const int x = P.X(l + 0.15);
@@ -386,8 +392,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     PuntaArriba(L, x, P.Y(-a));
     LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
-    Etiqueta(L, F2(c.L2), x, I(yc + m.w / 2.0), 90);
+    const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
+    Etiqueta(L, FC(c.L2), x, I(yc + m.w / 2.0), 90);
   }
   if (c.NP == 8) {
     // The middle row's piles on the half spacings, above the plan.
@@ -399,7 +405,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // beside their segments: below the chain's end stands the lower chain's last value.
     const double fila = c.NP == 8 ? c.F : c.E;
     CadenaV(L, P, l + 0.15, {-a, -fila, 0.0, fila, a}, l + 0.05, l + 0.25, Rotulo::Derecha90,
-            Valores({c.B, fila, fila, c.B}), true);
+            c.NP == 8 ? ValoresEntreBordes(c.B, FEnCadena(c)) : Valores({c.B, fila, fila, c.B}), true);
   }
   if (f.barras == BarrasPlanta::Banda) {
     // Bottom bars along the piles at about 0.10 m; a band too narrow for one space draws none.
@@ -417,8 +423,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
     {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
-      Medida m = MedirTexto(L.sup, F2(c.L2 - 0.3), 8, L.t);
-      Etiqueta(L, F2(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
+      Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
+      Etiqueta(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
       // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
       const auto xBorde = [&](const Medida& medida) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
@@ -535,7 +541,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   // The spacings stand clear of the pile heads on a small drawing too.
   const double filaCadena = std::max(f.filaCadena, 0.3 + FilaDeRotulo(L));
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta + filaCadena - f.filaCadena, Rotulo::Sobre,
-          QStringList(static_cast<qsizetype>(frente.size() - 1), F2(c.E)));
+          QStringList(static_cast<qsizetype>(frente.size() - 1), FC(c.E)));
   // D on the middle of the upper segment of the hexagonal six-pile cap's depth, centred on the
   // section of the seven-pile cap and 0.075 m under the centre on the ten-pile cap.
   CotasSeccion(L, E, l, h, 3, c.NP == 7 ? 0.0 : c.NP == 10 ? 0.075 : -0.075, forma.lineaAlto, forma.finAlto);
@@ -646,7 +652,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   Poligono(L, E, Rectangulo(-base - c.Diam / 2, h - 0.1, -base + c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   Poligono(L, E, Rectangulo(base + c.Diam / 2, h - 0.1, base - c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
   Poligono(L, E, Rectangulo(-c.Diam / 2, h, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
-  CadenaH(L, E, h + 0.45, {-e, e}, h + 0.35, h + 0.55, Rotulo::Sobre, {F2(c.E)});
+  CadenaH(L, E, h + 0.45, {-e, e}, h + 0.35, h + 0.55, Rotulo::Sobre, {FC(c.E)});
   {
     CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
@@ -719,8 +725,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   TramoH(L, E, h + 0.45, -l, l);
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
   {
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -833,8 +839,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   }
   TramoH(L, P, a + 0.5, -l, l);
   {
-    const Medida m = MedirTexto(L.sup, F2(c.L1), 8, L.t);
-    Etiqueta(L, F2(c.L1), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+    const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
+    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
   }
   {
     const int x = P.X(l + 0.15);
@@ -842,8 +848,8 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (double v : {-a, a}) LineaCota(L.sup, P.X(l + 0.05), P.Y(v), P.X(l + 0.25), P.Y(v));
     PuntaArriba(L, x, P.Y(-a));
     PuntaAbajo(L, x, P.Y(a));
-    const Medida m = MedirTexto(L.sup, F2(c.L2), 8, L.t);
-    Etiqueta(L, F2(c.L2), x, I(ye + m.w / 2.0), 90);
+    const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
+    Etiqueta(L, FC(c.L2), x, I(ye + m.w / 2.0), 90);
   }
   ColumnaRefuerzo(L, P, c.AX, c.AY, 2);  // dotted: the pile shows under it
   {

@@ -101,42 +101,74 @@ inline double FilaDeRotulo(Lienzo& L) {
   return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
 }
 
-// Where a value `ancho` pixels wide stands along the segment x1..x2 of a chain: centred on it when
-// it fits between the segment's arrowheads, else outside the chain's end when the segment is the
-// first or the last, 3 pixels beyond its witness line, on the chain's own row.
-inline int XValorCadena(int x1, int x2, int ancho, bool primero, bool ultimo) {
-  const int libre = x2 - x1 - 2 * (2 * TamanoPunta() + 2);
-  if (ancho <= libre || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
+// Whether a value `ancho` long, its letters `alto` high, fits along a segment `largo` pixels long
+// between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
+// value's air (a quarter of its height, at least 2 pixels) on either side.
+inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
+  const int aire = std::max(2, RedondearEntero(alto / 4.0));
+  const int punta = TamanoPunta() + std::max(1, RedondearEntero(EscalaDibujo.FactorSimbolo));
+  return ancho <= largo - 2 * (punta + aire);
+}
+
+// Where a value `ancho` pixels wide, `alto` high, stands along the segment x1..x2 of a chain:
+// centred on it when it fits between the segment's arrowheads, else outside the chain's end when
+// the segment is the first or the last, 3 pixels beyond its witness line, on the chain's own row.
+inline int XValorCadena(int x1, int x2, int ancho, int alto, bool primero, bool ultimo) {
+  if (CabeEntrePuntas(x2 - x1, ancho, alto) || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
   return primero ? x1 - ancho - 3 : x2 + 3;
+}
+
+// The lower end (pixel row) of a tick at x that runs down towards a chain's overall value `total`,
+// centred at xTotal and standing on row yTotal: the tick's own end `fin`, or, where it would come
+// within the value's air, 4 pixels above the value's top (the placement lifts a value 2 pixels
+// off its own line and keeps a line's pixel and a half clear of it), so that the value keeps its
+// place at the centre instead of stepping aside for the tick.
+inline int FinSobreTotal(Lienzo& L, int x, int fin, double xTotal, int yTotal, const QString& total) {
+  const Medida m = MedirTexto(L.sup, total, 8, L.t);
+  if (std::abs(x - xTotal) > m.w / 2.0 + 2) return fin;
+  return std::min(fin, yTotal - m.h - 4);
 }
 
 // ---- arrowheads, one-pixel red lines ----
 
-// An arrowhead with its tip at (x, y) pointing (dx, dy), and the box it fills kept off by the labels.
+// An arrowhead with its tip at (x, y) pointing (dx, dy), and its outline kept off by the labels: a
+// value between two heads may stand as near them as to any line (a pen as wide as the head along
+// its axis reached a head's length past its base, and put values that fit between the heads
+// outside their chain).
 inline void Punta(Lienzo& L, int x, int y, int dx, int dy) {
   DibujarPuntas(L.sup, x, y, dx < 0, dx > 0, dy < 0, dy > 0, kCotaCab);
-  int n = RedondearEntero(EscalaDibujo.FactorSimbolo * 4);
-  if (n == 0) n = 4;
-  L.sup.RegistrarObstaculo(QLineF(x, y, x - dx * n, y - dy * n), 2 * n);
+  const int n = TamanoPunta();
+  const QPointF punta(x, y), base(x - dx * n, y - dy * n), lado(-dy * n, dx * n);
+  L.sup.RegistrarObstaculo(QLineF(punta, base + lado), 1);
+  L.sup.RegistrarObstaculo(QLineF(punta, base - lado), 1);
+  L.sup.RegistrarObstaculo(QLineF(base + lado, base - lado), 1);
 }
 inline void PuntaIzquierda(Lienzo& L, int x, int y) { Punta(L, I(x + L.t), y, -1, 0); }
 inline void PuntaDerecha(Lienzo& L, int x, int y) { Punta(L, I(x - L.t), y, 1, 0); }
 inline void PuntaArriba(Lienzo& L, int x, int y) { Punta(L, x, y + 1, 0, -1); }
 inline void PuntaAbajo(Lienzo& L, int x, int y) { Punta(L, x, I(y - L.t), 0, 1); }
 
-// A chain's values: each quantity as the result sheet prints it, "0.00" (the pieces of a chain
-// then need not add up to its printed overall length: each states its own quantity).
+// A length a chain prints, as the sheet and the report print it too: two decimals, a third where it
+// is a half centimetre (B 0.325 and E 0.875 on piles of 0.35, G 0.885), so that a chain of such
+// pieces adds up to its overall length as printed.
+inline QString FC(double v) { return Formato(LargoCadena(v), QLatin1String(PatronCadena)); }
+
+// A chain's values: each quantity as the result sheet prints it.
 inline QStringList Valores(std::initializer_list<double> cantidades) {
   QStringList textos;
-  for (double v : cantidades) textos << F2(v);
+  for (double v : cantidades) textos << FC(v);
   return textos;
 }
+// B, the two pieces between the edges as they print (GEnCadena, FEnCadena), B.
+inline QStringList ValoresEntreBordes(double borde, double pieza) {
+  return {FC(borde), FC(pieza), FC(pieza), FC(borde)};
+}
 // `n` equal pieces of length v.
-inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), F2(v)); }
+inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), FC(v)); }
 // The segments between the marks, where a chain gives no quantity of its own.
 inline QStringList TextosPiezas(const std::vector<double>& marcas) {
   QStringList textos;
-  for (size_t i = 0; i + 1 < marcas.size(); ++i) textos << F2(marcas[i + 1] - marcas[i]);
+  for (size_t i = 0; i + 1 < marcas.size(); ++i) textos << FC(marcas[i + 1] - marcas[i]);
   return textos;
 }
 
@@ -144,22 +176,24 @@ inline QStringList TextosPiezas(const std::vector<double>& marcas) {
 enum class Rotulo {
   Sobre,          // horizontal chain: standing on the line
   Debajo,         // horizontal chain: hanging 3 pixels below it
-  Derecha90,      // vertical chain: turned, reading upwards, right of the line
+  Derecha90,      // vertical chain: turned, reading upwards, its corner on the line
   Izquierda90,    // vertical chain: turned, left of the line with a 2-pixel gap
   Ninguno,
 };
 
 // A horizontal chain of dimensions on the row v through the marks `us` (metres, left to right), a
 // witness line at each mark from w1 to w2, arrowheads pointing out of every segment and each
-// segment's length (or `textos`) as its value.
+// segment's length (or `textos`) as its value. With `total`, the chain's overall value centred on
+// the view's centre on the row `yTotal` below: its inner witness lines stop above that value.
 inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<double>& us, double w1, double w2, Rotulo r,
-             const QStringList& textos = {}) {
+             const QStringList& textos = {}, const QString& total = {}, int yTotal = 0) {
   if (us.size() < 2) return;
   const int y = V.Y(v);
   LineaCota(L.sup, V.X(us.front()), y, V.X(us.back()), y);
   for (size_t i = 0; i < us.size(); ++i) {
     const int x = V.X(us[i]);
-    LineaCota(L.sup, x, V.Y(w1), x, V.Y(w2));
+    const bool interior = i > 0 && i + 1 < us.size();
+    LineaCota(L.sup, x, V.Y(w1), x, interior && !total.isEmpty() ? FinSobreTotal(L, x, V.Y(w2), V.x, yTotal, total) : V.Y(w2));
     if (i > 0) PuntaDerecha(L, x, y);
     if (i + 1 < us.size()) PuntaIzquierda(L, x, y);
   }
@@ -171,7 +205,7 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
     const double medio = V.x + (us[i] + us[i + 1]) / 2 * V.s;
     int x = I(medio - m.w / 2.0);
     // A value wider than its segment's room between the arrowheads stands outside the chain's end.
-    if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, i == 0, i + 2 == us.size());
+    if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, m.h, i == 0, i + 2 == us.size());
     Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
   }
 }
@@ -181,7 +215,7 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   for (size_t i = 0; i + 1 < marcas.size() && i < static_cast<size_t>(textos.size()); ++i) {
     const QString& texto = textos[static_cast<qsizetype>(i)];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, i == 0, i + 2 == marcas.size()), y - m.h);
+    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, m.h, i == 0, i + 2 == marcas.size()), y - m.h);
   }
 }
 
@@ -203,7 +237,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     const QString texto = i < static_cast<size_t>(textos.size()) ? textos[static_cast<int>(i)] : piezas[i];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
-    int xt = r == Rotulo::Derecha90 ? x + 2 : x - m.h - 2;
+    int xt = r == Rotulo::Derecha90 ? x : x - m.h - 2;
     int yt = I(medio + m.w / 2.0);
     // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
     // beside its own segment past the witness lines' ends: there a horizontal chain's end value

@@ -1,6 +1,7 @@
 #include "pilecaps/engine/ResultadosCabezal.h"
 
 #include "core/engine/Redondeo.h"
+#include "pilecaps/engine/DisenoCabezales.h"
 
 namespace cimbra {
 
@@ -14,6 +15,8 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
   HojaResultados h;
   h.altoFilas = 18;
   const QString f3 = QStringLiteral("0.000"), f2 = QStringLiteral("0.00");
+  // The lengths the drawings' chains print, as they print them (B 0.325 on piles of 0.35).
+  const QString cadena = QLatin1String(PatronCadena);
   const QString tf = QStringLiteral(" tf"), tfm = QStringLiteral(" tf-m"), m = QStringLiteral(" m");
   h.Agregar(QStringLiteral("CABEZAL: ") + nombre);
   h.Agregar(c.Titulo);
@@ -27,9 +30,9 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
   h.Agregar(n > 0 ? QStringLiteral(" Número de Pilotes = %1").arg(n) : QString());
   h.Valor(QStringLiteral("Diámetro del Pilote = "), c.Diam, f2, m);
   if (c.OpcionSeparacion == 0)
-    h.Valor(QStringLiteral("2.5 Diámetro del Pilote = "), 2.5 * c.Diam, f2, m);
+    h.Valor(QStringLiteral("2.5 Diámetro del Pilote = "), LargoCadena(2.5 * c.Diam), cadena, m);
   else
-    h.Valor(QStringLiteral("3.0 Diámetro del Pilote = "), 3 * c.Diam, f2, m);
+    h.Valor(QStringLiteral("3.0 Diámetro del Pilote = "), LargoCadena(3 * c.Diam), cadena, m);
   h.Subtitulo(QStringLiteral("Dimensiones la Columna:"));
   h.Valor(QStringLiteral("AX = "), c.AX, f2, m);
   h.Valor(QStringLiteral("AY = "), c.AY, f2, m);
@@ -46,8 +49,8 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     valor("Volumen Concreto = ", c.Volumen, f2, QStringLiteral(" m3"));
   };
   const auto planta = [&] {
-    valor("LX = ", c.L1, f2, m);
-    valor("LY = ", c.L2, f2, m);
+    valor("LX = ", LXEnCadena(c), cadena, m);
+    valor("LY = ", LargoCadena(c.L2), cadena, m);
   };
   const auto fuerzasXY = [&] {
     valor("Reacción Máxima P = ", c.RP, f3, tf);
@@ -64,8 +67,8 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
     h.Agregar(QStringLiteral(" Cercos: 1/2\"@20"));
     return h;
   }
-  valor("E = ", c.E, f2, m);
-  valor("B = ", c.B, f2, m);
+  valor("E = ", LargoCadena(c.E), cadena, m);
+  valor("B = ", LargoCadena(c.B), cadena, m);
   switch (c.NP) {
     case 1:
       planta();
@@ -75,25 +78,25 @@ HojaResultados HojaResultadosCabezal(const DatosCabezalT& c, const QString& nomb
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 2:
-      valor("C = ", c.C, f2, m);
+      valor("C = ", CEnCadena(c), cadena, m);
       planta();
-      valor("f1 = ", c.F1, f2, m);
-      valor("f2 = ", c.F2, f2, m);
+      valor("f1 = ", F1EnCadena(c), cadena, m);
+      valor("f2 = ", F2EnCadena(c), cadena, m);
       concreto(false);
       valor("Reacción Máxima P = ", c.RP, f3, tf);
       valor("Fuerza T = ", c.Tx, f3, tf);
       valor("Refuerzo AS = ", c.ASX, f2, QStringLiteral(" cm2"));
       break;
     case 4:
-      valor("G = ", c.g, f2, m);
+      valor("G = ", GEnCadena(c), cadena, m);
       planta();
       concreto(false);
       fuerzasXY();
       break;
     case 5: case 7: case 10:
-      valor("C = ", c.C, f2, m);
+      valor("C = ", CEnCadena(c), cadena, m);
       planta();
-      valor("f = ", c.F, f2, m);
+      valor("f = ", FEnCadena(c), cadena, m);
       concreto(false);
       fuerzasXY();
       break;

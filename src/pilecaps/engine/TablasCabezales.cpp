@@ -31,7 +31,8 @@ QString LeaCabezal(Registros& lista, DatosCabezalT& c) {
 bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& nombre, const QString& titulo,
                                const DatosCabezalT& c) {
   // The results the design of this cap type computes, as its sheet lists them; the others stay
-  // empty and the report leaves them out.
+  // empty and the report leaves them out. The lengths the chains print as they print them, adding
+  // up to the cap (the chamfer C1 the whole of that C).
   const int np = c.NP;
   const bool varios = np >= 1 && np <= 10, xy = np >= 3 && np <= 10;
   const bool chaflan = np == 2 || np == 5 || np == 7 || np == 10;
@@ -39,10 +40,10 @@ bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& no
   return AgregarFila(reporte, {{"Numero", numero}, {"Nombre", nombre}, {"Titulo", titulo}, {"P", c.P},
                                {"MX", c.MX}, {"MY", c.MY}, {"NP", c.NP}, {"Diam", c.Diam}, {"AX", c.AX},
                                {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", si(varios, c.RP)},
-                               {"E", si(varios, c.E)}, {"B", si(varios, c.B)},
-                               {"C", si(chaflan, c.C)}, {"C1", si(chaflan, c.C1)},
-                               {"F", si(np == 5 || np == 7 || np == 10, c.F)}, {"F1", si(np == 2, c.F1)},
-                               {"F2", si(np == 2, c.F2)}, {"g", si(np == 4, c.g)}, {"L1", c.L1}, {"L2", c.L2},
+                               {"E", si(varios, LargoCadena(c.E))}, {"B", si(varios, LargoCadena(c.B))},
+                               {"C", si(chaflan, CEnCadena(c))}, {"C1", si(chaflan, 2 * CEnCadena(c))},
+                               {"F", si(np == 5 || np == 7 || np == 10, FEnCadena(c))}, {"F1", si(np == 2, F1EnCadena(c))},
+                               {"F2", si(np == 2, F2EnCadena(c))}, {"g", si(np == 4, GEnCadena(c))}, {"L1", LXEnCadena(c)}, {"L2", LargoCadena(c.L2)},
                                {"D", c.D}, {"H", c.H}, {"Volumen", c.Volumen}, {"Tx", si(varios, c.Tx)},
                                {"TY", si(xy, c.TY)}, {"ASX", si(varios, c.ASX)}, {"Asy", si(xy, c.Asy)},
                                {"Estribos", np == 0 ? QVariant(EstribosUnPilote) : QVariant()},
