@@ -338,16 +338,20 @@ inline double EscalaImpresa(const LectorXlsx& x, int hoja, double anchoPagina) {
                           : p.escala / 100.0;
 }
 
+// A page margin of a workbook sheet as written ("left", "top" ...), inches; the spreadsheet's 0.75
+// where none is.
+inline double MargenHoja(const LectorXlsx& x, int hoja, const char* lado) {
+  const QString xml = QString::fromUtf8(x.Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
+  const auto m = QRegularExpression(QStringLiteral("<pageMargins[^>]* %1=\"([0-9.]+)\"").arg(QLatin1String(lado))).match(xml);
+  return m.hasMatch() ? m.captured(1).toDouble() : 0.75;
+}
+
 // Printed, no picture of a workbook sheet runs over the foot of its page: the pages follow one
 // another as the spreadsheet breaks them, a row that does not fit, or one written as a break,
 // starting the next page. Pictures taller than a page are not asked to fit.
 inline void RevisarImagenesEnSuPagina(const LectorXlsx& x, int hoja) {
   const PaginaLeida p = x.Pagina(hoja);
-  const QString xml = QString::fromUtf8(x.Parte(QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja)));
-  const auto margen = [&](const char* lado) {
-    const auto m = QRegularExpression(QStringLiteral("<pageMargins[^>]* %1=\"([0-9.]+)\"").arg(QLatin1String(lado))).match(xml);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.75;
-  };
+  const auto margen = [&](const char* lado) { return MargenHoja(x, hoja, lado); };
   const bool a4 = p.papel == 9, horizontal = p.orientacion == QLatin1String("landscape");
   const double ancho = a4 ? 210 / 25.4 : 8.5, largo = a4 ? 297 / 25.4 : 11.0;
   const double anchoPagina = ((horizontal ? largo : ancho) - margen("left") - margen("right")) * 96;
@@ -387,6 +391,8 @@ inline void RevisarImagenesEnSuPagina(const LectorXlsx& x, int hoja) {
 // picture k (`puntosVistas[k]` points when shown at the size it was drawn) at 8 points or more, and
 // cuts no picture across two pages: one page wide (fitted) where that holds, otherwise at a scale
 // with a page break between pictures, each page no wider than a Letter page on its side.
+// Fitted one page wide, the sheet is also taken with its columns 2.4 % wider, as LibreOffice lays
+// out the 7-pixel digit: it then shrinks the sheet more, and its text must still read.
 inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntosNormal,
                                     const std::vector<double>& puntosVistas) {
   const PaginaLeida p = x.Pagina(hoja);
@@ -395,12 +401,22 @@ inline void RevisarImpresionLegible(const LectorXlsx& x, int hoja, double puntos
   const QMap<int, double> anchos = x.AnchosColumna(hoja);
   auto izquierda = [&](int columna0) { return IzquierdaColumna(anchos, columna0); };
   const double anchoHoja = AnchoHojaImpresa(x, hoja);
-  const double anchoPagina = (p.orientacion == "landscape" ? 10.0 : 7.5) * 96;
+  const auto margen = [&](const char* lado) { return MargenHoja(x, hoja, lado); };
+  const bool a4 = p.papel == 9;
+  const double anchoPagina =
+      ((p.orientacion == "landscape" ? (a4 ? 297 / 25.4 : 11.0) : (a4 ? 210 / 25.4 : 8.5)) - margen("left") - margen("right")) * 96;
   const double escala = p.ajustarAPagina ? std::min(1.0, anchoPagina / anchoHoja) : p.escala / 100.0;
   if (p.ajustarAPagina) {
     EXPECT_EQ(p.ajusteAncho, 1);
   }
   EXPECT_GE(puntosNormal * escala, 8.0) << "the sheet's text, printed";
+  const double escalaLibre = p.ajustarAPagina ? std::min(1.0, anchoPagina / (anchoHoja * 1.024)) : escala;
+  for (size_t k = 0; k < puntosVistas.size(); ++k)
+    EXPECT_GE(puntosVistas[k] * imagenes[static_cast<int>(k)].anchoEmu / 9525.0 /
+                  (QImage::fromData(x.Parte(QStringLiteral("xl/media/image%1.png").arg(k + 1))).width() /
+                   double(ResolucionGraficosReporte)) * escalaLibre,
+              8.0 - 1e-9)
+        << "picture " << k << " printed with LibreOffice's wider columns, at " << escalaLibre << " of its size";
   for (int k = 0; k < imagenes.size(); ++k) {
     const ImagenLeida& i = imagenes[k];
     // The picture as stored holds its drawing at print resolution, trimmed of blank margins.

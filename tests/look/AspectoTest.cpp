@@ -448,26 +448,30 @@ static void RevisarLibroGraficos(const QString& xlsx, const std::vector<double>&
   ASSERT_TRUE(x.valido());
   prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
   const prueba::PaginaLeida p = x.Pagina(1);
-  for (const prueba::ImagenLeida& im : x.Imagenes(1))
+  // Across, each picture prints whole on one page: no wider than the page's printable width at
+  // the scale the sheet prints at.
+  const double anchoPagina = (p.orientacion == QLatin1String("landscape") ? 10.0 : 7.5) * 96;
+  const double escala = prueba::EscalaImpresa(x, 1, anchoPagina);
+  for (const prueba::ImagenLeida& im : x.Imagenes(1)) {
     for (const int salto : p.saltos)  // a break before row `salto` (0-based salto - 1)
       EXPECT_FALSE(salto - 1 > im.fila1 && salto - 1 <= im.fila2) << "picture cut before row " << salto;
+    EXPECT_LE(im.anchoEmu / 9525.0 * escala, anchoPagina + 1)
+        << "the picture at row " << im.fila1 + 1 << " prints " << im.anchoEmu / 9525.0 * escala << " pixels wide, at "
+        << escala << ", on a page " << anchoPagina << " wide";
+  }
 }
 
-// The drawing reports of the design windows whose pictures hold the smallest text (the strap
-// footing's weight note, the mat strip's and the beam's stations; the beam's diagrams are too
-// wide to print them at 8 points one page wide), each of its first element: the text measured
-// from every view drawn again as the report draws it.
+// The drawing report of every design window, each of its first element: the text measured from
+// every view drawn again as the report draws it.
 TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
   if (!prueba::HayUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook";
   AbrirProyectoEjemplo();
   const QString carpeta = prueba::CarpetaNueva(QStringLiteral("libro-graficos"));
-  const QStringList ventanas = {QStringLiteral("CombinadaCantilever"), QStringLiteral("FranjaLosa"),
-                                QStringLiteral("FranjaViga")};
   QStringList vistos;
   const uint8_t alcance = OpcionAlcanceGrafico[0];
   OpcionAlcanceGrafico[0] = 0;  // the selected element
   RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
-    if (!ventanas.contains(v.nombre) || vistos.contains(v.nombre)) return;
+    if (vistos.contains(v.nombre)) return;
     vistos << v.nombre;
     SCOPED_TRACE((v.nombre + QLatin1Char(' ') + elemento).toStdString());
     ventana->GuardeGraficos();
@@ -481,7 +485,7 @@ TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
     RevisarLibroGraficos(carpeta + QStringLiteral("/%1-graficos.xlsx").arg(v.nombre), puntos);
   });
   OpcionAlcanceGrafico[0] = alcance;
-  EXPECT_EQ(vistos.size(), ventanas.size()) << vistos.join(QLatin1Char(' ')).toStdString();
+  EXPECT_GT(vistos.size(), 10) << vistos.join(QLatin1Char(' ')).toStdString();
 }
 
 // The flexible mat's drawing report of every resistant line of the sample's mat, in each of the

@@ -393,7 +393,7 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
   // D-1, one pile, is designed after the nine-pile cap: nothing of that one may reach its rows.
   Filas({FilaCabezal("C-2", 100, 1), FilaCabezal("C-3", 130, 2), FilaCabezal("C-9", 420, 9, 0.6, 0.7, 0.7),
          FilaCabezal("D-1", 45, 0, 0.6)});
-  Cabezales w;
+  prueba::ConVistas<Cabezales> w;
   w.show();
   QApplication::processEvents();
   w.Spread3->fijarCeldaActiva(1, 2);
@@ -545,6 +545,10 @@ TEST_F(VentanaCabezales, ReportesYExportaciones) {
     const QMap<int, double> anchos = x.AnchosColumna(1);
     for (const auto& [columna, ancho] : {std::pair{1, 6.0}, std::pair{2, 50.0}, std::pair{3, 1.0}, std::pair{9, 30.0}})
       EXPECT_NEAR(anchos.value(columna), ancho, 0.72) << "column " << columna;
+    // Printed, the sheet's text and both views' text read at 8 points or more.
+    std::vector<double> puntos;
+    for (int vista = 0; vista < 2; ++vista) puntos.push_back(w.PuntosTextoVista(vista, QSize(600, 500)));
+    prueba::RevisarImpresionLegible(x, 1, x.FuenteNormal().tamano, puntos);
   }
 }
 

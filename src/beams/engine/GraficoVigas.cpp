@@ -362,7 +362,8 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
     rot.Pedir(sup, signo, PxV(xc - md.w), PxV(yV + md.h / 2.0 + 2), 0);
   }
   // Stations upright: the distance to the nearer end of the span. One label per axis; a station
-  // between is left out where its label would touch a neighbour's.
+  // between is left out where its label would touch a neighbour's. They are the size of the other
+  // labels: smaller, the report's picture, as wide as a page, would print them under 8 points.
   const int yS = PxV(yM + 90 * E);
   struct EstacionViga {
     QString texto;
@@ -378,7 +379,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
       estaciones.push_back({Dos(x <= lt / 2 ? x : lt - x), m.X(p + x), i == n && k == tiras(i)});
     }
   }
-  const int alto = MedirTexto(sup, QStringLiteral("0.00"), 7, m.F).h;
+  const int alto = MedirTexto(sup, QStringLiteral("0.00"), 8, m.F).h;
   const int separacion = alto + 2;
   int anterior = INT_MIN / 2;
   for (size_t k = 0; k < estaciones.size(); ++k) {
@@ -390,7 +391,7 @@ void DibujarDiagramasVigaApoyo(Superficie& sup) {
         break;
       }
     if (est.x - anterior < separacion || (!est.eje && siguiente - est.x < separacion)) continue;
-    MedirTexto(sup, est.texto, 7, m.F);
+    MedirTexto(sup, est.texto, 8, m.F);
     rot.Pedir(sup, est.texto, PxV(est.x - alto / 2.0), yS, 90);
     anterior = est.x;
   }

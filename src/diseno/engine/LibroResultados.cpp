@@ -175,6 +175,9 @@ std::vector<int> SaltosFilasImagenes(const std::vector<ImagenColocada>& imagenes
 // needs, on the side whose page height takes the tallest picture under the title rows, with a page
 // break before each picture that would run past its page's right edge. A row break comes before
 // each picture that would run past its page's foot.
+constexpr double kHolguraColumnas = 1.03;       // the widest a program lays out the sheet's columns
+constexpr double kMargenLateralEstrecho = 0.25;  // inches
+
 PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double anchoDatos, double puntosNormal,
                           double altoTitulos, double arribaImagenes, const std::function<double(int)>& altoFila) {
   PaginaExcel p;
@@ -189,13 +192,20 @@ PaginaExcel PaginaLegible(const std::vector<ImagenColocada>& imagenes, double an
     if (i.puntos > 0) menor = std::min(menor, i.puntos);
     alto = std::max(alto, i.abajo);
   }
-  if (menor * std::min(1.0, util(true, true) / anchoHoja) >= kPuntosLegibles - 1e-9) {
+  // Fitted to the page, the sheet must read also where its columns come out wider than the 7-pixel
+  // digit makes them (LibreOffice's run 2.4 % wider): narrower side margins give it that room
+  // before it prints at a scale over several pages.
+  const auto legible = [&] { return menor * std::min(1.0, util(true, true) / (anchoHoja * kHolguraColumnas)) >= kPuntosLegibles - 1e-9; };
+  if (!legible()) p.margenIzquierdo = p.margenDerecho = kMargenLateralEstrecho;
+  if (legible()) {
     p.paginasAncho = 1;
     // Fitted to the width, the spreadsheet prints at a whole percentage.
     const double factor = std::min(1.0, std::floor(util(true, true) / anchoHoja * 100 + 1e-9) / 100);
     p.saltos = SaltosFilasImagenes(imagenes, util(true, false) * 72 / 96 / factor, altoFila);
     return p;
   }
+  p.margenIzquierdo = PaginaExcel{}.margenIzquierdo;
+  p.margenDerecho = PaginaExcel{}.margenDerecho;
   p.paginasAncho = 0;
   p.escala = EscalaLegible(menor);
   const double factor = p.escala / 100.0;

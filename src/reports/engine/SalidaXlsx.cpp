@@ -25,6 +25,7 @@ constexpr double AltoLinea = 11.5;      // points per further line of a wrapped 
 constexpr double AltoTituloReporte = 22;  // points: the report's title row
 constexpr int ColorBarraBloque = 40;    // palette entry redefined to the report's title-bar colour
 constexpr int IndiceColorCabecera = 39;
+constexpr double kMargenVerticalEstrecho = 0.4;  // inches: a tenth over the empty header's and footer's
 
 bool EsNumero(const QVariant& v, const QString& formato) {
   if (v.isNull() || formato.isEmpty() || formato == QLatin1String("texto") || formato == QLatin1String("sino") ||
@@ -133,6 +134,15 @@ class EscritorLibro {
       const double derecho = PuntosImagenes();
       Orientar(true);
       if (!(derecho < kPuntosLegibles && PuntosImagenes() > derecho)) Orientar(false);
+    }
+    // A picture held by the page's height gets the room of narrower top and bottom margins where
+    // that is what prints its text at 8 points.
+    if (const double antes = PuntosImagenes(); antes < kPuntosLegibles) {
+      pagina_.margenSuperior = pagina_.margenInferior = kMargenVerticalEstrecho;
+      if (!(PuntosImagenes() > antes)) {
+        pagina_.margenSuperior = PaginaExcel{}.margenSuperior;
+        pagina_.margenInferior = PaginaExcel{}.margenInferior;
+      }
     }
     // Still under 8 points one page wide: the sheet prints at the scale that reads, on as many
     // pages across as that takes, its pictures at their size and place. A picture held by the
