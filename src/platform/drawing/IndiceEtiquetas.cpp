@@ -185,7 +185,7 @@ namespace {
 
 // The 64 pixels of a map row from pixel p on, one bit each, set where the map's bit is set; pixels
 // outside the row's `bits` read `fuera`.
-uint64_t LeerBits(const uint64_t* fila, int palabras, int bits, int p, bool fuera) {
+[[gnu::always_inline]] inline uint64_t LeerBits(const uint64_t* fila, int palabras, int bits, int p, bool fuera) {
   if (p >= 0 && p + 64 <= bits) {
     const int q = p >> 6, r = p & 63;
     const uint64_t a = fila[q], b = q + 1 < palabras ? fila[q + 1] : 0;
@@ -199,14 +199,19 @@ uint64_t LeerBits(const uint64_t* fila, int palabras, int bits, int p, bool fuer
   return v;
 }
 
-// g &= g shifted towards bit 0 by k bits (bit x takes bit x + k, bits past the end read 0).
-void YDesplazado(uint64_t* g, int palabras, int k) {
+// g &= g shifted towards bit 0 by k bits (bit x takes bit x + k, bits past the end read 0). Called
+// for every row of every search's window a few times over: the words that read two, one or no
+// source words are taken apart, so that the loop has no test inside it.
+[[gnu::always_inline]] inline void YDesplazado(uint64_t* g, int palabras, int k) {
   const int q = k >> 6, r = k & 63;
-  for (int j = 0; j < palabras; ++j) {
-    const uint64_t a = j + q < palabras ? g[j + q] : 0;
-    const uint64_t b = j + q + 1 < palabras ? g[j + q + 1] : 0;
-    g[j] &= r == 0 ? a : (a >> r) | (b << (64 - r));
+  const int conFuente = std::max(palabras - q, 0);
+  if (r == 0) {
+    for (int j = 0; j < conFuente; ++j) g[j] &= g[j + q];
+  } else if (conFuente > 0) {
+    for (int j = 0; j + 1 < conFuente; ++j) g[j] &= (g[j + q] >> r) | (g[j + q + 1] << (64 - r));
+    g[conFuente - 1] &= g[conFuente - 1 + q] >> r;
   }
+  for (int j = conFuente; j < palabras; ++j) g[j] = 0;
 }
 
 }  // namespace
@@ -421,7 +426,8 @@ void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int a
     }
     if (w < palabras * 64) g[w >> 6] &= (w & 63) ? ~(~uint64_t(0) << (w & 63)) : 0;
     for (int j = (w >> 6) + 1; j < palabras; ++j) g[j] = 0;
-    // Runs of `ancho` free pixels, by doubling.
+    // Runs of `ancho` free pixels, by doubling; a row blocked all along stays so.
+    if (std::all_of(g, g + palabras, [](uint64_t v) { return v == 0; })) continue;
     int tiene = 1;
     for (; 2 * tiene <= ancho; tiene *= 2) YDesplazado(g, palabras, tiene);
     if (tiene < ancho) YDesplazado(g, palabras, ancho - tiene);
