@@ -125,6 +125,20 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
   ASSERT_TRUE(QFile::copy(bueno, largo));
   EXPECT_EQ(ComprobarArchivoProyecto(largo), EstadoArchivoProyecto::CaminoLargo);
   EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::CaminoLargo, largo).contains(QStringLiteral("demasiado largo")));
+  // Just past SQLite's reach, where the journal's name would not fit: long, not "no database".
+  {
+    const QString base = QDir::cleanPath(carpeta) + QLatin1Char('/') + QString(200, QLatin1Char('q')) + QLatin1Char('/') +
+                         QString(200, QLatin1Char('r'));
+    ASSERT_TRUE(QDir().mkpath(base));
+    for (int largoTotal : {504, 505, 508, 512}) {
+      const int resto = largoTotal - static_cast<int>(QFile::encodeName(base).size()) - 1 - 4;  // "/" and ".kib"
+      ASSERT_GT(resto, 0);
+      const QString camino = base + QLatin1Char('/') + QString(resto, QLatin1Char('p')) + QStringLiteral(".kib");
+      ASSERT_EQ(QFile::encodeName(camino).size(), largoTotal);
+      ASSERT_TRUE(QFile::copy(bueno, camino));
+      EXPECT_EQ(ComprobarArchivoProyecto(camino) == EstadoArchivoProyecto::CaminoLargo, largoTotal > 504) << largoTotal;
+    }
+  }
   const QString conDiario = carpeta + QStringLiteral("/diario.kib");
   CrearArchivoProyecto(conDiario);
   ASSERT_TRUE(QDir().mkdir(conDiario + QStringLiteral("-journal")));

@@ -149,7 +149,9 @@ bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& 
       salida = entrada;
       return true;
     case ClaseValor::Imagen:
-      if (entrada.isValid() && entrada.typeId() != QMetaType::QPixmap && entrada.typeId() != QMetaType::QImage) return false;
+      if (entrada.isValid() && entrada.typeId() != QMetaType::QPixmap && entrada.typeId() != QMetaType::QImage &&
+          entrada.typeId() != QMetaType::QBitmap)
+        return false;
       salida = entrada;
       return true;
     case ClaseValor::Entero16: {

@@ -39,8 +39,9 @@ enum class EstadoArchivoProyecto {
   DiarioAjeno,         // "<file>-journal" beside it is no file: SQLite cannot tell whether to roll it back
 };
 
-// The longest path, in bytes, that SQLite's file layer opens.
-inline constexpr int LargoMaximoCaminoSqlite = 512;
+// The longest path, in bytes, that SQLite's file layer opens: its 512 must hold the journal's
+// name too, the path with "-journal" after it.
+inline constexpr int LargoMaximoCaminoSqlite = 512 - 8;
 
 // Whether the file starts with the signature of a Jet or ACE database (the Windows version's).
 bool EsArchivoJet(const QString& camino);

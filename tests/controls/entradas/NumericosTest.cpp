@@ -582,6 +582,8 @@ TEST(CajasNumericas, ElValorDeLaCajaEnteraSeLeeEnSuLugar) {
       {"integer box, ButtonSpinMin unreadable after Value", true, "ButtonSpinMin", QStringLiteral("123")},
       {"integer box, BackColor unreadable before Value", true, "BackColor", QStringLiteral("0")},
       {"real box, MaxValue unreadable: Value is its last row", false, "MaxValue", QStringLiteral("0.00")},
+      {"integer box, a pointer picture that is no picture (read first before Value)", true, "MouseIcon", QStringLiteral("0")},
+      {"real box, a pointer picture that is no picture", false, "MouseIcon", QStringLiteral("0.00")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
