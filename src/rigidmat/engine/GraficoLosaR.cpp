@@ -172,12 +172,9 @@ class PlanoLosaR {
     s_.RegistrarObstaculo(QLineF(base, punta), 24 * k);
   }
 
-  // No plain label is crossed by an edge of the slab or of a hole. The boxed coordinates stand on
-  // their corners by design, their boxes hiding the edges under them.
-  void Bordes(const std::vector<QPoint>& q) {
-    if (f_.OpcionCoordenadasLosa || f_.OpcionAreasNegativas || f_.OpcionPuntosAdicionales) return;
-    RegistrarContorno(s_, q.data(), static_cast<int>(q.size()));
-  }
+  // No label, plain or boxed, is crossed by an edge of the slab or of a hole: a box standing on an
+  // edge hides it for its width and reads as the coordinate of whatever lies under it.
+  void Bordes(const std::vector<QPoint>& q) { RegistrarContorno(s_, q.data(), static_cast<int>(q.size())); }
 
   void Contorno() {
     std::vector<QPoint> q;
