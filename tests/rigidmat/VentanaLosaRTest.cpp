@@ -277,8 +277,8 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
     }
     EXPECT_EQ(pilas, static_cast<int>(DatosLosaR.Columnas.size()));
 
-    // The boxed coordinates of the corners and of the hole stand over the edges, which their boxes
-    // hide: pushed off the edges, a box (4 px around its text) would cover a corner's number.
+    // The boxed coordinates of the corners and of the hole, moved off the edges, keep clear of
+    // every corner's number.
     for (int vista : {6, 7}) {
       Superficie c(lienzo.width(), lienzo.height());
       DibujarLosaR(c, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(vista));
@@ -295,8 +295,10 @@ TEST_F(VentanaLosaR, CargasDeColumnasLibresDelBordeDeLaLosa) {
 // On both sample mats, in the window at both screen sizes and on the report's picture: a point's
 // boxed coordinates (the box 4 px around its text) cover no other point's numbered circle, each box
 // as painted keeps a label's air from every other (LR-1's hole had its boxes abutting in pairs, and
-// one hiding its neighbour's figures at 1280), and the loads' resultant keeps a line of air from the
-// columns' loads, so that it does not read as one of a column's stack.
+// one hiding its neighbour's figures at 1280), no box stands on or against the slab's outline or a
+// column's square (LR-1's "(5.00, 12.00) m" hid the top edge over the column at x = 5), and the
+// loads' resultant keeps a line of air from the columns' loads, so that it does not read as one of
+// a column's stack.
 TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
   Ejemplo();
   LosaR w;
@@ -306,10 +308,24 @@ TEST_F(VentanaLosaR, CoordenadasFueraDeLosCirculosYResultanteApartada) {
     w.ColoqueElemento(fila);
     for (const QSize& lienzo : {QSize(704, 680), QSize(1344, 960), QSize(700, 810)}) {
       SCOPED_TRACE(QStringLiteral("%1 a %2").arg(DatosLosaR.Nombre).arg(lienzo.width()).toStdString());
+      // The slab's outline and the columns' squares as the bare plan draws them, at the same scale.
+      Superficie plano(lienzo.width(), lienzo.height());
+      DibujarLosaR(plano, DatosLosaR, DatosGeneralesDiseno, VistasLosaRT{});
+      const QImage bordes = plano.Imagen();
       for (int vista : {6, 7, 8}) {
         Superficie s(lienzo.width(), lienzo.height());
         DibujarLosaR(s, DatosLosaR, DatosGeneralesDiseno, FlagsVistaLosaR(vista));
         const auto& etiquetas = s.Etiquetas();
+        // No box hides an edge of the slab or of a column, nor touches one within 2 px.
+        for (const auto& e : etiquetas) {
+          if (!e.texto.startsWith('(')) continue;
+          const QRect cerca = e.caja.adjusted(-2, -2, 2, 2);
+          int tocados = 0;
+          for (int y = cerca.top(); y <= cerca.bottom(); ++y)
+            for (int x = cerca.left(); x <= cerca.right(); ++x)
+              tocados += bordes.valid(x, y) && bordes.pixelColor(x, y) == QColor(26, 33, 34);
+          EXPECT_EQ(tocados, 0) << "view " << vista << ": " << e.texto.toStdString() << " on an outline";
+        }
         for (size_t i = 1; i < etiquetas.size(); ++i) {
           const auto& caja = etiquetas[i];
           if (!caja.texto.startsWith('(')) continue;

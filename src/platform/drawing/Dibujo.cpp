@@ -616,8 +616,12 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
+  // The box's outline is its ink, where a text's box holds a margin around its letters: the box
+  // keeps a label's air, a quarter of its height, from the lines and the other labels on every side.
+  const int aire = std::max(2, RedondearPixel(caja.height() / 4.0));
+  const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
   bool despejada = true;
-  const QPoint d = Despejar(superficie, caja, caja, despejada);
+  const QPoint d = Despejar(superficie, conAire, conAire, despejada);
   const QRect puesta = caja.translated(d);
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};

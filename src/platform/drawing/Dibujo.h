@@ -134,9 +134,9 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 
 // A boxed label: the rectangle `caja` (drawing pixels; GDI's Rectangle, right and bottom edges
 // outside) filled in `relleno` and outlined one pixel in `contorno`, with the text drawn at (x, y)
-// on it. Box and text are placed as one block: where asked when the box is free, otherwise
-// together at the nearest free place in ColocarEtiqueta's order. The box is the label's box in
-// the surface's list. Returns the shift applied to both.
+// on it. Box and text are placed as one block, the box keeping a label's air on every side: where
+// asked when the box is free, otherwise together at the nearest free place in ColocarEtiqueta's
+// order. The box is the label's box in the surface's list. Returns the shift applied to both.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
 

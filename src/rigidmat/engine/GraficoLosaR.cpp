@@ -172,12 +172,9 @@ class PlanoLosaR {
     s_.RegistrarObstaculo(QLineF(base, punta), 24 * k);
   }
 
-  // No plain label is crossed by an edge of the slab or of a hole. The boxed coordinates stand on
-  // their corners by design, their boxes hiding the edges under them.
-  void Bordes(const std::vector<QPoint>& q) {
-    if (f_.OpcionCoordenadasLosa || f_.OpcionAreasNegativas || f_.OpcionPuntosAdicionales) return;
-    RegistrarContorno(s_, q.data(), static_cast<int>(q.size()));
-  }
+  // No label, plain or boxed, is crossed by an edge of the slab or of a hole: a box standing on an
+  // edge hides it for its width and reads as the coordinate of whatever lies under it.
+  void Bordes(const std::vector<QPoint>& q) { RegistrarContorno(s_, q.data(), static_cast<int>(q.size())); }
 
   void Contorno() {
     std::vector<QPoint> q;
@@ -239,7 +236,11 @@ class PlanoLosaR {
   struct PuntoMarcado {
     double u, v, xu, yu;
   };
-  void Marcados(const std::vector<PuntoMarcado>& puntos, uint32_t marca, uint32_t caja) {
+  // With `fuera` a hole's box is asked beside its circle, on the side away from the hole, where
+  // the slab around it leaves room that the row above (the columns, the slab's edge) may not.
+  void Marcados(const std::vector<PuntoMarcado>& puntos, uint32_t marca, uint32_t caja, bool fuera = false) {
+    double xm = 0;
+    for (const auto& p : puntos) xm += X(p.u) / static_cast<double>(puntos.size());
     Letra(8);
     for (size_t i = 0; i < puntos.size(); ++i) {
       const QString n = QString::number(i + 1);
@@ -255,7 +256,9 @@ class PlanoLosaR {
                         Formato(puntos[i].yu, QStringLiteral("0.00")) + QStringLiteral(") m");
       const double w = s_.TextWidth(t), h = s_.TextHeight(t);
       // Box and text placed as one, the box keeping its air from every other box and label.
-      const double xt = x - w / 2, yt = y - h - 18 * v_.z;
+      const double r = s_.TextHeight(n) + 8 * v_.z;
+      const double xt = !fuera ? x - w / 2 : x < xm ? x - r - w : x + r;
+      const double yt = fuera ? y - h / 2 : y - h - 18 * v_.z;
       ColocarRotulo(s_, t, P(xt), P(yt),
                     QRect(QPoint(P(xt - 4 * v_.z), P(yt - 4 * v_.z)), QPoint(P(xt + w + 4 * v_.z), P(yt + h + 4 * v_.z))), caja,
                     kNegroLosaR);
@@ -274,7 +277,7 @@ class PlanoLosaR {
       std::vector<PuntoMarcado> p;
       for (size_t m = 0; m < l_.VerticesN[j].size(); ++m)
         p.push_back({l_.XNegativo[j][m], l_.YNegativo[j][m], l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y});
-      Marcados(p, RGB(251, 226, 226), RGB(255, 236, 185));
+      Marcados(p, RGB(251, 226, 226), RGB(255, 236, 185), true);
     }
   }
 
