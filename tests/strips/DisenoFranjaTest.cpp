@@ -379,7 +379,7 @@ TEST(DisenoFranja, DatoFueraDeRangoSeRechazaNombrandolo) {
 
 // A column of side 0 was designed (its band as wide as d alone) and a column pulling up was taken
 // as a load in every kind of strip: both are refused, naming the value, as the footings do. A
-// place without a column needs no sides.
+// place without a column needs no sides, but a pull stored there is refused all the same.
 TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
   struct Caso {
     const char* que;
@@ -394,6 +394,10 @@ TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
          DatosFranja.Columnas[2].Opcion = false;
          DatosFranja.Columnas[2].AX = DatosFranja.Columnas[2].AY = 0.0;
        }, {}},
+      {"no column on axis 2, P = -1 stored there", [] {
+         DatosFranja.Columnas[2].Opcion = false;
+         DatosFranja.Columnas[2].P = -1.0;
+       }, "¡La carga P de la columna del eje 2 no puede ser negativa!"},
   };
   struct Clase {
     const char* que;

@@ -88,10 +88,12 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
     if (c.AX < 0.0 || c.AY < 0.0) {
       return Rechazo(QStringLiteral("Las dimensiones de la columna del eje %1 no pueden ser negativas.").arg(j));
     }
+    const QString de = QStringLiteral("de la columna del eje %1").arg(j);
+    // An axis without column carries no load, but a pull stored on it is still bad data: named,
+    // never passed over in silence.
+    if (const QString r = RevisarCargas(de, {{"P", c.P}}); !r.isEmpty()) return Rechazo(r);
     if (c.Opcion) {
-      const QString de = QStringLiteral("de la columna del eje %1").arg(j);
       if (const QString r = RevisarLados(de, {{"AX", c.AX}, {"AY", c.AY}}); !r.isEmpty()) return Rechazo(r);
-      if (const QString r = RevisarCargas(de, {{"P", c.P}}); !r.isEmpty()) return Rechazo(r);
       ++apoyos;
     }
   }
