@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "Apoyo.h"
 #include "Guion.h"
@@ -970,6 +971,62 @@ TEST_F(VentanaZapatas, AbrirOtroProyectoDesdeLaVentana) {
   EXPECT_EQ(DatosZapata.Nombre, "X-1");
   EXPECT_EQ(FactorZoom, 1.0);
   EXPECT_EQ(CaminoProyecto, otro);
+}
+
+// The window's own open skipped the project check of the main menu's: a folder, a pipe, a file
+// that is no database or a path too long for SQLite was taken as the project, its list emptied
+// and the current project lost. Each is refused with the main menu's words; nothing changes.
+TEST_F(VentanaZapatas, AbrirDesdeLaVentanaRechazaLoQueNoEsUnProyecto) {
+  DosZapatas();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("no-proyectos"));
+  const QString fifo = carpeta + QStringLiteral("/tuberia.kib");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString texto = carpeta + QStringLiteral("/carta.kib");
+  {
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("Esto es una carta, no una base de datos.").repeated(50));
+  }
+  QString largo = carpeta;
+  for (int k = 0; k < 3; ++k) largo += QLatin1Char('/') + QString(240, QLatin1Char('a' + k));
+  ASSERT_TRUE(QDir().mkpath(largo));
+  largo += QStringLiteral("/obra.kib");
+  ASSERT_TRUE(QFile::copy(CaminoProyecto, largo));
+  const struct {
+    const char* que;
+    QString camino;
+    EstadoArchivoProyecto estado;
+  } casos[] = {
+      {"a folder", carpeta, EstadoArchivoProyecto::NoEsArchivo},
+      {"a FIFO", fifo, EstadoArchivoProyecto::NoEsArchivo},
+      {"a text file", texto, EstadoArchivoProyecto::NoEsBaseDatos},
+      {"a path too long", largo, EstadoArchivoProyecto::CaminoLargo},
+  };
+  ZapatasDirectas w;
+  w.show();
+  QApplication::processEvents();
+  const QString proyecto = CaminoProyecto;
+  const QString titulo = w.windowTitle();
+  const QStringList lista = Lista(w);
+  ASSERT_EQ(lista.size(), 2);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    ASSERT_EQ(ComprobarArchivoProyecto(c.camino), c.estado);
+    FijarDialogoArchivo([&](QWidget*, const PeticionArchivo&, QString* elegido) {
+      *elegido = c.camino;
+      return true;
+    });
+    prueba::Guion g;
+    g.Responder({0});
+    w.Herramienta("ID_Abrir")->trigger();
+    FijarDialogoArchivo({});
+    ASSERT_EQ(g.mensajes.size(), 1);
+    EXPECT_EQ(g.mensajes[0].texto, MensajeArchivoProyecto(c.estado, c.camino));
+    EXPECT_EQ(g.mensajes[0].encabezado, "Abrir un Proyecto Existente...");
+    EXPECT_EQ(CaminoProyecto, proyecto);
+    EXPECT_EQ(w.windowTitle(), titulo);
+    EXPECT_EQ(Lista(w), lista);
+  }
 }
 
 TEST_F(VentanaZapatas, DialogoDeDatosRecorreLaListaYDimensiona) {

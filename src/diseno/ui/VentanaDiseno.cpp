@@ -1592,13 +1592,10 @@ void VentanaDiseno::ExportarLibroResultados(const QString& camino, DisenoLibroRe
 // ---- another project ----
 
 void VentanaDiseno::AbrirProyecto() {
-  PeticionArchivo p;
-  p.titulo = QStringLiteral("Abrir un Proyecto Existente");
-  p.filtro = QStringLiteral("Archivos de Proyectos (.kib) (*.kib)");
-  p.carpeta = CaminoDatos() + QStringLiteral("/Proyectos");
   QString elegido;
-  if (!PedirArchivo(this, p, &elegido)) {
+  if (!ElegirProyectoExistente(this, &elegido)) {
     Cursor::Normal();
+    Picture1->setFocus();
     return;
   }
   if (!AntesDeCambiarProyecto()) {

@@ -403,23 +403,31 @@ void MenuPrincipal::CrearNuevoProyecto() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-void MenuPrincipal::AbrirProyecto() {
-  aperturaCancelada_ = 0;
+bool ElegirProyectoExistente(QWidget* dueno, QString* elegido) {
   PeticionArchivo p;
   p.titulo = QStringLiteral("Abrir un Proyecto Existente");
   p.filtro = kFiltroProyectos;
   p.carpeta = CarpetaProyectos();
-  QString elegido;
-  if (!PedirArchivo(this, p, &elegido)) {
-    aperturaCancelada_ = 1;
+  QString camino;
+  if (!PedirArchivo(dueno, p, &camino)) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    return;
+    return false;
   }
-  const EstadoArchivoProyecto estado = ComprobarArchivoProyecto(elegido);
+  const EstadoArchivoProyecto estado = ComprobarArchivoProyecto(camino);
   if (estado != EstadoArchivoProyecto::Bueno) {
-    // The current project stays as it was; for the openers this counts as no choice.
-    MostrarMensaje(MensajeArchivoProyecto(estado, elegido), QStringLiteral("Abrir un Proyecto Existente..."), kCaption,
+    MostrarMensaje(MensajeArchivoProyecto(estado, camino), QStringLiteral("Abrir un Proyecto Existente..."), kCaption,
                    Botones::Aceptar, Predeterminado::Boton1, Icono::Advertencia);
+    return false;
+  }
+  if (elegido) *elegido = camino;
+  return true;
+}
+
+void MenuPrincipal::AbrirProyecto() {
+  aperturaCancelada_ = 0;
+  QString elegido;
+  // A refused file counts for the openers as no choice.
+  if (!ElegirProyectoExistente(this, &elegido)) {
     aperturaCancelada_ = 1;
     return;
   }

@@ -15,6 +15,11 @@ class VyrPanel;
 class VyrPicture;
 class VyrToolTip;
 
+// "Abrir un Proyecto Existente": the file chosen in the open dialog, once the project check took
+// it; a refused file is said with its reason. False when cancelled or refused, the current
+// project left as it was. Every open of a project, from the main menu or a design window, asks here.
+bool ElegirProyectoExistente(QWidget* dueno, QString* elegido);
+
 class MenuPrincipal : public QMainWindow {
   Q_OBJECT
 
