@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1350,6 +1351,39 @@ TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
   w.ReporteResultados();
   ASSERT_EQ(g.mensajes.size(), vistos + 1);
   EXPECT_EQ(g.mensajes.last().texto, mensaje);
+}
+
+// General data the reader takes but every design refuses (f'c or fy of 0, a cover that leaves no
+// depth) were printed at the head of the result report, above footings refused for them.
+TEST_F(VentanaZapatas, ReporteSinDatosGeneralesQueElDisenoRechaza) {
+  const struct {
+    const char* que;
+    const char* generales;  // FC, FY, D8
+    bool impresos;
+  } casos[] = {
+      {"sound", "250, 4200, 0.05", true},
+      {"f'c 0", "0, 4200, 0.05", false},
+      {"fy 0", "250, 0, 0.05", false},
+      {"cover 99999", "250, 4200, 99999", false},
+  };
+  DosZapatas();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ZapatasG",
+           QStringLiteral("INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1, 1.55)").arg(c.generales)});
+    Guion g;
+    ZapatasDirectas w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
+    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w.ReporteResultados();
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB", "FS"})
+      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+    w.close();
+  }
 }
 
 // A footing whose design was refused prints in the result report as one line with the reason, and

@@ -1951,7 +1951,8 @@ TEST_F(VentanaFranja, FranjaElasticaRechazadaNoSeImprimeConCeros) {
 }
 
 // The results window's report prints the general data the strip was designed with, and none that
-// its window refused: a refused Qadm of 1e308 once printed as "1.00E+308" and f'c as 2147483647.
+// its window or its design refused: a refused Qadm of 1e308 once printed as "1.00E+308" and f'c
+// as 2147483647, and an f'c of 0 that the design refuses was printed beside the refusal.
 TEST_F(VentanaFranja, ReporteDeResultadosSinLosDatosGeneralesRechazados) {
   struct Caso {
     const char* que;
@@ -1964,6 +1965,10 @@ TEST_F(VentanaFranja, ReporteDeResultadosSinLosDatosGeneralesRechazados) {
       {"Qadm negative", "UPDATE ElasticaG SET Qadm = -5", true},
       {"f'c a text", "UPDATE ElasticaG SET FC = 'alta'", true},
       {"cover null", "UPDATE ElasticaG SET D8 = NULL", true},
+      // Read as they stand but refused by the design.
+      {"f'c 0", "UPDATE ElasticaG SET FC = 0", true},
+      {"fy 0", "UPDATE ElasticaG SET FY = 0", true},
+      {"cover 99999", "UPDATE ElasticaG SET D8 = 99999", true},
   };
   const char* columnas[] = {"Qadm", "FC", "FY", "D8", "FactorB"};
   for (const Caso& c : casos) {

@@ -18,6 +18,12 @@ inline constexpr double PasoPeralte = 0.01;
 // else the refusal that the general-data dialogs and the designs show.
 QString RevisarRecubrimiento(double Recubrimiento);
 
+struct DatosGeneralesDisenoT;
+// Whether a reinforced-concrete design takes these general data whatever its element: f'c and fy
+// above 0 and a cover RevisarRecubrimiento takes. Data it refuses are no design's data, so no
+// report prints them.
+bool GeneralesConcretoAceptados(const DatosGeneralesDisenoT& g);
+
 // Refusal of a design whose adopted depth or steel came out zero or negative.
 QString MensajeDisenoNoPositivo();
 

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/ui/MensajeBox.h"
 #include "diseno/engine/EstadoDiseno.h"
@@ -271,11 +272,14 @@ class VentanaDiseno : public QDialog {
   const QString& RechazoElemento() const { return rechazoElemento_; }
   // Why the current element had nothing to design (its refusal sheet's words); empty otherwise.
   const QString& SinDisenoElemento() const { return sinDiseno_; }
-  // The general data a report of the window prints: none when the window refused them, since
-  // they are not the data of any design.
+  // The general data a report of the window prints: none when the window refused them on reading
+  // or its designs refuse them, since they are not the data of any design.
   const DatosGeneralesDisenoT* GeneralesDelReporte() const {
-    return rechazoGenerales_.isEmpty() ? &DatosGeneralesDiseno : nullptr;
+    return rechazoGenerales_.isEmpty() && DisenoAceptaGenerales(DatosGeneralesDiseno) ? &DatosGeneralesDiseno : nullptr;
   }
+  // Whether the window's designs take `g` whatever the element; by default the rule of the
+  // reinforced-concrete designs (f'c and fy above 0, a cover that leaves a depth).
+  virtual bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const { return GeneralesConcretoAceptados(g); }
   int16_t LlenandoReporte() const { return llenandoReporte_; }
   bool PanActivo() const { return panActivo_ != 0; }
 

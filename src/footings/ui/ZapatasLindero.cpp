@@ -70,6 +70,10 @@ ZapatasLindero::ZapatasLindero(QWidget* padre) : MarcoZapatas(ConfiguracionLinde
   Cargar();
 }
 
+bool ZapatasLindero::DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const {
+  return RevisarGeneralesLindero(g).isEmpty();
+}
+
 bool ZapatasLindero::LeerDatosGenerales() {
   QString error;
   const bool ok = cimbra::LeerDatosGenerales(ConexionProyecto, QStringLiteral("ZapatasGL"), &error);

@@ -15,6 +15,7 @@ class ZapatasLindero : public MarcoZapatas {
 
  protected:
   bool LeerDatosGenerales() override;
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override;
   QString LeerZapata() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;

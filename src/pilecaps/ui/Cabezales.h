@@ -18,6 +18,8 @@ class Cabezales : public VentanaDiseno {
 
  protected:
   bool LeerDatosGenerales() override;
+  // The caps' depths are fixed by the piles: only the ties' steel divides by fy.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override { return g.FY > 0; }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;

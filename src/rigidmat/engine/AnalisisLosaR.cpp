@@ -369,6 +369,10 @@ double EsfuerzoLosaR(const DatosLosaRT& losa, double u, double v) {
   return losa.R / losa.Area + a * x + b * y;
 }
 
+bool GeneralesLosaRAceptados(const DatosGeneralesDisenoT& generales) {
+  return RevisarRecubrimiento(generales.D8).isEmpty() && generales.FC >= 0;
+}
+
 bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QString* error) {
   auto rechazo = [&](const QString& texto) {
     if (error) *error = texto;

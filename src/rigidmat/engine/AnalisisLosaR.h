@@ -39,6 +39,9 @@ QString RevisarGeometriaLosaR(const DatosLosaRT& losa);
 // punching values of its columns. On a refusal (`error` says why) the results are left as they
 // were and Analizada is false.
 bool AnalizarLosaR(DatosLosaRT& losa, const DatosGeneralesDisenoT& generales, QString* error = nullptr);
+// Whether AnalizarLosaR takes the general data whatever the mat: a cover RevisarRecubrimiento
+// takes and an f'c not below 0 (fy designs no steel here).
+bool GeneralesLosaRAceptados(const DatosGeneralesDisenoT& generales);
 
 // Service soil stress without own weight at a point in centred coordinates (tf/m²). The plane
 // through the resultant: its volume equals R and its first moments about the centroid equal

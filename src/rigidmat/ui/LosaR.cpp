@@ -136,6 +136,8 @@ LosaR::LosaR(QWidget* padre) : VentanaDiseno(ConfiguracionLosaR(), padre) {
   Cargar();
 }
 
+bool LosaR::DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const { return GeneralesLosaRAceptados(g); }
+
 bool LosaR::LeerDatosGenerales() {
   QString error;
   const bool ok = LeerDatosGeneralesLosaR(ConexionProyecto, &error);

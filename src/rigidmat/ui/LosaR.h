@@ -22,6 +22,7 @@ class LosaR : public VentanaDiseno {
 
  protected:
   bool LeerDatosGenerales() override;
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override;
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;

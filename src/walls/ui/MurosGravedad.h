@@ -17,6 +17,8 @@ class MurosGravedad : public MarcoMuros {
  protected:
   bool ConSismo() const override;
   bool LeerDatosGenerales() override;
+  // A gravity wall is plain concrete: no strength or cover enters its design.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT&) const override { return true; }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
