@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
+#include <QDialog>
 #include <memory>
 
 #include "Apoyo.h"
@@ -821,6 +822,43 @@ TEST_F(VentanaMuros, DobleClicEnLaLista) {
     EXPECT_FALSE(g.ventanas.contains("MurosGDatos"));
     EXPECT_FALSE(w.BtoMove[0]->isVisible());
     EXPECT_FALSE(w.BtoMove[1]->isVisible());
+  }
+}
+
+// A weight of 0 reads as it stands but every wall's design refuses it: the report printed it,
+// and the general data with it, above the refused walls.
+TEST_F(VentanaMuros, GeneralesQueElDisenoRechazaNoSeImprimen) {
+  const struct {
+    const char* que;
+    bool gravedad;
+    const char* generales;
+    const char* columna;
+  } casos[] = {
+      {"cantilever, concrete weight 0", false, "INSERT INTO MurosCG (Qadm, FC, FY, D8, PesoC) VALUES (2, 250, 4200, 0.05, 0)",
+       "PesoC"},
+      {"cantilever, f'c 0", false, "INSERT INTO MurosCG (Qadm, FC, FY, D8, PesoC) VALUES (2, 0, 4200, 0.05, 2.5)", "PesoC"},
+      {"gravity, wall weight 0", true, "INSERT INTO MurosGG (Qadm, PesoMuro, FS) VALUES (2, 0, 1.55)", "PesoMuro"},
+  };
+  Filas({FilaMuro("M-1", 4.5, false)});
+  Filas(FilasGravedad("G-1", false));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM MurosCG", "DELETE FROM MurosGG", c.generales});
+    Guion g;
+    std::unique_ptr<VentanaDiseno> w;
+    if (c.gravedad) w = std::make_unique<MurosGravedad>();
+    else w = std::make_unique<MurosCantilever>();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->RechazoElemento().isEmpty()) << "the design refuses it";
+    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w->ReporteResultados();
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    for (const char* columna : {c.columna, "Qadm"})
+      EXPECT_TRUE(base.Filas("Generales")[0].value(columna).isNull())
+          << columna << " = " << base.Filas("Generales")[0].value(columna).toString().toStdString();
+    w->close();
   }
 }
 

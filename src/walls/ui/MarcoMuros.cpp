@@ -76,9 +76,9 @@ QString MarcoMuros::DetalleEliminar() { return RecordsetLista.texto(QStringLiter
 
 void MarcoMuros::PrepararPartesReporte(Conexion& conexion, const QString& columnaPeso, double peso,
                                        const QString& tabla1, const QString& tabla2) {
-  // A weight the window refused is not printed beside the refusal.
+  // A weight the window or its design refused is not printed beside the refusal.
   conexion.ejecutar(QStringLiteral("UPDATE Generales SET %1 = ?").arg(columnaPeso),
-                    {RechazoGenerales().isEmpty() ? QVariant(peso) : QVariant()});
+                    {GeneralesDelReporte() ? QVariant(peso) : QVariant()});
   conexion.ejecutar(QStringLiteral("DELETE FROM ") + tabla1);
   conexion.ejecutar(QStringLiteral("DELETE FROM ") + tabla2);
   AbrirRecordset(conexion, partes_[0], tabla1);

@@ -3,6 +3,8 @@
 // window with the wall's record, analysis, result sheet, five views (geometry, earth pressure,
 // seismic earth pressure, stem diagrams, reinforcement) and the wall dialogs. The seismic view's
 // button is enabled only for a wall with the seismic case.
+#include <cmath>
+
 #include "platform/db/BaseDatos.h"
 #include "walls/ui/MarcoMuros.h"
 
@@ -17,6 +19,10 @@ class MurosCantilever : public MarcoMuros {
  protected:
   bool ConSismo() const override;
   bool LeerDatosGenerales() override;
+  // The concrete's weight loads the wall beside the reinforced-concrete rule.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
+    return GeneralesConcretoAceptados(g) && std::isfinite(g.PesoC) && g.PesoC > 0.0;
+  }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;

@@ -3,6 +3,8 @@
 // MurosGAreaN): the frame of every design window with the wall's record, analysis, result sheet,
 // three views (geometry, earth pressure, seismic earth pressure) and the wall dialogs. Renaming
 // and deleting a wall carry its outlines along.
+#include <cmath>
+
 #include "platform/db/BaseDatos.h"
 #include "walls/ui/MarcoMuros.h"
 
@@ -17,8 +19,10 @@ class MurosGravedad : public MarcoMuros {
  protected:
   bool ConSismo() const override;
   bool LeerDatosGenerales() override;
-  // A gravity wall is plain concrete: no strength or cover enters its design.
-  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT&) const override { return true; }
+  // A gravity wall is plain concrete: no strength or cover enters its design, its weight does.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
+    return std::isfinite(g.PesoMuro) && g.PesoMuro > 0.0;
+  }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
