@@ -12,6 +12,8 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/EstadoLosaF.h"
+#include "mat/engine/TablasLosaF.h"
+#include "platform/db/BaseDatos.h"
 #include "controls/frame/VyrFrame.h"
 #include "controls/panel/VyrPanel.h"
 #include <QLabel>
@@ -39,6 +41,12 @@ void LosaImpresa(const QString& nombre, int casos) {
   DatosGeneralesDiseno.FY = 4200;
   DatosGeneralesDiseno.Punzonado = 1;
   CaminoProyecto = ProyectoLosa(nombre);
+  {
+    // The project holds the general data the mat is analysed with, as their dialog leaves them.
+    Conexion c;
+    AbrirConexion(c, CaminoProyecto);
+    ASSERT_TRUE(GuardarDatosGeneralesLosaF(c, DatosGeneralesLosaFActuales()));
+  }
   GridLosa(2, 2, 2, 2, 0.5, nombre.toUpper());
   for (int k = 1; k <= casos; ++k) ColumnaLosa(5, 100.0 / k, 3, -2, k);
   auto& m = ModeloLosaF;

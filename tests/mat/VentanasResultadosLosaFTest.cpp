@@ -44,6 +44,7 @@
 #include "platform/grid/Grid.h"
 #include "reports/engine/DibujoExportacion.h"
 #include "reports/engine/EstadoReportes.h"
+#include "reports/engine/FuenteDatos.h"
 #include "reports/ui/ExportarGrafico.h"
 #include "reports/ui/ArchivosExportados.h"
 #include "reports/ui/ImpreReport.h"
@@ -487,6 +488,44 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
   EXPECT_EQ(w.hoja(1)->filaActiva(), 3);
   QTest::keyClick(w.hoja(1), Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
+}
+
+// The analysis report printed the general data left in memory: another project's, or those of a
+// read that was refused. It prints the mat's own as the project holds them, and none that their
+// read or the design refuses.
+TEST(VentanaReportesLosaF, GeneralesDelReporteSonLosDelProyectoYAceptados) {
+  const struct {
+    const char* que;
+    const char* cambio;
+    QVariant fc;  // null: none printed
+  } casos[] = {
+      {"the project's own, not memory's", "UPDATE LosaFG SET FC = 210", 210},
+      {"f'c that reads as no number", "UPDATE LosaFG SET FC = 'alta'", QVariant()},
+      {"a cover the design refuses", "UPDATE LosaFG SET FC = 210, D8 = 99999", QVariant()},
+  };
+  LosaTresPorDosAnalizada(QStringLiteral("vrepg"), false, false);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    {
+      Conexion cx;
+      AbrirConexion(cx, CaminoProyecto);
+      ASSERT_TRUE(cx.ejecutar(QStringLiteral("DELETE FROM LosaFG")));
+      ASSERT_TRUE(cx.ejecutar(QStringLiteral("INSERT INTO LosaFG (Qadm, FC, FY, D8, Balasto, Shear, Punzonado) "
+                                             "VALUES (2, 250, 4200, 0.05, 2000, 0, 0)")));
+      ASSERT_TRUE(cx.ejecutar(QString::fromUtf8(c.cambio)));
+    }
+    ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
+    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    DatosGeneralesDiseno.FC = 300;  // what another project left
+    ASSERT_TRUE(w.LLeneDatos());
+    DatosGeneralesDiseno.FC = 250;
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    const auto fila = base.Filas("Generales")[0];
+    EXPECT_EQ(fila.value("FC").isNull(), c.fc.isNull());
+    if (!c.fc.isNull()) EXPECT_EQ(fila.value("FC").toInt(), c.fc.toInt());
+    for (const char* columna : {"FY", "D8", "Balasto"}) EXPECT_EQ(fila.value(columna).isNull(), c.fc.isNull()) << columna;
+  }
 }
 
 // The spreadsheet button of both report windows: refused options give the sheet the focus back;

@@ -1,6 +1,7 @@
 #include "mat/ui/ReportesLosaF.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "core/ui/ImagenesFiltro.h"
 #include "platform/grid/FormatosGrid.h"
 #include "controls/vyrbasic/VyrButton.h"
+#include "core/engine/BusquedaPeralte.h"
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
 #include "core/ui/MensajeBox.h"
@@ -29,6 +31,7 @@
 #include "platform/db/BaseDatos.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/LibroReportesLosaF.h"
+#include "mat/engine/TablasLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "platform/grid/Grid.h"
 #include "platform/workbook/LibroExcel.h"
@@ -201,9 +204,15 @@ bool VaciarTablasLosaF(Conexion& cx, std::initializer_list<const char*> tablas) 
 }
 
 // Generales: the project's heading and the mat's design data, Balasto, Shear and Punzonado included.
+// The design data are the project's own as it holds them now, and only when neither their read nor
+// the design refuses them: memory may still hold another project's or a refused read's.
 bool GeneralesLosaF(Conexion& cx) {
   if (!EscribirGeneralesReporte(cx, QString(), nullptr)) return false;
-  const DatosGeneralesDisenoT& g = DatosGeneralesDiseno;
+  if (!QFileInfo(CaminoProyecto).isFile()) return true;
+  DatosGeneralesDisenoT g;
+  Conexion proyecto;
+  AbrirConexion(proyecto, CaminoProyecto);
+  if (!LeerDatosGeneralesLosaF(proyecto, g) || !GeneralesConcretoAceptados(g)) return true;
   return cx.ejecutar(QStringLiteral("UPDATE Generales SET Qadm = ?, FC = ?, FY = ?, D8 = ?, FS = ?, Balasto = ?, "
                                     "Shear = ?, Punzonado = ?"),
                      {g.Qadm, int(g.FC), int(g.FY), g.D8, g.FS, g.Balasto, g.Shear != 0, g.Punzonado != 0});
