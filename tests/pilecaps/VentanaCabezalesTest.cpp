@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -387,6 +388,38 @@ TEST_F(VentanaCabezales, DatosGeneralesDelArchivoFueraDeRangoDetienenElDiseno) {
   EXPECT_EQ(DatosGeneralesDiseno.FY, 4200);
   EXPECT_FALSE(HojaCab(w).contains(mensaje));
   EXPECT_GT(DatosCabezal.ASX, 0.0) << "designed again with the stored values";
+}
+
+// The result report prints the general data the caps' design takes and none it refuses: their
+// depths rest on the piles, so f'c and the cover do not stop a design, fy of 0 stops every tie.
+TEST_F(VentanaCabezales, ReporteConLosDatosGeneralesQueElDisenoToma) {
+  const struct {
+    const char* que;
+    const char* generales;  // FC, FY, D8
+    bool impresos;
+  } casos[] = {
+      {"f'c 0", "0, 4200, 0.05", true},
+      {"cover 99999", "250, 4200, 99999", true},
+      {"fy 0", "250, 0, 0.05", false},
+  };
+  Filas({FilaCabezal("C-2", 100, 1)});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ZapatasGR",
+           QStringLiteral("INSERT INTO ZapatasGR (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1, 1.55)").arg(c.generales)});
+    Guion g;
+    Cabezales w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
+    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w.ReporteResultados();
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    for (const char* columna : {"FC", "FY", "D8"})
+      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+    w.close();
+  }
 }
 
 TEST_F(VentanaCabezales, ReportesYExportaciones) {
