@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -61,6 +63,26 @@ void Guion::Revisar() {
     return;
   }
   if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, [d] { d->reject(); });
+}
+
+QString TextoProyectoBorrado(const QString& archivo) {
+  const QFileInfo f(archivo);
+  return "¡El archivo " + f.fileName() + " ya no existe en " + QDir::toNativeSeparators(f.absolutePath()) +
+         ": fue borrado o movido mientras estaba abierto!";
+}
+
+::testing::AssertionResult SoloDiceProyectoBorrado(Guion& g, const std::function<void()>& orden, const QString& archivo,
+                                                   const QString& propia) {
+  g.mensajes.clear();
+  g.ventanas.clear();
+  orden();
+  QApplication::processEvents();
+  if (!propia.isEmpty()) g.ventanas.removeAll(propia);
+  QStringList dichos;
+  for (const MensajeMostrado& m : g.mensajes) dichos << m.texto;
+  if (dichos == QStringList{TextoProyectoBorrado(archivo)} && g.ventanas.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "messages: [" << dichos.join(" | ").toStdString() << "], dialogs opened: ["
+                                       << g.ventanas.join('|').toStdString() << "]";
 }
 
 void Teclear(QWidget* edicion, const QString& texto, bool enter) {

@@ -2,6 +2,8 @@
 // Drives the modal windows that a command opens while a test clicks through a design window:
 // message boxes are recorded and answered from a queue of answers (0 when it is empty); other
 // modal dialogs run the next step written for their object name, or are closed when none is.
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -52,6 +54,14 @@ class Guion : public QObject {
   QList<QPointer<QWidget>> vistos_;
   QTimer timer_;
 };
+
+// What a command says of the project file `archivo` once it was deleted or moved while open.
+QString TextoProyectoBorrado(const QString& archivo);
+// Runs `orden` (a report or export command of a project deleted or moved while open) under the
+// script and checks that all it did was say so: that one message, and no dialog but `propia`
+// (the design window itself, when it shows as modal).
+::testing::AssertionResult SoloDiceProyectoBorrado(Guion& g, const std::function<void()>& orden, const QString& archivo,
+                                                   const QString& propia = {});
 
 // Types text into a control's line edit as the user does, then Enter.
 void Teclear(QWidget* edicion, const QString& texto, bool enter = true);

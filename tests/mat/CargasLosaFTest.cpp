@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -8,6 +10,7 @@
 #include "mat/ApoyoLosaF.h"
 #include "mat/engine/CargasLosaF.h"
 #include "mat/engine/LibroJuntasLosaF.h"
+#include "platform/db/BaseDatos.h"
 #include "platform/workbook/LectorXlsx.h"
 #include "support/Soporte.h"
 
@@ -234,6 +237,58 @@ TEST(CargasLosaF, LibroDeCoordenadasDeJuntas) {
   EXPECT_EQ(x.Celda(1, QStringLiteral("F10")).valor.toDouble(), 1);
   EXPECT_EQ(x.PanelInmovilizado(1), QStringLiteral("A9"));
   EXPECT_TRUE(x.Combinaciones(1).contains(QStringLiteral("C6:E6")));
+}
+
+// Each table workbook repeats its heading rows on every printed page, and a write that fails names
+// the file and why, as every other export does, instead of writing nothing under a bare reason.
+TEST(CargasLosaF, LibrosDeTablasRepitenEncabezadosYNombranElFallo) {
+  if (!HayUnzip()) GTEST_SKIP() << "the unzip command is not installed";
+  GridLosa(2, 2, 2, 2);
+  ColumnaLosa(5, -12.5, 1, 2);
+  const auto copia = LLeneCargas(ModeloLosaF);
+  const QList<QVariantList> juntas{{6, 10.0, 4.0, -0.25, 2, 3}};
+  const QList<QVariantList> resortes{{6, 1.5, 2000.0, 3000.0}};
+  const OpcionesLibroCargas o;
+  const struct {
+    const char* que;
+    std::function<bool(const QString&, QString*)> escribir;
+    const char* encabezados;
+  } casos[] = {
+      {"loads", [&](const QString& a, QString* e) { return ExportarCargasExcel(a, ModeloLosaF, copia, o, e); }, "$9:$11"},
+      {"joints", [&](const QString& a, QString* e) { return ExportarJuntasExcel(a, juntas, o, e); }, "$6:$8"},
+      {"springs", [&](const QString& a, QString* e) { return ExportarResortesExcel(a, resortes, o, e); }, "$6:$8"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString carpeta = CarpetaNueva(QStringLiteral("libro-tabla-") + QLatin1String(c.que));
+    const QString archivo = carpeta + QStringLiteral("/tabla.xlsx");
+    QString error;
+    ASSERT_TRUE(c.escribir(archivo, &error)) << error.toStdString();
+    EXPECT_EQ(LectorXlsx(archivo).FilasTitulos(1), QLatin1String(c.encabezados));
+
+    // A folder nobody may write in.
+    const QString prohibido = QStringLiteral("/sys/tabla.xlsx");
+    error.clear();
+    EXPECT_FALSE(c.escribir(prohibido, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir el archivo ") + prohibido)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("/sys"))) << error.toStdString();
+
+    // A full disk: named, and the workbook already there is left as it was.
+    const QString lleno = carpeta + QStringLiteral("/lleno.xlsx");
+    ASSERT_TRUE(c.escribir(lleno, &error));
+    const QByteArray antes = Md5Archivo(lleno);
+    error.clear();
+    SimularDiscoLleno(true);
+    const bool escrito = c.escribir(lleno, &error);
+    SimularDiscoLleno(false);
+    EXPECT_FALSE(escrito) << "the workbook was written on a full disk";
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(lleno) +
+                                 QStringLiteral(". ¡El disco ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" está lleno! Libere espacio en él y vuelva a intentarlo.")))
+        << error.toStdString();
+    EXPECT_EQ(Md5Archivo(lleno), antes);
+  }
 }
 
 TEST(CombinacionesLosaF, NormaYFormula) {

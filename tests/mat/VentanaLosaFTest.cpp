@@ -36,8 +36,10 @@
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "mat/ui/LosaF.h"
 #include "mat/ui/LosaFCargas.h"
+#include "mat/ui/LosaFDiagramas.h"
 #include "mat/ui/NuevaLosaF.h"
 #include "mat/ui/OpcionesLosaF.h"
+#include "mat/ui/ReportesLosaF.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/drawing/Dibujo.h"
 #include "platform/grid/Grid.h"
@@ -1206,20 +1208,44 @@ TEST_F(VentanaLosaF, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
   ASSERT_EQ(g.mensajes.size(), 2);
   ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
   ASSERT_TRUE(QFile::remove(CaminoProyecto));
-  const QString ido = "¡El archivo " + QFileInfo(CaminoProyecto).fileName() + " ya no existe en " +
-                      QDir::toNativeSeparators(QFileInfo(CaminoProyecto).absolutePath()) +
-                      ": fue borrado o movido mientras estaba abierto!";
   for (VyrButton* b : {w->QzButton9, w->QzButton38, w->QzButton11}) {
-    SCOPED_TRACE(b->objectName().toStdString());
-    g.mensajes.clear();
-    g.ventanas.clear();
     g.Responder({0});
-    b->PerformClick();
-    QApplication::processEvents();
-    ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
-    EXPECT_EQ(g.mensajes[0].texto, ido);
-    g.ventanas.removeAll(QStringLiteral("LosaF"));
-    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+    EXPECT_TRUE(SoloDiceProyectoBorrado(g, [&] { b->PerformClick(); }, CaminoProyecto, QStringLiteral("LosaF")))
+        << b->objectName().toStdString();
+  }
+  w->close();
+}
+
+// Deleted while the mat's result windows and tables are open, each of their exports says so as the
+// reports do, and writes nothing: the report windows' workbook and reports, the diagrams' picture
+// and drawing report, the load, joint and spring workbooks.
+TEST_F(VentanaLosaF, ExportacionesDeUnProyectoBorradoDicenQueNoEsta) {
+  auto w = Abrir();
+  Guion g;
+  g.Ignorar(w.get());
+  g.Responder({1, 0});  // analyse, the success notice
+  w->QzButton37->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ReporteLosaF analisis(ReporteLosaF::Tipo::Analisis, w.get());
+  ReporteLosaF diseno(ReporteLosaF::Tipo::Diseno, w.get());
+  LosaFDiagramas diagramas(w.get());
+  ASSERT_TRUE(diagramas.mensaje().isEmpty()) << diagramas.mensaje().toStdString();
+  LosaFCargas cargas(w.get());
+  LosaFJuntas juntas(w.get());
+  LosaFResortes resortes(w.get());
+  ASSERT_TRUE(QFile::remove(CaminoProyecto));
+  const std::pair<const char*, VyrButton*> casos[] = {
+      {"analysis report workbook", analisis.BotonExcel}, {"analysis reports", analisis.BotonReportes},
+      {"design report workbook", diseno.BotonExcel},     {"design reports", diseno.BotonReportes},
+      {"diagram picture", diagramas.Button1},            {"diagram drawing report", diagramas.QzButton11},
+      {"loads workbook", cargas.VyrButton1},             {"joints workbook", juntas.QzButton5},
+      {"springs workbook", resortes.QzButton5},
+  };
+  for (const auto& [que, boton] : casos) {
+    ASSERT_NE(boton, nullptr) << que;
+    EXPECT_TRUE(SoloDiceProyectoBorrado(g, [b = boton] { b->PerformClick(); }, CaminoProyecto, QStringLiteral("LosaF")))
+        << que;
   }
   w->close();
 }

@@ -68,6 +68,7 @@
 
 using namespace cimbra;
 using prueba::Guion;
+using prueba::SoloDiceProyectoBorrado;
 using prueba::Teclear;
 
 namespace {
@@ -973,15 +974,7 @@ TEST_F(VentanaLosaR, ReporteDeUnProyectoBorradoDiceQueNoEsta) {
   w.show();
   QApplication::processEvents();
   ASSERT_TRUE(QFile::remove(archivo));
-  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
-                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
-                      ": fue borrado o movido mientras estaba abierto!";
-  ClicLosaR(w.QzButton9);
-  QApplication::processEvents();
-  ASSERT_EQ(g.mensajes.size(), 1) << g.mensajes.value(0).texto.toStdString();
-  EXPECT_EQ(g.mensajes[0].texto, ido);
-  g.ventanas.removeAll(QStringLiteral("LosaR"));
-  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  EXPECT_TRUE(SoloDiceProyectoBorrado(g, [&] { ClicLosaR(w.QzButton9); }, archivo, QStringLiteral("LosaR")));
   w.close();
 }
 
@@ -994,14 +987,7 @@ TEST_F(VentanaLosaR, LibroDeUnProyectoBorradoDiceQueNoEsta) {
   QApplication::processEvents();
   LosaRReporte reporte(&w);
   ASSERT_TRUE(QFile::remove(archivo));
-  g.mensajes.clear();
-  g.ventanas.clear();
-  ClicLosaR(reporte.VyrButton1);
-  QApplication::processEvents();
-  ASSERT_EQ(g.mensajes.size(), 1);
-  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
-      << g.mensajes[0].texto.toStdString();
-  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  EXPECT_TRUE(SoloDiceProyectoBorrado(g, [&] { ClicLosaR(reporte.VyrButton1); }, archivo));
   w.close();
 }
 

@@ -56,7 +56,8 @@ TEST_F(Renombrado, NombresConComillasPuntoYComaYAcentosSeHallanComoValores) {
     bool existe;
   };
   const Caso casos[] = {{"Z-1", true},      {"z-1", true},     {"O'NEIL", true}, {"A\"B;C", true},
-                        {"ÑANDÚ", true},   {"O'NEIL' OR '1'='1", false}, {"Z-2", false}, {"", false}};
+                        {"ÑANDÚ", true},   {"ñandú", true},   {"Z-1\u00A0", true}, {"\tz-1\n", true},
+                        {"O'NEIL' OR '1'='1", false}, {"Z-2", false}, {"Z-1-", false}, {"", false}};
   for (const Caso& c : casos)
     EXPECT_EQ(NombreExisteEnTabla(con, QStringLiteral("ZapatasD"), QString::fromUtf8(c.nombre)), c.existe) << c.nombre;
   EXPECT_FALSE(NombreExisteEnTabla(con, QStringLiteral("ZapatasD; DROP TABLE ZapatasD"), QStringLiteral("Z-1")));

@@ -82,6 +82,7 @@
 
 using namespace cimbra;
 using prueba::Guion;
+using prueba::SoloDiceProyectoBorrado;
 using prueba::Teclear;
 
 namespace {
@@ -2092,19 +2093,9 @@ TEST_F(VentanaFranja, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
   w.show();
   QApplication::processEvents();
   ASSERT_TRUE(QFile::remove(archivo));
-  const QString ido = "¡El archivo " + QFileInfo(archivo).fileName() + " ya no existe en " +
-                      QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) +
-                      ": fue borrado o movido mientras estaba abierto!";
   // The exports say it as the reports do, instead of writing a workbook of a project that is gone.
-  for (VyrButton* b : {w.QzButton9, w.QzButton11, w.QzExcel, w.Button1}) {
-    g.mensajes.clear();
-    g.ventanas.clear();
-    Clic(b);
-    QApplication::processEvents();
-    ASSERT_EQ(g.mensajes.size(), 1) << b->objectName().toStdString();
-    EXPECT_EQ(g.mensajes[0].texto, ido);
-    EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
-  }
+  for (VyrButton* b : {w.QzButton9, w.QzButton11, w.QzExcel, w.Button1})
+    EXPECT_TRUE(SoloDiceProyectoBorrado(g, [&] { Clic(b); }, archivo)) << b->objectName().toStdString();
   w.close();
 }
 
@@ -2157,13 +2148,6 @@ TEST_F(VentanaFranja, ElLibroDeResultadosDeUnProyectoBorradoDiceQueNoEsta) {
   QApplication::processEvents();
   FranjaEResultados resultados(&w);
   ASSERT_TRUE(QFile::remove(archivo));
-  g.mensajes.clear();
-  g.ventanas.clear();
-  Clic(resultados.VyrButton1);
-  QApplication::processEvents();
-  ASSERT_EQ(g.mensajes.size(), 1);
-  EXPECT_TRUE(g.mensajes[0].texto.endsWith(": fue borrado o movido mientras estaba abierto!"))
-      << g.mensajes[0].texto.toStdString();
-  EXPECT_TRUE(g.ventanas.isEmpty()) << g.ventanas.join('|').toStdString();
+  EXPECT_TRUE(SoloDiceProyectoBorrado(g, [&] { Clic(resultados.VyrButton1); }, archivo));
   w.close();
 }

@@ -19,15 +19,7 @@ QString TablaFundacionNueva(uint8_t tipo, uint8_t modoFranja) {
 }
 
 bool FundacionExiste(Conexion& conexion, uint8_t tipo, uint8_t modoFranja, const QString& nombre) {
-  const QString tabla = TablaFundacionNueva(tipo, modoFranja);
-  if (tabla.isEmpty()) return false;
-  Registros rs;
-  // The table name comes from the fixed list above; the name typed goes as a parameter.
-  AbrirRecordset(conexion, rs, QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Nombre = ?"),
-                 {nombre});
-  const bool existe = rs.abierto() && rs.cantidad() > 0;
-  rs.cerrar();
-  return existe;
+  return NombreExisteEnTabla(conexion, TablaFundacionNueva(tipo, modoFranja), nombre);
 }
 
 bool CrearFundacion(Registros& lista, uint8_t tipo, const QString& nombre, const QString& titulo) {

@@ -14,7 +14,7 @@ class Registros;
 // strips), 7 CorridasDatos2 (foundation beams); empty for others.
 QString TablaFundacionNueva(uint8_t tipo, uint8_t modoFranja);
 
-// Whether the kind's table already holds a row named exactly `nombre`.
+// Whether the kind's table already holds an element of `nombre`'s key (NombreExisteEnTabla).
 bool FundacionExiste(Conexion& conexion, uint8_t tipo, uint8_t modoFranja, const QString& nombre);
 
 // Adds the new row to `lista` (open on the kind's table) with its name, title and the kind's

@@ -186,13 +186,7 @@ bool CrearZapata(Registros& lista, uint8_t tipo, const QString& nombre, const QS
 }
 
 bool ZapataExiste(Conexion& conexion, const QString& tabla, const QString& nombre) {
-  if (!EsTablaPermitida(tabla)) return false;
-  Registros rs;
-  AbrirRecordset(conexion, rs, tabla);
-  if (!rs.abierto()) return false;
-  BuscarRegistro(rs, QStringLiteral("Nombre"), nombre);
-  rs.cerrar();
-  return RegistroEncontrado == 1;
+  return EsTablaPermitida(tabla) && NombreExisteEnTabla(conexion, tabla, nombre);
 }
 
 }  // namespace cimbra

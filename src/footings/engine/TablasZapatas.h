@@ -57,7 +57,7 @@ bool CrearZapata(Registros& lista, uint8_t tipo, const QString& nombre, const QS
 // The list table of a new-footing kind: "ZapatasD" for 0, "ZapatasL" for 1.
 QString TablaZapataNueva(uint8_t tipo);
 
-// True when `tabla` already holds a footing of that name (compared as the recordset's find does).
+// True when `tabla` already holds a footing of that name's key (NombreExisteEnTabla).
 bool ZapataExiste(Conexion& conexion, const QString& tabla, const QString& nombre);
 
 }  // namespace cimbra

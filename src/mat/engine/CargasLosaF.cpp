@@ -10,6 +10,8 @@
 #include "footings/engine/Reacciones.h"
 #include "platform/db/BaseDatos.h"
 #include "platform/workbook/LibroExcel.h"
+#include "reports/engine/ErrorReporte.h"
+#include "reports/engine/LibroExportacion.h"
 
 namespace cimbra {
 
@@ -161,6 +163,16 @@ std::vector<QStringList> EncabezadosCargas(const ModeloLosaFT& m) {
   return {f1, f2, f3};
 }
 
+bool GuardarLibroTablaLosaF(const LibroExcel& libro, const QString& archivo, QString* error) {
+  try {
+    GuardarLibroExportacion(libro, archivo);
+    return true;
+  } catch (const ErrorReporte& e) {
+    if (error) *error = e.Descripcion();
+    return false;
+  }
+}
+
 bool ExportarCargasExcel(const QString& archivo, const ModeloLosaFT& m, const std::vector<ColumnaLosaF>& copia,
                          const OpcionesLibroCargas& o, QString* error) {
   try {
@@ -251,8 +263,9 @@ bool ExportarCargasExcel(const QString& archivo, const ModeloLosaFT& m, const st
       BordesCelda(f10, false, false, false, true, false, false);
     }
     if (o.Inmovilizar) hoja.InmovilizarPaneles(12, 1);
+    RepetirEncabezadoTabla(hoja, 9, 11);
     hoja.SeleccionarCelda(12, 3);
-    return libro.Guardar(archivo, error);
+    return GuardarLibroTablaLosaF(libro, archivo, error);
   } catch (const ErrorLibro& e) {
     if (error) *error = QString::fromUtf8(e.what());
     return false;

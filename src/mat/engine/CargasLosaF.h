@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mat/engine/ModeloLosaF.h"
+#include "platform/workbook/LibroExcel.h"
 
 namespace cimbra {
 
@@ -56,6 +57,10 @@ struct OpcionesLibroCargas {
 // 0. Written to `archivo`; false with the reason when it cannot be written.
 bool ExportarCargasExcel(const QString& archivo, const ModeloLosaFT& modelo, const std::vector<ColumnaLosaF>& copia,
                          const OpcionesLibroCargas& opciones, QString* error = nullptr);
+
+// Saves a mat table's workbook over `archivo` as every export saves its workbook; false with the
+// message that names the file and the cause (a full disk, a folder it may not write in).
+bool GuardarLibroTablaLosaF(const LibroExcel& libro, const QString& archivo, QString* error);
 
 // The three header rows of the column-load grid (15 columns), the case names from the model.
 std::vector<QStringList> EncabezadosCargas(const ModeloLosaFT& modelo);

@@ -1,6 +1,7 @@
 #include "mat/engine/LibroJuntasLosaF.h"
 
 #include "core/engine/Estado.h"
+#include "reports/engine/LibroExportacion.h"
 
 namespace cimbra {
 
@@ -60,8 +61,9 @@ bool ExportarTablaLosaFExcel(const QString& archivo, const TablaLibroLosaF& t, c
       }
     }
     if (o.Inmovilizar) hoja.InmovilizarPaneles(9, 1);
+    RepetirEncabezadoTabla(hoja, 6, 8);
     hoja.SeleccionarCelda(9, 3);
-    return libro.Guardar(archivo, error);
+    return GuardarLibroTablaLosaF(libro, archivo, error);
   } catch (const ErrorLibro& e) {
     if (error) *error = QString::fromUtf8(e.what());
     return false;

@@ -118,11 +118,7 @@ bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString&
 }
 
 bool ExisteLosa(Conexion& conexion, const QString& nombre) {
-  if (!conexion.abierta()) return false;
-  QSqlQuery q(conexion.db());
-  q.prepare(QStringLiteral("SELECT COUNT(*) FROM LosaFDatos WHERE Nombre = ?"));
-  q.addBindValue(nombre.trimmed());
-  return q.exec() && q.next() && q.value(0).toInt() > 0;
+  return NombreExisteEnTabla(conexion, QStringLiteral("LosaFDatos"), nombre);
 }
 
 bool LeerLosa(Conexion& conexion, const QString& nombre, ModeloLosaFT& m, QString* error) {
@@ -548,7 +544,7 @@ bool GuardarBalastoLosaF(Conexion& conexion, int32_t balasto, QString* error) {
 
 bool RenombrarLosa(Conexion& conexion, const QString& viejo, const QString& nuevo, QString* error) {
   const QString n = nuevo.trimmed();
-  if (n.isEmpty() || (ExisteLosa(conexion, n) && n.compare(viejo, Qt::CaseInsensitive) != 0)) {
+  if (n.isEmpty() || (ExisteLosa(conexion, n) && ClaveNombre(n) != ClaveNombre(viejo))) {
     if (error) *error = QStringLiteral("Este Nombre ya Existe en el Proyecto...");
     return false;
   }

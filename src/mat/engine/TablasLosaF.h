@@ -18,7 +18,7 @@ QStringList ListaLosas(Conexion& conexion);
 QString TituloLosa(Conexion& conexion, const QString& nombre);
 // The title dialog's acceptance: the trimmed title into the mat's list row; false for a blank one.
 bool GuardarTituloLosa(Conexion& conexion, const QString& nombre, const QString& titulo, QString* error = nullptr);
-// VerifiqueNombre: a row of LosaFDatos has this name (names compare without regard to case).
+// VerifiqueNombre: a row of LosaFDatos holds this name's key (NombreExisteEnTabla).
 bool ExisteLosa(Conexion& conexion, const QString& nombre);
 
 // LeaDatosLosa: reads the mat `nombre` into ModeloLosaF, drops members without both joints,

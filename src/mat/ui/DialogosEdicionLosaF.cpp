@@ -167,6 +167,7 @@ std::optional<double> PedirAlturaLosa(QWidget* padre, bool aCentimetros) {
 // ---- common grid editing ----
 
 void ExportarLibroTablaLosaF(QWidget* dialogo, Grid* grid, const EscritorLibroLosaF& escribir) {
+  if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel..."))) return;
   {
     OpcionImpreExcel2 opciones(dialogo);
     opciones.exec();

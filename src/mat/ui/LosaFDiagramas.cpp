@@ -506,7 +506,7 @@ void LosaFDiagramas::ExportarImagen() {
 void LosaFDiagramas::EjecuteExportarGrafico() { ExportarDibujo(false); }
 
 void LosaFDiagramas::ExportarDibujo(bool desdeBoton) {
-  if (!mensaje_.isEmpty()) return;
+  if (!mensaje_.isEmpty() || !ProyectoEnDisco(QStringLiteral("Exportar Gráfico..."))) return;
   VentanaActiva = kVentanaDiagramasLosaF;
   const QSize tamano = TamanoDibujoExportacion(kVentanaDiagramasLosaF, desdeBoton);
   ModoExportacion = -1;
@@ -595,7 +595,8 @@ QString LosaFDiagramas::GuardeGraficos() {
 }
 
 void LosaFDiagramas::ReporteGraficos() {
-  if (!mensaje_.isEmpty() || Spread1->filas() == 0) return;
+  if (!mensaje_.isEmpty() || Spread1->filas() == 0 || !ProyectoEnDisco(QStringLiteral("Reporte de Gráficos...")))
+    return;
   // The pictures are drawn whole; the screen shows what they show.
   if (zoom() != 1.0 || desplazamiento() != QPoint()) EjecuteZoomExtents();
   {

@@ -711,6 +711,7 @@ ReporteLosaF::ReporteLosaF(Tipo tipo, QWidget* padre) : QDialog(padre), tipo_(ti
     g->setFocus();
   });
   connect(BotonExcel, &VyrButton::Click, this, [this] {
+    if (!ProyectoEnDisco(QStringLiteral("Exportar a Excel..."))) return;
     bool opcionesAceptadas = false;
     const QString archivo =
         PedirArchivoExcel(this, FiltroLibroExcel(), &opcionesAceptadas);
@@ -862,6 +863,7 @@ bool ReporteLosaF::LLeneDatos(QString* error) {
 }
 
 void ReporteLosaF::Reporte() {
+  if (!ProyectoEnDisco(QStringLiteral("Reportes..."))) return;
   const bool elegido = tipo_ == Tipo::Diseno ? LosaFOpcion2(this).exec() == QDialog::Accepted
                                              : LosaFOpcion1(this).exec() == QDialog::Accepted;
   if (elegido && OpcionReporteLosaF <= 1) {

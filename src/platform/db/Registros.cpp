@@ -522,6 +522,19 @@ QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QStrin
 
 QString ClaveNombre(const QString& nombre) { return nombre.trimmed().toCaseFolded(); }
 
+bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre) {
+  if (!conexion.abierta() || tabla.isEmpty()) return false;
+  QSqlQuery q(conexion.db());
+  q.setForwardOnly(true);
+  // Compared here, as NombresRepetidos compares them: SQLite knows neither the blanks nor the
+  // capitals that ClaveNombre folds.
+  if (!q.exec(QStringLiteral("SELECT Nombre FROM %1 WHERE Nombre IS NOT NULL").arg(Citar(tabla)))) return false;
+  const QString clave = ClaveNombre(nombre);
+  while (q.next())
+    if (ClaveNombre(q.value(0).toString()) == clave) return true;
+  return false;
+}
+
 QStringList NombresRepetidos(Conexion& conexion, const QString& tabla) {
   QStringList nombres;
   if (!conexion.abierta()) return nombres;

@@ -72,8 +72,7 @@ QStringList ListaLosasR(Conexion& conexion) {
 }
 
 bool ExisteLosaR(Conexion& conexion, const QString& nombre) {
-  QSqlQuery q;
-  return Consulta(conexion, q, QStringLiteral("SELECT 1 FROM LosaDatos WHERE Nombre = ?"), {nombre}, nullptr) && q.next();
+  return NombreExisteEnTabla(conexion, QStringLiteral("LosaDatos"), nombre);
 }
 
 bool LeerDatosGeneralesLosaR(Conexion& conexion, QString* error) {

@@ -38,17 +38,6 @@ QString TablaBusquedaRenombrar() {
   return TablaListaRenombrar(TipoRenombrar, ModoFranjaRigida);
 }
 
-bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre) {
-  if (!EsIdentificador(tabla)) return false;
-  Registros rs;
-  AbrirRecordset(conexion, rs, QStringLiteral("SELECT Nombre FROM ") + tabla);
-  if (!rs.abierto()) return false;
-  BuscarRegistro(rs, QStringLiteral("Nombre"), nombre);
-  const bool hallado = RegistroEncontrado == 1;
-  rs.cerrar();
-  return hallado;
-}
-
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
                        const QString& nuevo, QString* error) {
   auto fallo = [&](const QString& texto) {

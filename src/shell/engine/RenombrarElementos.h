@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/db/BaseDatos.h"
+
 namespace cimbra {
 
 class Conexion;
@@ -16,14 +18,10 @@ QString TablaListaRenombrar(uint8_t tipo, uint8_t modoFranjaRigida);
 // The table the rename dialog searches: TablaRenombrar when an opener set it, else the kind's.
 QString TablaBusquedaRenombrar();
 
-// True when `tabla` already holds an element named `nombre` (compared as the recordset's find
-// does). False also when the table cannot be read.
-bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre);
-
 // Renames `anterior` to `nuevo` in column Nombre of every table of `tablas`, all or nothing.
 // Table names come from the caller's own fixed lists; anything that is not a plain identifier is refused.
-// The first table is the element list: a `nuevo` it already holds (compared as the recordset's
-// find does), a blank name or one with control characters is refused before anything is written.
+// The first table is the element list: a `nuevo` it already holds (NombreExisteEnTabla), a blank
+// name or one with control characters is refused before anything is written.
 // `error` says why in Spanish: the refusal, or the write the file refused (MensajeErrorEscritura).
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
                        const QString& nuevo, QString* error = nullptr);

@@ -132,12 +132,7 @@ QString TablaMuroNuevo(uint8_t tipo) {
 }
 
 bool MuroExiste(Conexion& conexion, uint8_t tipo, const QString& nombre) {
-  Registros rs;
-  AbrirRecordset(conexion, rs, TablaMuroNuevo(tipo));
-  if (!rs.abierto()) return false;
-  BuscarRegistro(rs, QStringLiteral("Nombre"), nombre);
-  rs.cerrar();
-  return RegistroEncontrado == 1;
+  return NombreExisteEnTabla(conexion, TablaMuroNuevo(tipo), nombre);
 }
 
 bool CrearMuro(Registros& lista, uint8_t tipo, const QString& nombre, const QString& titulo) {

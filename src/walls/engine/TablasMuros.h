@@ -33,7 +33,7 @@ QString LeaMuroGravedad(Conexion& conexion, Registros& lista, DatosMuroGravedadT
 // The list table of the new-wall kind: 0 cantilever (MurosCDatos), 1 gravity (MurosGDatos).
 QString TablaMuroNuevo(uint8_t tipo);
 
-// True when the table of the kind holds a wall named `nombre` (matched as a value).
+// True when the table of the kind holds a wall of `nombre`'s key (NombreExisteEnTabla).
 bool MuroExiste(Conexion& conexion, uint8_t tipo, const QString& nombre);
 
 // A new row in `lista` with its starting values (Tipo 1 and OpcionDfPuntera for a cantilever
