@@ -86,6 +86,25 @@ TEST_F(Renombrado, RenombraListaEHijasConValoresEnlazados) {
   EXPECT_FALSE(RenombrarElemento(con, {QStringLiteral("CorridasDatos1 --")}, QStringLiteral("a"), QStringLiteral("b")));
 }
 
+TEST_F(Renombrado, ElNombreDelPropioElementoNoEsDeOtro) {
+  // Stored with blanks about it, as another program or an old version may have left it.
+  con.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre, Titulo) VALUES ('Z-9 ', 'T')"));
+  struct Caso { const char* anterior; const char* nuevo; bool deOtro; } casos[] = {
+      {"Z-9 ", "Z-9", false}, {"Z-9 ", "z-9", false}, {"Z-9 ", "Z-9 ", false},
+      {"Z-9 ", "Z-1", true},  {"Z-1", "z-9", true},   {"Z-9 ", "Z-10", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(NombreDeOtroElemento(con, QStringLiteral("ZapatasD"), QString::fromUtf8(c.anterior), QString::fromUtf8(c.nuevo)),
+              c.deOtro)
+        << c.anterior << " -> " << c.nuevo;
+
+  QString error;
+  EXPECT_TRUE(RenombrarElemento(con, {QStringLiteral("ZapatasD")}, QStringLiteral("Z-9 "), QStringLiteral("Z-9"), &error))
+      << error.toStdString();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-9'")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-9 '")), 0);
+}
+
 TEST_F(Renombrado, ElMotorRechazaDuplicadosYNombresNoValidosSinEscribir) {
   struct Caso { const char* que; QString nuevo; } casos[] = {
       {"a name the list holds", QStringLiteral("O'NEIL")},

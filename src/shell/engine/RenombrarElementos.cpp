@@ -38,6 +38,10 @@ QString TablaBusquedaRenombrar() {
   return TablaListaRenombrar(TipoRenombrar, ModoFranjaRigida);
 }
 
+bool NombreDeOtroElemento(Conexion& conexion, const QString& tabla, const QString& anterior, const QString& nuevo) {
+  return ClaveNombre(nuevo) != ClaveNombre(anterior) && NombreExisteEnTabla(conexion, tabla, nuevo);
+}
+
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,
                        const QString& nuevo, QString* error) {
   auto fallo = [&](const QString& texto) {
@@ -48,7 +52,7 @@ bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QStr
     if (!EsIdentificador(t)) return fallo(QStringLiteral("Nombre de tabla no válido: ") + t);
   if (const QString revision = RevisarNombre(nuevo); !revision.isEmpty()) return fallo(revision);
   // Only the dialog searched before: a duplicate would make two elements of one name.
-  if (!tablas.isEmpty() && NombreExisteEnTabla(conexion, tablas.front(), nuevo))
+  if (!tablas.isEmpty() && NombreDeOtroElemento(conexion, tablas.front(), anterior, nuevo))
     return fallo(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."));
   if (!conexion.iniciarTransaccion()) return fallo(MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
   for (const QString& t : tablas) {

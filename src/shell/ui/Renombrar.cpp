@@ -74,7 +74,7 @@ void Renombrar::AceptarNombre() {
   }
   const QString nuevo = text1_->Text().trimmed();
   const QString actual = RecordsetLista.texto(QStringLiteral("Nombre"));
-  if (NombreExisteEnTabla(ConexionProyecto, TablaBusquedaRenombrar(), nuevo)) {
+  if (NombreDeOtroElemento(ConexionProyecto, TablaBusquedaRenombrar(), actual, nuevo)) {
     MostrarMensaje(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."),
                    QStringLiteral("Renombrar..."), QStringLiteral("Cimbra 2024"), Botones::Aceptar,
                    Predeterminado::Boton1, Icono::Advertencia);
