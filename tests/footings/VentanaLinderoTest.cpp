@@ -314,6 +314,41 @@ TEST_F(VentanaLindero, EsquineraYFactorDeMayoracion) {
   EXPECT_EQ(HojaLindero(w).value(5), " Pu = 42.000 tf") << "designed again after the dialog";
 }
 
+// The result report prints the general data only when the edge footings' design takes them: a
+// self-weight factor of 0 or less refuses every loaded footing, as f'c or fy of 0 and a cover of 99999.
+TEST_F(VentanaLindero, ReporteSinDatosGeneralesQueElDisenoRechaza) {
+  const struct {
+    const char* que;
+    const char* generales;  // FC, FY, D8, FactorB
+    bool impresos;
+  } casos[] = {
+      {"sound", "250, 4200, 0.05, 1", true},
+      {"f'c 0", "0, 4200, 0.05, 1", false},
+      {"fy 0", "250, 0, 0.05, 1", false},
+      {"cover 99999", "250, 4200, 99999, 1", false},
+      {"self-weight factor 0", "250, 4200, 0.05, 0", false},
+      {"self-weight factor -1", "250, 4200, 0.05, -1", false},
+  };
+  Filas({FilaLindero("ZL-1", 0, 35, 52.5, 1.8, 1.4)});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ZapatasGL",
+           QStringLiteral("INSERT INTO ZapatasGL (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1.55)").arg(c.generales)});
+    Guion g;
+    ZapatasLindero w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
+    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w.ReporteResultados();
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB", "FS"})
+      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+    w.close();
+  }
+}
+
 TEST_F(VentanaLindero, ReportesYExportaciones) {
   Filas({FilaLindero("ZL-2", 1, 22, 33, 1.6, 0), FilaLindero("ZL-1", 0, 35, 52.5, 1.8, 1.4)});
   ZapatasLindero w;

@@ -1358,19 +1358,21 @@ TEST_F(VentanaZapatas, DatosGeneralesRechazadosDetienenElDiseno) {
 TEST_F(VentanaZapatas, ReporteSinDatosGeneralesQueElDisenoRechaza) {
   const struct {
     const char* que;
-    const char* generales;  // FC, FY, D8
+    const char* generales;  // FC, FY, D8, FactorB
     bool impresos;
   } casos[] = {
-      {"sound", "250, 4200, 0.05", true},
-      {"f'c 0", "0, 4200, 0.05", false},
-      {"fy 0", "250, 0, 0.05", false},
-      {"cover 99999", "250, 4200, 99999", false},
+      {"sound", "250, 4200, 0.05, 1", true},
+      {"f'c 0", "0, 4200, 0.05, 1", false},
+      {"fy 0", "250, 0, 0.05, 1", false},
+      {"cover 99999", "250, 4200, 99999, 1", false},
+      {"self-weight factor 0", "250, 4200, 0.05, 0", false},
+      {"self-weight factor -1", "250, 4200, 0.05, -1", false},
   };
   DosZapatas();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     Filas({"DELETE FROM ZapatasG",
-           QStringLiteral("INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1, 1.55)").arg(c.generales)});
+           QStringLiteral("INSERT INTO ZapatasG (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1.55)").arg(c.generales)});
     Guion g;
     ZapatasDirectas w;
     w.show();

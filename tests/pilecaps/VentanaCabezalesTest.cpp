@@ -391,33 +391,35 @@ TEST_F(VentanaCabezales, DatosGeneralesDelArchivoFueraDeRangoDetienenElDiseno) {
 }
 
 // The result report prints the general data the caps' design takes and none it refuses: their
-// depths rest on the piles, so f'c and the cover do not stop a design, fy of 0 stops every tie.
+// depths rest on the piles, so f'c and the cover do not stop a design, and fy of 0 stops the ties
+// of a cap of several piles but not a cap on one pile, which is designed with it.
 TEST_F(VentanaCabezales, ReporteConLosDatosGeneralesQueElDisenoToma) {
   const struct {
     const char* que;
     const char* generales;  // FC, FY, D8
-    bool impresos;
+    int np;                 // 0: one pile
+    bool disenado;
   } casos[] = {
-      {"f'c 0", "0, 4200, 0.05", true},
-      {"cover 99999", "250, 4200, 99999", true},
-      {"fy 0", "250, 0, 0.05", false},
+      {"f'c 0", "0, 4200, 0.05", 1, true},
+      {"cover 99999", "250, 4200, 99999", 1, true},
+      {"fy 0, two piles", "250, 0, 0.05", 1, false},
+      {"fy 0, one pile", "250, 0, 0.05", 0, true},
   };
-  Filas({FilaCabezal("C-2", 100, 1)});
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
-    Filas({"DELETE FROM ZapatasGR",
+    Filas({"DELETE FROM CabezalesP", FilaCabezal("C-2", 100, c.np), "DELETE FROM ZapatasGR",
            QStringLiteral("INSERT INTO ZapatasGR (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1, 1.55)").arg(c.generales)});
     Guion g;
     Cabezales w;
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
+    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.disenado) << w.RechazoElemento().toStdString();
     g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     w.ReporteResultados();
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
     ASSERT_EQ(base.Filas("Generales").size(), 1);
     for (const char* columna : {"FC", "FY", "D8"})
-      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+      EXPECT_FALSE(base.Filas("Generales")[0].value(columna).isNull()) << columna;
     w.close();
   }
 }

@@ -19,6 +19,10 @@ class ZapatasDirectas : public MarcoZapatas {
 
  protected:
   bool LeerDatosGenerales() override;
+  // The concrete designs' rule and a self-weight factor above 0, which every loaded footing needs.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
+    return GeneralesConcretoAceptados(g) && g.FactorB > 0.0;
+  }
   QString LeerZapata() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;

@@ -71,7 +71,8 @@ ZapatasLindero::ZapatasLindero(QWidget* padre) : MarcoZapatas(ConfiguracionLinde
 }
 
 bool ZapatasLindero::DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const {
-  return RevisarGeneralesLindero(g).isEmpty();
+  // Every footing with a load to design is refused a self-weight factor of 0 on its own.
+  return RevisarGeneralesLindero(g).isEmpty() && g.FactorB > 0.0;
 }
 
 bool ZapatasLindero::LeerDatosGenerales() {

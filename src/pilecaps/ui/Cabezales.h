@@ -18,8 +18,9 @@ class Cabezales : public VentanaDiseno {
 
  protected:
   bool LeerDatosGenerales() override;
-  // The caps' depths are fixed by the piles: only the ties' steel divides by fy.
-  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override { return g.FY > 0; }
+  // The caps' depths are fixed by the piles and a cap on one pile has no ties: no general datum the
+  // read takes stops every cap (fy of 0 stops the ties of a cap of several piles, which says so).
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT&) const override { return true; }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
