@@ -491,19 +491,39 @@ TEST(VentanaReportesLosaF, PestanasYEscapeDelAnalisis) {
 }
 
 // The analysis report printed the general data left in memory: another project's, or those of a
-// read that was refused. It prints the mat's own as the project holds them, and none that their
-// read or the design refuses.
+// read that was refused. Each report prints the mat's own as the project holds them, and none that
+// their read or its own calculation refuses: the analysis refuses only a Ks or an f'c not above 0,
+// the design also fy of 0 and a cover that leaves no depth. None printed means the options too:
+// a "No" for shear deformation or punching that was never read is false. Filling a report never
+// writes to the project, not even the default row of an empty LosaFG.
 TEST(VentanaReportesLosaF, GeneralesDelReporteSonLosDelProyectoYAceptados) {
+  using T = ReporteLosaF::Tipo;
   const struct {
     const char* que;
+    T tipo;
     const char* cambio;
     QVariant fc;  // null: none printed
   } casos[] = {
-      {"the project's own, not memory's", "UPDATE LosaFG SET FC = 210", 210},
-      {"f'c that reads as no number", "UPDATE LosaFG SET FC = 'alta'", QVariant()},
-      {"a cover the design refuses", "UPDATE LosaFG SET FC = 210, D8 = 99999", QVariant()},
+      {"the project's own, not memory's", T::Analisis, "UPDATE LosaFG SET FC = 210", 210},
+      {"f'c that reads as no number", T::Analisis, "UPDATE LosaFG SET FC = 'alta'", QVariant()},
+      {"a cover the analysis takes", T::Analisis, "UPDATE LosaFG SET FC = 210, D8 = 99999", 210},
+      {"fy 0, which the analysis takes", T::Analisis, "UPDATE LosaFG SET FY = 0", 250},
+      {"Ks 0, which the analysis refuses", T::Analisis, "UPDATE LosaFG SET Balasto = 0", QVariant()},
+      {"f'c 0, which the analysis refuses", T::Analisis, "UPDATE LosaFG SET FC = 0", QVariant()},
+      {"no general data", T::Analisis, "DELETE FROM LosaFG", QVariant()},
+      {"a cover the design refuses", T::Diseno, "UPDATE LosaFG SET FC = 210, D8 = 99999", QVariant()},
+      {"fy 0, which the design refuses", T::Diseno, "UPDATE LosaFG SET FY = 0", QVariant()},
+      {"the design's own", T::Diseno, "UPDATE LosaFG SET FC = 210", 210},
+      {"no general data, design", T::Diseno, "DELETE FROM LosaFG", QVariant()},
   };
   LosaTresPorDosAnalizada(QStringLiteral("vrepg"), false, false);
+  auto filasGenerales = [] {
+    Conexion cx;
+    AbrirConexion(cx, CaminoProyecto);
+    Registros rs;
+    AbrirRecordset(cx, rs, QStringLiteral("LosaFG"));
+    return rs.cantidad();
+  };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     {
@@ -511,20 +531,27 @@ TEST(VentanaReportesLosaF, GeneralesDelReporteSonLosDelProyectoYAceptados) {
       AbrirConexion(cx, CaminoProyecto);
       ASSERT_TRUE(cx.ejecutar(QStringLiteral("DELETE FROM LosaFG")));
       ASSERT_TRUE(cx.ejecutar(QStringLiteral("INSERT INTO LosaFG (Qadm, FC, FY, D8, Balasto, Shear, Punzonado) "
-                                             "VALUES (2, 250, 4200, 0.05, 2000, 0, 0)")));
+                                             "VALUES (2, 250, 4200, 0.05, 2000, -1, -1)")));
       ASSERT_TRUE(cx.ejecutar(QString::fromUtf8(c.cambio)));
     }
-    ReporteLosaF w(ReporteLosaF::Tipo::Analisis);
-    ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    const int filas = filasGenerales();
+    ReporteLosaF w(c.tipo);
+    if (c.tipo == T::Analisis) ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
     DatosGeneralesDiseno.FC = 300;  // what another project left
     ASSERT_TRUE(w.LLeneDatos());
     DatosGeneralesDiseno.FC = 250;
+    EXPECT_EQ(filasGenerales(), filas) << "the report wrote to the project";
     const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
     ASSERT_EQ(base.Filas("Generales").size(), 1);
     const auto fila = base.Filas("Generales")[0];
     EXPECT_EQ(fila.value("FC").isNull(), c.fc.isNull());
     if (!c.fc.isNull()) EXPECT_EQ(fila.value("FC").toInt(), c.fc.toInt());
-    for (const char* columna : {"FY", "D8", "Balasto"}) EXPECT_EQ(fila.value(columna).isNull(), c.fc.isNull()) << columna;
+    for (const char* columna : {"Qadm", "FY", "D8", "Balasto", "Shear", "Punzonado"})
+      EXPECT_EQ(fila.value(columna).isNull(), c.fc.isNull()) << columna;
+    if (!c.fc.isNull()) {
+      EXPECT_NE(fila.value("Shear").toInt(), 0) << "stored as ticked";
+      EXPECT_NE(fila.value("Punzonado").toInt(), 0) << "stored as ticked";
+    }
   }
 }
 

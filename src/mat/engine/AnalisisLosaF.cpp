@@ -189,6 +189,8 @@ std::array<double, 12> FuerzasExtremoLosaF(const PropiedadesMiembroLosaF& p, con
   return f;
 }
 
+bool AnalisisLosaFAceptaGenerales(double balasto, int32_t fc) { return std::isfinite(balasto) && balasto > 0 && fc > 0; }
+
 VerificacionLosaF VerificarAnalisisLosaF(const ModeloLosaFT& m, double balasto, int32_t fc, bool shear) {
   VerificacionLosaF v;
   const QString grid = QStringLiteral("Análisis del Grid...");

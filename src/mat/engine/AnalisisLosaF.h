@@ -60,6 +60,8 @@ struct VerificacionLosaF {
   bool Correcta() const { return Mensaje.isEmpty() && !SinDatos; }
 };
 VerificacionLosaF VerificarAnalisisLosaF(const ModeloLosaFT& modelo, double balasto, int32_t fc, bool shear);
+// Whether the analysis takes the general data: of them it refuses only a Ks or an f'c not above 0.
+bool AnalisisLosaFAceptaGenerales(double balasto, int32_t fc);
 
 // Progress of the analysis: the percentage (case i of n shows i·100/n) and the caption
 // "REALIZANDO EL ANÁLISIS POR CARGA PERMANENTE (CP)". The window connects it to its progress bar.

@@ -440,7 +440,9 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error) {
   return LeerDatosGeneralesLosaF(conexion, DatosGeneralesDiseno, error);
 }
 
-bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error) {
+namespace {
+
+bool LeerGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error, bool crearFila) {
   if (!conexion.abierta()) {
     if (error) *error = QStringLiteral("No hay un proyecto abierto.");
     return false;
@@ -451,6 +453,7 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QStri
     return false;
   }
   if (!q.next()) {
+    if (!crearFila) return false;
     QString sqlite;
     if (!Sentencia(conexion,
                    QStringLiteral("INSERT INTO LosaFG (Qadm, FC, FY, D8, Balasto, Shear) VALUES (2, 250, 4200, 0.05, 2000, 0)"),
@@ -486,6 +489,16 @@ bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QStri
   g.Shear = shear ? -1.0 : 0.0;
   g.Punzonado = punz ? -1.0 : 0.0;
   return true;
+}
+
+}  // namespace
+
+bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error) {
+  return LeerGeneralesLosaF(conexion, g, error, true);
+}
+
+bool LeerDatosGeneralesLosaFGuardados(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error) {
+  return LeerGeneralesLosaF(conexion, g, error, false);
 }
 
 DatosGeneralesLosaF DatosGeneralesLosaFActuales() {

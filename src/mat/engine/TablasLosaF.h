@@ -39,6 +39,9 @@ bool GuardarLosa(Conexion& conexion, const ModeloLosaFT& modelo, QString* error 
 bool LeerDatosGeneralesLosaF(Conexion& conexion, QString* error = nullptr);
 // The same into `g`, leaving its other fields as they are.
 bool LeerDatosGeneralesLosaF(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error = nullptr);
+// The same as the project holds them, never writing to it: false, `error` empty, when LosaFG has
+// no row (a report is filled with what the project says, not with a row made up for it).
+bool LeerDatosGeneralesLosaFGuardados(Conexion& conexion, DatosGeneralesDisenoT& g, QString* error = nullptr);
 
 // The design data of the general-data dialog, as it stores them.
 struct DatosGeneralesLosaF {

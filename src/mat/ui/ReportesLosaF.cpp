@@ -31,6 +31,7 @@
 #include "platform/db/BaseDatos.h"
 #include "mat/engine/EstadoLosaF.h"
 #include "mat/engine/LibroReportesLosaF.h"
+#include "mat/engine/AnalisisLosaF.h"
 #include "mat/engine/TablasLosaF.h"
 #include "mat/ui/DialogosEdicionLosaF.h"
 #include "platform/grid/Grid.h"
@@ -203,16 +204,21 @@ bool VaciarTablasLosaF(Conexion& cx, std::initializer_list<const char*> tablas) 
   return true;
 }
 
-// Generales: the project's heading and the mat's design data, Balasto, Shear and Punzonado included.
-// The design data are the project's own as it holds them now, and only when neither their read nor
-// the design refuses them: memory may still hold another project's or a refused read's.
-bool GeneralesLosaF(Conexion& cx) {
+// Generales: the project's heading and the mat's general data, Balasto, Shear and Punzonado included.
+// They are the project's own as it holds them now (memory may still hold another project's or a
+// refused read's), read without writing to it, and printed only when neither their read nor the
+// report's own calculation (the analysis, or the design) refuses them; otherwise none is printed,
+// not even the options' defaults.
+bool GeneralesLosaF(Conexion& cx, bool diseno) {
   if (!EscribirGeneralesReporte(cx, QString(), nullptr)) return false;
-  if (!QFileInfo(CaminoProyecto).isFile()) return true;
+  const QString ninguno = QStringLiteral("UPDATE Generales SET Balasto = NULL, Shear = NULL, Punzonado = NULL");
+  if (!QFileInfo(CaminoProyecto).isFile()) return cx.ejecutar(ninguno);
   DatosGeneralesDisenoT g;
   Conexion proyecto;
   AbrirConexion(proyecto, CaminoProyecto);
-  if (!LeerDatosGeneralesLosaF(proyecto, g) || !GeneralesConcretoAceptados(g)) return true;
+  const bool aceptados = LeerDatosGeneralesLosaFGuardados(proyecto, g) &&
+                         (diseno ? GeneralesConcretoAceptados(g) : AnalisisLosaFAceptaGenerales(g.Balasto, g.FC));
+  if (!aceptados) return cx.ejecutar(ninguno);
   return cx.ejecutar(QStringLiteral("UPDATE Generales SET Qadm = ?, FC = ?, FY = ?, D8 = ?, FS = ?, Balasto = ?, "
                                     "Shear = ?, Punzonado = ?"),
                      {g.Qadm, int(g.FC), int(g.FY), g.D8, g.FS, g.Balasto, g.Shear != 0, g.Punzonado != 0});
@@ -851,7 +857,7 @@ bool ReporteLosaF::LLeneDatos(QString* error) {
   if (!RehacerBaseReporte(error)) return false;
   Conexion cx;
   AbrirConexion(cx, ArchivoBaseReporte());
-  if (!cx.abierta() || !GeneralesLosaF(cx)) {
+  if (!cx.abierta() || !GeneralesLosaF(cx, tipo_ == Tipo::Diseno)) {
     if (error) *error = MensajeErrorEscritura(ArchivoBaseReporte(), cx.ultimoError());
     return false;
   }
