@@ -564,6 +564,38 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
   }
 }
 
+// The strap footing's report prints the general data only when its design takes them: a
+// self-weight factor of 0 refuses every strap footing, as f'c of 0 does.
+TEST_F(VentanasFormas, CantileverReporteSinDatosGeneralesQueElDisenoRechaza) {
+  const struct {
+    const char* que;
+    const char* generales;  // FC, FY, D8, FactorB
+    bool impresos;
+  } casos[] = {
+      {"sound", "250, 4200, 0.05, 1", true},
+      {"f'c 0", "0, 4200, 0.05, 1", false},
+      {"self-weight factor 0", "250, 4200, 0.05, 0", false},
+  };
+  Filas({kCantilever});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Filas({"DELETE FROM ZapatasGV",
+           QStringLiteral("INSERT INTO ZapatasGV (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1.55)").arg(c.generales)});
+    Guion g;
+    CombinadaCantilever w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
+    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w.ReporteResultados();
+    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+    ASSERT_EQ(base.Filas("Generales").size(), 1);
+    for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB"})
+      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+    w.close();
+  }
+}
+
 // A strap footing whose resultant lifts footing 2 is shown refused with its cause, drawn empty, and
 // the report prints the refusal, not a design.
 TEST_F(VentanasFormas, CantileverLevantadaSeMuestraRechazada) {
