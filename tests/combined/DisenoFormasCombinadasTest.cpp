@@ -154,6 +154,28 @@ TEST(DisenoTrapezoidal, DatosQueNoSeDisenan) {
   EXPECT_EQ(CalcularCombinadaTrapezoidal(nan, GeneralesCombinadas(), "T").estado, EstadoDiseno::Rechazada);
 }
 
+// F at 0 would ask no area of the soil and pass every pressure check: each shape refuses it by name.
+TEST(DisenoCombinadas, FactorDePesoPropioNuloSeRechaza) {
+  DatosGeneralesDisenoT g = GeneralesCombinadas();
+  g.FactorB = 0;
+  const QString motivo = QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!");
+  DatosCombinadaT trapecio = DosColumnas(4.0, 0.30, 0.30, 100, 150, 100, 150);
+  DatosCombinadaT rectangulo = trapecio;
+  DatosCombinadaT dos = DosRectangulosEjemplo();
+  DatosCombinadaT viga = CantileverEjemplo(true);
+  const struct {
+    const char* forma;
+    ResultadoDisenoCombinada r;
+  } casos[] = {{"trapezoidal", CalcularCombinadaTrapezoidal(trapecio, g, "T")},
+               {"rectangular", CalcularCombinada(rectangulo, g, "R")},
+               {"two rectangles", CalcularCombinada2Rectangulos(dos, g, "D")},
+               {"strap beam", CalcularCombinadaCantilever(viga, g, "V")}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(c.r.estado, EstadoDiseno::Rechazada) << c.forma;
+    EXPECT_EQ(c.r.mensaje, motivo) << c.forma;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Two rectangles
 

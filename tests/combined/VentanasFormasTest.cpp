@@ -566,7 +566,9 @@ TEST_F(VentanasFormas, ReporteDeCadaFormaLlenaSusColumnas) {
 
 // The strap footing's report prints the general data only when its design takes them: a
 // self-weight factor of 0 refuses every strap footing, as f'c of 0 does.
-TEST_F(VentanasFormas, CantileverReporteSinDatosGeneralesQueElDisenoRechaza) {
+// Every combined footing's design refuses a self-weight factor of 0 (the plan would need no area),
+// so no report prints it as the data of a design.
+TEST_F(VentanasFormas, ReporteSinDatosGeneralesQueElDisenoRechaza) {
   const struct {
     const char* que;
     const char* generales;  // FC, FY, D8, FactorB
@@ -576,23 +578,36 @@ TEST_F(VentanasFormas, CantileverReporteSinDatosGeneralesQueElDisenoRechaza) {
       {"f'c 0", "0, 4200, 0.05, 1", false},
       {"self-weight factor 0", "250, 4200, 0.05, 0", false},
   };
-  Filas({kCantilever});
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.que);
-    Filas({"DELETE FROM ZapatasGV",
-           QStringLiteral("INSERT INTO ZapatasGV (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %1, 1.55)").arg(c.generales)});
-    Guion g;
-    CombinadaCantilever w;
-    w.show();
-    QApplication::processEvents();
-    EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
-    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    w.ReporteResultados();
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
-    ASSERT_EQ(base.Filas("Generales").size(), 1);
-    for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB"})
-      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
-    w.close();
+  const struct {
+    const char* forma;
+    const char* fila;
+    QString tabla;
+    std::function<std::unique_ptr<MarcoCombinadas>()> crear;
+  } formas[] = {
+      {"trapezoidal", kTrapecios[0], TablaGeneralesTrapezoidal, [] { return std::make_unique<CombinadaTrapezoidal>(); }},
+      {"two rectangles", kDosRectangulos, TablaGenerales2Rectangulos,
+       [] { return std::make_unique<Combinada2Rectangulos>(); }},
+      {"strap beam", kCantilever, TablaGeneralesCantilever, [] { return std::make_unique<CombinadaCantilever>(); }},
+  };
+  for (const auto& f : formas) {
+    Filas({f.fila});
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(f.forma) + ", " + c.que);
+      Filas({QStringLiteral("DELETE FROM %1").arg(f.tabla),
+             QStringLiteral("INSERT INTO %1 (Qadm, FC, FY, D8, FactorB, FS) VALUES (2, %2, 1.55)").arg(f.tabla, c.generales)});
+      Guion g;
+      const auto w = f.crear();
+      w->show();
+      QApplication::processEvents();
+      EXPECT_EQ(w->RechazoElemento().isEmpty(), c.impresos) << w->RechazoElemento().toStdString();
+      g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+      w->ReporteResultados();
+      const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+      ASSERT_EQ(base.Filas("Generales").size(), 1);
+      for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB"})
+        EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+      w->close();
+    }
   }
 }
 

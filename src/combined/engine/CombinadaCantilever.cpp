@@ -47,7 +47,7 @@ QString RevisarDatosCantilever(const DatosCombinadaT& c, const DatosGeneralesDis
 ResultadoDisenoCombinada CalcularCombinadaCantilever(DatosCombinadaT& c, const DatosGeneralesDisenoT& g,
                                                     const QString& nombre) {
   if (const auto inicio = InicioDisenoCombinada(c, g, RevisarDatosCantilever(c, g))) return *inicio;
-  if (!(g.FactorB > 0.0)) return DisenoRechazado(QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!"));
+  if (!(g.FactorB > 0.0)) return DisenoRechazado(MensajeFactorPesoPropio);
   if (!(c.BX1 > 0.0) || !(c.BV > 0.0))
     return DisenoRechazado(QStringLiteral("¡El largo BX1 de la zapata 1 y el ancho B de la viga deben ser mayores que cero!"));
   if (!(c.BX1 / 2.0 - c.AX1 / 2.0 < c.S))

@@ -47,6 +47,9 @@ inline ResultadoDisenoCombinada DisenoRechazado(const QString& mensaje) { return
 // The checks every shape's design opens with: the refusal `revision` of its data, nothing to
 // design without P1, P2, PU1, PU2, S or Qadm, then the strengths and column sides. The design's
 // outcome when one of them ends it; none when the design goes on.
+inline const QString MensajeFactorPesoPropio =
+    QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!");
+
 inline std::optional<ResultadoDisenoCombinada> InicioDisenoCombinada(const DatosCombinadaT& c,
                                                                      const DatosGeneralesDisenoT& g,
                                                                      const QString& revision) {
@@ -55,6 +58,8 @@ inline std::optional<ResultadoDisenoCombinada> InicioDisenoCombinada(const Datos
     return ResultadoDisenoCombinada{
         EstadoDiseno::SinCargas,
         MotivoZapataSinDiseno(c.P1 == 0.0 || c.P2 == 0.0 || c.PU1 == 0.0 || c.PU2 == 0.0, g.Qadm == 0.0)};
+  // With F at 0 the plan would need no area and every soil check would pass.
+  if (!(g.FactorB > 0.0)) return DisenoRechazado(MensajeFactorPesoPropio);
   const QString columnas = RevisarResistenciasYColumnas(c, g);
   if (!columnas.isEmpty()) return DisenoRechazado(columnas);
   const QString recubrimiento = RevisarRecubrimiento(g.D8);

@@ -28,10 +28,6 @@ class CombinadaCantilever : public MarcoCombinadas {
   explicit CombinadaCantilever(QWidget* padre = nullptr);
 
  protected:
-  // The concrete designs' rule and a self-weight factor above 0, which every strap footing needs.
-  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
-    return GeneralesConcretoAceptados(g) && g.FactorB > 0.0;
-  }
   void InicializarElemento() override;
   bool MostrarDatosElemento() override;
   QString DetalleEliminar() override;

@@ -65,6 +65,10 @@ class MarcoCombinadas : public VentanaDiseno {
   explicit MarcoCombinadas(ConfiguracionCombinada configuracion, QWidget* padre = nullptr);
 
   bool LeerDatosGenerales() override;
+  // The concrete designs' rule and a self-weight factor above 0, which every combined footing needs.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
+    return GeneralesConcretoAceptados(g) && g.FactorB > 0.0;
+  }
   void LeaElemento() override;
   void InicializarElemento() override;
   ResultadoCalculo CalcularElemento() override;
