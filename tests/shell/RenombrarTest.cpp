@@ -103,6 +103,14 @@ TEST_F(Renombrado, ElNombreDelPropioElementoNoEsDeOtro) {
       << error.toStdString();
   EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-9'")), 1);
   EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-9 '")), 0);
+
+  // Two elements of one key, as a file written elsewhere may hold them: renaming one to the other's
+  // exact name would merge their rows under one name for good.
+  con.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre, Titulo) VALUES (' Z-8', 'T'), ('Z-8', 'T')"));
+  EXPECT_TRUE(NombreDeOtroElemento(con, QStringLiteral("ZapatasD"), QStringLiteral(" Z-8"), QStringLiteral("Z-8")));
+  EXPECT_FALSE(RenombrarElemento(con, {QStringLiteral("ZapatasD")}, QStringLiteral(" Z-8"), QStringLiteral("Z-8"), &error));
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = ' Z-8'")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-8'")), 1);
 }
 
 TEST_F(Renombrado, ElMotorRechazaDuplicadosYNombresNoValidosSinEscribir) {

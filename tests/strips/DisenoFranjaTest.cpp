@@ -427,6 +427,39 @@ TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
   }
 }
 
+// F sizes a footing strip's plan from the service loads, so at 0 it is refused by name; the strips
+// cut from a rigid mat and the strip on elastic soil do not use it.
+TEST(DisenoFranja, FactorDePesoPropioNuloSoloLoRechazanLasFranjasQueLoUsan) {
+  struct Clase {
+    const char* que;
+    std::function<ResultadoDiseno()> calcular;
+    QString mensaje;  // empty: designed
+  };
+  const QString motivo = QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!");
+  const Clase clases[] = {
+      {"rigid strip", [] { return CalcularFranjaRigida(DatosGeneralesDiseno, 0); }, motivo},
+      {"rigid strip with a beam", [] { return CalcularFranjaRigida1(DatosGeneralesDiseno, 0); }, motivo},
+      {"strip of a rigid mat", [] { return CalcularFranjaRigida(DatosGeneralesDiseno, 1); }, {}},
+      {"strip on elastic soil", [] { return CalcularFranjaElastica(DatosGeneralesDiseno); }, {}},
+  };
+  const double factor = DatosGeneralesDiseno.FactorB;
+  for (const Clase& k : clases) {
+    SCOPED_TRACE(k.que);
+    FranjaDiseno({4.0, 4.0}, {{40.0}, {80.0}, {40.0}}, 2.0, 0.6);
+    DatosFranja.OpcionViga = std::string(k.que).find("beam") != std::string::npos;
+    DatosFranja.BV = 0.4;
+    DatosFranja.HV = 0.8;
+    DatosFranja.Qu1 = DatosFranja.Qu2 = 1.0;
+    DatosFranja.Balasto = 2000.0;
+    DatosFranja.Intervalo = 0.5;
+    DatosGeneralesDiseno.FactorB = 0.0;
+    const ResultadoDiseno r = k.calcular();
+    DatosGeneralesDiseno.FactorB = factor;
+    EXPECT_EQ(r.Mensaje, k.mensaje);
+    EXPECT_EQ(r.Correcto, k.mensaje.isEmpty());
+  }
+}
+
 TEST(DisenoFranja, FranjaElasticaValoresDeTramoYAceroTransversal) {
   // Three columns on 2 × 4 m, base 1.5 × 0.6, columns 0.6 along, 0.3 across.
   FranjaDiseno({4.0, 4.0}, {{40.0, 0, 0.6, 0.3}, {80.0, 0, 0.6, 0.3}, {40.0, 0, 0.6, 0.3}}, 1.5, 0.6);

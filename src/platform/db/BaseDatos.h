@@ -203,7 +203,9 @@ QString ClaveNombre(const QString& nombre);
 // Whether the list table `tabla` holds an element of `nombre`'s key (ClaveNombre): the question
 // every new-element and rename dialog asks, so that no dialog takes a name the list would then
 // refuse as repeated. False when the table cannot be read. The table's name is the program's own.
-bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre);
+// Rows named exactly `excepto` (the element being renamed) are not another element.
+bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre,
+                         const QString* excepto = nullptr);
 
 // The names (column Nombre) of the list table `tabla` whose key (ClaveNombre) more than one row
 // holds: the first of each such key in the table's order, each key once. The table's name is the

@@ -522,7 +522,7 @@ QString RevisarClaveTabla(Conexion& conexion, const QString& tabla, const QStrin
 
 QString ClaveNombre(const QString& nombre) { return nombre.trimmed().toCaseFolded(); }
 
-bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre) {
+bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString& nombre, const QString* excepto) {
   if (!conexion.abierta() || tabla.isEmpty()) return false;
   QSqlQuery q(conexion.db());
   q.setForwardOnly(true);
@@ -530,8 +530,11 @@ bool NombreExisteEnTabla(Conexion& conexion, const QString& tabla, const QString
   // capitals that ClaveNombre folds.
   if (!q.exec(QStringLiteral("SELECT Nombre FROM %1 WHERE Nombre IS NOT NULL").arg(Citar(tabla)))) return false;
   const QString clave = ClaveNombre(nombre);
-  while (q.next())
-    if (ClaveNombre(q.value(0).toString()) == clave) return true;
+  while (q.next()) {
+    const QString guardado = q.value(0).toString();
+    if (excepto && guardado == *excepto) continue;
+    if (ClaveNombre(guardado) == clave) return true;
+  }
   return false;
 }
 

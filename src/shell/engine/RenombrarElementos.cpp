@@ -39,7 +39,8 @@ QString TablaBusquedaRenombrar() {
 }
 
 bool NombreDeOtroElemento(Conexion& conexion, const QString& tabla, const QString& anterior, const QString& nuevo) {
-  return ClaveNombre(nuevo) != ClaveNombre(anterior) && NombreExisteEnTabla(conexion, tabla, nuevo);
+  // The rows the rename moves are the element itself; any other row of the new name's key is not.
+  return NombreExisteEnTabla(conexion, tabla, nuevo, &anterior);
 }
 
 bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QString& anterior,

@@ -117,6 +117,9 @@ ResultadoDiseno ComprobarFranja(const DatosGeneralesDisenoT& g, bool elastica, b
     return Rechazo(QStringLiteral("La presión admisible del suelo debe ser mayor que cero."));
   }
   if (modo == 0) {
+    // F sizes the plan from the service loads: at 0 it would ask no area of the soil.
+    if (!(g.FactorB > 0.0))
+      return Rechazo(QStringLiteral("¡El factor de peso propio F de los Datos Generales debe ser mayor que cero!"));
     // An axis without column carries no load: it is only a station of the strip.
     double N = 0.0, Nu = 0.0;
     for (size_t j = 1; j <= ejes; ++j) {

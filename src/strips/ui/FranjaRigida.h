@@ -20,6 +20,10 @@ class FranjaRigida : public MarcoFranjas {
   uint8_t Modo() const { return Tipo(); }
 
  protected:
+  // The footing strips size their plan with F; the strips cut from a rigid mat do not use it.
+  bool DisenoAceptaGenerales(const DatosGeneralesDisenoT& g) const override {
+    return GeneralesConcretoAceptados(g) && (Modo() != 0 || g.FactorB > 0.0);
+  }
   HojaResultados HojaResultadosElemento() override;
   QStringList LineasFallaDelDiseno() override;
   void DibujarVistaFranja(Superficie& superficie, int vista) override;
