@@ -339,3 +339,55 @@ TEST_F(ComandosLosaF, DespuesDeLosComandosDeLaLosa) {
     w->FijarModificada(0);
   }
 }
+
+// The view filters, the marking tools and the pan tool pressed in every order: a pressed view
+// tool is the view shown (the principal members under FiltroVista 3, one section's members under
+// 6 with their panel), the whole mat once the section's tool is released; one marking tool at a
+// time, and pressing one releases the pan.
+TEST_F(ComandosLosaF, HerramientasDeVistaYMarcadoEnCualquierOrden) {
+  struct Caso {
+    const char* orden;  // P principal, S section, M the marking tool, Z the pan
+    bool principal, seccion, marca, zoom;
+    ModoVistaLosaF filtro;
+  };
+  const Caso casos[] = {
+      {"P S M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"P M S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"S P M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"S M P", true, false, true, false, ModoVistaLosaF::Principal},
+      {"M P S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"M S P", true, true, false, false, ModoVistaLosaF::Principal},
+      {"P S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"P S S", false, false, false, false, ModoVistaLosaF::Completa},
+      {"S P S", false, false, false, false, ModoVistaLosaF::Completa},
+      {"P M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"Z M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"M Z", false, false, true, true, ModoVistaLosaF::Completa},
+      {"M Z M", false, false, false, false, ModoVistaLosaF::Completa},
+      {"P S Z M", false, false, true, false, ModoVistaLosaF::Completa},
+  };
+  const std::pair<const char*, ModoSeleccionLosaF> marcas[] = {{"ID_SJuntas", ModoSeleccionLosaF::Juntas},
+                                                               {"ID_SVigas", ModoSeleccionLosaF::Vigas},
+                                                               {"ID_SVigasX", ModoSeleccionLosaF::VigasX},
+                                                               {"ID_SVigasY", ModoSeleccionLosaF::VigasY}};
+  auto w = Abrir();
+  const auto herramienta = [&](const char* id) { return w->Herramienta(QLatin1String(id)); };
+  for (const auto& [marca, modo] : marcas)
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.orden) + " with " + marca);
+      if (herramienta("ID_Principal")->isChecked()) herramienta("ID_Principal")->trigger();
+      w->InicializarArrow();
+      for (const QString& paso : QString::fromLatin1(c.orden).split(QLatin1Char(' '))) {
+        const char* id = paso == "P" ? "ID_Principal" : paso == "S" ? "ID_SDM" : paso == "Z" ? "ID_PanRealtime" : marca;
+        herramienta(id)->trigger();
+      }
+      EXPECT_EQ(herramienta("ID_Principal")->isChecked(), c.principal);
+      EXPECT_EQ(herramienta("ID_SDM")->isChecked(), c.seccion);
+      EXPECT_EQ(w->QzPanel1->isVisible(), c.seccion);
+      EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, c.filtro);
+      for (const auto& [otra, suyo] : marcas) EXPECT_EQ(herramienta(otra)->isChecked(), c.marca && suyo == modo) << otra;
+      EXPECT_EQ(EstadoGraficoLosaF.ModoSeleccion, c.marca ? modo : ModoSeleccionLosaF::Ninguno);
+      EXPECT_EQ(herramienta("ID_PanRealtime")->isChecked(), c.zoom);
+      EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, c.zoom ? ModoZoomLosaF::PanRealtime : ModoZoomLosaF::Ninguno);
+    }
+}

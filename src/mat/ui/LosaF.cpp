@@ -1105,6 +1105,12 @@ void LosaF::HerramientaLosa(const QString& id) {
     }
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
+    // Pressed or released, this tool sets the view filter (6, or 0 for the whole mat): the
+    // principal members' tool, whose filter that replaces, comes up with it.
+    if (QAction* p = Herramienta(QStringLiteral("ID_Principal")); p && p->isChecked()) {
+      p->setChecked(false);
+      e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
+    }
     if (pulsada) {
       FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
       e.ModoMarcadoLosaF = ModoVistaLosaF::Dimensiones;
