@@ -479,8 +479,13 @@ void LosaF::CrearHerramientasLosa() {
         m->addSeparator();
         continue;
       }
-      auto* a = new QAction(QString::fromUtf8(h.caption), this);
+      // A tool the frame already has (its stationary zoom) is the same tool here, acting on this
+      // surface: a second one of that name would be pressed while the window reads the first.
+      QAction* a = Herramienta(QLatin1String(h.id));
+      if (a) disconnect(a, &QAction::triggered, this, nullptr);
+      else a = new QAction(QString::fromUtf8(h.caption), this);
       a->setObjectName(QLatin1String(h.id));
+      a->setText(QString::fromUtf8(h.caption));
       a->setToolTip(h.tip ? QString::fromUtf8(h.tip) : QLatin1Char(' ') + QString::fromUtf8(h.caption) + QLatin1Char(' '));
       a->setCheckable(h.conmutable);
       connect(a, &QAction::triggered, this, [this, a] { HerramientaLosa(a->objectName()); });
