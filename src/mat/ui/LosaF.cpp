@@ -1034,6 +1034,11 @@ void LosaF::HerramientaLosa(const QString& id) {
     cambiandoVista_ = 1;
     for (const char* otra : {"ID_LineasX", "ID_LineasY", "ID_NumLR"}) PulsarHerramienta(otra, false);
     cambiandoVista_ = 0;
+    // Pressed, this view replaces one section's members: that tool comes up and its panel goes.
+    if (QAction* s = Herramienta(QStringLiteral("ID_SDM")); pulsada && s && s->isChecked()) {
+      s->setChecked(false);
+      QzPanel1->hide();
+    }
     e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Principal : ModoVistaLosaF::Completa;
     e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
     if (pulsada)
