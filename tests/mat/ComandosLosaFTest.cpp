@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
+#include <cstring>
 
 #include "Guion.h"
 #include "controls/combo/VyrCombo.h"
@@ -338,4 +339,67 @@ TEST_F(ComandosLosaF, DespuesDeLosComandosDeLaLosa) {
     c.comprobar(*w);
     w->FijarModificada(0);
   }
+}
+
+// The view filters, the marking tools and the pan tool pressed in every order: a pressed view
+// tool is the view shown (the principal members under FiltroVista 3, one section's members under
+// 6 with their panel), the whole mat once the section's tool is released; one marking tool at a
+// time, and pressing one releases the zoom or pan tool that is on (the stationary zoom, whose
+// menu entry was a second tool of that name, never came on).
+TEST_F(ComandosLosaF, HerramientasDeVistaYMarcadoEnCualquierOrden) {
+  struct Caso {
+    const char* orden;  // P principal, S section, M the marking tool, Z the zoom or pan tool
+    bool principal, seccion, marca, zoom;
+    ModoVistaLosaF filtro;
+  };
+  const Caso casos[] = {
+      {"P S M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"P M S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"S P M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"S M P", true, false, true, false, ModoVistaLosaF::Principal},
+      {"M P S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"M S P", true, false, false, false, ModoVistaLosaF::Principal},
+      {"S P", true, false, false, false, ModoVistaLosaF::Principal},
+      {"S P P", false, false, false, false, ModoVistaLosaF::Completa},
+      {"P S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"P S S", false, false, false, false, ModoVistaLosaF::Completa},
+      {"S P S", false, true, false, false, ModoVistaLosaF::Dimensiones},
+      {"P M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"Z M", false, false, true, false, ModoVistaLosaF::Completa},
+      {"M Z", false, false, true, true, ModoVistaLosaF::Completa},
+      {"M Z M", false, false, false, false, ModoVistaLosaF::Completa},
+      {"P S Z M", false, false, true, false, ModoVistaLosaF::Completa},
+  };
+  const std::pair<const char*, ModoSeleccionLosaF> marcas[] = {{"ID_SJuntas", ModoSeleccionLosaF::Juntas},
+                                                               {"ID_SVigas", ModoSeleccionLosaF::Vigas},
+                                                               {"ID_SVigasX", ModoSeleccionLosaF::VigasX},
+                                                               {"ID_SVigasY", ModoSeleccionLosaF::VigasY}};
+  const std::pair<const char*, ModoZoomLosaF> zooms[] = {{"ID_ZoomWindows", ModoZoomLosaF::ZoomWindows},
+                                                          {"ID_ZoomRealtime", ModoZoomLosaF::ZoomRealtime},
+                                                          {"ID_ZoomEstacionario", ModoZoomLosaF::ZoomEstacionario},
+                                                          {"ID_PanRealtime", ModoZoomLosaF::PanRealtime}};
+  auto w = Abrir();
+  const auto herramienta = [&](const char* id) { return w->Herramienta(QLatin1String(id)); };
+  for (const auto& [marca, modo] : marcas)
+    for (const auto& [zoom, suZoom] : zooms)
+      for (const Caso& c : casos) {
+        if (zoom != zooms[0].first && !std::strchr(c.orden, 'Z')) continue;
+        SCOPED_TRACE(std::string(c.orden) + " with " + marca + " and " + zoom);
+        if (herramienta("ID_Principal")->isChecked()) herramienta("ID_Principal")->trigger();
+        w->InicializarArrow();
+        for (const QString& paso : QString::fromLatin1(c.orden).split(QLatin1Char(' '))) {
+          const char* id = paso == "P" ? "ID_Principal" : paso == "S" ? "ID_SDM" : paso == "Z" ? zoom : marca;
+          herramienta(id)->trigger();
+        }
+        EXPECT_EQ(herramienta("ID_Principal")->isChecked(), c.principal);
+        EXPECT_EQ(herramienta("ID_SDM")->isChecked(), c.seccion);
+        EXPECT_EQ(w->QzPanel1->isVisible(), c.seccion);
+        EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, c.filtro);
+        for (const auto& [otra, suyo] : marcas)
+          EXPECT_EQ(herramienta(otra)->isChecked(), c.marca && suyo == modo) << otra;
+        EXPECT_EQ(EstadoGraficoLosaF.ModoSeleccion, c.marca ? modo : ModoSeleccionLosaF::Ninguno);
+        for (const auto& [otro, suyo] : zooms)
+          EXPECT_EQ(herramienta(otro)->isChecked(), c.zoom && suyo == suZoom) << otro;
+        EXPECT_EQ(EstadoGraficoLosaF.ModoZoom, c.zoom ? suZoom : ModoZoomLosaF::Ninguno);
+      }
 }

@@ -851,8 +851,9 @@ TEST_F(VentanaLosaF, SoltarUnaSeleccionSueltaElZoom) {
     }
 }
 
-// Releasing the members-by-section tool shows the whole grid, whatever view was chosen while it
-// was pressed (the principal members among them), and hides its panel.
+// Releasing the members-by-section tool shows the whole grid and hides its panel; the principal
+// members' view pressed over it releases it and hides the panel too, and pressed again over that
+// view it shows one section's members anew.
 TEST_F(VentanaLosaF, SoltarMiembrosPorSeccionMuestraTodaLaLosa) {
   auto w = Abrir();
   QAction* seccion = w->Herramienta(QStringLiteral("ID_SDM"));
@@ -860,6 +861,12 @@ TEST_F(VentanaLosaF, SoltarMiembrosPorSeccionMuestraTodaLaLosa) {
   ASSERT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Dimensiones);
   w->Herramienta(QStringLiteral("ID_Principal"))->trigger();
   ASSERT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Principal);
+  EXPECT_FALSE(seccion->isChecked());
+  EXPECT_FALSE(w->QzPanel1->isVisible());
+  seccion->trigger();
+  EXPECT_TRUE(seccion->isChecked());
+  EXPECT_FALSE(w->Herramienta(QStringLiteral("ID_Principal"))->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Dimensiones);
   seccion->trigger();
   EXPECT_FALSE(seccion->isChecked());
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);

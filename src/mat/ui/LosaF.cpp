@@ -479,8 +479,13 @@ void LosaF::CrearHerramientasLosa() {
         m->addSeparator();
         continue;
       }
-      auto* a = new QAction(QString::fromUtf8(h.caption), this);
+      // A tool the frame already has (its stationary zoom) is the same tool here, acting on this
+      // surface: a second one of that name would be pressed while the window reads the first.
+      QAction* a = Herramienta(QLatin1String(h.id));
+      if (a) disconnect(a, &QAction::triggered, this, nullptr);
+      else a = new QAction(QString::fromUtf8(h.caption), this);
       a->setObjectName(QLatin1String(h.id));
+      a->setText(QString::fromUtf8(h.caption));
       a->setToolTip(h.tip ? QString::fromUtf8(h.tip) : QLatin1Char(' ') + QString::fromUtf8(h.caption) + QLatin1Char(' '));
       a->setCheckable(h.conmutable);
       connect(a, &QAction::triggered, this, [this, a] { HerramientaLosa(a->objectName()); });
@@ -1029,6 +1034,11 @@ void LosaF::HerramientaLosa(const QString& id) {
     cambiandoVista_ = 1;
     for (const char* otra : {"ID_LineasX", "ID_LineasY", "ID_NumLR"}) PulsarHerramienta(otra, false);
     cambiandoVista_ = 0;
+    // Pressed, this view replaces one section's members: that tool comes up and its panel goes.
+    if (QAction* s = Herramienta(QStringLiteral("ID_SDM")); pulsada && s && s->isChecked()) {
+      s->setChecked(false);
+      QzPanel1->hide();
+    }
     e.ModoMarcadoLosaF = pulsada ? ModoVistaLosaF::Principal : ModoVistaLosaF::Completa;
     e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
     if (pulsada)
@@ -1105,6 +1115,12 @@ void LosaF::HerramientaLosa(const QString& id) {
     }
     MostrarPanelFlotante(QzPanel3, pulsada);
   } else if (id == QLatin1String("ID_SDM")) {
+    // Pressed or released, this tool sets the view filter (6, or 0 for the whole mat): the
+    // principal members' tool, whose filter that replaces, comes up with it.
+    if (QAction* p = Herramienta(QStringLiteral("ID_Principal")); p && p->isChecked()) {
+      p->setChecked(false);
+      e.JuntasPrincipales.assign(static_cast<size_t>(m.NJuntas) + 1, false);
+    }
     if (pulsada) {
       FijarModoSeleccion(ModoSeleccionLosaF::Ninguno);
       e.ModoMarcadoLosaF = ModoVistaLosaF::Dimensiones;
