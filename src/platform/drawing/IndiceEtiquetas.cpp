@@ -123,6 +123,13 @@ bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::
     std::fill(vistoObstaculo_.begin(), vistoObstaculo_.end(), 0);
     consulta_ = 1;
   }
+  // Once a search has read the map, a box it shows taken is refused at once: in a crowd the cells
+  // list many labels, and one that blocks may come late among them. The labels' air and boxes are
+  // the map's pixels exactly, as are the pixels an obstacle is sure to block.
+  if (!ciertos_.bits.empty() && caja.isValid() && conAire.isValid()) {
+    ActualizarMapa();
+    if (AlgunPixel(cruzables.empty() ? ciertos_ : mapaAires_, caja) || AlgunPixel(mapaCajas_, conAire)) return false;
+  }
   const auto& obstaculos = superficie_.Obstaculos();
   const auto& etiquetas = superficie_.Etiquetas();
   const auto bloquea = [&](uint32_t i) {
@@ -232,6 +239,25 @@ void IndiceEtiquetas::MarcarFila(Plano& mapa, int fila, int x0, int x1) {
   p[w0] |= desde;
   for (int w = w0 + 1; w < w1; ++w) p[w] = ~uint64_t(0);
   p[w1] |= hasta;
+}
+
+bool IndiceEtiquetas::AlgunPixel(const Plano& mapa, const QRect& caja) {
+  const QRect r = caja & mapa.region;
+  if (r.isEmpty()) return false;
+  const int x0 = r.left() - mapa.region.left(), x1 = r.right() - mapa.region.left();
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uint64_t* p = mapa.bits.data() + static_cast<size_t>(y - mapa.region.top()) * mapa.palabras;
+    if (w0 == w1) {
+      if (p[w0] & desde & hasta) return true;
+      continue;
+    }
+    if ((p[w0] & desde) || (p[w1] & hasta)) return true;
+    for (int w = w0 + 1; w < w1; ++w)
+      if (p[w]) return true;
+  }
+  return false;
 }
 
 // An obstacle crosses every box that holds a pixel within its half width less half a pixel of its
@@ -407,12 +433,13 @@ size_t IndiceEtiquetas::MapaSinCruzables(const Busqueda& busqueda, const QRect& 
 }
 
 
-void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+bool IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
                                   bool fueraBloquea, std::vector<uint64_t>& cajas) {
   const QRect& region = mapa.region;
   const int w = ventana.width(), h = ventana.height();
   cajas.assign(size_t(h) * palabras, 0);
   const int desde = ventana.left() - region.left();
+  bool alguna = false;
   for (int y = 0; y < h; ++y) {
     const int filaMapa = ventana.top() + y - region.top();
     uint64_t* g = cajas.data() + size_t(y) * palabras;
@@ -431,7 +458,10 @@ void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int a
     int tiene = 1;
     for (; 2 * tiene <= ancho; tiene *= 2) YDesplazado(g, palabras, tiene);
     if (tiene < ancho) YDesplazado(g, palabras, ancho - tiene);
+    alguna = alguna || std::any_of(g, g + palabras, [](uint64_t v) { return v != 0; });
   }
+  // A crowded window whose every row is blocked for the box holds no place: nothing to run down.
+  if (!alguna) return false;
   // And of `alto` such rows, by doubling down the window.
   auto y_filas = [&](int k) {
     for (int y = 0; y + k < h; ++y) {
@@ -444,6 +474,7 @@ void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int a
   int tiene = 1;
   for (; 2 * tiene <= alto; tiene *= 2) y_filas(tiene);
   if (tiene < alto) y_filas(alto - tiene);
+  return true;
 }
 
 IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
@@ -523,7 +554,8 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   // Within the region what lies beyond it is not read: both passes find the same places.
   const bool dentroDelMapa = indice_.region_.contains(ampliada);
   const auto libres = [&](const Plano& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
-    indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas);
+    // With no place free of the map the boxes' own air has nothing left to refuse.
+    if (!indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas)) return;
     if (sinCajas.empty() || !dentroDelMapa)
       indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
                           fueraBloquea, sinCajas);

@@ -109,11 +109,14 @@ class IndiceEtiquetas {
     }
   };
   static void MarcarObstaculo(const ObstaculoEtiqueta& o, Plano& ciertos, Plano& posibles);
+  // True when the map holds a pixel of `caja` (a valid box; what lies beyond its region unread).
+  static bool AlgunPixel(const Plano& mapa, const QRect& caja);
   static void MarcarFila(Plano& mapa, int fila, int x0, int x1);
   // The window's rows of the map, one bit for each pixel free of it (pixels beyond the map's region
   // free unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
-  // is: free when all the box's pixels are.
-  static void CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+  // is: free when all the box's pixels are. False when no row has a run of `ancho` free pixels
+  // (every bit then clear).
+  static bool CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
                           bool fueraBloquea, std::vector<uint64_t>& cajas);
   // The placed labels' air and the obstacles over `ventana`, but those a search may cross; what
   // that cost (the obstacles met).
