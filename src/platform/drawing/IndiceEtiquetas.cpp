@@ -90,6 +90,7 @@ void IndiceEtiquetas::Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1
 void IndiceEtiquetas::Actualizar() {
   const auto& etiquetas = superficie_.Etiquetas();
   const auto& obstaculos = superficie_.Obstaculos();
+  superficie_.ContarIndexados(etiquetas.size() - etiquetas_ + obstaculos.size() - obstaculos_);
   int c0, f0, c1, f1;
   for (; etiquetas_ < etiquetas.size(); ++etiquetas_) {
     const QRect aire = CajaConAire(etiquetas[etiquetas_]);
@@ -241,6 +242,89 @@ void IndiceEtiquetas::MarcarFila(Plano& mapa, int fila, int x0, int x1) {
   p[w1] |= hasta;
 }
 
+void IndiceEtiquetas::MarcarRectangulo(Plano& mapa, const QRect& r, const QRect& dentro, bool borrar) {
+  const QRect c = r & dentro & mapa.region;
+  if (c.isEmpty()) return;
+  if (!borrar) {
+    for (int y = c.top(); y <= c.bottom(); ++y) MarcarFila(mapa, y, c.left(), c.right());
+    return;
+  }
+  const int x0 = c.left() - mapa.region.left(), x1 = c.right() - mapa.region.left();
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  for (int y = c.top(); y <= c.bottom(); ++y) {
+    uint64_t* p = mapa.bits.data() + static_cast<size_t>(y - mapa.region.top()) * mapa.palabras;
+    if (w0 == w1) {
+      p[w0] &= ~(desde & hasta);
+      continue;
+    }
+    p[w0] &= ~desde;
+    for (int w = w0 + 1; w < w1; ++w) p[w] = 0;
+    p[w1] &= ~hasta;
+  }
+}
+
+void IndiceEtiquetas::Reemplazada(size_t i, const QRect& cajaVieja) {
+  if (i >= etiquetas_) return;  // not listed yet: it is taken as it stands when it is
+  const auto& etiquetas = superficie_.Etiquetas();
+  const QRect viejo = aires_[i], nuevo = CajaConAire(etiquetas[i]);
+  const auto celdas = [&](const QRect& aire, auto&& enCelda) {
+    if (!aire.isValid()) return;
+    int c0, f0, c1, f1;
+    Celdas(QRectF(aire.left(), aire.top(), aire.right() - aire.left(), aire.bottom() - aire.top()), c0, f0, c1, f1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c) enCelda(celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c]);
+  };
+  const uint32_t id = uint32_t(i);
+  celdas(viejo, [&](std::vector<uint32_t>& celda) {
+    const auto it = std::lower_bound(celda.begin(), celda.end(), id);
+    if (it != celda.end() && *it == id) celda.erase(it);
+  });
+  aires_[i] = nuevo;
+  celdas(nuevo, [&](std::vector<uint32_t>& celda) {
+    const auto it = std::lower_bound(celda.begin(), celda.end(), id);
+    if (it == celda.end() || *it != id) celda.insert(it, id);
+  });
+  // On a map: the pixels its old air and box held are cleared and taken again from what covers
+  // them (the labels' air and boxes clipped there, the obstacles whole, as marking them again
+  // changes nothing elsewhere), then its new ones are marked.
+  const QRect airesViejos = viejo.isValid() ? viejo : QRect();
+  const auto rehacer = [&](Plano& ciertos, Plano& posibles, Plano* aires, size_t hastaEtiqueta, size_t hastaObstaculo,
+                           auto&& marcaObstaculo) {
+    if (i >= hastaEtiqueta) return;
+    for (Plano* p : {&ciertos, &posibles, aires})
+      if (p) MarcarRectangulo(*p, airesViejos, region_, true);
+    const std::vector<uint32_t> etiquetasCerca = EtiquetasCerca(airesViejos);
+    const std::vector<uint32_t> obstaculosCerca = ObstaculosCerca(airesViejos.adjusted(-2, -2, 2, 2));
+    superficie_.ContarIndexados(etiquetasCerca.size() + obstaculosCerca.size() + 1);
+    for (uint32_t j : etiquetasCerca)
+      if (j < hastaEtiqueta && j != id)
+        for (Plano* p : {&ciertos, &posibles, aires})
+          if (p) MarcarRectangulo(*p, aires_[j], airesViejos);
+    const auto& obstaculos = superficie_.Obstaculos();
+    for (uint32_t j : obstaculosCerca)
+      if (j < hastaObstaculo && Finito(obstaculos[j]) && marcaObstaculo(obstaculos[j]))
+        MarcarObstaculo(obstaculos[j], ciertos, posibles);
+    if (nuevo.isValid())
+      for (Plano* p : {&ciertos, &posibles, aires})
+        if (p) MarcarRectangulo(*p, nuevo, region_);
+  };
+  if (!ciertos_.bits.empty()) {
+    rehacer(ciertos_, posibles_, &mapaAires_, etiquetasMapa_, obstaculosMapa_, [](const ObstaculoEtiqueta&) { return true; });
+    if (i < etiquetasMapa_) {
+      MarcarRectangulo(mapaCajas_, cajaVieja, region_, true);
+      for (uint32_t j : EtiquetasCerca(cajaVieja))
+        if (j < etiquetasMapa_ && j != id) MarcarRectangulo(mapaCajas_, etiquetas[j].caja, cajaVieja);
+      MarcarRectangulo(mapaCajas_, etiquetas[i].caja, region_);
+    }
+  }
+  for (MapaSin& m : mapasSin_)
+    if (!m.ciertos.bits.empty())
+      rehacer(m.ciertos, m.posibles, nullptr, m.etiquetas, m.obstaculos, [&](const ObstaculoEtiqueta& o) {
+        return std::find(m.cruzables.begin(), m.cruzables.end(), o.linea) == m.cruzables.end();
+      });
+}
+
 bool IndiceEtiquetas::AlgunPixel(const Plano& mapa, const QRect& caja) {
   const QRect r = caja & mapa.region;
   if (r.isEmpty()) return false;
@@ -300,6 +384,7 @@ void IndiceEtiquetas::ActualizarMapa() {
     for (Plano* p : {&ciertos_, &posibles_, &mapaAires_, &mapaCajas_}) p->Crear(region_);
   }
   const auto& etiquetas = superficie_.Etiquetas();
+  superficie_.ContarIndexados(etiquetas_ - etiquetasMapa_ + obstaculos_ - obstaculosMapa_);
   for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
     const QRect r = aires_[etiquetasMapa_].intersected(region_);
     for (int y = r.top(); y <= r.bottom(); ++y) {

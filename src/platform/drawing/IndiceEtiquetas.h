@@ -33,6 +33,9 @@ class IndiceEtiquetas {
   explicit IndiceEtiquetas(const Superficie& superficie);
 
   bool Vigente(const Superficie& superficie) const;  // made for the surface's size
+  // The surface's label `i` now stands where it stands, in place of `cajaVieja`: the cells and the
+  // maps are brought to it where the two lie, not made anew.
+  void Reemplazada(size_t i, const QRect& cajaVieja);
   // No placed label's air overlaps the box, no placed label's box meets `conAire` (the box with
   // its own air) and no obstacle crosses the box but those on the line list `cruzables`.
   bool Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables = {});
@@ -112,6 +115,8 @@ class IndiceEtiquetas {
   // True when the map holds a pixel of `caja` (a valid box; what lies beyond its region unread).
   static bool AlgunPixel(const Plano& mapa, const QRect& caja);
   static void MarcarFila(Plano& mapa, int fila, int x0, int x1);
+  // Marks the pixels of `r` within `dentro` (clears them, with `borrar`) on the map.
+  static void MarcarRectangulo(Plano& mapa, const QRect& r, const QRect& dentro, bool borrar = false);
   // The window's rows of the map, one bit for each pixel free of it (pixels beyond the map's region
   // free unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
   // is: free when all the box's pixels are. False when no row has a run of `ancho` free pixels
