@@ -5,7 +5,9 @@
 // Release build on the shared machine (load about 10 on 15 cores): a selection takes 10 ms with
 // the 20-character titles and 284 ms with the 300-character ones, half of it in the label
 // placement's maps of free places (IndiceEtiquetas::CajasLibres); the two print pictures 72 ms
-// against 142 ms.
+// against 142 ms. A title block wider than the map has its nearer rings, where no place can be
+// free, skipped: pinned to one core, CPU medians of 5, a selection takes 17.6 ms (20) and 26.6 ms
+// (300) before, 18.0 ms and 17.8 ms after.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -609,6 +609,7 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   const bool completa = ventana == (limite_.isValid() ? todas.intersected(limite_) : todas);
   if (ventana.width() < bw || ventana.height() < bh) {
     agotada_ = completa;
+    if (!completa && !limite_.isValid() && cruzables_.empty()) desde_ = DesdeSinMapa();
     return;
   }
   ventana_ = ventana;
@@ -672,6 +673,63 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     hasta_ = lejos;
   }
   libres(*mapaPosibles, true, sinPosibles_);
+}
+
+int IndiceEtiquetas::Busqueda::DesdeSinMapa() const {
+  // A box larger than the map cannot be mapped place by place, and every place of it goes to the
+  // exact test, which refuses at once a box whose part on the map holds a pixel the map shows
+  // taken. At each shift down or up, the band of map rows the box covers has its first and last
+  // taken pixels: a box whose part on the map holds either is refused, so the shifts across that
+  // take it clear of both are the only ones that may be free, and nearer than the nearest of those
+  // no place is.
+  const Plano& mapa = indice_.ciertos_;
+  if (mapa.bits.empty() || !pedida_.isValid()) return 0;
+  const QRect& region = mapa.region;
+  std::vector<int> primero(size_t(region.height()), INT_MAX), ultimo(size_t(region.height()), INT_MIN);
+  for (int y = 0; y < region.height(); ++y) {
+    const uint64_t* fila = mapa.bits.data() + size_t(y) * mapa.palabras;
+    for (int j = 0; j < mapa.palabras; ++j)
+      if (fila[j]) {
+        primero[size_t(y)] = region.left() + 64 * j + __builtin_ctzll(fila[j]);
+        break;
+      }
+    for (int j = mapa.palabras - 1; j >= 0; --j)
+      if (fila[j]) {
+        ultimo[size_t(y)] = region.left() + 64 * j + 63 - __builtin_clzll(fila[j]);
+        break;
+      }
+  }
+  // The nearest shift across within reach outside the shifts that put a taken pixel `p` in the box.
+  const int l = pedida_.left(), r = pedida_.right();
+  const auto cruzado = [&](int p, int q) {
+    std::vector<std::pair<int, int>> tapados;
+    if (p != INT_MAX) tapados.push_back({p - r, p - l});
+    if (q != INT_MIN) tapados.push_back({q - r, q - l});
+    int mejor = INT_MAX;
+    // Candidates: no shift, and each end of a shut span stepped out of it.
+    std::vector<int> candidatos{0};
+    for (const auto& [a, b] : tapados) candidatos.insert(candidatos.end(), {a - 1, b + 1});
+    for (int dx : candidatos) {
+      if (std::abs(dx) > alcance_) continue;
+      if (std::any_of(tapados.begin(), tapados.end(), [&](const auto& t) { return dx >= t.first && dx <= t.second; }))
+        continue;
+      mejor = std::min(mejor, std::abs(dx));
+    }
+    return mejor;
+  };
+  int desde = INT_MAX;
+  for (int dy = -alcance_; dy <= alcance_; ++dy) {
+    if (std::abs(dy) >= desde) continue;
+    const int y0 = std::max(pedida_.top() + dy, region.top()), y1 = std::min(pedida_.bottom() + dy, region.bottom());
+    int p = INT_MAX, q = INT_MIN;
+    for (int y = y0; y <= y1; ++y) {
+      p = std::min(p, primero[size_t(y - region.top())]);
+      q = std::max(q, ultimo[size_t(y - region.top())]);
+    }
+    const int dx = cruzado(p, q);
+    if (dx != INT_MAX) desde = std::min(desde, std::max(std::abs(dy), dx));
+  }
+  return desde == INT_MAX ? alcance_ + 1 : desde;
 }
 
 bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {

@@ -72,6 +72,8 @@ class IndiceEtiquetas {
     static constexpr int kExactasPrimero = 16;
     static constexpr int kExactasMaximas = 50000;
     void Mapear();
+    // The nearest displacement at which a box the map cannot hold may be free.
+    int DesdeSinMapa() const;
     bool MapearConviene();
     static constexpr int kExactasCruzables = 256;
     bool Bit(const std::vector<uint64_t>& cajas, int x, int y) const {
