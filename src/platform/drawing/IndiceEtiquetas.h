@@ -60,7 +60,8 @@ class IndiceEtiquetas {
     bool Libre(QPoint desplazamiento);
     bool Agotada() const { return agotada_ || exactas_ >= kExactasMaximas; }
     // Once the map is read: the displacements (the larger of their two components) between
-    // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map.
+    // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map (a
+    // box larger than the map has the nearest one still).
     int Desde() const { return desde_; }
     int Hasta() const { return hasta_; }
     // True for a line QLineF's == takes for one of the label's crossable lines, looked up among
