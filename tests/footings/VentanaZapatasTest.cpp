@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -1670,4 +1671,33 @@ TEST_F(VentanaZapatas, NombresRepetidosYTablaQueFaltaSeDicen) {
   EXPECT_EQ(ComprobarArchivoProyecto(sinTabla), EstadoArchivoProyecto::FaltaTabla);
   EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::FaltaTabla, sinTabla).contains("no tiene la tabla MurosCG"));
   FijarProyecto(archivo);
+}
+
+// A title wider than any drawing (only a file written elsewhere holds one: the dialog's box takes
+// 70 characters) has no free place on the surface. Its block must give up at once, not map the
+// region around it for every place it might take: each selection of a footing, in each view,
+// costs the label placement no more than twice the exact tests a short title does.
+TEST_F(VentanaZapatas, TituloMasAnchoQueElDibujoNoBuscaSuSitio) {
+  std::array<std::array<size_t, 2>, 2> pruebas{};
+  for (int largo : {20, 300}) {
+    DosZapatas();
+    Filas({QStringLiteral("UPDATE ZapatasD SET Titulo = '%1'").arg(QString(largo, QLatin1Char('Y')))});
+    ZapatasDirectas w;
+    w.showMaximized();
+    QApplication::processEvents();
+    for (int vista : {0, 1}) {
+      Pulsar(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      for (int fila = 1; fila <= w.Spread3->filas(); ++fila) {
+        w.ColoqueElemento(fila);
+        QApplication::processEvents();
+        pruebas[largo == 300][size_t(vista)] += w.Picture1->Dibujo().PruebasExactas();
+      }
+    }
+    Filas({QStringLiteral("DELETE FROM ZapatasD")});
+  }
+  for (size_t vista : {0u, 1u})
+    EXPECT_LE(pruebas[1][vista], 2 * pruebas[0][vista])
+        << "view " << vista << ": " << pruebas[1][vista] << " exact tests with the long titles against "
+        << pruebas[0][vista] << " with the short ones";
 }

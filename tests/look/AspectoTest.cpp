@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -483,6 +485,128 @@ TEST(Aspecto, LibroDeGraficosSeImprimeLegible) {
       if (ventana->DibujarGraficoReporte(s, vista)) puntos.push_back(s.PuntosTextoMenor());
     }
     RevisarLibroGraficos(carpeta + QStringLiteral("/%1-graficos.xlsx").arg(v.nombre), puntos);
+  });
+  OpcionAlcanceGrafico[0] = alcance;
+  EXPECT_GT(vistos.size(), 10) << vistos.join(QLatin1Char(' ')).toStdString();
+}
+
+// The pictures of a drawing report as the PDF and RTF files print them: each picture's size on the
+// page in points, its stored size in print pixels, and the room the page leaves it (points).
+struct ImagenImpresa {
+  QRectF enPagina;    // points from the page's top left (RTF: only the size)
+  QSize pixeles;
+  QSizeF pagina;      // the page's size; RTF: its text area
+  double redondeo = 0;  // the size's uncertainty, a fraction of it: the files write whole numbers
+};
+
+// The image list of a PDF as pdfimages reads it, with each page's size from pdfinfo: each
+// picture's pixels and the resolution it is printed at, which give its printed size.
+static QList<ImagenImpresa> ImagenesPdf(const QString& pdf) {
+  QList<ImagenImpresa> imagenes;
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("9999"), pdf});
+  info.waitForFinished(60000);
+  QMap<int, QSizeF> paginas;
+  static const QRegularExpression tamano(QStringLiteral("^Page\\s+(\\d+) size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+  for (const QString& l : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (const auto m = tamano.match(l); m.hasMatch()) paginas[m.captured(1).toInt()] = QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble());
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  lista.waitForFinished(60000);
+  for (const QString& l : QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QStringList c = l.simplified().split(QLatin1Char(' '));
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    if (c.size() < 14 || c[2] != QLatin1String("image")) continue;
+    ImagenImpresa im;
+    im.pixeles = QSize(c[3].toInt(), c[4].toInt());
+    im.enPagina = QRectF(0, 0, im.pixeles.width() * 72.0 / c[12].toDouble(), im.pixeles.height() * 72.0 / c[13].toDouble());
+    im.pagina = paginas.value(c[0].toInt());
+    im.redondeo = 0.5 / std::min(c[12].toDouble(), c[13].toDouble());
+    imagenes.append(im);
+  }
+  return imagenes;
+}
+
+// The pictures of an RTF file: \picw and \pich its pixels, \picwgoal and \pichgoal its printed
+// size in twips, in the text area the paper and margins leave.
+static QList<ImagenImpresa> ImagenesRtf(const QString& rtf) {
+  QFile f(rtf);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString texto = QString::fromLatin1(f.readAll());
+  const auto valor = [&](const char* palabra) {
+    const auto m = QRegularExpression(QStringLiteral("\\\\%1(\\d+)").arg(QLatin1String(palabra))).match(texto);
+    return m.hasMatch() ? m.captured(1).toDouble() / 20 : 0.0;
+  };
+  const QSizeF area(valor("paperw") - valor("margl") - valor("margr"), valor("paperh") - valor("margt") - valor("margb"));
+  QList<ImagenImpresa> imagenes;
+  static const QRegularExpression pict(
+      QStringLiteral("\\\\picw(\\d+)\\\\pich(\\d+)\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)"));
+  for (auto it = pict.globalMatch(texto); it.hasNext();) {
+    const auto m = it.next();
+    ImagenImpresa im;
+    im.pixeles = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    im.enPagina = QRectF(0, 0, m.captured(3).toDouble() / 20, m.captured(4).toDouble() / 20);
+    im.pagina = area;
+    im.redondeo = 0.5 / m.captured(3).toDouble();
+    imagenes.append(im);
+  }
+  return imagenes;
+}
+
+// Each picture k of a drawing report, printed from its file: its smallest text (`puntos[k]`
+// points at the size it was drawn, ResolucionGraficosReporte print pixels to a drawing pixel)
+// reads at 8 points or more, and the picture lies within its page.
+static void RevisarImagenesImpresas(const QString& salida, const QList<ImagenImpresa>& imagenes,
+                                    const std::vector<double>& puntos) {
+  ASSERT_EQ(static_cast<size_t>(imagenes.size()), puntos.size()) << salida.toStdString();
+  for (size_t k = 0; k < puntos.size(); ++k) {
+    const ImagenImpresa& im = imagenes[static_cast<int>(k)];
+    const double dibujado = im.pixeles.width() / double(ResolucionGraficosReporte) * 72 / 96;  // points drawn
+    EXPECT_GE(puntos[k] * im.enPagina.width() / dibujado * (1 + im.redondeo), 8.0 - 1e-9)
+        << salida.toStdString() << " picture " << k << ": " << puntos[k] << " points drawn, printed "
+        << im.enPagina.width() / dibujado << " of its size";
+    EXPECT_LE(im.enPagina.width(), im.pagina.width() + 0.5) << salida.toStdString() << " picture " << k;
+    EXPECT_LE(im.enPagina.height(), im.pagina.height() + 0.5) << salida.toStdString() << " picture " << k;
+  }
+}
+
+// The drawing report of every design window, its first element, exported as PDF and as RTF:
+// every picture's smallest text, measured from each view drawn again as the report draws it,
+// prints at 8 points or more, and no picture runs past its page.
+TEST(Aspecto, ReporteDeGraficosEnPdfYRtfSeImprimeLegible) {
+  for (const char* programa : {"pdfimages", "pdfinfo", "pdftotext"})
+    if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) GTEST_SKIP() << programa << " reads the PDF";
+  AbrirProyectoEjemplo();
+  const QString carpeta = prueba::CarpetaNueva(QStringLiteral("reporte-graficos"));
+  QStringList vistos;
+  const uint8_t alcance = OpcionAlcanceGrafico[0];
+  OpcionAlcanceGrafico[0] = 0;  // the selected element
+  RecorrerElementosDiseno([&](VentanaDiseno* ventana, const VentanaRevision& v, const QString& elemento) {
+    if (vistos.contains(v.nombre)) return;
+    vistos << v.nombre;
+    SCOPED_TRACE((v.nombre + QLatin1Char(' ') + elemento).toStdString());
+    ventana->GuardeGraficos();
+    std::vector<double> puntos;
+    const QSize tam = ventana->TamanoGraficoReporte();
+    for (int vista = 0; vista < static_cast<int>(ventana->BotonesVista.size()); ++vista) {
+      Superficie s(tam.width(), tam.height());
+      s.FijarResolucion(ResolucionGraficosReporte);
+      if (ventana->DibujarGraficoReporte(s, vista)) puntos.push_back(s.PuntosTextoMenor());
+    }
+    const ReporteArmado reporte = AbrirReporte(PlantillaGrafico());
+    const QString pdf = carpeta + QStringLiteral("/%1-graficos.pdf").arg(v.nombre);
+    const QString rtf = carpeta + QStringLiteral("/%1-graficos.rtf").arg(v.nombre);
+    ExportarReporte(reporte, SalidaReporte::Pdf, pdf);
+    ExportarReporte(reporte, SalidaReporte::Rtf, rtf);
+    RevisarImagenesImpresas(pdf, ImagenesPdf(pdf), puntos);
+    RevisarImagenesImpresas(rtf, ImagenesRtf(rtf), puntos);
+    // Each picture on the page of its element's bar: no element runs on to another page.
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    texto.waitForFinished(60000);
+    EXPECT_FALSE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("(continuación)")))
+        << pdf.toStdString();
   });
   OpcionAlcanceGrafico[0] = alcance;
   EXPECT_GT(vistos.size(), 10) << vistos.join(QLatin1Char(' ')).toStdString();

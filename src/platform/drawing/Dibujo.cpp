@@ -199,12 +199,28 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
     cerca = std::max(hasta0(x0, x1), hasta0(y0, y1));
     lejos = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
   }
+  // Such a label's shifts at distance d and k are (±d, ±k) and (±k, ±d): past the largest shift the
+  // surface and the zone leave either way along x (`kx`) and along y (`ky`), a ring's further tries
+  // all lie outside them and are not walked (a narrow zone would have most of every ring tried).
+  int kx = INT_MAX, ky = INT_MAX;
+  if (recto && !suya.nulo) {
+    int x0 = INT_MIN, x1 = INT_MAX, y0 = INT_MIN, y1 = INT_MAX;
+    for (const auto& [activo, e] : {std::pair{dentro, enLienzo}, std::pair{!zona.isNull(), enZona}}) {
+      if (!activo) continue;
+      if (e.nulo) x1 = y1 = -1, x0 = y0 = 0;
+      x0 = std::max(x0, e.l - suya.l), x1 = std::min(x1, e.r - suya.r);
+      y0 = std::max(y0, e.t - suya.t), y1 = std::min(y1, e.b - suya.b);
+    }
+    const auto mayor = [](int a, int b) { return a > b ? -1 : std::max(b, a == INT_MIN ? INT_MAX : -a); };
+    kx = mayor(x0, x1), ky = mayor(y0, y1);
+  }
   // Nearest first; at each distance along the label's axis, then across it, then diagonally.
   for (int d = paso; d <= alcance && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); d += paso) {
     if (recto && (d > busqueda.Hasta() || d > lejos)) break;
     if (recto && (d < busqueda.Desde() || d < cerca)) continue;
     if (probar(eje * d) || probar(eje * -d) || probar(normal * d) || probar(normal * -d)) break;
-    for (int k = paso; k <= d && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); k += paso)
+    const int hastaK = std::min(d, std::max(d > kx ? 0 : ky, d > ky ? 0 : kx));
+    for (int k = paso; k <= hastaK && (soloEtiquetas ? menosCruces > 0 : !libre) && !busqueda.Agotada(); k += paso)
       if (probar(eje * d + normal * k) || probar(eje * -d + normal * k) || probar(eje * d - normal * k) ||
           probar(eje * -d - normal * k) || probar(normal * d + eje * k) || probar(normal * d - eje * k) ||
           probar(normal * -d + eje * k) || probar(normal * -d - eje * k))

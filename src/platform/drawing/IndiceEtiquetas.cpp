@@ -90,6 +90,7 @@ void IndiceEtiquetas::Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1
 void IndiceEtiquetas::Actualizar() {
   const auto& etiquetas = superficie_.Etiquetas();
   const auto& obstaculos = superficie_.Obstaculos();
+  superficie_.ContarIndexados(etiquetas.size() - etiquetas_ + obstaculos.size() - obstaculos_);
   int c0, f0, c1, f1;
   for (; etiquetas_ < etiquetas.size(); ++etiquetas_) {
     const QRect aire = CajaConAire(etiquetas[etiquetas_]);
@@ -122,6 +123,13 @@ bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::
     std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
     std::fill(vistoObstaculo_.begin(), vistoObstaculo_.end(), 0);
     consulta_ = 1;
+  }
+  // Once a search has read the map, a box it shows taken is refused at once: in a crowd the cells
+  // list many labels, and one that blocks may come late among them. The labels' air and boxes are
+  // the map's pixels exactly, as are the pixels an obstacle is sure to block.
+  if (!ciertos_.bits.empty() && caja.isValid() && conAire.isValid()) {
+    ActualizarMapa();
+    if (AlgunPixel(cruzables.empty() ? ciertos_ : mapaAires_, caja) || AlgunPixel(mapaCajas_, conAire)) return false;
   }
   const auto& obstaculos = superficie_.Obstaculos();
   const auto& etiquetas = superficie_.Etiquetas();
@@ -234,6 +242,108 @@ void IndiceEtiquetas::MarcarFila(Plano& mapa, int fila, int x0, int x1) {
   p[w1] |= hasta;
 }
 
+void IndiceEtiquetas::MarcarRectangulo(Plano& mapa, const QRect& r, const QRect& dentro, bool borrar) {
+  const QRect c = r & dentro & mapa.region;
+  if (c.isEmpty()) return;
+  if (!borrar) {
+    for (int y = c.top(); y <= c.bottom(); ++y) MarcarFila(mapa, y, c.left(), c.right());
+    return;
+  }
+  const int x0 = c.left() - mapa.region.left(), x1 = c.right() - mapa.region.left();
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  for (int y = c.top(); y <= c.bottom(); ++y) {
+    uint64_t* p = mapa.bits.data() + static_cast<size_t>(y - mapa.region.top()) * mapa.palabras;
+    if (w0 == w1) {
+      p[w0] &= ~(desde & hasta);
+      continue;
+    }
+    p[w0] &= ~desde;
+    for (int w = w0 + 1; w < w1; ++w) p[w] = 0;
+    p[w1] &= ~hasta;
+  }
+}
+
+void IndiceEtiquetas::Reemplazada(size_t i, const QRect& cajaVieja) {
+  if (i >= etiquetas_) return;  // not listed yet: it is taken as it stands when it is
+  const auto& etiquetas = superficie_.Etiquetas();
+  const QRect viejo = aires_[i], nuevo = CajaConAire(etiquetas[i]);
+  const auto celdas = [&](const QRect& aire, auto&& enCelda) {
+    if (!aire.isValid()) return;
+    int c0, f0, c1, f1;
+    Celdas(QRectF(aire.left(), aire.top(), aire.right() - aire.left(), aire.bottom() - aire.top()), c0, f0, c1, f1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c) enCelda(celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c]);
+  };
+  const uint32_t id = uint32_t(i);
+  celdas(viejo, [&](std::vector<uint32_t>& celda) {
+    const auto it = std::lower_bound(celda.begin(), celda.end(), id);
+    if (it != celda.end() && *it == id) celda.erase(it);
+  });
+  aires_[i] = nuevo;
+  celdas(nuevo, [&](std::vector<uint32_t>& celda) {
+    const auto it = std::lower_bound(celda.begin(), celda.end(), id);
+    if (it == celda.end() || *it != id) celda.insert(it, id);
+  });
+  // On a map: the pixels its old air and box held are cleared and taken again from what covers
+  // them (the labels' air and boxes clipped there, the obstacles whole, as marking them again
+  // changes nothing elsewhere), then its new ones are marked.
+  const QRect airesViejos = viejo.isValid() ? viejo : QRect();
+  const auto rehacer = [&](Plano& ciertos, Plano& posibles, Plano* aires, size_t hastaEtiqueta, size_t hastaObstaculo,
+                           auto&& marcaObstaculo) {
+    if (i >= hastaEtiqueta) return;
+    for (Plano* p : {&ciertos, &posibles, aires})
+      if (p) MarcarRectangulo(*p, airesViejos, region_, true);
+    const std::vector<uint32_t> etiquetasCerca = EtiquetasCerca(airesViejos);
+    const std::vector<uint32_t> obstaculosCerca = ObstaculosCerca(airesViejos.adjusted(-2, -2, 2, 2));
+    superficie_.ContarIndexados(etiquetasCerca.size() + obstaculosCerca.size() + 1);
+    for (uint32_t j : etiquetasCerca)
+      if (j < hastaEtiqueta && j != id)
+        for (Plano* p : {&ciertos, &posibles, aires})
+          if (p) MarcarRectangulo(*p, aires_[j], airesViejos);
+    const auto& obstaculos = superficie_.Obstaculos();
+    for (uint32_t j : obstaculosCerca)
+      if (j < hastaObstaculo && Finito(obstaculos[j]) && marcaObstaculo(obstaculos[j]))
+        MarcarObstaculo(obstaculos[j], ciertos, posibles);
+    if (nuevo.isValid())
+      for (Plano* p : {&ciertos, &posibles, aires})
+        if (p) MarcarRectangulo(*p, nuevo, region_);
+  };
+  if (!ciertos_.bits.empty()) {
+    rehacer(ciertos_, posibles_, &mapaAires_, etiquetasMapa_, obstaculosMapa_, [](const ObstaculoEtiqueta&) { return true; });
+    if (i < etiquetasMapa_) {
+      MarcarRectangulo(mapaCajas_, cajaVieja, region_, true);
+      for (uint32_t j : EtiquetasCerca(cajaVieja))
+        if (j < etiquetasMapa_ && j != id) MarcarRectangulo(mapaCajas_, etiquetas[j].caja, cajaVieja);
+      MarcarRectangulo(mapaCajas_, etiquetas[i].caja, region_);
+    }
+  }
+  for (MapaSin& m : mapasSin_)
+    if (!m.ciertos.bits.empty())
+      rehacer(m.ciertos, m.posibles, nullptr, m.etiquetas, m.obstaculos, [&](const ObstaculoEtiqueta& o) {
+        return std::find(m.cruzables.begin(), m.cruzables.end(), o.linea) == m.cruzables.end();
+      });
+}
+
+bool IndiceEtiquetas::AlgunPixel(const Plano& mapa, const QRect& caja) {
+  const QRect r = caja & mapa.region;
+  if (r.isEmpty()) return false;
+  const int x0 = r.left() - mapa.region.left(), x1 = r.right() - mapa.region.left();
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  const uint64_t desde = ~uint64_t(0) << (x0 & 63), hasta = ~uint64_t(0) >> (63 - (x1 & 63));
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uint64_t* p = mapa.bits.data() + static_cast<size_t>(y - mapa.region.top()) * mapa.palabras;
+    if (w0 == w1) {
+      if (p[w0] & desde & hasta) return true;
+      continue;
+    }
+    if ((p[w0] & desde) || (p[w1] & hasta)) return true;
+    for (int w = w0 + 1; w < w1; ++w)
+      if (p[w]) return true;
+  }
+  return false;
+}
+
 // An obstacle crosses every box that holds a pixel within its half width less half a pixel of its
 // centre line (ciertos), and no box whose pixels all lie further than its half width (posibles
 // marks the rest too), distances taken as the larger of the two along x and y.
@@ -274,6 +384,7 @@ void IndiceEtiquetas::ActualizarMapa() {
     for (Plano* p : {&ciertos_, &posibles_, &mapaAires_, &mapaCajas_}) p->Crear(region_);
   }
   const auto& etiquetas = superficie_.Etiquetas();
+  superficie_.ContarIndexados(etiquetas_ - etiquetasMapa_ + obstaculos_ - obstaculosMapa_);
   for (; etiquetasMapa_ < etiquetas_; ++etiquetasMapa_) {
     const QRect r = aires_[etiquetasMapa_].intersected(region_);
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -407,12 +518,13 @@ size_t IndiceEtiquetas::MapaSinCruzables(const Busqueda& busqueda, const QRect& 
 }
 
 
-void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+bool IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
                                   bool fueraBloquea, std::vector<uint64_t>& cajas) {
   const QRect& region = mapa.region;
   const int w = ventana.width(), h = ventana.height();
   cajas.assign(size_t(h) * palabras, 0);
   const int desde = ventana.left() - region.left();
+  bool alguna = false;
   for (int y = 0; y < h; ++y) {
     const int filaMapa = ventana.top() + y - region.top();
     uint64_t* g = cajas.data() + size_t(y) * palabras;
@@ -431,7 +543,10 @@ void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int a
     int tiene = 1;
     for (; 2 * tiene <= ancho; tiene *= 2) YDesplazado(g, palabras, tiene);
     if (tiene < ancho) YDesplazado(g, palabras, ancho - tiene);
+    alguna = alguna || std::any_of(g, g + palabras, [](uint64_t v) { return v != 0; });
   }
+  // A crowded window whose every row is blocked for the box holds no place: nothing to run down.
+  if (!alguna) return false;
   // And of `alto` such rows, by doubling down the window.
   auto y_filas = [&](int k) {
     for (int y = 0; y + k < h; ++y) {
@@ -444,6 +559,7 @@ void IndiceEtiquetas::CajasLibres(const Plano& mapa, const QRect& ventana, int a
   int tiene = 1;
   for (; 2 * tiene <= alto; tiene *= 2) y_filas(tiene);
   if (tiene < alto) y_filas(alto - tiene);
+  return true;
 }
 
 IndiceEtiquetas::Busqueda::Busqueda(IndiceEtiquetas& indice, const QRect& pedida, const QRect& conAire, int alcance,
@@ -493,6 +609,7 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   const bool completa = ventana == (limite_.isValid() ? todas.intersected(limite_) : todas);
   if (ventana.width() < bw || ventana.height() < bh) {
     agotada_ = completa;
+    if (!completa && !limite_.isValid() && cruzables_.empty()) desde_ = DesdeSinMapa();
     return;
   }
   ventana_ = ventana;
@@ -523,7 +640,8 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   // Within the region what lies beyond it is not read: both passes find the same places.
   const bool dentroDelMapa = indice_.region_.contains(ampliada);
   const auto libres = [&](const Plano& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
-    indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas);
+    // With no place free of the map the boxes' own air has nothing left to refuse.
+    if (!indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas)) return;
     if (sinCajas.empty() || !dentroDelMapa)
       indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
                           fueraBloquea, sinCajas);
@@ -555,6 +673,63 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     hasta_ = lejos;
   }
   libres(*mapaPosibles, true, sinPosibles_);
+}
+
+int IndiceEtiquetas::Busqueda::DesdeSinMapa() const {
+  // A box larger than the map cannot be mapped place by place, and every place of it goes to the
+  // exact test, which refuses at once a box whose part on the map holds a pixel the map shows
+  // taken. At each shift down or up, the band of map rows the box covers has its first and last
+  // taken pixels: a box whose part on the map holds either is refused, so the shifts across that
+  // take it clear of both are the only ones that may be free, and nearer than the nearest of those
+  // no place is.
+  const Plano& mapa = indice_.ciertos_;
+  if (mapa.bits.empty() || !pedida_.isValid()) return 0;
+  const QRect& region = mapa.region;
+  std::vector<int> primero(size_t(region.height()), INT_MAX), ultimo(size_t(region.height()), INT_MIN);
+  for (int y = 0; y < region.height(); ++y) {
+    const uint64_t* fila = mapa.bits.data() + size_t(y) * mapa.palabras;
+    for (int j = 0; j < mapa.palabras; ++j)
+      if (fila[j]) {
+        primero[size_t(y)] = region.left() + 64 * j + __builtin_ctzll(fila[j]);
+        break;
+      }
+    for (int j = mapa.palabras - 1; j >= 0; --j)
+      if (fila[j]) {
+        ultimo[size_t(y)] = region.left() + 64 * j + 63 - __builtin_clzll(fila[j]);
+        break;
+      }
+  }
+  // The nearest shift across within reach outside the shifts that put a taken pixel `p` in the box.
+  const int l = pedida_.left(), r = pedida_.right();
+  const auto cruzado = [&](int p, int q) {
+    std::vector<std::pair<int, int>> tapados;
+    if (p != INT_MAX) tapados.push_back({p - r, p - l});
+    if (q != INT_MIN) tapados.push_back({q - r, q - l});
+    int mejor = INT_MAX;
+    // Candidates: no shift, and each end of a shut span stepped out of it.
+    std::vector<int> candidatos{0};
+    for (const auto& [a, b] : tapados) candidatos.insert(candidatos.end(), {a - 1, b + 1});
+    for (int dx : candidatos) {
+      if (std::abs(dx) > alcance_) continue;
+      if (std::any_of(tapados.begin(), tapados.end(), [&](const auto& t) { return dx >= t.first && dx <= t.second; }))
+        continue;
+      mejor = std::min(mejor, std::abs(dx));
+    }
+    return mejor;
+  };
+  int desde = INT_MAX;
+  for (int dy = -alcance_; dy <= alcance_; ++dy) {
+    if (std::abs(dy) >= desde) continue;
+    const int y0 = std::max(pedida_.top() + dy, region.top()), y1 = std::min(pedida_.bottom() + dy, region.bottom());
+    int p = INT_MAX, q = INT_MIN;
+    for (int y = y0; y <= y1; ++y) {
+      p = std::min(p, primero[size_t(y - region.top())]);
+      q = std::max(q, ultimo[size_t(y - region.top())]);
+    }
+    const int dx = cruzado(p, q);
+    if (dx != INT_MAX) desde = std::min(desde, std::max(std::abs(dy), dx));
+  }
+  return desde == INT_MAX ? alcance_ + 1 : desde;
 }
 
 bool IndiceEtiquetas::Busqueda::Libre(QPoint desplazamiento) {

@@ -33,6 +33,9 @@ class IndiceEtiquetas {
   explicit IndiceEtiquetas(const Superficie& superficie);
 
   bool Vigente(const Superficie& superficie) const;  // made for the surface's size
+  // The surface's label `i` now stands where it stands, in place of `cajaVieja`: the cells and the
+  // maps are brought to it where the two lie, not made anew.
+  void Reemplazada(size_t i, const QRect& cajaVieja);
   // No placed label's air overlaps the box, no placed label's box meets `conAire` (the box with
   // its own air) and no obstacle crosses the box but those on the line list `cruzables`.
   bool Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables = {});
@@ -57,7 +60,8 @@ class IndiceEtiquetas {
     bool Libre(QPoint desplazamiento);
     bool Agotada() const { return agotada_ || exactas_ >= kExactasMaximas; }
     // Once the map is read: the displacements (the larger of their two components) between
-    // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map.
+    // which a clear place may lie; 0 and INT_MAX before, or where places lie beyond the map (a
+    // box larger than the map has the nearest one still).
     int Desde() const { return desde_; }
     int Hasta() const { return hasta_; }
     // True for a line QLineF's == takes for one of the label's crossable lines, looked up among
@@ -69,6 +73,8 @@ class IndiceEtiquetas {
     static constexpr int kExactasPrimero = 16;
     static constexpr int kExactasMaximas = 50000;
     void Mapear();
+    // The nearest displacement at which a box the map cannot hold may be free.
+    int DesdeSinMapa() const;
     bool MapearConviene();
     static constexpr int kExactasCruzables = 256;
     bool Bit(const std::vector<uint64_t>& cajas, int x, int y) const {
@@ -109,11 +115,16 @@ class IndiceEtiquetas {
     }
   };
   static void MarcarObstaculo(const ObstaculoEtiqueta& o, Plano& ciertos, Plano& posibles);
+  // True when the map holds a pixel of `caja` (a valid box; what lies beyond its region unread).
+  static bool AlgunPixel(const Plano& mapa, const QRect& caja);
   static void MarcarFila(Plano& mapa, int fila, int x0, int x1);
+  // Marks the pixels of `r` within `dentro` (clears them, with `borrar`) on the map.
+  static void MarcarRectangulo(Plano& mapa, const QRect& r, const QRect& dentro, bool borrar = false);
   // The window's rows of the map, one bit for each pixel free of it (pixels beyond the map's region
   // free unless `fueraBloquea`), then each bit for the box of ancho x alto pixels whose top-left pixel it
-  // is: free when all the box's pixels are.
-  static void CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
+  // is: free when all the box's pixels are. False when no row has a run of `ancho` free pixels
+  // (every bit then clear).
+  static bool CajasLibres(const Plano& mapa, const QRect& ventana, int ancho, int alto, int palabras,
                           bool fueraBloquea, std::vector<uint64_t>& cajas);
   // The placed labels' air and the obstacles over `ventana`, but those a search may cross; what
   // that cost (the obstacles met).

@@ -126,8 +126,9 @@ Superficie::Superficie(int ancho, int alto)
 Superficie::~Superficie() { TerminarPintor(); }
 
 void Superficie::ReemplazarEtiqueta(size_t i, const EtiquetaColocada& etiqueta) {
+  const QRect vieja = etiquetas_[i].caja;
   etiquetas_[i] = etiqueta;
-  indice_.reset();  // the index holds the box it had
+  if (indice_) indice_->Reemplazada(i, vieja);  // the index holds the box it had
 }
 
 IndiceEtiquetas& Superficie::Indice() const {
@@ -228,6 +229,7 @@ void Superficie::Cls() {
   obstaculos_.clear();
   indice_.reset();
   pruebasExactas_ = 0;
+  elementosIndexados_ = 0;
   if (!imagen_.isNull()) imagen_.fill(ColorQt(fondo_));
 }
 

@@ -120,6 +120,11 @@ class Superficie {
   // shows here on any machine, where its time would show only on a quiet one.
   size_t PruebasExactas() const { return pruebasExactas_; }
   void ContarPruebaExacta() const { ++pruebasExactas_; }
+  // The labels and obstacles the index has listed or marked on its maps since the last Cls, each
+  // time it did: what keeping it up to the lists costs, which a label given another box must not
+  // make that of listing everything again.
+  size_t ElementosIndexados() const { return elementosIndexados_; }
+  void ContarIndexados(size_t n) const { elementosIndexados_ += n; }
 
   uint32_t BackColor() const { return fondo_; }
   void FijarBackColor(uint32_t rgb) { fondo_ = rgb; }
@@ -193,6 +198,7 @@ class Superficie {
   std::vector<ObstaculoEtiqueta> obstaculos_;
   mutable std::unique_ptr<IndiceEtiquetas> indice_;
   mutable size_t pruebasExactas_ = 0;
+  mutable size_t elementosIndexados_ = 0;
 };
 
 }  // namespace cimbra

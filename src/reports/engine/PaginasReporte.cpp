@@ -15,6 +15,8 @@
 #include <numeric>
 
 #include "core/engine/Texto.h"
+#include "platform/drawing/Superficie.h"
+#include "platform/workbook/LibroExcel.h"
 #include "reports/engine/PlantillaReporte.h"
 
 namespace cimbra {
@@ -68,15 +70,114 @@ double AltoEnvuelto(Letra letra, const QString& texto, double ancho) {
   return Metricas(letra).boundingRect(QRectF(0, 0, ancho, 1e7), Qt::TextWordWrap, texto).height();
 }
 
+constexpr double MargenEstrecho = 0.4 * PuntosPorPulgada;  // what a picture's text may take its room from
+
 struct Geometria {
   QSizeF pagina;
   double izquierda = 20 * Mm, derecha = 15 * Mm, arriba = 12 * Mm, abajo = 12 * Mm;
   double altoEncabezado = 0, altoPie = 0;
+  double aireImagen = 4 * Mm;  // between a picture and its frame
+  bool estrecha = false;       // margins narrowed for the pictures' text
   double Ancho() const { return pagina.width() - izquierda - derecha; }
   double CuerpoArriba() const { return arriba + altoEncabezado; }
   double CuerpoAbajo() const { return pagina.height() - abajo - altoPie; }
   double AltoCuerpo() const { return CuerpoAbajo() - CuerpoArriba(); }
 };
+
+Geometria GeometriaPagina(const ReporteArmado& r, bool horizontal, bool estrecha) {
+  Geometria g;
+  const QSizeF pulgadas = QPageSize(PapelReporte(r.papel)).size(QPageSize::Inch);
+  g.pagina = QSizeF(pulgadas.width() * PuntosPorPulgada, pulgadas.height() * PuntosPorPulgada);
+  if (horizontal) g.pagina.transpose();
+  g.altoEncabezado = Alto(Letra::Encabezado) * 2 + Alto(Letra::TituloReporte, 1.5) + 5 * Mm;
+  g.altoPie = 9 * Mm;
+  if (estrecha) {
+    g.izquierda = g.derecha = g.arriba = g.abajo = MargenEstrecho;
+    g.estrecha = true;
+    g.aireImagen = 0.5 * Mm;
+  }
+  return g;
+}
+
+// A group's title slice. A title wider than the page goes on in further lines, broken between
+// words, never cut.
+double AltoTituloGrupo(const Geometria& g, const QString& titulo) {
+  const double una = Alto(Letra::TituloGrupo, 1.45);
+  return std::max(una, AltoEnvuelto(Letra::TituloGrupo, titulo, g.Ancho()) + una - Alto(Letra::TituloGrupo, 1.0)) + 1.2 * Mm;
+}
+
+// Where a picture lies in its slice: its frame, the width of the body and as tall as an empty
+// page leaves under the title bar, and the drawing within it (its print copy cut to what is
+// drawn), as large as the frame allows.
+struct LugarImagen {
+  QRectF marco, dibujo;
+};
+
+// Each picture's drawing in its print copy (CajaDibujo), found once for all the layouts tried.
+using CajasImagenes = QHash<const GrupoArmado*, QRect>;
+
+CajasImagenes BuscarCajas(const ReporteArmado& r) {
+  CajasImagenes cajas;
+  const auto buscar = [&](const GrupoArmado& grupo) {
+    if (grupo.tipo != GrupoPlantilla::Tipo::Imagen) return;
+    cajas.insert(&grupo, CajaDibujo(grupo.imagenImpresion.isNull() ? grupo.imagen : grupo.imagenImpresion));
+  };
+  for (const GrupoArmado& grupo : r.generales) buscar(grupo);
+  for (const BloqueArmado& b : r.bloques)
+    for (const GrupoArmado& grupo : b.grupos) buscar(grupo);
+  return cajas;
+}
+
+LugarImagen ColocarImagen(const Geometria& g, const GrupoArmado& grupo, QRect caja) {
+  const QImage& img = grupo.imagen;
+  // Under the block's title bar and a group's title; on narrowed margins, only the group title
+  // it has, and the slice's own air and the group's (2 and 2.5 mm).
+  const double maxAlto = g.estrecha ? g.AltoCuerpo() - (Alto(Letra::TituloBloque, 1.6) + 2.5 * Mm) -
+                                          (grupo.titulo.isEmpty() ? 0.0 : AltoTituloGrupo(g, grupo.titulo)) - 5 * Mm
+                                    : g.AltoCuerpo() - Alto(Letra::TituloBloque, 1.6) - Alto(Letra::TituloGrupo, 1.45) - 10 * Mm;
+  double ancho = g.Ancho(), alto = ancho * img.height() / std::max(1, img.width());
+  if (alto > maxAlto) {
+    alto = maxAlto;
+    ancho = alto * img.width() / std::max(1, img.height());
+  }
+  LugarImagen l;
+  l.marco = QRectF((g.Ancho() - ancho) / 2, 1 * Mm, ancho, alto);
+  const QRectF dentro = l.marco.adjusted(g.aireImagen, g.aireImagen, -g.aireImagen, -g.aireImagen);
+  const double escala = std::min(dentro.width() / std::max(1, caja.width()), dentro.height() / std::max(1, caja.height()));
+  const QSizeF tam(caja.width() * escala, caja.height() * escala);
+  l.dibujo = QRectF(dentro.center() - QPointF(tam.width() / 2, tam.height() / 2), tam);
+  return l;
+}
+
+// The smallest text of the report's pictures as the page prints them (points; a large value when
+// no picture says).
+double PuntosImagenes(const Geometria& g, const CajasImagenes& cajas) {
+  double menor = 1e9;
+  for (auto it = cajas.begin(); it != cajas.end(); ++it) {
+    if (it.key()->imagen.isNull()) continue;
+    const double puntos = PuntosImpresosImagen(*it.key(), it.value(), ColocarImagen(g, *it.key(), it.value()).dibujo.width());
+    if (puntos > 0) menor = std::min(menor, puntos);
+  }
+  return menor;
+}
+
+// The template's side and margins where its pictures' text prints at 8 points; otherwise the
+// first of the other side, narrower margins, or both, that does, or else the one that prints it
+// largest.
+Geometria GeometriaLegible(const ReporteArmado& r, const CajasImagenes& cajas) {
+  Geometria mejor = GeometriaPagina(r, r.horizontal, false);
+  double puntos = PuntosImagenes(mejor, cajas);
+  for (const auto& [horizontal, estrecha] : {std::pair{!r.horizontal, false}, std::pair{r.horizontal, true},
+                                             std::pair{!r.horizontal, true}}) {
+    if (puntos >= kPuntosLegibles) break;
+    const Geometria g = GeometriaPagina(r, horizontal, estrecha);
+    if (const double p = PuntosImagenes(g, cajas); p > puntos + 1e-9) {
+      mejor = g;
+      puntos = p;
+    }
+  }
+  return mejor;
+}
 
 // A slice of a block: never split across pages.
 struct Tramo {
@@ -131,16 +232,14 @@ constexpr int Cen = Qt::AlignHCenter | Qt::AlignVCenter;
 
 class Compositor {
  public:
-  explicit Compositor(const ReporteArmado& r) : r_(r) {
-    const QSizeF pulgadas = QPageSize(PapelReporte(r.papel)).size(QPageSize::Inch);
-    QSizeF tam(pulgadas.width() * PuntosPorPulgada, pulgadas.height() * PuntosPorPulgada);
-    if (r.horizontal) tam.transpose();
-    g_.pagina = tam;
-    g_.altoEncabezado = Alto(Letra::Encabezado) * 2 + Alto(Letra::TituloReporte, 1.5) + 5 * Mm;
-    g_.altoPie = 9 * Mm;
-    doc_.tamano = tam;
-    doc_.horizontal = r.horizontal;
+  explicit Compositor(const ReporteArmado& r) : r_(r), cajas_(BuscarCajas(r)), g_(GeometriaLegible(r, cajas_)) {
+    doc_.tamano = g_.pagina;
+    doc_.horizontal = g_.pagina.width() > g_.pagina.height();
     doc_.papel = r.papel;
+    doc_.margenes = QMarginsF(g_.izquierda, g_.arriba, g_.derecha, g_.abajo);
+    doc_.margenesEstrechos = g_.estrecha;
+    doc_.altoEncabezado = g_.altoEncabezado;
+    doc_.altoPie = g_.altoPie;
   }
 
   DocumentoPaginado Componer() {
@@ -185,9 +284,7 @@ class Compositor {
 
   Tramo TituloGrupo(const QString& titulo) {
     Tramo t;
-    // A title wider than the page goes on in further lines, broken between words, never cut.
-    const double una = Alto(Letra::TituloGrupo, 1.45);
-    const double alto = std::max(una, AltoEnvuelto(Letra::TituloGrupo, titulo, W()) + una - Alto(Letra::TituloGrupo, 1.0));
+    const double alto = AltoTituloGrupo(g_, titulo) - 1.2 * Mm;
     t.piezas.append(Texto(QRectF(0, 0, W(), alto), titulo, Letra::TituloGrupo, Izq | Qt::TextWordWrap, ColorRegla));
     t.piezas.append(Linea(QPointF(0, alto), QPointF(W(), alto), 0.4 * Pt, ColorBorde));
     t.alto = alto + 1.2 * Mm;
@@ -318,32 +415,19 @@ class Compositor {
   }
 
   void AgregarImagen(QList<Tramo>& tramos, const GrupoArmado& grupo) {
-    const QImage& img = grupo.imagen;
-    // Room left on an empty page under the title bar and the group's title.
-    const double maxAlto = g_.AltoCuerpo() - Alto(Letra::TituloBloque, 1.6) - Alto(Letra::TituloGrupo, 1.45) - 10 * Mm;
-    double ancho = W(), alto = ancho * img.height() / std::max(1, img.width());
-    if (alto > maxAlto) {
-      alto = maxAlto;
-      ancho = alto * img.width() / std::max(1, img.height());
-    }
-    const QRectF marco((W() - ancho) / 2, 1 * Mm, ancho, alto);
-    // Pages print the print-resolution picture when the report has one, cut to what is drawn on
-    // it and as large as the frame allows, keeping its aspect.
-    const QImage& fuente = grupo.imagenImpresion.isNull() ? img : grupo.imagenImpresion;
-    const QImage dibujo = fuente.copy(CajaDibujo(fuente));
-    const QRectF dentro = marco.adjusted(4 * Mm, 4 * Mm, -4 * Mm, -4 * Mm);
-    const double escala = std::min(dentro.width() / std::max(1, dibujo.width()),
-                                   dentro.height() / std::max(1, dibujo.height()));
-    const QSizeF tam(dibujo.width() * escala, dibujo.height() * escala);
+    // Pages print the print-resolution picture when the report has one.
+    const QRect caja = cajas_.value(&grupo);
+    const LugarImagen l = ColocarImagen(g_, grupo, caja);
     Tramo t;
     PiezaPagina p;
     p.tipo = PiezaPagina::Tipo::Imagen;
-    p.rect = QRectF(dentro.center() - QPointF(tam.width() / 2, tam.height() / 2), tam);
-    p.imagen = dibujo;
+    p.rect = l.dibujo;
+    p.imagen = (grupo.imagenImpresion.isNull() ? grupo.imagen : grupo.imagenImpresion).copy(caja);
     t.piezas.append(p);
-    t.piezas.append(Marco(marco, 0.5 * Pt, ColorBorde));
-    t.alto = alto + 2 * Mm;
+    t.piezas.append(Marco(l.marco, 0.5 * Pt, ColorBorde));
+    t.alto = l.marco.height() + 2 * Mm;
     tramos.append(t);
+    doc_.tamanosImagen.append(l.dibujo.size());
   }
 
   void AgregarParrafo(QList<Tramo>& tramos, const QString& texto) {
@@ -448,13 +532,24 @@ class Compositor {
   }
 
   const ReporteArmado& r_;
-  Geometria g_;
+  const CajasImagenes cajas_;
+  const Geometria g_;
   DocumentoPaginado doc_;
   double y_ = 0;
   int bloque_ = -1, grupo_ = 0;  // the element block (-1 the general data) and group being laid out
 };
 
 }  // namespace
+
+double PuntosImpresosImagen(const GrupoArmado& grupo, QRect caja, double ancho) {
+  const QImage& fuente = grupo.imagenImpresion.isNull() ? grupo.imagen : grupo.imagenImpresion;
+  const double puntos = PuntosTextoDeImagen(fuente);
+  if (fuente.isNull() || caja.isEmpty() || !(puntos > 0)) return 0;
+  // Drawing pixels for each pixel of the copy that prints.
+  const double porPixel = grupo.imagenImpresion.isNull() || grupo.imagen.isNull()
+                              ? 1.0 : double(grupo.imagen.width()) / grupo.imagenImpresion.width();
+  return puntos * (ancho / PuntosPorPulgada * 96) / (caja.width() * porPixel);
+}
 
 QRect CajaDibujo(const QImage& imagen) {
   if (imagen.isNull()) return {};

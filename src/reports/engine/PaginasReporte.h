@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -41,6 +42,10 @@ struct DocumentoPaginado {
   QSizeF tamano;  // page size in dots
   bool horizontal = false;
   QString papel;
+  bool margenesEstrechos = false;  // narrowed to give the pictures' text its 8 points
+  QMarginsF margenes;  // dots: the heading starts under the top one, the foot ends over the bottom one
+  double altoEncabezado = 0, altoPie = 0;  // dots: the heading and the foot on every page
+  QList<QSizeF> tamanosImagen;  // dots: each picture as printed, in the report's order
   QList<PaginaReporte> paginas;
   QList<bool> bloqueAbrePagina;  // per element block: it begins at the top of a page
   QList<bool> bloqueCabe;        // per element block: it fits on one page (and is never cut)
@@ -63,6 +68,10 @@ DocumentoPaginado ComponerPaginas(const ReporteArmado& reporte);
 // background), with a margin of 2 % of the picture; the whole picture when it is blank. Every
 // output prints a report's drawings cut to this.
 QRect CajaDibujo(const QImage& imagen);
+
+// Points the smallest text of a report's picture prints at when its drawing (`caja`, the part
+// CajaDibujo finds in its print copy) is `ancho` dots wide on the page; 0 when it does not say.
+double PuntosImpresosImagen(const GrupoArmado& grupo, QRect caja, double ancho);
 
 // Paints one page; the painter works in dots (scale it for devices of other resolutions).
 void PintarPagina(QPainter& painter, const PaginaReporte& pagina);

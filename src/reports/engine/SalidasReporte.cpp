@@ -196,6 +196,8 @@ struct Rtfs {
   QList<DocumentoPaginado::CorteTabla> cortesGrupo;  // and where they break elsewhere in a block
   int bloque = -1, grupo = 0;
   QString tituloBloque;
+  QList<QSizeF> tamanosImagen;  // twips: each picture as the PDF prints it
+  int imagen = 0;               // the picture being written
   void operator+=(const QByteArray& x) { b += x; }
   void operator+=(const char* x) { b += x; }
 };
@@ -341,7 +343,10 @@ void RtfGrupo(Rtfs& r, const GrupoArmado& g, bool ultimoGrupo) {
       const QImage& fuente = g.imagenImpresion.isNull() ? g.imagen : g.imagenImpresion;
       if (fuente.isNull()) break;
       const QImage dibujo = fuente.copy(CajaDibujo(fuente));
-      const double escala = std::min(double(r.ancho) / dibujo.width(), double(r.altoMaximo) / dibujo.height());
+      // At the PDF's size, which keeps its text at 8 points where the page allows.
+      const QSizeF pdf = r.tamanosImagen.value(r.imagen++);
+      double escala = std::min(double(r.ancho) / dibujo.width(), double(r.altoMaximo) / dibujo.height());
+      if (pdf.width() > 0) escala = std::min(escala, pdf.width() / dibujo.width());
       const double ancho = dibujo.width() * escala, alto = dibujo.height() * escala;
       RtfCorteGrupo(r, 0);
       r += "\\pard\\qc\\sb60\\sa60" + juntos + "{\\pict\\pngblip\\picw" + QByteArray::number(dibujo.width()) + "\\pich" +
@@ -522,19 +527,27 @@ void EscribirHtml(const ReporteArmado& reporte, const QString& archivo) {
 
 void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
   const EncabezadoReporte& e = reporte.encabezado;
+  // Pages break as the PDF's do: an element that fits on a page is kept on one, and starts a
+  // page where the PDF starts one for it; a long table breaks where the PDF's does. The PDF's side
+  // and narrowed margins hold too, where they give its pictures room.
+  const DocumentoPaginado paginas = ComponerPaginas(reporte);
   const QSizeF pulgadas = QPageSize(PapelReporte(reporte.papel)).size(QPageSize::Inch);
   int ancho = int(std::lround(pulgadas.width() * 1440)), alto = int(std::lround(pulgadas.height() * 1440));
-  if (reporte.horizontal) std::swap(ancho, alto);
-  const int izq = 20 * TwipsPorMm, der = 15 * TwipsPorMm, arr = 15 * TwipsPorMm, aba = 15 * TwipsPorMm;
+  if (paginas.horizontal) std::swap(ancho, alto);
+  constexpr double TwipsPorPunto = 1440 / PuntosPorPulgada;
+  const QMargins m = paginas.margenesEstrechos ? (paginas.margenes * TwipsPorPunto).toMargins()
+                                               : QMargins(20 * TwipsPorMm, 15 * TwipsPorMm, 15 * TwipsPorMm, 15 * TwipsPorMm);
+  const int izq = m.left(), der = m.right(), arr = m.top(), aba = m.bottom();
   Rtfs r;
   r.ancho = ancho - izq - der;
+  for (const QSizeF& t : paginas.tamanosImagen) r.tamanosImagen << t * TwipsPorPunto;
   r += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n";
   r += "{\\colortbl;\\red26\\green26\\blue26;\\red58\\green74\\blue92;\\red154\\green165\\blue177;"
        "\\red238\\green241\\blue245;\\red221\\green228\\blue236;}\n";
   r += "{\\info{\\title " + Rtf(e.titulo) + "}{\\author Cimbra 2024}}\n";
   r += "\\paperw" + QByteArray::number(ancho) + "\\paperh" + QByteArray::number(alto) + "\\margl" + QByteArray::number(izq) +
        "\\margr" + QByteArray::number(der) + "\\margt" + QByteArray::number(arr) + "\\margb" + QByteArray::number(aba) +
-       (reporte.horizontal ? "\\landscape" : "") + "\\headery567\\footery567\n";
+       (paginas.horizontal ? "\\landscape" : "") + "\\headery567\\footery567\n";
   const QByteArray tabDer = "\\tqr\\tx" + QByteArray::number(r.ancho);
   r += "{\\header\\pard\\plain\\f0\\fs18\\cf1" + tabDer + "\\b " + Rtf(e.usuario) + "\\b0\\tab " +
        (e.fecha.isEmpty() ? QByteArray() : "Fecha: " + Rtf(e.fecha)) + "\\par\n";
@@ -547,9 +560,9 @@ void EscribirRtf(const ReporteArmado& reporte, const QString& archivo) {
   r += "\\pard\\plain\\f0\\fs18\\cf1\n";
   // Under the page's heading (three lines and the title), the element's bar and a group title.
   r.altoMaximo = alto - arr - aba - 567 - 1500 - 1100;
-  // Pages break as the PDF's do: an element that fits on a page is kept on one, and starts a
-  // page where the PDF starts one for it; a long table breaks where the PDF's does.
-  const DocumentoPaginado paginas = ComponerPaginas(reporte);
+  // On the PDF's narrowed margins, under its heading and foot and the element's bar.
+  if (paginas.margenesEstrechos)
+    r.altoMaximo = alto - arr - aba - int(std::ceil((paginas.altoEncabezado + paginas.altoPie) * TwipsPorPunto)) - 760;
   r.cortes = paginas.cortesTabla;
   r.cortesGrupo = paginas.cortesGrupo;
   for (int i = 0; i < reporte.generales.size(); ++i) {

@@ -1769,8 +1769,15 @@ ValoresDiagrama SolicitacionElastica(const MarcoFranja& m, int i, double x) {
   // The member holding X; at a span's start the one leaving its axis, at its end the one arriving,
   // so that the shear and moment jump at a column on its axis.
   const bool inicio = x <= 1e-9;
-  int k = 1;
-  while (k < f.NumeroJuntas - 1 && (inicio ? AbscisaJunta(m, k + 1) <= X + 1e-9 : AbscisaJunta(m, k + 1) < X - 1e-9)) ++k;
+  const auto pasada = [&](int j) { return inicio ? AbscisaJunta(m, j) <= X + 1e-9 : AbscisaJunta(m, j) < X - 1e-9; };
+  // The joints lie in order along the strip: the first member from 1 whose end joint is not
+  // passed, found by halves (the diagrams ask every station of a long strip).
+  int k = 1, ultimo = f.NumeroJuntas - 1;
+  while (k < ultimo) {
+    const int medio = k + (ultimo - k) / 2;
+    if (pasada(medio + 1)) k = medio + 1;
+    else ultimo = medio;
+  }
   const JuntaFranja& a = f.Juntas[static_cast<size_t>(k)];
   const JuntaFranja& b = f.Juntas[static_cast<size_t>(k) + 1];
   const double xa = AbscisaJunta(m, k), xb = AbscisaJunta(m, k + 1);

@@ -186,3 +186,83 @@ TEST_F(Dibujo, ElIndiceRevisaLasEtiquetasComoLaRevisionCompleta) {
   EXPECT_GT(segunda.filter(QStringLiteral("se superpone")).size(), 100);
   EXPECT_GT(segunda.filter(QStringLiteral("cruza")).size(), 100);
 }
+
+// A label placed and then given another box (grown a line all round while a neighbour keeps clear
+// of it, given its own box back, moved beside its arrow, emptied) keeps the index the surface has
+// and its maps: every box is then free or taken as the plain check finds it, for labels clear of
+// every line and for those that may cross some, and the labels placed after go where the plain
+// search sends them.
+TEST_F(Dibujo, UnaEtiquetaReemplazadaDejaElIndiceComoSiSeHicieraDeNuevo) {
+  std::mt19937 azar(20261228);
+  auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
+  auto entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  Superficie s(400, 300);
+  std::vector<QLineF> lineas;
+  for (int k = 0; k < 80; ++k) {
+    const QPointF a(real(-20, 420), real(-20, 320));
+    const QLineF l(a, a + QPointF(real(-50, 50), real(-50, 50)));
+    s.RegistrarObstaculo(l, entero(1, 4));
+    lineas.push_back(l);
+  }
+  const std::vector<QLineF> cruzables(lineas.begin(), lineas.begin() + 12);
+  const auto colocar = [&](int cuantas) {
+    for (int k = 0; k < cuantas; ++k) {
+      const QString t = k % 2 ? QStringLiteral("12.50") : QStringLiteral("As = 3.20 cm2");
+      const int x = entero(0, 380), y = entero(0, 290);
+      bool despejada = true;
+      const QPoint esperado = LugarSinIndice(s, t, x, y, 0, despejada);
+      ASSERT_EQ(ColocarEtiqueta(s, t, x, y, 0), esperado) << "label " << s.Etiquetas().size();
+      // Those that may cross some lines have the index keep a map drawn without them.
+      ColocarEtiqueta(s, QStringLiteral("0.40"), entero(0, 380), entero(0, 290), 0, QRect(), cruzables);
+    }
+  };
+  const auto libreSinIndice = [&](const QRect& caja, const std::vector<QLineF>& pasan) {
+    const QRect conAire = CajaConAire(caja, 0);
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (CajaConAire(e).intersects(caja) || e.caja.intersects(conAire)) return false;
+    for (const ObstaculoEtiqueta& o : s.Obstaculos())
+      if (CruzaCaja(o, caja) && std::find(pasan.begin(), pasan.end(), o.linea) == pasan.end()) return false;
+    return true;
+  };
+  colocar(60);
+  struct Cambio {
+    const char* que;
+    int crece, dx, dy;
+    bool vacia;
+  };
+  const Cambio cambios[] = {
+      {"grown a line all round", 13, 0, 0, false},
+      {"given its box back", -13, 0, 0, false},
+      {"moved beside its arrow", 0, 37, -21, false},
+      {"moved off the surface", 0, -500, 0, false},
+      {"emptied", 0, 0, 0, true},
+  };
+  for (const Cambio& c : cambios) {
+    const size_t indexados = s.ElementosIndexados();
+    std::vector<QRect> donde;  // where the boxes stood and stand
+    for (int vez = 0; vez < 4; ++vez) {
+      const size_t i = size_t(entero(0, int(s.Etiquetas().size()) - 1));
+      EtiquetaColocada e = s.Etiquetas()[i];
+      donde.push_back(e.caja);
+      e.caja = c.vacia ? QRect() : e.caja.adjusted(-c.crece, -c.crece, c.crece, c.crece).translated(c.dx, c.dy);
+      donde.push_back(e.caja);
+      s.ReemplazarEtiqueta(i, e);
+    }
+    // Searches from there read the maps, past their first exact tries, at every place around.
+    for (const QRect& r : donde)
+      for (const auto& pasan : {std::vector<QLineF>{}, cruzables}) {
+        if (r.isNull()) continue;
+        const QRect pedida(r.center() - QPoint(12, 6), QSize(24, 13));
+        IndiceEtiquetas::Busqueda b(s.Indice(), pedida, CajaConAire(pedida, 0), 30, QRect(), pasan);
+        for (int dy = -30; dy <= 30; dy += 2)
+          for (int dx = -30; dx <= 30; dx += 2)
+            ASSERT_EQ(b.Libre({dx, dy}), libreSinIndice(pedida.translated(dx, dy), pasan))
+                << c.que << ", box at " << pedida.x() + dx << "," << pedida.y() + dy
+                << (pasan.empty() ? "" : ", crossing some lines");
+      }
+    // Brought to the four boxes where they lie: less than listing every label and line once.
+    EXPECT_LT(s.ElementosIndexados() - indexados, s.Etiquetas().size() + s.Obstaculos().size())
+        << c.que << ": the index was made anew";
+    colocar(10);
+  }
+}
