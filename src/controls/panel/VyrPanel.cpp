@@ -80,10 +80,6 @@ VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) 
 
 bool VyrPanel::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  for (const char* n : {"Picture", "PictureBackground", "MouseIcon"}) {
-    const QVariant v = Valor(QString::fromLatin1(n));
-    if (v.isValid() && !v.canConvert<QPixmap>()) Guardar(QString::fromLatin1(n), QVariant());
-  }
   // A stored count below 1 would divide by zero when the strip is cut into frames.
   if (ValorEntero(QStringLiteral("PictureFrames")) < 1) Guardar(QStringLiteral("PictureFrames"), 1);
   return ok;
@@ -149,7 +145,7 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("CaptionFontOut"), C::Color, 0x00000000u);
   DeclararPropiedad(QStringLiteral("CaptionFontShadow"), C::Color, 0x00000000u);
   DeclararPropiedad(QStringLiteral("CaptionGetShadow"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("Picture"), C::Imagen, QVariant());
   DeclararPropiedad(QStringLiteral("PictureAlignment"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureAnimEnabled"), C::Logico, false, {},
                     [this](const QVariant& v) { SetPictureAnimEnabled(v.toBool()); });
@@ -158,7 +154,7 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("PictureMaskColor"), C::Color, 0x00FF00FFu);
   DeclararPropiedad(QStringLiteral("PictureUseMask"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("PictureFrames"), C::Entero16, 1, {}, almenosUno(QStringLiteral("PictureFrames")));
-  DeclararPropiedad(QStringLiteral("PictureBackground"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("PictureBackground"), C::Imagen, QVariant());
   DeclararPropiedad(QStringLiteral("PictureBackgroundStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureBackgroundUseMask"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("CaptionStyle"), C::Entero16, 0);
@@ -189,7 +185,7 @@ void VyrPanel::DeclararTabla() {
                         if (Appearance() == Window3D) DrawControl(true);
                       });
   }
-  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {},
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MouseIcon"), v); });
   DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MousePointer"), v); });

@@ -96,7 +96,7 @@ void VyrPicture::DeclararTabla() {
   };
   auto imagen = [this](const char* n) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, C::Libre, QVariant(), {}, [this, nombre](const QVariant& v) {
+    DeclararPropiedad(nombre, C::Imagen, QVariant(), {}, [this, nombre](const QVariant& v) {
       const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
       Guardar(nombre, pm.isNull() ? QVariant() : QVariant(pm));
       if (nombre == QLatin1String("Picture")) zoom_ = 1;
@@ -181,7 +181,7 @@ void VyrPicture::DeclararTabla() {
     updateGeometry();
     DrawImageControl();
   });
-  guarda("MouseIcon", C::Libre, QVariant());
+  guarda("MouseIcon", C::Imagen, QVariant());
   AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   redibujaSi("EffectBrushFactor", C::Entero16, 100, efecto({BrushEffect}));

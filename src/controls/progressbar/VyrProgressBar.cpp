@@ -199,7 +199,7 @@ void VyrProgressBar::DeclararTabla() {
   repintaCon("CustomPictureMask", C::Color, 0xFF00FFu, CustomPictureAppearance);
   repintaCon("CustomPictureUseMask", C::Logico, false, CustomPictureAppearance);
   repintaCon("CustomBorderStyle", C::Entero16, 1, CustomPictureAppearance);
-  DeclararPropiedad(QStringLiteral("CustomPicture"), C::Libre, QVariant(), {}, [this](const QVariant& v) {
+  DeclararPropiedad(QStringLiteral("CustomPicture"), C::Imagen, QVariant(), {}, [this](const QVariant& v) {
     const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
     Guardar(QStringLiteral("CustomPicture"), pm.isNull() ? QVariant() : QVariant(pm));
     Notificar(QStringLiteral("CustomPicture"));
@@ -212,7 +212,7 @@ void VyrProgressBar::DeclararTabla() {
   repintaCon("CustomBorderColor", C::Color, 11044194u, CustomPictureAppearance);
   repinta("CustomPictureStretch", C::Logico, false);
   guarda("CustomDisplacement", C::Entero16, 0);
-  guarda("MouseIcon", C::Libre, QVariant());
+  guarda("MouseIcon", C::Imagen, QVariant());
   AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   guarda("GradientShowPSymbol", C::Logico, true);
