@@ -196,11 +196,17 @@ bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& 
       if (entrada.typeId() != QMetaType::QFont) return false;
       salida = entrada;
       return true;
-    case ClaseValor::Real: {
+    case ClaseValor::Real:
+    case ClaseValor::Simple: {
       const double v = entrada.typeId() == QMetaType::QString ? entrada.toString().trimmed().toDouble(&ok)
                                                                : entrada.toDouble(&ok);
       if (!ok || !std::isfinite(v)) return false;
-      salida = v;
+      if (clase == ClaseValor::Real) {
+        salida = v;
+        return true;
+      }
+      if (std::abs(v) > std::numeric_limits<float>::max()) return false;
+      salida = static_cast<float>(v);
       return true;
     }
   }
@@ -406,6 +412,7 @@ QVariant ControlVyr::ValorCero(const Entrada& e) {
     case ClaseValor::Color: return 0u;
     case ClaseValor::Texto: return QString();
     case ClaseValor::Real: return 0.0;
+    case ClaseValor::Simple: return 0.0f;
     case ClaseValor::Fuente: return e.valor;  // the font the control already has
     case ClaseValor::Libre:
     case ClaseValor::Imagen: break;

@@ -127,6 +127,7 @@ class ControlVyr : public QWidget {
     Texto,
     Fuente,
     Real,      // a finite double; a text that is no number is refused
+    Simple,    // as Real, kept in single precision; a number beyond its range is refused
     Imagen,    // a picture, or none; any other value is refused
   };
   using Setter = std::function<void(const QVariant&)>;

@@ -165,10 +165,10 @@ void VyrProgressBar::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, [this](const QVariant& v) {
     FijarSinPintar(QStringLiteral("Font"), v);
   });
-  DeclararPropiedad(QStringLiteral("Max"), C::Libre, 100.0f, {}, [this](const QVariant& v) { SetMax(v.toFloat()); });
-  DeclararPropiedad(QStringLiteral("Min"), C::Libre, 0.0f, {}, [this](const QVariant& v) { SetMin(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Max"), C::Simple, 100.0f, {}, [this](const QVariant& v) { SetMax(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Min"), C::Simple, 0.0f, {}, [this](const QVariant& v) { SetMin(v.toFloat()); });
   guarda("OLEDropMode", C::Entero16, 0);
-  DeclararPropiedad(QStringLiteral("Value"), C::Libre, 0.0f, {}, [this](const QVariant& v) { SetValue(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Value"), C::Simple, 0.0f, {}, [this](const QVariant& v) { SetValue(v.toFloat()); });
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0, {}, [this](const QVariant& v) {
     // No visual-style library on this platform: the automatic look is the manual one, for good.
     if (!Guardar(QStringLiteral("WinGetTheme"), v.toInt() == AutomaticGetTheme ? QVariant(int(ManualGetTheme)) : v)) return;
