@@ -232,6 +232,10 @@ void ControlVyr::DeclararPropiedad(const QString& nombre, ClaseValor clase, cons
   tabla_.push_back(std::move(e));
 }
 
+void ControlVyr::ConvertirCon(const QString& nombre, Conversor convertir) {
+  if (Entrada* e = Buscar(nombre)) e->conversor = std::move(convertir);
+}
+
 void ControlVyr::NoPersistir(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->persistida = false;
 }
@@ -336,7 +340,7 @@ bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
   Entrada* e = Buscar(nombre);
   if (!e) return false;
   QVariant convertido;
-  if (!Convertir(e->clase, valor, convertido)) {
+  if (!Convertir(*e, valor, convertido)) {
     if (!TituloError().isEmpty()) AvisarPropiedadInvalida(TituloError());
     return false;
   }
@@ -363,7 +367,7 @@ bool ControlVyr::Guardar(const QString& nombre, const QVariant& valor) {
   Entrada* e = Buscar(nombre);
   if (!e) return false;
   QVariant convertido;
-  if (!Convertir(e->clase, valor, convertido)) return false;
+  if (!Convertir(*e, valor, convertido)) return false;
   e->valor = convertido;
   AplicarVentana(*e);
   AlGuardar(e->nombre);
@@ -454,7 +458,7 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     auto& e = tabla_[i];
     if (!e.persistida) continue;
     QVariant convertido;
-    if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
+    if (!Convertir(e, bolsa.Leer(e.nombre, e.defecto), convertido)) {
       if (!leerClavesPorSeparado_) return false;
       todo = false;
       convertido = ilegibleEnCero_ ? ValorCero(e) : e.defecto;

@@ -138,6 +138,10 @@ class ControlVyr : public QWidget {
                          const QVariant& nuevo = QVariant(), Setter setter = Setter());
   // A property that is not written to the bag (read-only or kept elsewhere).
   void NoPersistir(const QString& nombre);
+  // A property whose values only the control itself can tell (a date in its own text form):
+  // `convertir` replaces the class's rule for reading, storing and assigning it.
+  using Conversor = std::function<bool(const QVariant& entrada, QVariant& salida)>;
+  void ConvertirCon(const QString& nombre, Conversor convertir);
   // A property read in its table place but written after all the others, in the order so marked.
   void EscribirAlFinal(const QString& nombre);
   // A property whose load goes through its setter, so reading a bag notifies its change.
@@ -274,7 +278,11 @@ class ControlVyr : public QWidget {
     bool persistida = true;
     int alFinal = 0;  // written last, as the alFinal-th of those (0: in its table place)
     bool avisaAlLeer = false;
+    Conversor conversor;
   };
+  static bool Convertir(const Entrada& e, const QVariant& entrada, QVariant& salida) {
+    return e.conversor ? e.conversor(entrada, salida) : Convertir(e.clase, entrada, salida);
+  }
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);
   static bool Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida);

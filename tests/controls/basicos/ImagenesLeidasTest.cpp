@@ -86,7 +86,7 @@ TEST(ImagenesLeidas, UnaClaveDeImagenSoloTomaImagenes) {
   const Valor valores[] = {
       {"a pixmap", QVariant(Cuadro()), true},
       {"an image", QVariant(Cuadro().toImage()), true},
-      {"a bitmap", QVariant::fromValue(QBitmap(Cuadro())), true},
+      {"a bitmap", QVariant::fromValue(QBitmap::fromPixmap(Cuadro())), true},
       {"a text", QVariant(QStringLiteral("abc")), false},
       {"a number", QVariant(7), false},
   };
