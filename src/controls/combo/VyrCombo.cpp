@@ -739,9 +739,6 @@ void VyrCombo::InitProperties() {
 
 bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  // A pointer-picture key that holds no picture reads as none.
-  const QVariant icono = Valor(QStringLiteral("MouseIcon"));
-  if (icono.isValid() && !icono.canConvert<QPixmap>()) Guardar(QStringLiteral("MouseIcon"), QVariant());
   SincronizarModelo();
   // The first layout takes the edit's own text, empty in a running program whatever "Text" held;
   // at design time the box shows its name.

@@ -426,10 +426,6 @@ bool ControlNumerico::ReadProperties(const BolsaPropiedades& bolsa) {
   return ok;
 }
 
-void ControlNumerico::CargarValor(const BolsaPropiedades& bolsa, const QString& defecto) {
-  CargarValor(bolsa.Leer(QStringLiteral("Value"), defecto).toString());
-}
-
 void ControlNumerico::CargarValor(const QString& texto) {
   // Loading raises no Change: the host did not edit anything.
   motor_.cargando = true;
