@@ -341,6 +341,8 @@ VyrCombo::VyrCombo(QWidget* padre)
                         setCursor(Puntero(Qt::ArrowCursor));
                       });
   }
+  // A stored pointer picture loads through its property, which reports it.
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));

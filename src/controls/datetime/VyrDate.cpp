@@ -128,6 +128,7 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, notificar(QStringLiteral("LinkTimeout")));
   DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, notificar(QStringLiteral("LinkTopic")));
   DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {}, notificar(QStringLiteral("MouseIcon")));
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));

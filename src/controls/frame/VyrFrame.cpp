@@ -192,6 +192,7 @@ void VyrFrame::DeclararTabla() {
   sinPintar("ClipControls", C::Logico, true);
   sinPintar("MousePointer", C::Entero16, 0);
   sinPintar("MouseIcon", C::Imagen, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   sinPintar("RightToLeft", C::Logico, false);
   sinPintar("OLEDropMode", C::Entero16, 0);
   d("CaptionAlignment", C::Entero16, 0);

@@ -143,6 +143,7 @@ void VyrOption::DeclararTabla() {
   deEfecto("CaptionShadowColor", C::Color, 0x0099A8ACu);
   deEfecto("CaptionEffectBorder", C::Entero16, 0);
   sinPintar("MouseIcon", C::Imagen, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   sinPintar("MousePointer", C::Entero16, 0);
   sinPintar("Locked", C::Logico, false);
   d("PictureSelect", C::Logico, false);

@@ -187,6 +187,7 @@ void VyrPanel::DeclararTabla() {
   }
   DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MouseIcon"), v); });
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MousePointer"), v); });
   DeclararPropiedad(QStringLiteral("CaptionText"), C::Texto, QString(), {},

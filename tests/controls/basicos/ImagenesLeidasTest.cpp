@@ -113,3 +113,29 @@ TEST(ImagenesLeidas, UnaClaveDeImagenSoloTomaImagenes) {
     }
   }
 }
+
+// A stored pointer picture is read through the control's MouseIcon property, which reports the
+// change to the container; the vertical scroll bar alone stores it straight into its field.
+TEST(ImagenesLeidas, ElPunteroLeidoSeAvisa) {
+  struct Caso {
+    const char* control;
+    std::unique_ptr<ControlVyr> (*crear)();
+    bool avisa;
+  };
+  const Caso casos[] = {
+      {"VyrText", &Nuevo<VyrText>, true},           {"VyrMText", &Nuevo<VyrMText>, true},
+      {"VyrDate", &Nuevo<VyrDate>, true},           {"VyrCombo", &Nuevo<VyrCombo>, true},
+      {"VyrPicture", &Nuevo<VyrPicture>, true},     {"VyrProgressBar", &Nuevo<VyrProgressBar>, true},
+      {"VyrHScroll", &Nuevo<VyrHScroll>, true},     {"VyrVScroll", &Nuevo<VyrVScroll>, false},
+      {"VyrFrame", &Nuevo<VyrFrame>, true},         {"VyrPanel", &Nuevo<VyrPanel>, true},
+      {"VyrOption", &Nuevo<VyrOption>, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.control);
+    auto control = c.crear();
+    QStringList avisos;
+    QObject::connect(control.get(), &ControlVyr::PropertyChanged, [&](const QString& n) { avisos << n; });
+    ASSERT_TRUE(control->ReadProperties(BolsaPropiedades{{QStringLiteral("MouseIcon"), QVariant(Cuadro())}}));
+    EXPECT_EQ(avisos.contains(QStringLiteral("MouseIcon")), c.avisa) << avisos.join(QLatin1Char(' ')).toStdString();
+  }
+}
