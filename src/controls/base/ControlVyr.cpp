@@ -244,6 +244,10 @@ void ControlVyr::AvisarAlLeer(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->avisaAlLeer = true;
 }
 
+void ControlVyr::EscribirTras(const QString& nombre, const QString& previa) {
+  if (Entrada* e = Buscar(nombre)) e->escritaTras = previa;
+}
+
 void ControlVyr::EscribirAlFinal(const QString& nombre) {
   Entrada* e = Buscar(nombre);
   if (!e || e->alFinal) return;
@@ -458,7 +462,8 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     auto& e = tabla_[i];
     if (!e.persistida) continue;
     QVariant convertido;
-    if (!Convertir(e, bolsa.Leer(e.nombre, e.defecto), convertido)) {
+    const bool leida = Convertir(e, bolsa.Leer(e.nombre, e.defecto), convertido);
+    if (!leida) {
       if (!leerClavesPorSeparado_) return false;
       todo = false;
       convertido = ilegibleEnCero_ ? ValorCero(e) : e.defecto;
@@ -466,7 +471,8 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     e.valor = convertido;
     AplicarVentana(e);
     AlGuardar(e.nombre);
-    if (e.avisaAlLeer) Notificar(e.nombre);
+    // A key skipped for its value never went through its property, so there is no change to report.
+    if (e.avisaAlLeer && leida) Notificar(e.nombre);
   }
   if (!leerAparte(tabla_.size())) return false;
   return todo;
@@ -477,7 +483,12 @@ void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
   for (const auto& e : tabla_) {
     if (!e.persistida) continue;
     if (e.alFinal) finales.push_back(&e);
-    else bolsa.Escribir(e.nombre, e.valor, e.defecto);
+    else if (e.escritaTras.isEmpty()) {
+      bolsa.Escribir(e.nombre, e.valor, e.defecto);
+      for (const auto& tras : tabla_)
+        if (tras.persistida && !tras.alFinal && tras.escritaTras.compare(e.nombre, Qt::CaseInsensitive) == 0)
+          bolsa.Escribir(tras.nombre, tras.valor, tras.defecto);
+    }
   }
   std::sort(finales.begin(), finales.end(), [](const Entrada* a, const Entrada* b) { return a->alFinal < b->alFinal; });
   for (const Entrada* e : finales) bolsa.Escribir(e->nombre, e->valor, e->defecto);

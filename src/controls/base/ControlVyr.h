@@ -144,6 +144,9 @@ class ControlVyr : public QWidget {
   void ConvertirCon(const QString& nombre, Conversor convertir);
   // A property read in its table place but written after all the others, in the order so marked.
   void EscribirAlFinal(const QString& nombre);
+  // A property read in its table place but written right after `previa` (a property written in
+  // its own place).
+  void EscribirTras(const QString& nombre, const QString& previa);
   // A property whose load goes through its setter, so reading a bag notifies its change.
   void AvisarAlLeer(const QString& nombre);
   // A bag key that is no property of the table (a field the control keeps elsewhere): read in the
@@ -277,6 +280,7 @@ class ControlVyr : public QWidget {
     Setter setter;
     bool persistida = true;
     int alFinal = 0;  // written last, as the alFinal-th of those (0: in its table place)
+    QString escritaTras;  // written right after this property instead of in its table place
     bool avisaAlLeer = false;
     Conversor conversor;
   };

@@ -335,6 +335,7 @@ void ControlNumerico::DeclararComunes() {
   DeclararKept(QStringLiteral("LinkTopic"), C::Texto, QString(), Regla::Nada);
   // The pointer picture of MousePointer 99, given to the edit and the margin at the next layout.
   DeclararKept(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), Regla::Nada);
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararKept(QStringLiteral("OLEDragMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("OLEDropMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("RightToLeft"), C::Logico, false, Regla::Nada);

@@ -66,8 +66,6 @@ QSize VyrPanel::minimumSizeHint() const {
 }
 
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
-  // One damaged key of a stored layout must not lose the keys stored after it.
-  leerClavesPorSeparado_ = true;
   entradaSinMovimiento_ = true;
   setAttribute(Qt::WA_NoSystemBackground);
   DeclararTabla();
@@ -113,10 +111,6 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 1, {},
                     [this](const QVariant& v) { SetAppearance(v.toInt()); });
   DeclararPropiedad(QStringLiteral("BackStyle"), C::Entero16, 1);
-  DeclararPropiedad(QStringLiteral("OptionPic"), C::Logico, false, {},
-                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPic"), v); });
-  DeclararPropiedad(QStringLiteral("OptionPicBackGround"), C::Logico, false, {},
-                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPicBackGround"), v); });
   DeclararPropiedad(QStringLiteral("CustomBorderLeftTopStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("CustomBorderRightTopStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("CustomBorderLeftBottomStyle"), C::Entero16, 0);
@@ -194,6 +188,11 @@ void VyrPanel::DeclararTabla() {
                     [this](const QVariant& v) { SetCaptionText(v.toString()); });
   DeclararPropiedad(QStringLiteral("Panel3DBorderOption"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("Panel3DBorderColor"), C::Color, 0x00A88562u);
+  // The PNG flags are read just before BackColor, not in their interface place.
+  DeclararPropiedad(QStringLiteral("OptionPic"), C::Logico, false, {},
+                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPic"), v); });
+  DeclararPropiedad(QStringLiteral("OptionPicBackGround"), C::Logico, false, {},
+                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPicBackGround"), v); });
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x8000000Fu);
   // The bag's order: the PNG flags just before BackColor, the picture and the texts last.
   for (const char* n : {"OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption", "CaptionText"})
