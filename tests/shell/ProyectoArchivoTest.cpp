@@ -137,7 +137,27 @@ TEST_F(ArchivoProyecto, ComprobacionDelArchivoElegido) {
       ASSERT_EQ(QFile::encodeName(camino).size(), largoTotal);
       ASSERT_TRUE(QFile::copy(bueno, camino));
       EXPECT_EQ(ComprobarArchivoProyecto(camino) == EstadoArchivoProyecto::CaminoLargo, largoTotal > 504) << largoTotal;
+      if (largoTotal == 504) {
+        EXPECT_EQ(ComprobarArchivoProyecto(camino), EstadoArchivoProyecto::Bueno);
+      }
     }
+    // SQLite follows symbolic links before it measures: what counts is the path of the file
+    // itself. A short link to a file just past the limit is long; a long link to a file near the
+    // root opens.
+    const QString justoFuera = base + QLatin1Char('/') +
+                               QString(505 - static_cast<int>(QFile::encodeName(base).size()) - 1 - 4, QLatin1Char('p')) +
+                               QStringLiteral(".kib");
+    const QString enlaceCorto = QDir::cleanPath(carpeta) + QStringLiteral("/corto.kib");
+    ASSERT_TRUE(QFile::link(justoFuera, enlaceCorto));
+    const QString enlaceLargo = base + QLatin1Char('/') +
+                                QString(510 - static_cast<int>(QFile::encodeName(base).size()) - 1 - 4, QLatin1Char('e')) +
+                                QStringLiteral(".kib");
+    ASSERT_TRUE(QFile::link(bueno, enlaceLargo));
+    ASSERT_GT(QFile::encodeName(enlaceLargo).size(), 504);
+    ASSERT_LE(QFile::encodeName(QFileInfo(bueno).canonicalFilePath()).size(), 504);
+    EXPECT_EQ(ComprobarArchivoProyecto(enlaceCorto), EstadoArchivoProyecto::CaminoLargo) << "a short link to a long path";
+    EXPECT_TRUE(MensajeArchivoProyecto(EstadoArchivoProyecto::CaminoLargo, enlaceCorto).contains(QStringLiteral("tiene 505 bytes")));
+    EXPECT_EQ(ComprobarArchivoProyecto(enlaceLargo), EstadoArchivoProyecto::Bueno) << "a long link to a short path";
   }
   const QString conDiario = carpeta + QStringLiteral("/diario.kib");
   CrearArchivoProyecto(conDiario);

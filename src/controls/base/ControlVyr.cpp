@@ -196,11 +196,17 @@ bool ControlVyr::Convertir(ClaseValor clase, const QVariant& entrada, QVariant& 
       if (entrada.typeId() != QMetaType::QFont) return false;
       salida = entrada;
       return true;
-    case ClaseValor::Real: {
+    case ClaseValor::Real:
+    case ClaseValor::Simple: {
       const double v = entrada.typeId() == QMetaType::QString ? entrada.toString().trimmed().toDouble(&ok)
                                                                : entrada.toDouble(&ok);
       if (!ok || !std::isfinite(v)) return false;
-      salida = v;
+      if (clase == ClaseValor::Real) {
+        salida = v;
+        return true;
+      }
+      if (std::abs(v) > std::numeric_limits<float>::max()) return false;
+      salida = static_cast<float>(v);
       return true;
     }
   }
@@ -226,12 +232,20 @@ void ControlVyr::DeclararPropiedad(const QString& nombre, ClaseValor clase, cons
   tabla_.push_back(std::move(e));
 }
 
+void ControlVyr::ConvertirCon(const QString& nombre, Conversor convertir) {
+  if (Entrada* e = Buscar(nombre)) e->conversor = std::move(convertir);
+}
+
 void ControlVyr::NoPersistir(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->persistida = false;
 }
 
 void ControlVyr::AvisarAlLeer(const QString& nombre) {
   if (Entrada* e = Buscar(nombre)) e->avisaAlLeer = true;
+}
+
+void ControlVyr::EscribirTras(const QString& nombre, const QString& previa) {
+  if (Entrada* e = Buscar(nombre)) e->escritaTras = previa;
 }
 
 void ControlVyr::EscribirAlFinal(const QString& nombre) {
@@ -330,7 +344,7 @@ bool ControlVyr::FijarPropiedad(const QString& nombre, const QVariant& valor) {
   Entrada* e = Buscar(nombre);
   if (!e) return false;
   QVariant convertido;
-  if (!Convertir(e->clase, valor, convertido)) {
+  if (!Convertir(*e, valor, convertido)) {
     if (!TituloError().isEmpty()) AvisarPropiedadInvalida(TituloError());
     return false;
   }
@@ -357,7 +371,7 @@ bool ControlVyr::Guardar(const QString& nombre, const QVariant& valor) {
   Entrada* e = Buscar(nombre);
   if (!e) return false;
   QVariant convertido;
-  if (!Convertir(e->clase, valor, convertido)) return false;
+  if (!Convertir(*e, valor, convertido)) return false;
   e->valor = convertido;
   AplicarVentana(*e);
   AlGuardar(e->nombre);
@@ -406,6 +420,7 @@ QVariant ControlVyr::ValorCero(const Entrada& e) {
     case ClaseValor::Color: return 0u;
     case ClaseValor::Texto: return QString();
     case ClaseValor::Real: return 0.0;
+    case ClaseValor::Simple: return 0.0f;
     case ClaseValor::Fuente: return e.valor;  // the font the control already has
     case ClaseValor::Libre:
     case ClaseValor::Imagen: break;
@@ -447,7 +462,8 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     auto& e = tabla_[i];
     if (!e.persistida) continue;
     QVariant convertido;
-    if (!Convertir(e.clase, bolsa.Leer(e.nombre, e.defecto), convertido)) {
+    const bool leida = Convertir(e, bolsa.Leer(e.nombre, e.defecto), convertido);
+    if (!leida) {
       if (!leerClavesPorSeparado_) return false;
       todo = false;
       convertido = ilegibleEnCero_ ? ValorCero(e) : e.defecto;
@@ -455,7 +471,8 @@ bool ControlVyr::ReadProperties(const BolsaPropiedades& bolsa) {
     e.valor = convertido;
     AplicarVentana(e);
     AlGuardar(e.nombre);
-    if (e.avisaAlLeer) Notificar(e.nombre);
+    // A key skipped for its value never went through its property, so there is no change to report.
+    if (e.avisaAlLeer && leida) Notificar(e.nombre);
   }
   if (!leerAparte(tabla_.size())) return false;
   return todo;
@@ -466,7 +483,12 @@ void ControlVyr::WriteProperties(BolsaPropiedades& bolsa) const {
   for (const auto& e : tabla_) {
     if (!e.persistida) continue;
     if (e.alFinal) finales.push_back(&e);
-    else bolsa.Escribir(e.nombre, e.valor, e.defecto);
+    else if (e.escritaTras.isEmpty()) {
+      bolsa.Escribir(e.nombre, e.valor, e.defecto);
+      for (const auto& tras : tabla_)
+        if (tras.persistida && !tras.alFinal && tras.escritaTras.compare(e.nombre, Qt::CaseInsensitive) == 0)
+          bolsa.Escribir(tras.nombre, tras.valor, tras.defecto);
+    }
   }
   std::sort(finales.begin(), finales.end(), [](const Entrada* a, const Entrada* b) { return a->alFinal < b->alFinal; });
   for (const Entrada* e : finales) bolsa.Escribir(e->nombre, e->valor, e->defecto);

@@ -127,6 +127,7 @@ class ControlVyr : public QWidget {
     Texto,
     Fuente,
     Real,      // a finite double; a text that is no number is refused
+    Simple,    // as Real, kept in single precision; a number beyond its range is refused
     Imagen,    // a picture, or none; any other value is refused
   };
   using Setter = std::function<void(const QVariant&)>;
@@ -137,8 +138,15 @@ class ControlVyr : public QWidget {
                          const QVariant& nuevo = QVariant(), Setter setter = Setter());
   // A property that is not written to the bag (read-only or kept elsewhere).
   void NoPersistir(const QString& nombre);
+  // A property whose values only the control itself can tell (a date in its own text form):
+  // `convertir` replaces the class's rule for reading, storing and assigning it.
+  using Conversor = std::function<bool(const QVariant& entrada, QVariant& salida)>;
+  void ConvertirCon(const QString& nombre, Conversor convertir);
   // A property read in its table place but written after all the others, in the order so marked.
   void EscribirAlFinal(const QString& nombre);
+  // A property read in its table place but written right after `previa` (a property written in
+  // its own place).
+  void EscribirTras(const QString& nombre, const QString& previa);
   // A property whose load goes through its setter, so reading a bag notifies its change.
   void AvisarAlLeer(const QString& nombre);
   // A bag key that is no property of the table (a field the control keeps elsewhere): read in the
@@ -272,8 +280,13 @@ class ControlVyr : public QWidget {
     Setter setter;
     bool persistida = true;
     int alFinal = 0;  // written last, as the alFinal-th of those (0: in its table place)
+    QString escritaTras;  // written right after this property instead of in its table place
     bool avisaAlLeer = false;
+    Conversor conversor;
   };
+  static bool Convertir(const Entrada& e, const QVariant& entrada, QVariant& salida) {
+    return e.conversor ? e.conversor(entrada, salida) : Convertir(e.clase, entrada, salida);
+  }
   const Entrada* Buscar(const QString& nombre) const;
   Entrada* Buscar(const QString& nombre);
   static bool Convertir(ClaseValor clase, const QVariant& entrada, QVariant& salida);

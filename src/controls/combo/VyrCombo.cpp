@@ -341,6 +341,8 @@ VyrCombo::VyrCombo(QWidget* padre)
                         setCursor(Puntero(Qt::ArrowCursor));
                       });
   }
+  // A stored pointer picture loads through its property, which reports it.
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -739,9 +741,6 @@ void VyrCombo::InitProperties() {
 
 bool VyrCombo::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  // A pointer-picture key that holds no picture reads as none.
-  const QVariant icono = Valor(QStringLiteral("MouseIcon"));
-  if (icono.isValid() && !icono.canConvert<QPixmap>()) Guardar(QStringLiteral("MouseIcon"), QVariant());
   SincronizarModelo();
   // The first layout takes the edit's own text, empty in a running program whatever "Text" held;
   // at design time the box shows its name.

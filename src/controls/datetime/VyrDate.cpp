@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/base/AnimacionVyr.h"
 #include "controls/base/PaginaPropiedades.h"
@@ -25,11 +26,23 @@ const QDate kFechaCero(1899, 12, 30);
 // The only theme setting this platform draws: the automatic one becomes it at the first layout.
 constexpr int kTemaManual = 1;
 
-// A stored or assigned value: a date, a date with its time, or a text in the box's own form or
-// in ISO form. Invalid when none of them reads.
+// A stored or assigned value: a date, a date with its time, a number of days since the zero date
+// (the fraction is the time of day), or a text in the box's own form or in ISO form. Invalid when
+// none of them reads.
 QDateTime LeerValor(const QVariant& v) {
   if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
   if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+  if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::LongLong ||
+      v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::Short || v.typeId() == QMetaType::Double ||
+      v.typeId() == QMetaType::Float) {
+    const double dias = v.toDouble();
+    // 1 January 100 to 31 December 9999, the dates the box holds.
+    if (!std::isfinite(dias) || dias < -657434.0 || dias >= 2958466.0) return QDateTime();
+    const double enteros = std::trunc(dias);
+    const int ms = int(std::lround(std::abs(dias - enteros) * 86400000.0));
+    return QDateTime(kFechaCero.addDays(qint64(enteros)), QTime(0, 0)).addMSecs(std::min(ms, 86399999));
+  }
+  if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray) return QDateTime();
   const QString texto = v.toString();
   if (const std::optional<FechaHora> leida = ModeloFecha::Leer(texto)) return QDateTime(leida->fecha, leida->hora);
   const QDateTime iso = QDateTime::fromString(texto, Qt::ISODate);
@@ -114,7 +127,8 @@ VyrDate::VyrDate(QWidget* padre)
   DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, notificar(QStringLiteral("LinkMode")));
   DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, notificar(QStringLiteral("LinkTimeout")));
   DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, notificar(QStringLiteral("LinkTopic")));
-  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {}, notificar(QStringLiteral("MouseIcon")));
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {}, notificar(QStringLiteral("MouseIcon")));
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDragMode")));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, notificar(QStringLiteral("OLEDropMode")));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false, {}, notificar(QStringLiteral("RightToLeft")));
@@ -147,6 +161,12 @@ VyrDate::VyrDate(QWidget* padre)
     if (!SetText(v.toString())) RehusarAsignacion();
   });
   DeclararPropiedad(QStringLiteral("Value"), C::Libre, kFechaCero, {}, [this](const QVariant& v) { SetValue(LeerValor(v)); });
+  // A value that reads as no date fails like any value of the wrong type.
+  ConvertirCon(QStringLiteral("Value"), [](const QVariant& v, QVariant& salida) {
+    if (v.isValid() && !LeerValor(v).isValid()) return false;
+    salida = v;
+    return true;
+  });
   DeclararPropiedad(QStringLiteral("DateUserDefinedFormat"), C::Texto, QString(), {}, [this](const QVariant& v) {
     QString patron = v.toString();
     patron.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -335,6 +335,7 @@ void ControlNumerico::DeclararComunes() {
   DeclararKept(QStringLiteral("LinkTopic"), C::Texto, QString(), Regla::Nada);
   // The pointer picture of MousePointer 99, given to the edit and the margin at the next layout.
   DeclararKept(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), Regla::Nada);
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararKept(QStringLiteral("OLEDragMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("OLEDropMode"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("RightToLeft"), C::Logico, false, Regla::Nada);
@@ -424,10 +425,6 @@ bool ControlNumerico::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
   updating_ = false;
   return ok;
-}
-
-void ControlNumerico::CargarValor(const BolsaPropiedades& bolsa, const QString& defecto) {
-  CargarValor(bolsa.Leer(QStringLiteral("Value"), defecto).toString());
 }
 
 void ControlNumerico::CargarValor(const QString& texto) {

@@ -162,11 +162,12 @@ class ControlNumerico : public ControlVyr {
   void SetText(const QString& texto);
   // The text of a box just made, before any property was applied.
   void IniciarTexto(const QString& texto);
-  // Reads the stored `Value` without raising Change, repairing a number stored under a
+  // Puts a stored `Value` in the edit without raising Change, repairing a number stored under a
   // locale with the other decimal symbol, then runs the resize pass.
-  void CargarValor(const BolsaPropiedades& bolsa, const QString& defecto);
-  // The same from a stored text already read.
   void CargarValor(const QString& texto);
+  // The stored `Value`, read in its place among the keys with the text rule (a value that is no
+  // text ends the read there) and put in the edit once the read ends.
+  std::optional<QString> valorLeido_;
   void Aviso(const QString& texto, bool exclamacion) const;
 
   void Pintar(QPainter& p) override;

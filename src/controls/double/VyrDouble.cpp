@@ -31,12 +31,14 @@ VyrDouble::VyrDouble(QWidget* padre)
   DeclararKept(QStringLiteral("ButtonSpinMin"), C::Real, 0.0, Regla::Nada);
   DeclararKept(QStringLiteral("ButtonSpinEdit"), C::Entero16, 0, Regla::Nada);
   DeclararKept(QStringLiteral("Locked"), C::Logico, false, Regla::Repintar);
+  LeerClaveEnSuLugar(QStringLiteral("Value"), C::Texto, QStringLiteral("0.00"), [this](const QVariant& v) { valorLeido_ = v.toString(); });
   IniciarTexto(QStringLiteral("0.00"));
 }
 
 bool VyrDouble::ReadProperties(const BolsaPropiedades& bolsa) {
-  if (!ControlNumerico::ReadProperties(bolsa)) return false;
-  CargarValor(bolsa, QStringLiteral("0.00"));
+  valorLeido_.reset();
+  if (!ControlNumerico::ReadProperties(bolsa) || !valorLeido_) return false;
+  CargarValor(*valorLeido_);
   return true;
 }
 

@@ -191,7 +191,8 @@ void VyrFrame::DeclararTabla() {
   });
   sinPintar("ClipControls", C::Logico, true);
   sinPintar("MousePointer", C::Entero16, 0);
-  sinPintar("MouseIcon", C::Libre, QVariant());
+  sinPintar("MouseIcon", C::Imagen, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   sinPintar("RightToLeft", C::Logico, false);
   sinPintar("OLEDropMode", C::Entero16, 0);
   d("CaptionAlignment", C::Entero16, 0);
@@ -207,7 +208,7 @@ void VyrFrame::DeclararTabla() {
   rgb("Frame3DShadow", 0x0099A8ACu);
   minimo("Caption3DOffset", C::Entero32, 1, 1);
   minimo("Frame3DWidth", C::Entero32, 1, 1);
-  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant(), {}, [this](const QVariant& v) {
+  DeclararPropiedad(QStringLiteral("Picture"), C::Imagen, QVariant(), {}, [this](const QVariant& v) {
     FijarPlano(QStringLiteral("Picture"), v.canConvert<QPixmap>() ? QVariant(qvariant_cast<QPixmap>(v)) : QVariant());
   });
   d("PictureMask", C::Color, 0x00FF00FFu);
@@ -242,8 +243,8 @@ void VyrFrame::DeclararTabla() {
   minimo("CustomDistBorder", C::Entero16, 0, 0);
   d("CustomUserColorFrame", C::Color, 0x00FFFFFFu);
   d("CustomUserColorCaption", C::Color, 0x00F7E5DCu);
-  d("CustomTextureFrame", C::Libre, QVariant());
-  d("CustomTextureCaption", C::Libre, QVariant());
+  d("CustomTextureFrame", C::Imagen, QVariant());
+  d("CustomTextureCaption", C::Imagen, QVariant());
   d("CustomTextureFrameStyle", C::Entero16, 0);
   d("CustomTextureUseMask", C::Logico, false);
   d("CustomTextureCaptionStyle", C::Entero16, 0);
@@ -286,11 +287,6 @@ void VyrFrame::InitProperties() {
 
 bool VyrFrame::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  // A picture key that holds no picture reads as none.
-  for (const char* n : {"Picture", "CustomTextureFrame", "CustomTextureCaption", "MouseIcon"}) {
-    const QVariant v = Valor(QString::fromLatin1(n));
-    if (v.isValid() && !v.canConvert<QPixmap>()) Guardar(QString::fromLatin1(n), QVariant());
-  }
   // Stored values below their minimum would divide by zero in the painters.
   for (const char* n : {"PictureFrames", "Caption3DOffset", "Frame3DWidth"})
     if (ValorEntero(QString::fromLatin1(n)) < 1) Guardar(QString::fromLatin1(n), 1);

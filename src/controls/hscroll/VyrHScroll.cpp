@@ -18,7 +18,7 @@ VyrHScroll::VyrHScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("WinCustomArrowColor"), C::Color, 2888714u);
   DeclararRepintando(QStringLiteral("WinFlatColor"), C::Color, 15582383u);
   DeclararRepintando(QStringLiteral("WinFlatArrowColor"), C::Color, 4530960u);
-  DeclararAvisando(QStringLiteral("MouseIcon"), C::Libre, QVariant());
+  DeclararAvisando(QStringLiteral("MouseIcon"), C::Imagen, QVariant());
   AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararAvisando(QStringLiteral("MousePointer"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero32, 0, {}, [this](const QVariant& v) {
@@ -32,7 +32,7 @@ VyrHScroll::VyrHScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("GradientOption"), C::Entero16, 0);
   DeclararRepintando(QStringLiteral("GradientBackColor"), C::Color, 12648447u);
   DeclararRepintando(QStringLiteral("GradientEnd"), C::Color, 16711680u);
-  DeclararRepintando(QStringLiteral("PictureBackground"), C::Libre, QVariant());
+  DeclararRepintando(QStringLiteral("PictureBackground"), C::Imagen, QVariant());
   DeclararRepintando(QStringLiteral("PictureAutoSize"), C::Logico, false);
   DeclararRepintando(QStringLiteral("PictureAlignment"), C::Entero16, 0);
   DeclararRepintando(QStringLiteral("GradientInverse"), C::Logico, false);

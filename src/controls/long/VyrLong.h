@@ -24,11 +24,6 @@ class VyrLong : public ControlNumerico, public MiembrosFuenteVyr {
 
   bool ReadProperties(const BolsaPropiedades& bolsa) override;
   void WriteProperties(BolsaPropiedades& bolsa) const override;
-
- private:
-  // The stored `Value`, read in its place among the keys (after Edit3DOption) and put in the
-  // edit once the read ends, even where a later key ends it.
-  std::optional<QString> valorLeido_;
 };
 
 }  // namespace cimbra

@@ -105,7 +105,7 @@ void VyrOption::DeclararTabla() {
   d("Caption", C::Texto, QString());
   sinPintar("CausesValidation", C::Logico, false);
   sinPintar("OLEDropMode", C::Entero16, 0);
-  d("Picture", C::Libre, QVariant());
+  d("Picture", C::Imagen, QVariant());
   sinPintar("RightToLeft", C::Logico, false);
   d("BackStyle", C::Entero16, 1);
   DeclararPropiedad(QStringLiteral("PictureAnimEnabled"), C::Logico, false, {},
@@ -142,13 +142,14 @@ void VyrOption::DeclararTabla() {
   deEfecto("CaptionFontShadow", C::Logico, true);
   deEfecto("CaptionShadowColor", C::Color, 0x0099A8ACu);
   deEfecto("CaptionEffectBorder", C::Entero16, 0);
-  sinPintar("MouseIcon", C::Libre, QVariant());
+  sinPintar("MouseIcon", C::Imagen, QVariant());
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   sinPintar("MousePointer", C::Entero16, 0);
   sinPintar("Locked", C::Logico, false);
   d("PictureSelect", C::Logico, false);
   // A new button's state pictures are empty pictures (nothing to draw), not none: they are saved.
   for (const char* n : {"PictureOptioned", "PictureUnOptioned"})
-    DeclararPropiedad(QString::fromLatin1(n), C::Libre, QVariant(), QVariant::fromValue(QPixmap()));
+    DeclararPropiedad(QString::fromLatin1(n), C::Imagen, QVariant(), QVariant::fromValue(QPixmap()));
   sinPintar("OptionPic", C::Logico, false);
   sinPintar("OptionPicOptioned", C::Logico, false);
   sinPintar("OptionPicUnOptioned", C::Logico, false);
@@ -170,10 +171,6 @@ void VyrOption::InitProperties() {
 
 bool VyrOption::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  for (const char* n : {"Picture", "PictureOptioned", "PictureUnOptioned", "MouseIcon"}) {
-    const QVariant v = Valor(QString::fromLatin1(n));
-    if (v.isValid() && !v.canConvert<QPixmap>()) Guardar(QString::fromLatin1(n), QVariant());
-  }
   // A stored count below 1 would divide by zero when the strip is cut into frames.
   if (ValorEntero(QStringLiteral("PictureFrames")) < 1) Guardar(QStringLiteral("PictureFrames"), 1);
   return ok;

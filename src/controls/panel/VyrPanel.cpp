@@ -66,8 +66,6 @@ QSize VyrPanel::minimumSizeHint() const {
 }
 
 VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) {
-  // One damaged key of a stored layout must not lose the keys stored after it.
-  leerClavesPorSeparado_ = true;
   entradaSinMovimiento_ = true;
   setAttribute(Qt::WA_NoSystemBackground);
   DeclararTabla();
@@ -80,10 +78,6 @@ VyrPanel::VyrPanel(QWidget* padre) : ControlVyr(padre), MiembrosFuenteVyr(this) 
 
 bool VyrPanel::ReadProperties(const BolsaPropiedades& bolsa) {
   const bool ok = ControlVyr::ReadProperties(bolsa);
-  for (const char* n : {"Picture", "PictureBackground", "MouseIcon"}) {
-    const QVariant v = Valor(QString::fromLatin1(n));
-    if (v.isValid() && !v.canConvert<QPixmap>()) Guardar(QString::fromLatin1(n), QVariant());
-  }
   // A stored count below 1 would divide by zero when the strip is cut into frames.
   if (ValorEntero(QStringLiteral("PictureFrames")) < 1) Guardar(QStringLiteral("PictureFrames"), 1);
   return ok;
@@ -117,10 +111,6 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("Appearance"), C::Entero16, 1, {},
                     [this](const QVariant& v) { SetAppearance(v.toInt()); });
   DeclararPropiedad(QStringLiteral("BackStyle"), C::Entero16, 1);
-  DeclararPropiedad(QStringLiteral("OptionPic"), C::Logico, false, {},
-                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPic"), v); });
-  DeclararPropiedad(QStringLiteral("OptionPicBackGround"), C::Logico, false, {},
-                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPicBackGround"), v); });
   DeclararPropiedad(QStringLiteral("CustomBorderLeftTopStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("CustomBorderRightTopStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("CustomBorderLeftBottomStyle"), C::Entero16, 0);
@@ -149,7 +139,7 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("CaptionFontOut"), C::Color, 0x00000000u);
   DeclararPropiedad(QStringLiteral("CaptionFontShadow"), C::Color, 0x00000000u);
   DeclararPropiedad(QStringLiteral("CaptionGetShadow"), C::Logico, false);
-  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("Picture"), C::Imagen, QVariant());
   DeclararPropiedad(QStringLiteral("PictureAlignment"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureAnimEnabled"), C::Logico, false, {},
                     [this](const QVariant& v) { SetPictureAnimEnabled(v.toBool()); });
@@ -158,7 +148,7 @@ void VyrPanel::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("PictureMaskColor"), C::Color, 0x00FF00FFu);
   DeclararPropiedad(QStringLiteral("PictureUseMask"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("PictureFrames"), C::Entero16, 1, {}, almenosUno(QStringLiteral("PictureFrames")));
-  DeclararPropiedad(QStringLiteral("PictureBackground"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("PictureBackground"), C::Imagen, QVariant());
   DeclararPropiedad(QStringLiteral("PictureBackgroundStyle"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("PictureBackgroundUseMask"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("CaptionStyle"), C::Entero16, 0);
@@ -189,14 +179,20 @@ void VyrPanel::DeclararTabla() {
                         if (Appearance() == Window3D) DrawControl(true);
                       });
   }
-  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {},
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MouseIcon"), v); });
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("MousePointer"), C::Entero16, 0, {},
                     [this](const QVariant& v) { FijarSinPintar(QStringLiteral("MousePointer"), v); });
   DeclararPropiedad(QStringLiteral("CaptionText"), C::Texto, QString(), {},
                     [this](const QVariant& v) { SetCaptionText(v.toString()); });
   DeclararPropiedad(QStringLiteral("Panel3DBorderOption"), C::Logico, false);
   DeclararPropiedad(QStringLiteral("Panel3DBorderColor"), C::Color, 0x00A88562u);
+  // The PNG flags are read just before BackColor, not in their interface place.
+  DeclararPropiedad(QStringLiteral("OptionPic"), C::Logico, false, {},
+                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPic"), v); });
+  DeclararPropiedad(QStringLiteral("OptionPicBackGround"), C::Logico, false, {},
+                    [this](const QVariant& v) { FijarSinPintar(QStringLiteral("OptionPicBackGround"), v); });
   DeclararPropiedad(QStringLiteral("BackColor"), C::Color, 0x8000000Fu);
   // The bag's order: the PNG flags just before BackColor, the picture and the texts last.
   for (const char* n : {"OptionPic", "OptionPicBackGround", "BackColor", "Picture", "Caption", "CaptionText"})

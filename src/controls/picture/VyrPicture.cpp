@@ -96,7 +96,7 @@ void VyrPicture::DeclararTabla() {
   };
   auto imagen = [this](const char* n) {
     const QString nombre = QString::fromLatin1(n);
-    DeclararPropiedad(nombre, C::Libre, QVariant(), {}, [this, nombre](const QVariant& v) {
+    DeclararPropiedad(nombre, C::Imagen, QVariant(), {}, [this, nombre](const QVariant& v) {
       const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
       Guardar(nombre, pm.isNull() ? QVariant() : QVariant(pm));
       if (nombre == QLatin1String("Picture")) zoom_ = 1;
@@ -116,7 +116,7 @@ void VyrPicture::DeclararTabla() {
   };
   auto desplazaColor = [this] { return ValorEntero(QStringLiteral("BrightnessOption")) == UseShiftColor; };
   const char* sinMotivo = "";
-  // In the order the stored layouts write them.
+  // In the order they are read.
   redibuja("BackColor", C::Color, 0x8000000Fu);
   redibuja("ForeColor", C::Color, 0x80000012u);
   guarda("Enabled", C::Logico, true);
@@ -128,7 +128,6 @@ void VyrPicture::DeclararTabla() {
     if (Guardar(QStringLiteral("Font"), v)) Notificar(QStringLiteral("Font"));
   });
   redibuja("Appearance", C::Entero16, 0);
-  imagen("Picture");
   guarda("OLEDragMode", C::Entero16, 0);
   guarda("OLEDropMode", C::Entero16, 0);
   redibujaSi("BorderColor", C::Color, 0x00A88562u, bordeSencillo);
@@ -174,6 +173,9 @@ void VyrPicture::DeclararTabla() {
   acotado("ShiftBlue", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
   acotado("ShiftGreen", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
   acotado("ShiftRed", 0, -255, 255, "-255 >= Shiftblue <= 255    ", desplazaColor);
+  // Read here, written right after Appearance.
+  imagen("Picture");
+  EscribirTras(QStringLiteral("Picture"), QStringLiteral("Appearance"));
   redibuja("BorderStyle", C::Entero32, 1);
   DeclararPropiedad(QStringLiteral("PictureAutoSize"), C::Entero16, 0, {}, [this](const QVariant& v) {
     if (!Guardar(QStringLiteral("PictureAutoSize"), v)) return;
@@ -181,7 +183,7 @@ void VyrPicture::DeclararTabla() {
     updateGeometry();
     DrawImageControl();
   });
-  guarda("MouseIcon", C::Libre, QVariant());
+  guarda("MouseIcon", C::Imagen, QVariant());
   AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   redibujaSi("EffectBrushFactor", C::Entero16, 100, efecto({BrushEffect}));

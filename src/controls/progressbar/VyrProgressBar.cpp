@@ -165,10 +165,10 @@ void VyrProgressBar::DeclararTabla() {
   DeclararPropiedad(QStringLiteral("Font"), C::Fuente, font(), {}, [this](const QVariant& v) {
     FijarSinPintar(QStringLiteral("Font"), v);
   });
-  DeclararPropiedad(QStringLiteral("Max"), C::Libre, 100.0f, {}, [this](const QVariant& v) { SetMax(v.toFloat()); });
-  DeclararPropiedad(QStringLiteral("Min"), C::Libre, 0.0f, {}, [this](const QVariant& v) { SetMin(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Max"), C::Simple, 100.0f, {}, [this](const QVariant& v) { SetMax(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Min"), C::Simple, 0.0f, {}, [this](const QVariant& v) { SetMin(v.toFloat()); });
   guarda("OLEDropMode", C::Entero16, 0);
-  DeclararPropiedad(QStringLiteral("Value"), C::Libre, 0.0f, {}, [this](const QVariant& v) { SetValue(v.toFloat()); });
+  DeclararPropiedad(QStringLiteral("Value"), C::Simple, 0.0f, {}, [this](const QVariant& v) { SetValue(v.toFloat()); });
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0, {}, [this](const QVariant& v) {
     // No visual-style library on this platform: the automatic look is the manual one, for good.
     if (!Guardar(QStringLiteral("WinGetTheme"), v.toInt() == AutomaticGetTheme ? QVariant(int(ManualGetTheme)) : v)) return;
@@ -199,7 +199,7 @@ void VyrProgressBar::DeclararTabla() {
   repintaCon("CustomPictureMask", C::Color, 0xFF00FFu, CustomPictureAppearance);
   repintaCon("CustomPictureUseMask", C::Logico, false, CustomPictureAppearance);
   repintaCon("CustomBorderStyle", C::Entero16, 1, CustomPictureAppearance);
-  DeclararPropiedad(QStringLiteral("CustomPicture"), C::Libre, QVariant(), {}, [this](const QVariant& v) {
+  DeclararPropiedad(QStringLiteral("CustomPicture"), C::Imagen, QVariant(), {}, [this](const QVariant& v) {
     const QPixmap pm = v.canConvert<QPixmap>() ? qvariant_cast<QPixmap>(v) : QPixmap();
     Guardar(QStringLiteral("CustomPicture"), pm.isNull() ? QVariant() : QVariant(pm));
     Notificar(QStringLiteral("CustomPicture"));
@@ -212,7 +212,7 @@ void VyrProgressBar::DeclararTabla() {
   repintaCon("CustomBorderColor", C::Color, 11044194u, CustomPictureAppearance);
   repinta("CustomPictureStretch", C::Logico, false);
   guarda("CustomDisplacement", C::Entero16, 0);
-  guarda("MouseIcon", C::Libre, QVariant());
+  guarda("MouseIcon", C::Imagen, QVariant());
   AvisarAlLeer(QStringLiteral("MouseIcon"));
   guarda("MousePointer", C::Entero16, 0);
   guarda("GradientShowPSymbol", C::Logico, true);

@@ -134,7 +134,8 @@ VyrMText::VyrMText(QWidget* padre)
   DeclararPropiedad(QStringLiteral("LinkMode"), C::Entero16, 0, {}, soloMarcar("LinkMode"));
   DeclararPropiedad(QStringLiteral("LinkTimeout"), C::Entero16, 50, {}, soloMarcar("LinkTimeout"));
   DeclararPropiedad(QStringLiteral("LinkTopic"), C::Texto, QString(), {}, soloMarcar("LinkTopic"));
-  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Libre, QVariant(), {}, soloMarcar("MouseIcon"));
+  DeclararPropiedad(QStringLiteral("MouseIcon"), C::Imagen, QVariant(), {}, soloMarcar("MouseIcon"));
+  AvisarAlLeer(QStringLiteral("MouseIcon"));
   DeclararPropiedad(QStringLiteral("OLEDragMode"), C::Entero16, 0, {}, soloMarcar("OLEDragMode"));
   DeclararPropiedad(QStringLiteral("OLEDropMode"), C::Entero16, 0, {}, soloMarcar("OLEDropMode"));
   DeclararPropiedad(QStringLiteral("RightToLeft"), C::Logico, false);

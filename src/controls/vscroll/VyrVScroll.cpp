@@ -19,7 +19,7 @@ VyrVScroll::VyrVScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("WinCustomArrowColor"), C::Color, 0x452310u);
   DeclararRepintando(QStringLiteral("WinFlatColor"), C::Color, 0xEDC4AFu);
   DeclararRepintando(QStringLiteral("WinFlatArrowColor"), C::Color, 0x452310u);
-  DeclararAvisando(QStringLiteral("MouseIcon"), C::Libre, QVariant());
+  DeclararAvisando(QStringLiteral("MouseIcon"), C::Imagen, QVariant());
   DeclararAvisando(QStringLiteral("MousePointer"), C::Entero16, 0);
   DeclararPropiedad(QStringLiteral("WinGetTheme"), C::Entero16, 0, {}, [this](const QVariant& v) {
     // No visual-style library on this platform: the automatic look is the built-in one.
@@ -32,7 +32,7 @@ VyrVScroll::VyrVScroll(QWidget* padre)
   DeclararRepintando(QStringLiteral("GradientOption"), C::Entero16, 0);
   DeclararRepintando(QStringLiteral("GradientBackColor"), C::Color, 0xC0FFFFu);
   DeclararRepintando(QStringLiteral("GradientEnd"), C::Color, 0xFF0000u);
-  DeclararRepintando(QStringLiteral("PictureBackground"), C::Libre, QVariant());
+  DeclararRepintando(QStringLiteral("PictureBackground"), C::Imagen, QVariant());
   DeclararRepintando(QStringLiteral("PictureAutoSize"), C::Logico, false);
   DeclararRepintando(QStringLiteral("PictureAlignment"), C::Entero16, 0);
   DeclararRepintando(QStringLiteral("GradientInverse"), C::Logico, false);

@@ -28,8 +28,8 @@ VyrButton::VyrButton(QWidget* padre) : ControlVyr(padre) {
   DeclararPropiedad(QStringLiteral("WindowBackColor"), C::Color, 0x8000000Fu);
   DeclararPropiedad(QStringLiteral("WinOfficeBackColor"), C::Color, 0x8000000Fu);
   DeclararPropiedad(QStringLiteral("PictureBorderLR"), C::Entero16, 0);
-  DeclararPropiedad(QStringLiteral("PictureDisabled"), C::Libre, QVariant());
-  DeclararPropiedad(QStringLiteral("Picture"), C::Libre, QVariant());
+  DeclararPropiedad(QStringLiteral("PictureDisabled"), C::Imagen, QVariant());
+  DeclararPropiedad(QStringLiteral("Picture"), C::Imagen, QVariant());
 }
 
 QFont VyrButton::FuenteCaption() const {

@@ -51,12 +51,21 @@ bool EsArchivoJet(const QString& camino) {
   return firma == "Standard Jet DB" || firma == "Standard ACE DB";
 }
 
+namespace {
+// SQLite follows symbolic links before it measures the path, so the file's own path is what counts.
+qsizetype LargoCaminoSqlite(const QString& camino) {
+  const QFileInfo info(camino);
+  const QString propio = info.canonicalFilePath();
+  return QFile::encodeName(propio.isEmpty() ? info.absoluteFilePath() : propio).size();
+}
+}  // namespace
+
 EstadoArchivoProyecto ComprobarArchivoProyecto(const QString& camino) {
   const QFileInfo info(camino);
   if (!info.isFile())
     return MotivoNoEsArchivo(camino).isEmpty() ? EstadoArchivoProyecto::NoExiste : EstadoArchivoProyecto::NoEsArchivo;
   if (EsArchivoJet(camino)) return EstadoArchivoProyecto::FormatoWindows;
-  if (QFile::encodeName(info.absoluteFilePath()).size() > LargoMaximoCaminoSqlite) return EstadoArchivoProyecto::CaminoLargo;
+  if (LargoCaminoSqlite(camino) > LargoMaximoCaminoSqlite) return EstadoArchivoProyecto::CaminoLargo;
   if (!MotivoNoEsArchivo(camino + QStringLiteral("-journal")).isEmpty()) return EstadoArchivoProyecto::DiarioAjeno;
   // The write bits count, not only access(): the administrator may write any file, but a file
   // marked read-only stays so for the program.
@@ -140,7 +149,7 @@ QString MensajeArchivoProyecto(EstadoArchivoProyecto estado, const QString& cami
     case EstadoArchivoProyecto::CaminoLargo:
       return cabeza + QStringLiteral("¡El camino del archivo es demasiado largo: tiene %1 bytes y la base de datos no abre "
                                      "caminos de más de %2! Mueva el proyecto a una carpeta de camino más corto.")
-                          .arg(QFile::encodeName(QFileInfo(camino).absoluteFilePath()).size())
+                          .arg(LargoCaminoSqlite(camino))
                           .arg(LargoMaximoCaminoSqlite);
     case EstadoArchivoProyecto::DiarioAjeno:
       return cabeza + QStringLiteral("¡Junto al archivo, %1 %2 y no el diario de la base de datos: el proyecto no se "

@@ -464,12 +464,26 @@ TEST(VyrPanel, AnimacionDeTresCuadros) {
 
 TEST(VyrPanel, BolsaConValoresMalosYFrames) {
   VyrPanel p;
-  EXPECT_FALSE(p.ReadProperties(BolsaPropiedades{{QStringLiteral("appearance"), QStringLiteral("x")},
+  const QString titulo = p.Caption();
+  const int apariencia = p.Appearance();
+  EXPECT_FALSE(p.ReadProperties(BolsaPropiedades{{QStringLiteral("forecolor"), 0x00123456u},
+                                                 {QStringLiteral("appearance"), QStringLiteral("x")},
                                                  {QStringLiteral("caption"), QStringLiteral("Sigue")},
                                                  {QStringLiteral("pictureframes"), 0}}));
-  EXPECT_EQ(p.Caption(), QStringLiteral("Sigue")) << "the keys after a bad one are read";
-  EXPECT_EQ(p.Appearance(), 1) << "the bad key takes its default";
+  EXPECT_EQ(p.Propiedad(QStringLiteral("ForeColor")).toUInt(), 0x00123456u) << "a key before the bad one is read";
+  EXPECT_EQ(p.Caption(), titulo) << "the read stops at the bad key";
+  EXPECT_EQ(p.Appearance(), apariencia) << "the bad key keeps its value";
   EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  EXPECT_TRUE(p.ReadProperties(BolsaPropiedades{{QStringLiteral("pictureframes"), 0}}));
+  EXPECT_EQ(p.Propiedad(QStringLiteral("PictureFrames")).toInt(), 1);
+  // The PNG flags are read last but one, whatever their place among the properties.
+  VyrPanel q;
+  const uint32_t fondo = q.Propiedad(QStringLiteral("BackColor")).toUInt();
+  EXPECT_FALSE(q.ReadProperties(BolsaPropiedades{{QStringLiteral("optionpic"), QStringLiteral("x")},
+                                                 {QStringLiteral("caption"), QStringLiteral("Sigue")},
+                                                 {QStringLiteral("backcolor"), 0x00123456u}}));
+  EXPECT_EQ(q.Caption(), QStringLiteral("Sigue")) << "read before the PNG flag";
+  EXPECT_EQ(q.Propiedad(QStringLiteral("BackColor")).toUInt(), fondo) << "read after the PNG flag";
   p.resize(40, 30);
   p.SetPicture(TiraPanel({Qt::red}, 8, 8));
   p.DrawControl(true);

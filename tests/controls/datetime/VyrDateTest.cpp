@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTest>
 #include <memory>
 
@@ -883,4 +884,47 @@ TEST(VyrDate, CarasPropiasDelBotonInferior) {
 }
 
 }  // namespace
+}  // namespace cimbra
+
+namespace cimbra {
+
+// A stored "Value" is converted to a date: a date, a date and time, a number of days since the zero
+// date or a text that reads as a date. Anything else ends the read there, so a later key
+// (DateUserDefinedFormat) keeps its initial value.
+TEST(VyrDate, ElValorLeidoEsUnaFecha) {
+  QPixmap dibujo(4, 4);
+  dibujo.fill(Qt::red);
+  struct Caso {
+    const char* que;
+    QVariant valor;
+    QDate fecha;  // invalid: the read fails
+  };
+  const Caso casos[] = {
+      {"a date", QDate(2024, 3, 5), QDate(2024, 3, 5)},
+      {"a date and time", QDateTime(QDate(2001, 7, 9), QTime(10, 30)), QDate(2001, 7, 9)},
+      {"a whole number of days", 45000, QDate(2023, 3, 15)},
+      {"days and a fraction", 2.75, QDate(1900, 1, 1)},
+      {"days before the zero date", -1.5, QDate(1899, 12, 29)},
+      {"an ISO text", QStringLiteral("2020-02-29"), QDate(2020, 2, 29)},
+      {"a text that is no date", QStringLiteral("abc"), QDate()},
+      {"an empty text", QString(), QDate()},
+      {"a picture", dibujo, QDate()},
+      {"days past 9999", 3000000.0, QDate()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    VyrDate d;
+    const QString formatoInicial = d.DateUserDefinedFormat();
+    const bool leida = d.ReadProperties(BolsaPropiedades{{QStringLiteral("Value"), c.valor},
+                                                         {QStringLiteral("DateUserDefinedFormat"), QStringLiteral("yyyy")}});
+    EXPECT_EQ(leida, c.fecha.isValid());
+    if (c.fecha.isValid()) {
+      EXPECT_EQ(d.Value(), c.fecha);
+      EXPECT_EQ(d.DateUserDefinedFormat(), QStringLiteral("yyyy"));
+    } else {
+      EXPECT_EQ(d.DateUserDefinedFormat(), formatoInicial) << "read after the unreadable Value";
+    }
+  }
+}
+
 }  // namespace cimbra

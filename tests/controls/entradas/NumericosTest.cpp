@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -594,6 +595,36 @@ TEST(CajasNumericas, ElValorDeLaCajaEnteraSeLeeEnSuLugar) {
     if (c.entero) caja = std::make_unique<VyrLong>();
     else caja = std::make_unique<VyrDouble>();
     EXPECT_FALSE(caja->ReadProperties(bolsa));
+    EXPECT_EQ(caja->Texto(), c.texto);
+  }
+}
+
+// The stored value is the edit's text: a number or a text loads, a value that is no text (a picture)
+// ends the read and leaves the text the box had.
+TEST(CajasNumericas, ElValorGuardadoEsUnTexto) {
+  QPixmap dibujo(4, 4);
+  dibujo.fill(Qt::red);
+  struct Caso {
+    const char* que;
+    bool entero;
+    QVariant valor;
+    bool leido;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {"integer box, a text", true, QStringLiteral("45"), true, QStringLiteral("45")},
+      {"integer box, a picture", true, dibujo, false, QStringLiteral("0")},
+      {"real box, a text", false, QStringLiteral("45.50"), true, QStringLiteral("45.50")},
+      {"real box, a number", false, 45.5, true, QStringLiteral("45.50")},
+      {"real box, a picture", false, dibujo, false, QStringLiteral("0.00")},
+  };
+  QLocale::setDefault(QLocale::c());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::unique_ptr<ControlNumerico> caja;
+    if (c.entero) caja = std::make_unique<VyrLong>();
+    else caja = std::make_unique<VyrDouble>();
+    EXPECT_EQ(caja->ReadProperties(BolsaPropiedades{{QStringLiteral("Value"), c.valor}}), c.leido);
     EXPECT_EQ(caja->Texto(), c.texto);
   }
 }

@@ -389,6 +389,41 @@ TEST(VyrProgressBar, CadaClaveEnSuOrden) {
   EXPECT_EQ(b.cursor().shape(), Qt::CrossCursor) << "the loaded pointer is on the surface";
 }
 
+// Max, Min and Value are read as single-precision numbers: a text that is a number converts, anything
+// else ends the read there, the keys after it (Orientation) left at their initial values.
+TEST(VyrProgressBar, LimitesYValorLeidosComoNumeros) {
+  QPixmap dibujo(4, 3);
+  dibujo.fill(Qt::red);
+  struct Caso {
+    const char* que;
+    QVariant valor;
+    bool numero;
+    float leido;
+  };
+  const Caso casos[] = {
+      {"a single", 42.5f, true, 42.5f},
+      {"a double", 12.25, true, 12.25f},
+      {"an integer", 7, true, 7.0f},
+      {"a text that is a number", QStringLiteral(" 37.5 "), true, 37.5f},
+      {"a text", QStringLiteral("abc"), false, 0},
+      {"a picture", dibujo, false, 0},
+      {"beyond single precision", 1e39, false, 0},
+  };
+  for (const char* clave : {"Max", "Min", "Value"}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(clave) + ", " + c.que);
+      VyrProgressBar b;
+      const QVariant inicial = b.Propiedad(QString::fromLatin1(clave));
+      EXPECT_EQ(b.ReadProperties(BolsaPropiedades{{QString::fromLatin1(clave), c.valor}, {QStringLiteral("Orientation"), 1}}),
+                c.numero);
+      const QVariant leido = b.Propiedad(QString::fromLatin1(clave));
+      EXPECT_EQ(leido.typeId(), QMetaType::Float);
+      EXPECT_EQ(leido.toFloat(), c.numero ? c.leido : inicial.toFloat());
+      EXPECT_EQ(b.Propiedad(QStringLiteral("Orientation")).toInt(), c.numero ? 1 : 0);
+    }
+  }
+}
+
 TEST(VyrProgressBar, PaginasAplicanEnSuOrden) {
   Mensajes m;
   VyrProgressBar b;
