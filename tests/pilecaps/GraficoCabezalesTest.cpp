@@ -1582,7 +1582,7 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
       // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
       if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
       // The half spacings over the rows of the 8-, 9- and 10-pile plans, which no sheet lists.
-      dePiezas << Formato(LargoCadena(c.E / 2), PatronCadena);
+      dePiezas << grafico_cabezales::MediosEspacios(2, c.E);
       // Between the faces 0.15 in from the edges, across LY.
       dePiezas << Formato(LargoCadena(c.L2 - 0.3), PatronCadena);
       for (const QString& t : dibujados)
@@ -1848,6 +1848,58 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
         EXPECT_GT(cerradas, 0);
       }
   }
+}
+// The half spacings over a row, where the next row's piles stand between its piles, add up as
+// printed: each two to E as the sheet prints it, the chain to its spacings (on 0.35 m piles at
+// 2.5 diameters they printed 0.44 | 0.44 | 0.44 | 0.44 for E 0.875). Every type, both views, on
+// the screen and on the report's page, every pile the dialog takes from 0.30 to 0.60, both
+// spacings: the values on a row within a half centimetre of half the design's E are such halves.
+TEST_F(DibujoCabezal, LosMediosEspaciosSumanSuEspacioImpreso) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  std::map<int, int> cadenasPorTipo;
+  for (int NP = 1; NP <= 10; ++NP)
+    for (int cm = 30; cm <= 60; cm += 5)
+      for (const uint8_t separacion : {0, 1}) {
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = cm / 100.0;
+        c.OpcionSeparacion = separacion;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        QString espacio;
+        for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas)
+          if (f.texto.startsWith(" E = ")) espacio = f.texto.mid(5).section(' ', 0, 0);
+        ASSERT_FALSE(espacio.isEmpty());
+        for (const bool pagina : {false, true})
+          for (int vista = 0; vista < 2; ++vista) {
+            SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3, %4, vista %5")
+                             .arg(NP).arg(c.Diam).arg(separacion).arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
+            DatosCabezal = c;
+            Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+            DibujarVista(s, vista, pagina);
+            std::map<int, std::vector<const EtiquetaColocada*>> filas;
+            for (const EtiquetaColocada& e : s.Etiquetas())
+              if (e.angulo == 0 && valor.match(e.texto).hasMatch()) filas[e.pedido.y()].push_back(&e);
+            for (auto& [y, fila] : filas) {
+              std::sort(fila.begin(), fila.end(), [](auto a, auto b) { return a->pedido.x() < b->pedido.x(); });
+              QStringList medios;
+              for (size_t i = 0; i <= fila.size(); ++i) {
+                if (i < fila.size() && std::abs(fila[i]->texto.toDouble() - c.E / 2) <= 0.005 + 1e-9) {
+                  medios << fila[i]->texto;
+                  continue;
+                }
+                if (medios.isEmpty()) continue;
+                ++cadenasPorTipo[NP];
+                EXPECT_EQ(medios.size() % 2, 0) << medios.join(" | ").toStdString();
+                for (qsizetype k = 0; k + 1 < medios.size(); k += 2)
+                  EXPECT_EQ(Milesimas(medios[k]) + Milesimas(medios[k + 1]), Milesimas(espacio))
+                      << medios.join(" | ").toStdString() << " under E " << espacio.toStdString();
+                medios.clear();
+              }
+            }
+          }
+      }
+  // The 8- and 10-pile plans dimension their middle row's axes so, in both views.
+  EXPECT_GT(cadenasPorTipo[8], 0);
+  EXPECT_GT(cadenasPorTipo[10], 0);
 }
 // The two-pile cap's plan has its column between the piles and 0.15 m from the piles to the cap's
 // ends: the piles' diameter stood just right of the left pile, in the column's hatched square

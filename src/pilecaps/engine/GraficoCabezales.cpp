@@ -354,7 +354,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
     if (c.NP == 8)
       CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
-              Repetido(4, c.E / 2));
+              MediosEspacios(2, c.E));
     const double fila = c.NP == 8 ? c.F : c.E;
     // An end value longer than its segment stands beside it, past the witness lines' ends: beyond
     // the chain's lower end stands the lower chain's last value.
@@ -443,7 +443,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
     }
     const double v = -(c.L2 / 2 + 0.25);
     CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre,
-            Repetido(static_cast<int>(medios.size()) - 1, c.E / 2));
+            MediosEspacios(static_cast<int>(frente.size()) - 1, c.E));
   }
   return abajo + finPlanta;
 }

@@ -398,7 +398,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   if (c.NP == 8) {
     // The middle row's piles on the half spacings, above the plan.
     CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
-            Repetido(4, c.E / 2));
+            MediosEspacios(2, c.E));
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles). The end values stand

@@ -165,6 +165,20 @@ inline QStringList ValoresEntreBordes(double borde, double pieza) {
 }
 // `n` equal pieces of length v.
 inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), FC(v)); }
+// The halves of `espacios` spacings E side by side (the axes of a row standing between the piles
+// of the next): each spacing's two halves add up to E as it prints. A spacing of an odd number of
+// half centimetres has no two equal halves that print: its larger half stands outermost, so that
+// the chain reads the same from either end (0.875 gives 0.44 | 0.435 | 0.435 | 0.44).
+inline QStringList MediosEspacios(int espacios, double E) {
+  const long long medios = std::llround(LargoCadena(E) * 200), menor = medios / 2, mayor = medios - menor;
+  QStringList textos;
+  for (int k = 0; k < espacios; ++k) {
+    const bool izquierda = 2 * k + 1 <= espacios;
+    for (long long pieza : {izquierda ? mayor : menor, izquierda ? menor : mayor})
+      textos << Formato(pieza / 200.0, QLatin1String(PatronCadena));
+  }
+  return textos;
+}
 // The segments between the marks, where a chain gives no quantity of its own.
 inline QStringList TextosPiezas(const std::vector<double>& marcas) {
   QStringList textos;
