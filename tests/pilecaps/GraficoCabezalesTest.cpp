@@ -1581,6 +1581,8 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
       }
       // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
       if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
+      // The far C of the chamfered plans' C, E .. E, C chain, which the sheet does not list.
+      dePiezas << Formato(CFinalEnCadena(c), PatronCadena);
       // The half spacings over the rows of the 8-, 9- and 10-pile plans, which no sheet lists.
       dePiezas << grafico_cabezales::MediosEspacios(2, c.E);
       // Between the faces 0.15 in from the edges, across LY.
@@ -1832,6 +1834,8 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
     QStringList bordes;
     for (const char* k : {"B", "C"})
       if (hoja.count(k)) bordes << hoja[k];
+    // The far C of a chamfered cap, half a centimetre off the sheet's where LX leaves them odd.
+    if (hoja.count("C")) bordes << Formato(CFinalEnCadena(c), PatronCadena);
     for (const bool pagina : {false, true})
       for (int vista = 0; vista < 2; ++vista) {
         SCOPED_TRACE(QStringLiteral("%1, vista %2").arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
@@ -1849,6 +1853,35 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
       }
   }
 }
+// The chamfered caps (3 piles, the hexagonal 6 and 7, 10 piles) print LX as their true length
+// rounded, in the sheet and in both views on the screen and the page, for every pile from 0.30 to
+// 0.60 and both spacings: where C, E, C could not close on equal C the overall printed the sum of
+// the pieces, up to about 5 mm off (1.555 for a 3-pile cap of 1.558 on piles of 0.45, 1.255 for
+// one of 1.2503). The pieces close to it as LasCadenasSumanSuLargoImpreso reads them.
+TEST_F(DibujoCabezal, ElLargoDeLosCabezalesConChaflanesEsElVerdadero) {
+  for (const int NP : {2, 5, 7, 10})
+    for (int cm = 30; cm <= 60; cm += 5)
+      for (const uint8_t separacion : {0, 1}) {
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = cm / 100.0;
+        c.OpcionSeparacion = separacion;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3, LX %4").arg(NP).arg(c.Diam).arg(separacion).arg(c.L1, 0, 'f', 5).toStdString());
+        QString largo;
+        for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas)
+          if (f.texto.startsWith(" LX = ")) largo = f.texto.mid(6).section(' ', 0, 0);
+        EXPECT_NEAR(largo.toDouble(), c.L1, 0.005 + 1e-9) << largo.toStdString();
+        EXPECT_EQ(largo.toStdString(), Formato(c.L1, "0.00").toStdString());
+        for (const bool pagina : {false, true})
+          for (int vista = 0; vista < 2; ++vista) {
+            DatosCabezal = c;
+            Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+            DibujarVista(s, vista, pagina);
+            EXPECT_TRUE(prueba::TextosEtiquetas(s).contains(largo)) << (pagina ? "page" : "screen") << ", view " << vista;
+          }
+      }
+}
+
 // The half spacings over a row, where the next row's piles stand between its piles, add up as
 // printed: each two to E as the sheet prints it, the chain to its spacings (on 0.35 m piles at
 // 2.5 diameters they printed 0.44 | 0.44 | 0.44 | 0.44 for E 0.875). Every type, both views, on

@@ -419,7 +419,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   if (forma.chainHastaLados) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
-    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CEnCadena(c))};
+    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CFinalEnCadena(c))};
   }
   CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, FC(LXEnCadena(c)),
           P.Y(abajo + totalPlanta));
