@@ -1853,6 +1853,78 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
       }
   }
 }
+// A dimension's value stands within its air (a quarter of its letters' height, at least 2 px) of
+// where it is asked or of its dimension line, or takes a leader back to that line (starting on it,
+// ending its air short of the value, crossing no label): on 0.35 m piles the 8-pile
+// plan's turned "0.325" was moved (-32, -37) px into the cap at 700 x 680, and the crowded 2-pile
+// plan's turned "0.50" (7, -41) px, with none. Every type, both views, on 0.35 m piles and on
+// the dialog's usual ones, in the window at three sizes and on the report's page.
+TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  struct Caso {
+    int NP;
+    double Diam, AX, AY;
+    int separacion;
+  };
+  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
+  for (int NP = 0; NP <= 10; ++NP)
+    for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
+  int movidas = 0, total = 0;
+  for (const Caso& k : casos)
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                         .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(k.NP);
+        c.Diam = k.Diam;
+        if (k.AX > 0) {
+          c.AX = k.AX;
+          c.AY = k.AY;
+        }
+        c.OpcionSeparacion = static_cast<uint8_t>(k.separacion);
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, pagina);
+        const QRect lienzo(0, 0, tamano.width(), tamano.height());
+        int cotas = 0;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.cota.isNull() || !lienzo.contains(e.caja)) continue;
+          ++cotas;
+          EXPECT_TRUE(valor.match(e.texto).hasMatch()) << e.texto.toStdString();
+          const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
+          const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
+          const QPoint d = e.colocado - e.pedido;
+          if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
+          const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          // Still within its air of its own dimension line it reads as that line's.
+          const QRectF cerca = QRectF(e.caja).adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5);
+          bool enSuLinea = false;
+          for (int k = 0; k <= 100 && !enSuLinea; ++k) enSuLinea = cerca.contains(e.cota.pointAt(k / 100.0));
+          if (enSuLinea && e.lider.isNull()) continue;
+          ++movidas;
+          if (e.lider.isNull()) {
+            ADD_FAILURE() << que << " with no leader";
+            continue;
+          }
+          // The leader starts on its dimension line and ends the value's air short of its box.
+          const QPointF inicio = e.lider.p1(), fin = e.lider.p2();
+          const QPointF u = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const QPointF r = inicio - e.cota.p1();
+          const double a = QPointF::dotProduct(r, u);
+          const double lejos = std::abs(r.x() * u.y() - r.y() * u.x());
+          EXPECT_TRUE(a >= -1 && a <= e.cota.length() + 1 && lejos <= 1) << que << ", its leader from " << inicio.x() << ", " << inicio.y();
+          const double m = aire + 1.5;
+          EXPECT_TRUE(QRectF(e.caja).adjusted(-m, -m, m, m).contains(fin) && !QRectF(e.caja).adjusted(-1, -1, 1, 1).contains(fin)) << que;
+        }
+        total += cotas;
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
+  EXPECT_GT(total, 0);
+  EXPECT_GT(movidas, 0);
+}
+
 // The chamfered caps (3 piles, the hexagonal 6 and 7, 10 piles) print LX as their true length
 // rounded, in the sheet and in both views on the screen and the page, for every pile from 0.30 to
 // 0.60 and both spacings: where C, E, C could not close on equal C the overall printed the sum of

@@ -33,10 +33,11 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
     return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
   };
   Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const int x = P.X(-(l + 0.15));
   for (double v : {-(a - 0.075), a - 0.075})
     Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
   m = MedirTexto(L.sup, medio, 8, L.t);
-  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
+  ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
@@ -300,7 +301,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h, QLineF(E.X(-l), y2, E.X(l), y2));
   }
   {
     const int x = E.X(l + 0.15);
@@ -310,7 +311,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
     // The 0.15 m from the cap's ends to the outer piles' faces, written under the ends on the caps
@@ -348,7 +349,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h, QLineF(P.X(-l), y2, P.X(l), y2));
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
@@ -509,7 +510,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre, forma.cargaMasAlta);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include <QPainter>
@@ -127,6 +128,58 @@ QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QR
   return caja.topLeft();
 }
 
+void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
+  const EtiquetaColocada& e = sup_.Etiquetas().back();
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF());
+  const QPoint movida = e.colocado - e.pedido;
+  const int aire = std::max(2, RedondearEntero(sup_.TextHeight(p.texto) / 4.0));
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return;
+  // From a point of the line towards the box's edge nearest it: the shortest such leader that keeps its
+  // air from every other label, else the one from the point nearest the box's centre.
+  const QLineF& pieza = *p.cota;
+  // It stops the value's air short of it.
+  const QRect conAire = e.caja.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
+  const auto aLaCaja = [&](QPoint desde) {
+    return QPoint(std::clamp(desde.x(), conAire.left(), conAire.right()),
+                  std::clamp(desde.y(), conAire.top(), conAire.bottom()));
+  };
+  const auto cruzaOtra = [&](QPoint desde, QPoint hasta) {
+    const QLineF l(desde, hasta);
+    const int pasos = std::max(1, static_cast<int>(std::ceil(l.length())));
+    const size_t otras = sup_.Etiquetas().size() - 1;
+    for (size_t i = 0; i < otras; ++i) {
+      const QRect otra = sup_.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
+      if (!otra.intersects(QRect(desde, hasta).normalized().adjusted(-1, -1, 1, 1))) continue;
+      for (int k = 0; k <= pasos; ++k)
+        if (otra.contains(l.pointAt(static_cast<double>(k) / pasos).toPoint())) return true;
+    }
+    return false;
+  };
+  const QPointF centro = QRectF(e.caja).center(), d = pieza.p2() - pieza.p1();
+  const double largo2 = QPointF::dotProduct(d, d);
+  const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(centro - pieza.p1(), d) / largo2, 0.0, 1.0) : 0.0;
+  QPoint desde = (pieza.p1() + t * d).toPoint(), hasta = aLaCaja(desde);
+  if (cruzaOtra(desde, hasta)) {
+    const int pasos = std::max(1, static_cast<int>(std::ceil(std::sqrt(largo2))));
+    double mejor = 1e300;
+    for (int k = 0; k <= pasos; ++k) {
+      const QPoint a = (pieza.p1() + static_cast<double>(k) / pasos * d).toPoint(), b = aLaCaja(a);
+      const double largo = QLineF(a, b).length();
+      if (largo < mejor && !cruzaOtra(a, b)) {
+        mejor = largo;
+        desde = a;
+        hasta = b;
+      }
+    }
+  }
+  // A value still within its air of its line reads as that line's without one.
+  if (hasta == desde) return;
+  LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
+  // The labels placed after it keep off it as off any line.
+  sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF(desde, hasta));
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -224,6 +277,7 @@ void EtiquetasPendientes::Colocar() {
       }
     }
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
+    if (p.cota && sup_.Etiquetas().size() == antes + 1) LiderDeCota(p);
   }
   sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);
