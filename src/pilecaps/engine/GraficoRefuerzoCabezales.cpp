@@ -187,14 +187,15 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
     // The caps of five, six in rows, seven, eight, nine and ten piles keep H 3 pixels off its line
     // at every zoom; the others' gap follows the zoom.
     const bool enPixeles = c.NP == 4 || c.NP >= 6;
-    Etiqueta(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0),
+                QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
   Medida m = MedirTexto(L.sup, F2(c.D), 8, L.t);
-  Etiqueta(L, F2(c.D), I(x + 3 * t), I(E.Y(nivelD) - m.h / 2.0));
+  ValorDeCota(L, F2(c.D), I(x + 3 * t), I(E.Y(nivelD) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h - 0.15)));
   m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-  Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+  ValorDeCota(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0), QLineF(x, E.Y(h - 0.15), x, E.Y(h)));
 }
 
 // A dimension segment with its arrowheads pointing out of it, along a row (or a column).
@@ -383,7 +384,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   TramoH(L, P, a + totalPlanta, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h,
+                QLineF(P.X(-l), P.Y(a + totalPlanta), P.X(l), P.Y(a + totalPlanta)));
   }
   if (c.NP != 8 && c.NP != 9) {
     const int x = P.X(l + 0.15);
@@ -393,7 +395,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
     PuntaAbajo(L, x, P.Y(a));
     const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
-    Etiqueta(L, FC(c.L2), x, I(yc + m.w / 2.0), 90);
+    ValorDeCota(L, FC(c.L2), x, I(yc + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(a)), 90);
   }
   if (c.NP == 8) {
     // The middle row's piles on the half spacings, above the plan.
@@ -424,7 +426,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
       Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
-      Etiqueta(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
+      ValorDeCota(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
       // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
       const auto xBorde = [&](const Medida& medida) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
@@ -726,7 +728,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
+    ValorDeCota(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t),
+                QLineF(E.X(-l), E.Y(h + 0.45), E.X(l), E.Y(h + 0.45)));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -840,7 +843,7 @@ void Refuerzo1Pilote(Lienzo& L) {
   TramoH(L, P, a + 0.5, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h, QLineF(P.X(-l), P.Y(a + 0.5), P.X(l), P.Y(a + 0.5)));
   }
   {
     const int x = P.X(l + 0.15);
@@ -849,7 +852,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaArriba(L, x, P.Y(-a));
     PuntaAbajo(L, x, P.Y(a));
     const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
-    Etiqueta(L, FC(c.L2), x, I(ye + m.w / 2.0), 90);
+    ValorDeCota(L, FC(c.L2), x, I(ye + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(a)), 90);
   }
   ColumnaRefuerzo(L, P, c.AX, c.AY, 2);  // dotted: the pile shows under it
   {
