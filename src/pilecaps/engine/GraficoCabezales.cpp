@@ -35,7 +35,8 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   const int x = P.X(-(l + 0.15));
   for (double v : {-(a - 0.075), a - 0.075})
-    Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
+    ValorDeCota(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0),
+                QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
   m = MedirTexto(L.sup, medio, 8, L.t);
   ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }
@@ -77,7 +78,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, E.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
+    ValorDeCota(L, texto, I(E.x - m.w / 2.0), y + 3, QLineF(E.X(-l), y, E.X(l), y));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -88,15 +89,15 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
+    ValorDeCota(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   {
     const QString texto = F2(0.15);
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h);
+    ValorDeCota(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h);
+    ValorDeCota(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
     const int y = E.Y(h + 0.15);
@@ -106,7 +107,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const QString texto = F2(c.Diam);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+    ValorDeCota(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0), QLineF(E.X(-(l - 0.15)), y, E.X(-(l - c.Diam - 0.15)), y));
   }
   Cargas(L, E.x, L.yc - (h + 0.4) * s, false);
 
@@ -126,7 +127,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, P.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
+    ValorDeCota(L, texto, I(P.x - m.w / 2.0), y - m.h, QLineF(P.X(-l), y, P.X(l), y));
   }
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
@@ -217,7 +218,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
       LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
       PuntaIzquierda(L, P.X(u - r), y);
       PuntaDerecha(L, P.X(u + r), y);
-      Etiqueta(L, texto, caja.x(), caja.y());
+      ValorDeCota(L, texto, caja.x(), caja.y(), QLineF(P.X(u - r), y, P.X(u + r), y));
       return;
     }
   }
@@ -230,7 +231,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
   const double u = arriba->x();
   CadenaH(L, P, borde - 0.25, {u - r, u + r}, borde - 0.1, borde - 0.4, Rotulo::Ninguno);
   const int y = P.Y(borde - 0.25);
-  Etiqueta(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h);
+  ValorDeCota(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h, QLineF(P.X(u - r), y, P.X(u + r), y));
 }
 
 std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
@@ -318,9 +319,10 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     // of two, four and five piles; the six-, eight- and nine-pile elevations leave it out.
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h,
+                QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
 
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);

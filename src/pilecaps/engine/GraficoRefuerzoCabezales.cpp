@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <cmath>
 
@@ -432,9 +433,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
       };
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), 90);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {
@@ -658,7 +659,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   {
     CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0), QLineF(E.X(x + 0.15), E.Y(-h), E.X(x + 0.15), E.Y(h)));
   }
   {
     // The tie 0.15 m over the underside across the base piles' outer faces, its legs up to 0.10 m
@@ -739,7 +740,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(x - m.w - t), I(ye - m.h / 2.0));
+    ValorDeCota(L, texto, I(x - m.w - t), I(ye - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   {
     const int x = E.X(l + 0.15);
@@ -751,15 +752,16 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral(">= ") + F2(c.D);
     Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
+    ValorDeCota(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h - 0.15)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+    ValorDeCota(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0), QLineF(x, E.Y(h - 0.15), x, E.Y(h)));
   }
   {
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h);
+    // No line of their own: each leads to the stretch of the underside it measures.
+    ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
     const int y = E.Y(h + 0.15);
@@ -768,7 +770,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-    Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+    ValorDeCota(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0), QLineF(E.X(-(l - 0.15)), y, E.X(-(l - c.Diam - 0.15)), y));
   }
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
   {
@@ -834,10 +836,12 @@ void Refuerzo1Pilote(Lienzo& L) {
   }
   {
     const int y = P.Y(a + 0.25);
-    const std::pair<QString, double> rotulos[] = {{F2(c.Diam), 0.0}, {F2(0.15), -(l - 0.075)}, {F2(0.15), l - 0.075}};
-    for (const auto& [texto, u] : rotulos) {
+    // Each with the half width of its piece of the row, either side of its middle.
+    const std::tuple<QString, double, double> rotulos[] = {
+        {F2(c.Diam), 0.0, l - 0.15}, {F2(0.15), -(l - 0.075), 0.075}, {F2(0.15), l - 0.075, 0.075}};
+    for (const auto& [texto, u, medio] : rotulos) {
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      Etiqueta(L, texto, I(P.X(u) - m.w / 2.0), y - m.h);
+      ValorDeCota(L, texto, I(P.X(u) - m.w / 2.0), y - m.h, QLineF(P.X(u - medio), y, P.X(u + medio), y));
     }
   }
   TramoH(L, P, a + 0.5, -l, l);

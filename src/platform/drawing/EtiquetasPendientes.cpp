@@ -135,7 +135,7 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   const int aire = std::max(2, RedondearEntero(sup_.TextHeight(p.texto) / 4.0));
   if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return;
   // From a point of the line towards the box's edge nearest it: the shortest such leader that keeps its
-  // air from every other label, else the one from the point nearest the box's centre.
+  // air from every other label; where none does, none.
   const QLineF& pieza = *p.cota;
   // It stops the value's air short of it.
   const QRect conAire = e.caja.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
@@ -172,6 +172,8 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
       }
     }
   }
+  // Where no leader clears them, none is drawn: one through another value reads as leading to it.
+  if (cruzaOtra(desde, hasta)) return;
   // A value still within its air of its line reads as that line's without one.
   if (hasta == desde) return;
   LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
