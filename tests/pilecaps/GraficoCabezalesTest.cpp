@@ -1581,8 +1581,10 @@ TEST_F(DibujoCabezal, LaHojaYLosDibujosImprimenLasMismasCotas) {
       }
       // The 8-pile sheet gives no f; its plan's rows share what the edges leave of LY as f does.
       if (c.NP == 8) dePiezas << Formato(FEnCadena(c), PatronCadena);
+      // The far C of the chamfered plans' C, E .. E, C chain, which the sheet does not list.
+      dePiezas << Formato(CFinalEnCadena(c), PatronCadena);
       // The half spacings over the rows of the 8-, 9- and 10-pile plans, which no sheet lists.
-      dePiezas << Formato(LargoCadena(c.E / 2), PatronCadena);
+      dePiezas << grafico_cabezales::MediosEspacios(2, c.E);
       // Between the faces 0.15 in from the edges, across LY.
       dePiezas << Formato(LargoCadena(c.L2 - 0.3), PatronCadena);
       for (const QString& t : dibujados)
@@ -1832,6 +1834,8 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
     QStringList bordes;
     for (const char* k : {"B", "C"})
       if (hoja.count(k)) bordes << hoja[k];
+    // The far C of a chamfered cap, half a centimetre off the sheet's where LX leaves them odd.
+    if (hoja.count("C")) bordes << Formato(CFinalEnCadena(c), PatronCadena);
     for (const bool pagina : {false, true})
       for (int vista = 0; vista < 2; ++vista) {
         SCOPED_TRACE(QStringLiteral("%1, vista %2").arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
@@ -1848,6 +1852,196 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
         EXPECT_GT(cerradas, 0);
       }
   }
+}
+// A dimension's value stands within its air (a quarter of its letters' height, at least 2 px) of
+// where it is asked or of its dimension line, or takes a leader back to that line (starting on it,
+// ending its air short of the value, crossing no label): on 0.35 m piles the 8-pile
+// plan's turned "0.325" was moved (-32, -37) px into the cap at 700 x 680, and the crowded 2-pile
+// plan's turned "0.50" (7, -41) px, with none. Every figure written is such a value (the one-pile
+// cap's, the 3-pile reinforcement's H, D and diameter, the face chains' and the ends' 0.15s were
+// not: the ends' lead to the stretch of the underside they measure). Every type, both views, on
+// 0.35 m piles and on the dialog's usual ones, in the window at three sizes and on the report's page.
+TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
+  static const QRegularExpression valor(QStringLiteral("^(H )?(>= )?\\d+\\.\\d{2,3}$"));
+  struct Caso {
+    int NP;
+    double Diam, AX, AY;
+    int separacion;
+  };
+  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
+  for (int NP = 0; NP <= 10; ++NP)
+    for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
+  int movidas = 0, total = 0;
+  for (const Caso& k : casos)
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                         .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(k.NP);
+        c.Diam = k.Diam;
+        if (k.AX > 0) {
+          c.AX = k.AX;
+          c.AY = k.AY;
+        }
+        c.OpcionSeparacion = static_cast<uint8_t>(k.separacion);
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, pagina);
+        const QRect lienzo(0, 0, tamano.width(), tamano.height());
+        int cotas = 0;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (!lienzo.contains(e.caja)) continue;
+          // Every figure the drawing writes is a dimension's value, and knows the piece it measures.
+          if (e.cota.isNull()) {
+            EXPECT_FALSE(valor.match(e.texto).hasMatch()) << "\"" << e.texto.toStdString() << "\" has no dimension line";
+            continue;
+          }
+          ++cotas;
+          EXPECT_TRUE(valor.match(e.texto).hasMatch()) << e.texto.toStdString();
+          const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
+          const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
+          const QPoint d = e.colocado - e.pedido;
+          if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
+          const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          // Still within its air of its own dimension line it reads as that line's.
+          const QRectF cerca = QRectF(e.caja).adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5);
+          bool enSuLinea = false;
+          for (int j = 0; j <= 100 && !enSuLinea; ++j) enSuLinea = cerca.contains(e.cota.pointAt(j / 100.0));
+          if (enSuLinea) {
+            EXPECT_TRUE(e.lider.isNull()) << que << ": beside its own line, yet with a leader";
+            continue;
+          }
+          ++movidas;
+          // Within a letter's height of its line a leader would be a tick, too short to read as one: the
+          // value stands beside its line without it.
+          const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
+          bool junto = false;
+          for (int j = 0; j <= 100 && !junto; ++j) junto = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
+          if (junto && e.lider.isNull()) continue;
+          if (e.lider.isNull()) {
+            // Left open: at 453 x 654 on 0.50 m piles the lower 0.15 of these plans' face chain is pushed
+            // past the plan's end 0.40, and every straight leader back to its line crosses that value or
+            // the elevation's, so it is drawn with none rather than through one.
+            struct Abierto {
+              int NP, vista;
+            };
+            static constexpr Abierto abiertos[] = {{1, 0}, {4, 0}, {6, 1}, {8, 1}};
+            const bool abierto = tamano == QSize(453, 654) && k.Diam == 0.50 && e.texto == QStringLiteral("0.15") &&
+                                 std::any_of(std::begin(abiertos), std::end(abiertos),
+                                             [&](const Abierto& a) { return a.NP == k.NP && a.vista == vista; });
+            // Left open too: at 453 x 654 the 10-pile plan's first half spacing is pushed a row above its
+            // neighbours' values, and a leader from its piece's inside crosses one of them (the only clear
+            // one ran up from the piece's end, the witness line carried on).
+            const bool mitad = tamano == QSize(453, 654) && k.NP == 10 && vista == 0 &&
+                               e.texto == (k.Diam == 0.50 ? QStringLiteral("0.625") : QStringLiteral("0.435"));
+            if (!abierto && !mitad) ADD_FAILURE() << que << " with no leader";
+            continue;
+          }
+          // The leader starts on its dimension line and ends the value's air short of its box.
+          const QPointF inicio = e.lider.p1(), fin = e.lider.p2();
+          const QPointF u = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const QPointF r = inicio - e.cota.p1();
+          const double a = QPointF::dotProduct(r, u);
+          const double lejos = std::abs(r.x() * u.y() - r.y() * u.x());
+          EXPECT_TRUE(a >= -1 && a <= e.cota.length() + 1 && lejos <= 1) << que << ", its leader from " << inicio.x() << ", " << inicio.y();
+          // A leader of a few pixels reads as a tick on the line, and one from the piece's end as its
+          // witness line carried on (the 8-pile plan's 0.325 at 700 x 680 on 0.35 m piles): it has a
+          // letter's length and leaves from the piece's inside.
+          EXPECT_GE(e.lider.length(), alto - 1) << que << ", its leader " << e.lider.length() << " px long";
+          const double margen = std::min(e.cota.length() / 4, static_cast<double>(alto)) - 1;
+          EXPECT_TRUE(a >= margen && a <= e.cota.length() - margen) << que << ", its leader from " << a << " px along its piece of " << e.cota.length();
+          const double m = aire + 1.5;
+          EXPECT_TRUE(QRectF(e.caja).adjusted(-m, -m, m, m).contains(fin) && !QRectF(e.caja).adjusted(-1, -1, 1, 1).contains(fin)) << que;
+        }
+        total += cotas;
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+      }
+  EXPECT_GT(total, 0);
+  EXPECT_GT(movidas, 0);
+}
+
+// The chamfered caps (3 piles, the hexagonal 6 and 7, 10 piles) print LX as their true length
+// rounded, in the sheet and in both views on the screen and the page, for every pile from 0.30 to
+// 0.60 and both spacings: where C, E, C could not close on equal C the overall printed the sum of
+// the pieces, up to about 5 mm off (1.555 for a 3-pile cap of 1.558 on piles of 0.45, 1.255 for
+// one of 1.2503). The pieces close to it as LasCadenasSumanSuLargoImpreso reads them.
+TEST_F(DibujoCabezal, ElLargoDeLosCabezalesConChaflanesEsElVerdadero) {
+  for (const int NP : {2, 5, 7, 10})
+    for (int cm = 30; cm <= 60; cm += 5)
+      for (const uint8_t separacion : {0, 1}) {
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = cm / 100.0;
+        c.OpcionSeparacion = separacion;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3, LX %4").arg(NP).arg(c.Diam).arg(separacion).arg(c.L1, 0, 'f', 5).toStdString());
+        QString largo;
+        for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas)
+          if (f.texto.startsWith(" LX = ")) largo = f.texto.mid(6).section(' ', 0, 0);
+        EXPECT_NEAR(largo.toDouble(), c.L1, 0.005 + 1e-9) << largo.toStdString();
+        EXPECT_EQ(largo.toStdString(), Formato(c.L1, "0.00").toStdString());
+        for (const bool pagina : {false, true})
+          for (int vista = 0; vista < 2; ++vista) {
+            DatosCabezal = c;
+            Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+            DibujarVista(s, vista, pagina);
+            EXPECT_TRUE(prueba::TextosEtiquetas(s).contains(largo)) << (pagina ? "page" : "screen") << ", view " << vista;
+          }
+      }
+}
+
+// The half spacings over a row, where the next row's piles stand between its piles, add up as
+// printed: each two to E as the sheet prints it, the chain to its spacings (on 0.35 m piles at
+// 2.5 diameters they printed 0.44 | 0.44 | 0.44 | 0.44 for E 0.875). Every type, both views, on
+// the screen and on the report's page, every pile the dialog takes from 0.30 to 0.60, both
+// spacings: the values on a row within a half centimetre of half the design's E are such halves.
+TEST_F(DibujoCabezal, LosMediosEspaciosSumanSuEspacioImpreso) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  std::map<int, int> cadenasPorTipo;
+  for (int NP = 1; NP <= 10; ++NP)
+    for (int cm = 30; cm <= 60; cm += 5)
+      for (const uint8_t separacion : {0, 1}) {
+        DatosCabezalT c = Disenado(NP);
+        c.Diam = cm / 100.0;
+        c.OpcionSeparacion = separacion;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        QString espacio;
+        for (const FilaResultado& f : HojaResultadosCabezal(c, c.Nombre).filas)
+          if (f.texto.startsWith(" E = ")) espacio = f.texto.mid(5).section(' ', 0, 0);
+        ASSERT_FALSE(espacio.isEmpty());
+        for (const bool pagina : {false, true})
+          for (int vista = 0; vista < 2; ++vista) {
+            SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, separación %3, %4, vista %5")
+                             .arg(NP).arg(c.Diam).arg(separacion).arg(pagina ? "página" : "pantalla").arg(vista).toStdString());
+            DatosCabezal = c;
+            Superficie s(pagina ? 660 : 1000, pagina ? 480 : 940);
+            DibujarVista(s, vista, pagina);
+            std::map<int, std::vector<const EtiquetaColocada*>> filas;
+            for (const EtiquetaColocada& e : s.Etiquetas())
+              if (e.angulo == 0 && valor.match(e.texto).hasMatch()) filas[e.pedido.y()].push_back(&e);
+            for (auto& [y, fila] : filas) {
+              std::sort(fila.begin(), fila.end(), [](auto a, auto b) { return a->pedido.x() < b->pedido.x(); });
+              QStringList medios;
+              for (size_t i = 0; i <= fila.size(); ++i) {
+                if (i < fila.size() && std::abs(fila[i]->texto.toDouble() - c.E / 2) <= 0.005 + 1e-9) {
+                  medios << fila[i]->texto;
+                  continue;
+                }
+                if (medios.isEmpty()) continue;
+                ++cadenasPorTipo[NP];
+                EXPECT_EQ(medios.size() % 2, 0) << medios.join(" | ").toStdString();
+                for (qsizetype k = 0; k + 1 < medios.size(); k += 2)
+                  EXPECT_EQ(Milesimas(medios[k]) + Milesimas(medios[k + 1]), Milesimas(espacio))
+                      << medios.join(" | ").toStdString() << " under E " << espacio.toStdString();
+                medios.clear();
+              }
+            }
+          }
+      }
+  // The 8- and 10-pile plans dimension their middle row's axes so, in both views.
+  EXPECT_GT(cadenasPorTipo[8], 0);
+  EXPECT_GT(cadenasPorTipo[10], 0);
 }
 // The two-pile cap's plan has its column between the piles and 0.15 m from the piles to the cap's
 // ends: the piles' diameter stood just right of the left pile, in the column's hatched square

@@ -172,11 +172,14 @@ bool ConChaflanes(int NP) { return NP == 2 || NP == 5 || NP == 7 || NP == 10; }
 long long Medios(double metros) { return std::llround(LargoCadena(metros) * 200); }
 
 // Half centimetres of the chamfered caps' C, E .. E, C chain along LX: the two C take what the
-// spacings leave of LX as printed; where that is an odd number of half centimetres (E 0.875 leaves
-// 0.375) no two equal pieces of half centimetres fill it, and C is its own length to the nearest
-// half centimetre, LX then printed as the chain's sum.
+// spacings leave of LX as printed. Where that is an odd number of half centimetres (E 0.875 leaves
+// 0.375) no two equal pieces of half centimetres fill it: the first C is then C's own length to
+// the nearest half centimetre and the far one takes the rest, so that the chain closes on LX's
+// true length rounded.
+long long RestoC(const DatosCabezalT& c) { return Medios(c.L1) - (c.NP == 10 ? 2 : 1) * Medios(c.E); }
+
 long long MediosC(const DatosCabezalT& c) {
-  const long long resto = Medios(c.L1) - (c.NP == 10 ? 2 : 1) * Medios(c.E);
+  const long long resto = RestoC(c);
   if (resto % 2 == 0) return resto / 2;
   const long long abajo = (resto - 1) / 2;
   return std::abs(c.C * 200 - abajo) <= std::abs(c.C * 200 - (abajo + 1)) ? abajo : abajo + 1;
@@ -186,17 +189,17 @@ long long MediosC(const DatosCabezalT& c) {
 
 double CEnCadena(const DatosCabezalT& c) { return ConChaflanes(c.NP) ? MediosC(c) / 200.0 : LargoCadena(c.C); }
 
+double CFinalEnCadena(const DatosCabezalT& c) {
+  return ConChaflanes(c.NP) ? (RestoC(c) - MediosC(c)) / 200.0 : LargoCadena(c.C);
+}
+
 double F1EnCadena(const DatosCabezalT& c) { return LargoCadena(c.F1); }
 
 double F2EnCadena(const DatosCabezalT& c) {
   return (Medios(c.L2) - 2 * Medios(c.B) - Medios(c.F1)) / 200.0;
 }
 
-double LXEnCadena(const DatosCabezalT& c) {
-  if (!ConChaflanes(c.NP)) return LargoCadena(c.L1);
-  const long long espacios = (c.NP == 10 ? 2 : 1) * Medios(c.E);
-  return (2 * MediosC(c) + espacios) / 200.0;
-}
+double LXEnCadena(const DatosCabezalT& c) { return LargoCadena(c.L1); }
 
 std::vector<double> ReaccionesRigidas(const std::vector<PilotePlanta>& pilotes, double carga, double MX,
                                       double MY) {

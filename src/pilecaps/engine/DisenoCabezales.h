@@ -36,9 +36,12 @@ std::vector<PilotePlanta> PosicionesPilotes(const DatosCabezalT& c);
 // rows of the 8-pile and the hexagonal caps from the centre, across LY. Format with PatronCadena.
 double GEnCadena(const DatosCabezalT& c);
 double FEnCadena(const DatosCabezalT& c);
-// The chamfered caps' (3 piles, the hexagonal 6, 7 and 10) C and LX as their C, E .. E, C chain prints them, so
-// that it adds up; on the other caps LX and C as LargoCadena gives them.
+// The chamfered caps' (3 piles, the hexagonal 6, 7 and 10) C as their C, E .. E, C chain prints
+// it, so that it adds up to LX as LargoCadena prints it: CEnCadena the first C, CFinalEnCadena the
+// far one, which differs from it by a half centimetre where the spacings leave LX an odd number of
+// them; on the other caps C as LargoCadena gives it.
 double CEnCadena(const DatosCabezalT& c);
+double CFinalEnCadena(const DatosCabezalT& c);
 // The 3-pile cap's B, f1, f2, B chain along LY: f1 as LargoCadena prints it, f2 what LY and the
 // others leave of it as printed (each rounded on its own, 0.69 and 0.35 need not add up to what
 // f leaves).

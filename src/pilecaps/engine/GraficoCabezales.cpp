@@ -33,10 +33,12 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
     return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
   };
   Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const int x = P.X(-(l + 0.15));
   for (double v : {-(a - 0.075), a - 0.075})
-    Etiqueta(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), 90);
+    ValorDeCota(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0),
+                QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
   m = MedirTexto(L.sup, medio, 8, L.t);
-  Etiqueta(L, medio, izquierdaDe(P.X(-(l + 0.15)), m, medioConZoom), I(P.y + m.w / 2.0), 90);
+  ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
@@ -76,7 +78,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, E.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - m.w / 2.0), y + 3);
+    ValorDeCota(L, texto, I(E.x - m.w / 2.0), y + 3, QLineF(E.X(-l), y, E.X(l), y));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -87,15 +89,15 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0));
+    ValorDeCota(L, texto, x - m.w - 3, I(L.yc - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   {
     const QString texto = F2(0.15);
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h);
+    ValorDeCota(L, texto, I(E.x - (l - 0.075) * s - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h);
+    ValorDeCota(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
     const int y = E.Y(h + 0.15);
@@ -105,7 +107,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const QString texto = F2(c.Diam);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+    ValorDeCota(L, texto, I(E.x - m.w / 2.0), I(y - m.h / 2.0), QLineF(E.X(-(l - 0.15)), y, E.X(-(l - c.Diam - 0.15)), y));
   }
   Cargas(L, E.x, L.yc - (h + 0.4) * s, false);
 
@@ -125,7 +127,7 @@ void Geometria1Pilote(Lienzo& L) {
     PuntaDerecha(L, P.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(P.x - m.w / 2.0), y - m.h);
+    ValorDeCota(L, texto, I(P.x - m.w / 2.0), y - m.h, QLineF(P.X(-l), y, P.X(l), y));
   }
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
@@ -216,7 +218,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
       LineaCota(L.sup, P.X(u - r), y, P.X(u + r), y);
       PuntaIzquierda(L, P.X(u - r), y);
       PuntaDerecha(L, P.X(u + r), y);
-      Etiqueta(L, texto, caja.x(), caja.y());
+      ValorDeCota(L, texto, caja.x(), caja.y(), QLineF(P.X(u - r), y, P.X(u + r), y));
       return;
     }
   }
@@ -229,7 +231,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
   const double u = arriba->x();
   CadenaH(L, P, borde - 0.25, {u - r, u + r}, borde - 0.1, borde - 0.4, Rotulo::Ninguno);
   const int y = P.Y(borde - 0.25);
-  Etiqueta(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h);
+  ValorDeCota(L, texto, XValorCadena(P.X(u - r), P.X(u + r), m.w, m.h, false, true), y - m.h, QLineF(P.X(u - r), y, P.X(u + r), y));
 }
 
 std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
@@ -300,7 +302,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, E.X(-l), y2);
     PuntaDerecha(L, E.X(l), y2);
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(E.X(0) - m.w / 2.0), y2 - m.h, QLineF(E.X(-l), y2, E.X(l), y2));
   }
   {
     const int x = E.X(l + 0.15);
@@ -310,16 +312,17 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     LineaCota(L.sup, E.X(l + 0.05), E.Y(h), E.X(l + 0.25), E.Y(h));
     PuntaAbajo(L, x, E.Y(h));
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
     // The 0.15 m from the cap's ends to the outer piles' faces, written under the ends on the caps
     // of two, four and five piles; the six-, eight- and nine-pile elevations leave it out.
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h,
+                QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
 
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
@@ -348,13 +351,13 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     PuntaIzquierda(L, P.X(-l), y2);
     PuntaDerecha(L, P.X(l), y2);
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.X(0) - m.w / 2.0), y2 - m.h, QLineF(P.X(-l), y2, P.X(l), y2));
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right (B, F, F, B or B, E, E, B); the 8-pile cap's middle-row axes above.
     if (c.NP == 8)
       CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
-              Repetido(4, c.E / 2));
+              MediosEspacios(2, c.E));
     const double fila = c.NP == 8 ? c.F : c.E;
     // An end value longer than its segment stands beside it, past the witness lines' ends: beyond
     // the chain's lower end stands the lower chain's last value.
@@ -419,7 +422,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   if (forma.chainHastaLados) {
     bajo.insert(bajo.begin(), -l);
     bajo.push_back(l);
-    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CEnCadena(c))};
+    textosBajo = QStringList{FC(CEnCadena(c))} + textosBajo + QStringList{FC(CFinalEnCadena(c))};
   }
   CadenaH(L, P, abajo + filaPlanta, bajo, abajo + 0.05, abajo + marcaPlanta, Rotulo::Sobre, textosBajo, FC(LXEnCadena(c)),
           P.Y(abajo + totalPlanta));
@@ -443,7 +446,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
     }
     const double v = -(c.L2 / 2 + 0.25);
     CadenaH(L, P, v, medios, -(c.L2 / 2 + 0.1), -(c.L2 / 2 + 0.4), Rotulo::Sobre,
-            Repetido(static_cast<int>(medios.size()) - 1, c.E / 2));
+            MediosEspacios(static_cast<int>(frente.size()) - 1, c.E));
   }
   return abajo + finPlanta;
 }
@@ -509,7 +512,7 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
     const int x = E.X(a + forma.lineaAlto);
     CadenaV(L, E, a + forma.lineaAlto, {-h, h}, a + 0.05, a + forma.finAlto, Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(x + 3 * L.t), I(L.yc - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre, forma.cargaMasAlta);
 

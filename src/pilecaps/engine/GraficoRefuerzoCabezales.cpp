@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <cmath>
 
@@ -187,14 +188,15 @@ void CotasSeccion(Lienzo& L, const Vista& E, double l, double h, double margenH,
     // The caps of five, six in rows, seven, eight, nine and ten piles keep H 3 pixels off its line
     // at every zoom; the others' gap follows the zoom.
     const bool enPixeles = c.NP == 4 || c.NP >= 6;
-    Etiqueta(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), enPixeles ? x - m.w - 3 : I(x - m.w - margenH * t), I(E.y - m.h / 2.0),
+                QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   const int x = E.X(l + linea);
   CadenaV(L, E, l + linea, {-h, h - 0.15, h}, l + 0.05, l + fin, Rotulo::Ninguno);
   Medida m = MedirTexto(L.sup, F2(c.D), 8, L.t);
-  Etiqueta(L, F2(c.D), I(x + 3 * t), I(E.Y(nivelD) - m.h / 2.0));
+  ValorDeCota(L, F2(c.D), I(x + 3 * t), I(E.Y(nivelD) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h - 0.15)));
   m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-  Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+  ValorDeCota(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0), QLineF(x, E.Y(h - 0.15), x, E.Y(h)));
 }
 
 // A dimension segment with its arrowheads pointing out of it, along a row (or a column).
@@ -383,7 +385,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   TramoH(L, P, a + totalPlanta, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + totalPlanta) - m.h,
+                QLineF(P.X(-l), P.Y(a + totalPlanta), P.X(l), P.Y(a + totalPlanta)));
   }
   if (c.NP != 8 && c.NP != 9) {
     const int x = P.X(l + 0.15);
@@ -393,12 +396,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     LineaCota(L.sup, P.X(l + 0.05), P.Y(a), P.X(l + 0.25), P.Y(a));
     PuntaAbajo(L, x, P.Y(a));
     const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
-    Etiqueta(L, FC(c.L2), x, I(yc + m.w / 2.0), 90);
+    ValorDeCota(L, FC(c.L2), x, I(yc + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(a)), 90);
   }
   if (c.NP == 8) {
     // The middle row's piles on the half spacings, above the plan.
     CadenaH(L, P, -(a + 0.25), {-c.E, -c.E / 2, 0.0, c.E / 2, c.E}, -(a + 0.1), -(a + 0.4), Rotulo::Sobre,
-            Repetido(4, c.E / 2));
+            MediosEspacios(2, c.E));
   }
   if (c.NP == 8 || c.NP == 9) {
     // The rows on the right: B, F, F, B (8 piles) or B, E, E, B (9 piles). The end values stand
@@ -424,15 +427,15 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     {
       const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
       Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
-      Etiqueta(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), 90);
+      ValorDeCota(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
       // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
       const auto xBorde = [&](const Medida& medida) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
       };
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), 90);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      Etiqueta(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), 90);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {
@@ -656,7 +659,7 @@ void Refuerzo3Pilotes(Lienzo& L) {
   {
     CadenaV(L, E, x + 0.15, {-h, h}, x + 0.05, x + 0.25, Rotulo::Ninguno);
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
-    Etiqueta(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0));
+    ValorDeCota(L, F2(c.H), I(E.X(x + 0.15) + 3 * t), I(yc - m.h / 2.0), QLineF(E.X(x + 0.15), E.Y(-h), E.X(x + 0.15), E.Y(h)));
   }
   {
     // The tie 0.15 m over the underside across the base piles' outer faces, its legs up to 0.10 m
@@ -726,7 +729,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t));
+    ValorDeCota(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t),
+                QLineF(E.X(-l), E.Y(h + 0.45), E.X(l), E.Y(h + 0.45)));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -736,7 +740,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral("H >= ") + F2(c.H);
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(x - m.w - t), I(ye - m.h / 2.0));
+    ValorDeCota(L, texto, I(x - m.w - t), I(ye - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
   {
     const int x = E.X(l + 0.15);
@@ -748,15 +752,16 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaAbajo(L, x, E.Y(h));
     const QString texto = QStringLiteral(">= ") + F2(c.D);
     Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0));
+    ValorDeCota(L, texto, I(x + 3 * t), I(E.Y(-0.075) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h - 0.15)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0));
+    ValorDeCota(L, F2(0.15), I(x + 3 * t), I(E.Y(h - 0.075) - m.h / 2.0), QLineF(x, E.Y(h - 0.15), x, E.Y(h)));
   }
   {
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h);
+    // No line of their own: each leads to the stretch of the underside it measures.
+    ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), E.Y(h + 0.1) - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
     m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    Etiqueta(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h);
+    ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
     const int y = E.Y(h + 0.15);
@@ -765,7 +770,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
     PuntaDerecha(L, E.X(-(l - c.Diam - 0.15)), y);
     const Medida m = MedirTexto(L.sup, F2(c.Diam), 8, L.t);
-    Etiqueta(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0));
+    ValorDeCota(L, F2(c.Diam), I(E.x - m.w / 2.0), I(y - m.h / 2.0), QLineF(E.X(-(l - 0.15)), y, E.X(-(l - c.Diam - 0.15)), y));
   }
   Poligono(L, P, Rectangulo(-l, -a, l, a), ColorConcretoRefuerzo, true);
   {
@@ -831,16 +836,18 @@ void Refuerzo1Pilote(Lienzo& L) {
   }
   {
     const int y = P.Y(a + 0.25);
-    const std::pair<QString, double> rotulos[] = {{F2(c.Diam), 0.0}, {F2(0.15), -(l - 0.075)}, {F2(0.15), l - 0.075}};
-    for (const auto& [texto, u] : rotulos) {
+    // Each with the half width of its piece of the row, either side of its middle.
+    const std::tuple<QString, double, double> rotulos[] = {
+        {F2(c.Diam), 0.0, l - 0.15}, {F2(0.15), -(l - 0.075), 0.075}, {F2(0.15), l - 0.075, 0.075}};
+    for (const auto& [texto, u, medio] : rotulos) {
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      Etiqueta(L, texto, I(P.X(u) - m.w / 2.0), y - m.h);
+      ValorDeCota(L, texto, I(P.X(u) - m.w / 2.0), y - m.h, QLineF(P.X(u - medio), y, P.X(u + medio), y));
     }
   }
   TramoH(L, P, a + 0.5, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    Etiqueta(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h, QLineF(P.X(-l), P.Y(a + 0.5), P.X(l), P.Y(a + 0.5)));
   }
   {
     const int x = P.X(l + 0.15);
@@ -849,7 +856,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     PuntaArriba(L, x, P.Y(-a));
     PuntaAbajo(L, x, P.Y(a));
     const Medida m = MedirTexto(L.sup, FC(c.L2), 8, L.t);
-    Etiqueta(L, FC(c.L2), x, I(ye + m.w / 2.0), 90);
+    ValorDeCota(L, FC(c.L2), x, I(ye + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(a)), 90);
   }
   ColumnaRefuerzo(L, P, c.AX, c.AY, 2);  // dotted: the pile shows under it
   {

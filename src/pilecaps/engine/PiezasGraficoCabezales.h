@@ -82,6 +82,13 @@ inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angul
   L.etiquetas->TextoComoEsta(texto, QPoint(x, y), angulo);
 }
 
+// A dimension's value, that takes a leader back to its dimension line `pieza` (pixels) where the
+// placement moves it further than its air.
+inline void ValorDeCota(Lienzo& L, const QString& texto, int x, int y, const QLineF& pieza, double angulo = 0) {
+  Etiqueta(L, texto, x, y, angulo);
+  L.etiquetas->DeCota(pieza);
+}
+
 // Two level labels in the same font, `debajo` at row `yDebajo` under `texto`: placed as one block,
 // so that where their places are taken both move and the second stays under the first. A block
 // asked for above the surface's top edge starts on it, where it can be read.
@@ -165,6 +172,20 @@ inline QStringList ValoresEntreBordes(double borde, double pieza) {
 }
 // `n` equal pieces of length v.
 inline QStringList Repetido(int n, double v) { return QStringList(static_cast<qsizetype>(std::max(0, n)), FC(v)); }
+// The halves of `espacios` spacings E side by side (the axes of a row standing between the piles
+// of the next): each spacing's two halves add up to E as it prints. A spacing of an odd number of
+// half centimetres has no two equal halves that print: its larger half stands outermost, so that
+// the chain reads the same from either end (0.875 gives 0.44 | 0.435 | 0.435 | 0.44).
+inline QStringList MediosEspacios(int espacios, double E) {
+  const long long medios = std::llround(LargoCadena(E) * 200), menor = medios / 2, mayor = medios - menor;
+  QStringList textos;
+  for (int k = 0; k < espacios; ++k) {
+    const bool izquierda = 2 * k + 1 <= espacios;
+    for (long long pieza : {izquierda ? mayor : menor, izquierda ? menor : mayor})
+      textos << Formato(pieza / 200.0, QLatin1String(PatronCadena));
+  }
+  return textos;
+}
 // The segments between the marks, where a chain gives no quantity of its own.
 inline QStringList TextosPiezas(const std::vector<double>& marcas) {
   QStringList textos;
@@ -206,7 +227,7 @@ inline void CadenaH(Lienzo& L, const Vista& V, double v, const std::vector<doubl
     int x = I(medio - m.w / 2.0);
     // A value wider than its segment's room between the arrowheads stands outside the chain's end.
     if (i == 0 || i + 2 == us.size()) x = XValorCadena(V.X(us[i]), V.X(us[i + 1]), m.w, m.h, i == 0, i + 2 == us.size());
-    Etiqueta(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h);
+    ValorDeCota(L, texto, x, r == Rotulo::Debajo ? y + 3 : y - m.h, QLineF(V.X(us[i]), y, V.X(us[i + 1]), y));
   }
 }
 
@@ -215,7 +236,8 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   for (size_t i = 0; i + 1 < marcas.size() && i < static_cast<size_t>(textos.size()); ++i) {
     const QString& texto = textos[static_cast<qsizetype>(i)];
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-    Etiqueta(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, m.h, i == 0, i + 2 == marcas.size()), y - m.h);
+    ValorDeCota(L, texto, XValorCadena(V.X(marcas[i]), V.X(marcas[i + 1]), m.w, m.h, i == 0, i + 2 == marcas.size()), y - m.h,
+                QLineF(V.X(marcas[i]), y, V.X(marcas[i + 1]), y));
   }
 }
 
@@ -248,7 +270,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
       else if (i == 0) yt = V.Y(vs[0]) - 3;
       else yt = V.Y(vs.back()) + 3 + m.w;
     }
-    Etiqueta(L, texto, xt, yt, 90);
+    ValorDeCota(L, texto, xt, yt, QLineF(x, V.Y(vs[i]), x, V.Y(vs[i + 1])), 90);
   }
 }
 

@@ -41,7 +41,7 @@ bool AgregarFilaReporteCabezal(Registros& reporte, int numero, const QString& no
                                {"MX", c.MX}, {"MY", c.MY}, {"NP", c.NP}, {"Diam", c.Diam}, {"AX", c.AX},
                                {"AY", c.AY}, {"OpcionSeparacion", c.OpcionSeparacion}, {"RP", si(varios, c.RP)},
                                {"E", si(varios, LargoCadena(c.E))}, {"B", si(varios, LargoCadena(c.B))},
-                               {"C", si(chaflan, CEnCadena(c))}, {"C1", si(chaflan, 2 * CEnCadena(c))},
+                               {"C", si(chaflan, CEnCadena(c))}, {"C1", si(chaflan, CEnCadena(c) + CFinalEnCadena(c))},
                                {"F", si(np == 5 || np == 7 || np == 10, FEnCadena(c))}, {"F1", si(np == 2, F1EnCadena(c))},
                                {"F2", si(np == 2, F2EnCadena(c))}, {"g", si(np == 4, GEnCadena(c))}, {"L1", LXEnCadena(c)}, {"L2", LargoCadena(c.L2)},
                                {"D", c.D}, {"H", c.H}, {"Volumen", c.Volumen}, {"Tx", si(varios, c.Tx)},

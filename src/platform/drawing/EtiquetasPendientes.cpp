@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include <QPainter>
@@ -127,6 +128,76 @@ QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QR
   return caja.topLeft();
 }
 
+void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
+  const EtiquetaColocada& e = sup_.Etiquetas().back();
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF());
+  const QPoint movida = e.colocado - e.pedido;
+  const int aire = std::max(2, RedondearEntero(sup_.TextHeight(p.texto) / 4.0));
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return;
+  // From a point of the line towards the box's edge nearest it: the shortest such leader that keeps its
+  // air from every other label; where none does, none.
+  const QLineF& pieza = *p.cota;
+  const QRect conAire = e.caja.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
+  const auto aLaCaja = [&](QPoint desde) {
+    // Aimed at the box's nearest point and stopped the least air short of it, along the leader itself:
+    // stopped short in both directions at a corner, or by the whole air past an outline between, it
+    // ends visibly off the value.
+    const QRectF caja(e.caja);
+    const QPointF punto(std::clamp<double>(desde.x(), caja.left(), caja.right()), std::clamp<double>(desde.y(), caja.top(), caja.bottom()));
+    const QPointF v = QPointF(desde) - punto;
+    const double lejos = std::hypot(v.x(), v.y()), corto = 3;
+    return lejos <= corto ? desde : (punto + v * (corto / lejos)).toPoint();
+  };
+  const auto cruzaOtra = [&](QPoint desde, QPoint hasta) {
+    const QLineF l(desde, hasta);
+    const int pasos = std::max(1, static_cast<int>(std::ceil(l.length())));
+    const size_t otras = sup_.Etiquetas().size() - 1;
+    for (size_t i = 0; i < otras; ++i) {
+      const QRect otra = sup_.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
+      if (!otra.intersects(QRect(desde, hasta).normalized().adjusted(-1, -1, 1, 1))) continue;
+      for (int k = 0; k <= pasos; ++k)
+        if (otra.contains(l.pointAt(static_cast<double>(k) / pasos).toPoint())) return true;
+    }
+    return false;
+  };
+  const QPointF centro = QRectF(e.caja).center(), d = pieza.p2() - pieza.p1();
+  const double largo2 = QPointF::dotProduct(d, d), largo = std::sqrt(largo2);
+  // A value still within its air of its own line reads as that line's without one.
+  const QRectF cerca(conAire);
+  const int muestras = std::max(1, static_cast<int>(std::ceil(largo)));
+  for (int k = 0; k <= muestras; ++k)
+    if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return;
+  // It leaves from the piece's inside, a letter's height (a quarter of a short piece) clear of its ends:
+  // from an end it would run on as the witness line there, naming the neighbouring piece as much as its own.
+  const double alto = sup_.TextHeight(p.texto);
+  const double margen = largo > 0 ? std::min(0.25, alto / largo) : 0.5;
+  const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(centro - pieza.p1(), d) / largo2, margen, 1 - margen) : 0.5;
+  QPoint desde = (pieza.p1() + t * d).toPoint(), hasta = aLaCaja(desde);
+  if (cruzaOtra(desde, hasta)) {
+    const int pasos = std::max(1, static_cast<int>(std::ceil(largo)));
+    double mejor = 1e300;
+    for (int k = 0; k <= pasos; ++k) {
+      const double tk = static_cast<double>(k) / pasos;
+      if (tk < margen - 1e-9 || tk > 1 - margen + 1e-9) continue;
+      const QPoint a = (pieza.p1() + tk * d).toPoint(), b = aLaCaja(a);
+      const double esta = QLineF(a, b).length();
+      if (esta < mejor && !cruzaOtra(a, b)) {
+        mejor = esta;
+        desde = a;
+        hasta = b;
+      }
+    }
+  }
+  // Where no leader clears them, none is drawn: one through another value reads as leading to it.
+  if (cruzaOtra(desde, hasta)) return;
+  // One shorter than a letter is read as a tick on the line, not as a leader.
+  if (QLineF(desde, hasta).length() < alto) return;
+  LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
+  // The labels placed after it keep off it as off any line.
+  sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF(desde, hasta));
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -224,6 +295,7 @@ void EtiquetasPendientes::Colocar() {
       }
     }
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
+    if (p.cota && sup_.Etiquetas().size() == antes + 1) LiderDeCota(p);
   }
   sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);

@@ -59,6 +59,10 @@ class EtiquetasPendientes {
   bool Vacia() const { return pendientes_.empty(); }
   // A leader from the pixel (x, y) to the label kept last, drawn once that label is placed.
   void Lider(double x, double y);
+  // The label kept last is the value of the dimension line `pieza` (pixels): where the placement
+  // moves it further than its air (a quarter of its letters' height, at least 2 pixels) from where
+  // it was asked, a leader runs from that line to it, so that it still reads as that piece's.
+  void DeCota(const QLineF& pieza) { pendientes_.back().cota = pieza; }
   // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
   // it can (ColocarEtiqueta's).
   void Cruzables(std::vector<QLineF> lineas, const QRect& zona);
@@ -127,6 +131,7 @@ class EtiquetasPendientes {
     double angulo;
     bool subrayado;
     std::vector<QPoint> lideres = {};
+    std::optional<QLineF> cota = {};
     QRect zona = {};
     std::vector<QLineF> cruzables = {};
     bool zonaEntera = false;
@@ -151,6 +156,8 @@ class EtiquetasPendientes {
     QImage debajoDelValor = {};
     QRect pixelesDebajo = {};
   };
+  // The leader of the dimension value `p`, placed last, where it moved further than its air.
+  void LiderDeCota(const Pendiente& p);
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   // `caja` stands across the surface's left or right edge.

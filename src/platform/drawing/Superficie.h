@@ -54,6 +54,10 @@ struct EtiquetaColocada {
   // True for a value brought inside that found no free place within its reach of its anchor and
   // was carried further, where it may read as a neighbour's.
   bool masAllaDeSuAlcance = false;
+  // A dimension's value: its dimension line (null for any other label) and, where it was moved
+  // further than its air, the leader drawn from that line to its box (else null).
+  QLineF cota{};
+  QLineF lider{};
 };
 
 // A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.
@@ -110,6 +114,12 @@ class Superficie {
   // The point the drawing asked its last label for, where it had it placed from another point.
   void FijarPedidoUltimaEtiqueta(const QPoint& pedido) {
     if (!etiquetas_.empty()) etiquetas_.back().pedido = pedido;
+  }
+  // The last label is the value of the dimension line `cota`, led to from it by `lider`.
+  void FijarCotaUltimaEtiqueta(const QLineF& cota, const QLineF& lider) {
+    if (etiquetas_.empty()) return;
+    etiquetas_.back().cota = cota;
+    etiquetas_.back().lider = lider;
   }
   void RegistrarObstaculo(const QLineF& linea, double ancho) { obstaculos_.push_back({linea, ancho}); }
   // Where those labels and obstacles lie, for the label placement: brought up to the lists on
