@@ -291,8 +291,10 @@ TEST_F(Recubrimientos, CadaDisenoAdoptaAlMenosElPeralteRequeridoConAceroNoNegati
         const Salida s = d.correr(Generales(d8), carga);
         if (!s.disenada) {
           // A heavy section reinforced in compression whose cover lies beyond the limit's neutral
-          // axis (d' > c) gives negative compression steel: refused, never shown as designed.
-          EXPECT_EQ(s.mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+          // axis (d' > c) gives negative compression steel; one whose cover lies just short of it
+          // leaves that steel nearly unstressed: both refused, never shown as designed.
+          if (!s.mensaje.contains(QStringLiteral("no alcanza la cuarta parte de su esfuerzo de fluencia")))
+            EXPECT_EQ(s.mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
           ++rechazos;
           continue;
         }

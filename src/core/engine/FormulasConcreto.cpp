@@ -126,6 +126,12 @@ double PeralteServicio(double Momento, double Ancho, double FC, double FY) {
   return Raiz(Dividir(Momento * 1000.0, Ancho * K)) / 100.0;
 }
 
+namespace {
+// Either layer above 8 % of b·d, the most any concrete member (a column) is ever given, cannot be placed and
+// concreted around.
+constexpr double CuantiaMaximaDobleArmado = 0.08;
+}  // namespace
+
 ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte, double FC, double FY,
                                        double Recubrimiento) {
   const double fc = FC;
@@ -149,11 +155,10 @@ ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Pera
     return r;
   }
 
-  const double q = Dividir(Mn, fc * b * d * d);
-  const double P = 1.0 - 2.0 * q / 0.85;
-  const double lambda = P >= 0.0 ? 1.0 - 0.59 * 0.85 * (1.0 - std::sqrt(P)) : 0.8938;
+  // The couple M1 is the section at w = 0.18: its steel works at that limit's lever arm whatever the whole
+  // moment is; the rest of the moment goes to the couple As2 - As' at d - d'.
   const double dM = Mn - M1;
-  const double As1 = Dividir(M1, fy * lambda * d);
+  const double As1 = Dividir(M1, fy * 0.8938 * d);
   // 0.01 cm stands in for the lever arm d - d' when that is not positive.
   const double brazo = d - dp > 0.0 ? d - dp : 0.01;
   const double As2 = Dividir(dM, brazo * fy);
@@ -171,7 +176,23 @@ ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Pera
   r.AreaTraccion = As;
   r.AreaCompresion = Asp;
   r.ExcedeCuantia = rho > limite;
+  // Compression steel below the neutral axis comes out negative, which every caller already refuses as such.
+  if (Asp < 0.0) return r;
+  if (d - dp <= 0.0) {
+    r.Rechazo = QStringLiteral("El recubrimiento del acero en compresión no deja brazo entre las dos capas de acero.");
+  } else if (fsp < 0.25 * fy) {
+    r.Rechazo = QStringLiteral("El acero en compresión no alcanza la cuarta parte de su esfuerzo de fluencia; "
+                               "la sección no admite doble armadura.");
+  } else if (rho > CuantiaMaximaDobleArmado || rhop > CuantiaMaximaDobleArmado) {
+    r.Rechazo = QStringLiteral("La doble armadura pasa de la cuantía máxima del 8 %; la sección es insuficiente.");
+  }
   return r;
+}
+
+QString RechazoDobleArmado(const QString& Pieza, std::initializer_list<ResultadoDobleArmado> disenos) {
+  for (const ResultadoDobleArmado& a : disenos)
+    if (!a.Rechazo.isEmpty()) return QStringLiteral("%1: %2").arg(Pieza, a.Rechazo);
+  return {};
 }
 
 }  // namespace cimbra

@@ -636,7 +636,7 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
 namespace {
 
 // Span values of the strip on elastic soil and their flexural steel on b × d.
-void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) {
+QString ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   size_t m0 = 1;
@@ -677,6 +677,7 @@ void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) 
     const ResultadoDobleArmado ai = DisenoDobleArmado(f.FS * tramo.MuI, b, d, g.FC, g.FY, g.D8);
     const ResultadoDobleArmado aj = DisenoDobleArmado(f.FS * tramo.MuJ, b, d, g.FC, g.FY, g.D8);
     const ResultadoDobleArmado at = DisenoDobleArmado(f.FS * tramo.MMax, b, d, g.FC, g.FY, g.D8);
+    if (QString rechazo = RechazoDobleArmado(QStringLiteral("Tramo %1").arg(i), {ai, aj, at}); !rechazo.isEmpty()) return rechazo;
     tramo.AsI = ai.AreaTraccion;
     tramo.AsCI = ai.AreaCompresion;
     tramo.AsJ = aj.AreaTraccion;
@@ -684,6 +685,7 @@ void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) 
     tramo.AsT = at.AreaTraccion;
     tramo.AsCT = at.AreaCompresion;
   }
+  return {};
 }
 
 ResultadoDiseno AnalizarFranjaElastica(const DatosGeneralesDisenoT& g) {
@@ -716,7 +718,7 @@ ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g) {
       col.B = w;
       col.AsMin = MinimoLosa(d);
     }
-    ValoresTramosElasticos(g, f.B, d);
+    if (const QString rechazo = ValoresTramosElasticos(g, f.B, d); !rechazo.isEmpty()) return Rechazo(rechazo);
     return Finalizar(static_cast<size_t>(f.NT));
   });
 }
@@ -771,7 +773,7 @@ ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g) {
       const double c = std::max((f.B - suma / columnas) / 2.0, 0.0);
       f.Asy = std::max(AreaAceroFlexionD(c * c * qmax / 2.0, 1.0, f.D, g.FC, g.FY), MinimoLosa(f.D));
     }
-    ValoresTramosElasticos(g, f.BV, dv);
+    if (const QString rechazo = ValoresTramosElasticos(g, f.BV, dv); !rechazo.isEmpty()) return Rechazo(rechazo);
     return Finalizar(static_cast<size_t>(nt));
   });
 }
