@@ -444,6 +444,38 @@ MomentosAcero MomentosAceroTramo(const PresionesRigidas& p, size_t i) {
   return {std::min({m.MuI, izquierda, 0.0}), std::min({m.MuJ, derecha, 0.0}), std::max(m.MMax, 0.0)};
 }
 
+// The steel of span i for its moments on b × d and why the first unsound section of the three is
+// refused (empty when all are sound).
+struct FlexionTramo {
+  ResultadoDobleArmado I, J, T;
+  QString rechazo;
+  bool Sana() const { return rechazo.isEmpty() && T.AreaCompresion >= 0.0; }
+};
+FlexionTramo FlexionTramoRigido(const DatosGeneralesDisenoT& g, const MomentosAcero& mu, double b, double d) {
+  FlexionTramo t{DisenoDobleArmado(mu.I, b, d, g.FC, g.FY, g.D8), DisenoDobleArmado(mu.J, b, d, g.FC, g.FY, g.D8),
+                 DisenoDobleArmado(mu.T, b, d, g.FC, g.FY, g.D8), {}};
+  for (const ResultadoDobleArmado* a : {&t.I, &t.J, &t.T}) {
+    if (a->Rechazo.isEmpty()) continue;
+    t.rechazo = a->Rechazo;
+    break;
+  }
+  // The span's own compression steel coming out negative refuses the whole design; at a support,
+  // where that steel is not kept, the section is marked like any other unsound one.
+  if (t.rechazo.isEmpty() && (t.I.AreaCompresion < 0.0 || t.J.AreaCompresion < 0.0))
+    t.rechazo = QStringLiteral("El acero en compresión queda bajo el eje neutro; la sección no admite doble armadura.");
+  return t;
+}
+
+// Lays span i's steel from its flexure; given dimensions whose sections are unsound keep the steel
+// and mark the span failing, as a shear section that fails at them is.
+void AcerosTramoRigido(MiembroFranja& m, const FlexionTramo& t) {
+  m.AsI = t.I.AreaTraccion;
+  m.AsJ = t.J.AreaTraccion;
+  m.AsT = t.T.AreaTraccion;
+  m.AsCT = t.T.AreaCompresion;
+  m.FallaFlexion = t.rechazo;
+}
+
 ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
@@ -533,22 +565,32 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
     }
     f.DD2 = buscado ? dP : 0.0;
 
+    std::vector<MomentosAcero> momentos(ejes);
+    for (size_t i = 1; i < ejes; ++i) momentos[i] = MomentosAceroTramo(p, i);
     if (dadas) {
       f.D = dDado;
     } else {
-      f.D = RedondearConDesfase(std::max(f.DD1, f.DD2), g.D8);
+      // Flexure, too, deepens the strip until each span's steel makes a sound section, from the
+      // depth shear and punching need.
+      auto sana = [&](double d) {
+        for (size_t i = 1; i < ejes; ++i)
+          if (!FlexionTramoRigido(g, momentos[i], B, d).Sana()) return false;
+        return true;
+      };
+      const auto dF = BuscarPeralte(std::max({d0, f.DD1, f.DD2}), PeralteMaximoFranja, sana);
+      if (!dF) {
+        size_t i = 1;
+        while (i + 1 < ejes && FlexionTramoRigido(g, momentos[i], B, PeralteMaximoFranja).Sana()) ++i;
+        return Rechazo(TextoSinPeralte(QStringLiteral("La flexión del tramo %1").arg(i)));
+      }
+      f.D = RedondearConDesfase(std::max({f.DD1, f.DD2, *dF}), g.D8);
       f.H = g.D8 + f.D;
     }
     const double D = f.D;
 
     for (size_t i = 1; i < ejes; ++i) {
-      const MomentosAcero mu = MomentosAceroTramo(p, i);
       MiembroFranja& m = f.Miembros[i];
-      m.AsI = DisenoDobleArmado(mu.I, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(mu.J, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, B, D, g.FC, g.FY, g.D8);
-      m.AsT = t.AreaTraccion;
-      m.AsCT = t.AreaCompresion;
+      AcerosTramoRigido(m, FlexionTramoRigido(g, momentos[i], B, D));
       // The span's steel is laid never below the slab's minimum, as every view of it states.
       m.AsMin = MinimoLosa(D);
     }
@@ -612,12 +654,8 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
       m.RamasEstribos = e.Ramas;
       m.Estribo12 = e.Media;
 
-      const MomentosAcero mu = MomentosAceroTramo(p, i);
-      m.AsI = DisenoDobleArmado(mu.I, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(mu.J, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, f.BV, dv, g.FC, g.FY, g.D8);
-      m.AsT = t.AreaTraccion;
-      m.AsCT = t.AreaCompresion;
+      // The beam's dimensions are always the user's: a beam too small for its moments is marked.
+      AcerosTramoRigido(m, FlexionTramoRigido(g, MomentosAceroTramo(p, i), f.BV, dv));
       m.AsMinV = 14.0 / g.FY * f.BV * dv * 10000.0;
     }
 
