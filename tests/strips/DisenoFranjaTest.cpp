@@ -583,7 +583,10 @@ TEST(DisenoFranja, LasFranjasDeLaMuestraSalenDeLaEstatica) {
       EXPECT_NEAR(m.LMax, t.LMax, 0.001);
       EXPECT_NEAR(m.MuJ, t.MuJ, 0.001);
       EXPECT_NEAR(m.VuJ, t.VuJ, 0.001);
+      EXPECT_TRUE(m.FallaFlexion.isEmpty()) << m.FallaFlexion.toStdString();
+      EXPECT_EQ(m.AsCT, 0.0) << "singly reinforced";
     }
+    EXPECT_DOUBLE_EQ(f.D, c.viga ? 0.40 : 0.55) << "the depth shear and punching give";
   }
 }
 
