@@ -235,14 +235,40 @@ TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
   const double beta1 = 0.80;
   const double c = 0.18 * dc / (0.85 * beta1);
   const double fsp = std::min(6300 * (c - dp) / c, fy);
-  const double Asp = (Mn - M1) / ((dc - dp) * fsp);
+  // Each compression bar displaces concrete that carried 0.85 f'c.
+  const double Asp = (Mn - M1) / ((dc - dp) * (fsp - 0.85 * fc));
   const double rhob = 0.85 * beta1 * (fc / fy) * 6300 / (6300 + fy);
-  const double limite = 0.5 * rhob + Asp / (bc * dc) * (6300 - (dp / dc) * (6300 + fy)) / fy;
+  const double fspBalanceado = std::min(6300 - (dp / dc) * (6300 + fy), fy);
+  const double limite = 0.5 * rhob + Asp / (bc * dc) * (fspBalanceado - 0.85 * fc) / fy;
 
   const auto r = Doble(Mu, b, d);
   EXPECT_NEAR(r.AreaTraccion, As, 1e-9);
   EXPECT_NEAR(r.AreaCompresion, Asp, 1e-9);
   EXPECT_EQ(r.ExcedeCuantia, As / (bc * dc) > limite);
+  // The couple balances: the compression layer's net force equals the tension steel beyond the couple M1.
+  const double As1 = M1 / (fy * 0.8938 * dc);
+  EXPECT_NEAR(r.AreaCompresion * (fsp - 0.85 * fc), (r.AreaTraccion - As1) * fy, 1e-6);
+}
+
+// The tension ratio allowed with compression steel credits that steel at its balanced stress, which never
+// passes fy; with d'/d small the uncapped stress would pass it and over-credit the compression steel.
+TEST(DobleArmado, ElLimiteDeCuantiaNoAcreditaAlAceroEnCompresionMasQueFy) {
+  struct Caso {
+    const char* muestra;
+    double Mu, fc, dp;
+    bool excede;
+  };
+  const Caso casos[] = {
+      {"f'c 560, d'/d 0.05: w = 0.18 already passes half the balanced ratio", 90, 560, 0.025, true},
+      {"f'c 560, d'/d 0.05, more compression steel", 120, 560, 0.025, true},
+      {"f'c 210, d'/d 0.05: the limit holds", 45, 210, 0.025, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.muestra);
+    const ResultadoDobleArmado r = DisenoDobleArmado(c.Mu, 0.30, 0.50, c.fc, 4200, c.dp);
+    ASSERT_GT(r.AreaCompresion, 0.0);
+    EXPECT_EQ(r.ExcedeCuantia, c.excede);
+  }
 }
 
 // Stepping the moment through the singly reinforced limit and on: the tension steel never drops as the moment
@@ -288,8 +314,9 @@ TEST(DobleArmado, SeccionesSinDobleArmaduraSensataSeRechazan) {
   };
   const Caso casos[] = {
       {"d' 15 cm on d 65 cm: A's would be some 686 cm2", 150, 0.40, 0.65, 0.15, "fluencia"},
-      {"d' deeper than d: A's negative", 150, 0.40, 0.65, 0.70, nullptr},
-      {"d' equal to d: A's negative", 150, 0.40, 0.65, 0.65, nullptr},
+      {"d' deeper than d: no lever arm", 150, 0.40, 0.65, 0.70, "brazo"},
+      {"d' equal to d: no lever arm", 150, 0.40, 0.65, 0.65, "brazo"},
+      {"d' just below d: compression steel below the neutral axis", 150, 0.40, 0.65, 0.60, nullptr},
       {"tension ratio above 8 %", 800, 0.40, 0.75, 0.05, "8 %"},
   };
   for (const Caso& c : casos) {
