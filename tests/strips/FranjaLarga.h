@@ -18,6 +18,8 @@ inline bool FranjaLarga(int n, const QString& titulo = QStringLiteral("FRANJA LA
   DatosFranjaT& f = DatosFranja;
   f.Nombre = QStringLiteral("FR-L");
   f.Titulo = titulo;
+  // A new strip keeps the previous one's choice of given dimensions; this one is sized.
+  f.OpcionBase = false;
   f.NT = n;
   f.FS = 1.55;
   f.LT = {0.0};
