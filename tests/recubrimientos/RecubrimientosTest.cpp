@@ -295,8 +295,9 @@ TEST_F(Recubrimientos, CadaDisenoAdoptaAlMenosElPeralteRequeridoConAceroNoNegati
           // leaves that steel nearly unstressed; a cover of half the depth or more leaves no lever arm between
           // the layers: all refused, never shown as designed.
           if (!s.mensaje.contains(QStringLiteral("no alcanza la cuarta parte de su esfuerzo de fluencia")) &&
-              !s.mensaje.endsWith(QStringLiteral("no deja brazo entre las dos capas de acero.")))
+              !s.mensaje.endsWith(QStringLiteral("no deja brazo entre las dos capas de acero."))) {
             EXPECT_EQ(s.mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+          }
           ++rechazos;
           continue;
         }

@@ -717,7 +717,7 @@ TEST(DisenoFranja, LaFlexionSeResisteConElPeralteOSeMarcaLaFalla) {
       {"FR-1 de la muestra, simplemente armada", {4.0, 5.0}, {{60.0}, {90.0, 3.0}, {50.0}}, 0.0, 0.0, false, false},
       {"luces de 10 m", {10.0, 10.0, 10.0}, {{100.0}, {400.0}, {400.0}, {100.0}}, 0.0, 0.0, false, false},
       {"momentos de columna opuestos: la flexión pide más peralte que el corte", {6.0},
-       {{100.0, 20000.0}, {100.0, -20000.0}}, 0.0, 0.0, false, false},
+       {{100.0, 5000.0}, {100.0, -5000.0}}, 0.0, 0.0, false, false},
       {"cargas grandes en dos tramos", {8.0, 8.0}, {{300.0, 20.0}, {300.0}, {280.0, -20.0}}, 0.0, 0.0, false, false},
       {"ancho y espesor dados que la cargan", {3.0, 3.0}, {{30.0}, {50.0}, {30.0}}, 0.6, 0.35, false, false},
       {"espesor dado delgado bajo cargas grandes", {4.0}, {{150.0}, {150.0}}, 1.5, 0.30, false, true, "8 %"},
@@ -725,6 +725,15 @@ TEST(DisenoFranja, LaFlexionSeResisteConElPeralteOSeMarcaLaFalla) {
       // A cover of 7.5 cm on d 0.25 m lies below the neutral axis of a doubly reinforced section.
       {"recubrimiento bajo el eje neutro en los apoyos", {6.0}, {{100.0, 300.0}, {100.0, -300.0}}, 1.0, 0.325, false,
        true, "eje neutro", 0.075},
+      // Short spans under opposite column moments: the supports, not the spans, ask for compression steel.
+      {"apoyos que piden acero en compresión, buscada", {2.0}, {{10.0, 30.0}, {10.0, -30.0}}, 0.0, 0.0, false, false},
+      {"apoyos que piden acero en compresión, espesor dado", {2.0}, {{10.0, 30.0}, {10.0, -30.0}}, 1.0, 0.35, false,
+       true, "apoyo necesita acero en compresión"},
+      {"apoyos de la viga que piden acero en compresión", {2.0}, {{10.0, 40.0}, {10.0, -40.0}}, 0.0, 0.0, true, true,
+       "apoyo necesita acero en compresión"},
+      // On d 0.25 m a cover of 7.5 cm lies below the neutral axis of the span's doubly reinforced section.
+      {"recubrimiento bajo el eje neutro en el tramo", {3.0}, {{50.0}, {50.0}}, 1.0, 0.325, false, true, "eje neutro",
+       0.075},
       {"viga que la carga", {5.0, 5.0}, {{100.0}, {200.0}, {100.0}}, 0.0, 0.0, true, false},
   };
   const double fc = 250, fy = 4200;
@@ -754,10 +763,11 @@ TEST(DisenoFranja, LaFlexionSeResisteConElPeralteOSeMarcaLaFalla) {
       EXPECT_LE(m.AsCT / (b * d * 1e4), 0.08) << "compression steel that can be placed";
       EXPECT_GE(m.AsCT, 0.0);
       EXPECT_GE(MomentoResistente(m.AsT, m.AsCT, b, d, fc, fy), std::max(m.MMax, 0.0) * (1.0 - 1e-6));
-      // A support's bars alone carry its moment while they are within the singly reinforced range.
+      // A support's bars are laid with no compression steel beside them: alone they carry its moment,
+      // within the singly reinforced range, or the span is marked.
       for (const auto& [As, Mu] : {std::pair{m.AsI, m.MuI}, std::pair{m.AsJ, m.MuJ}}) {
-        EXPECT_LE(As / (b * d * 1e4), 0.08) << "support steel that can be placed";
-        if (As * fy / (fc * b * d * 1e4) <= 0.18) EXPECT_GE(MomentoResistente(As, 0.0, b, d, fc, fy), -std::min(Mu, 0.0) * (1.0 - 1e-6));
+        EXPECT_LE(As * fy / (fc * b * d * 1e4), 0.18 + 1e-9) << "support steel singly reinforced";
+        EXPECT_GE(MomentoResistente(As, 0.0, b, d, fc, fy), -std::min(Mu, 0.0) * (1.0 - 1e-6)) << "support steel";
       }
     }
     EXPECT_EQ(marcada, c.marcada);

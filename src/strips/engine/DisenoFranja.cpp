@@ -449,7 +449,7 @@ MomentosAcero MomentosAceroTramo(const PresionesRigidas& p, size_t i) {
 struct FlexionTramo {
   ResultadoDobleArmado I, J, T;
   QString rechazo;
-  bool Sana() const { return rechazo.isEmpty() && T.AreaCompresion >= 0.0; }
+  bool Sana() const { return rechazo.isEmpty(); }
 };
 FlexionTramo FlexionTramoRigido(const DatosGeneralesDisenoT& g, const MomentosAcero& mu, double b, double d) {
   FlexionTramo t{DisenoDobleArmado(mu.I, b, d, g.FC, g.FY, g.D8), DisenoDobleArmado(mu.J, b, d, g.FC, g.FY, g.D8),
@@ -459,10 +459,16 @@ FlexionTramo FlexionTramoRigido(const DatosGeneralesDisenoT& g, const MomentosAc
     t.rechazo = a->Rechazo;
     break;
   }
-  // The span's own compression steel coming out negative refuses the whole design; at a support,
-  // where that steel is not kept, the section is marked like any other unsound one.
-  if (t.rechazo.isEmpty() && (t.I.AreaCompresion < 0.0 || t.J.AreaCompresion < 0.0))
+  if (!t.rechazo.isEmpty()) return t;
+  // Compression steel below the neutral axis comes out negative: no double reinforcement works there.
+  if (t.I.AreaCompresion < 0.0 || t.J.AreaCompresion < 0.0 || t.T.AreaCompresion < 0.0) {
     t.rechazo = QStringLiteral("El acero en compresión queda bajo el eje neutro; la sección no admite doble armadura.");
+  } else if (t.I.AreaCompresion > 0.0 || t.J.AreaCompresion > 0.0) {
+    // A support's bars are laid alone, with no compression steel beside them: a support past the
+    // singly reinforced range would count on steel the strip does not have.
+    t.rechazo = QStringLiteral("El apoyo necesita acero en compresión, que la franja no lleva en sus apoyos; "
+                               "la sección es insuficiente.");
+  }
   return t;
 }
 
@@ -472,7 +478,7 @@ void AcerosTramoRigido(MiembroFranja& m, const FlexionTramo& t) {
   m.AsI = t.I.AreaTraccion;
   m.AsJ = t.J.AreaTraccion;
   m.AsT = t.T.AreaTraccion;
-  m.AsCT = t.T.AreaCompresion;
+  m.AsCT = std::max(t.T.AreaCompresion, 0.0);  // negative only on a span marked for it
   m.FallaFlexion = t.rechazo;
 }
 
