@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -229,20 +230,108 @@ TEST_F(FormulasConcreto, DobleArmadoPasoAPaso) {
   const double Mn = Mu / 0.9 * 1e5, bc = 30, dc = 45, dp = 5, fc = 350, fy = 4200;
   const double M1 = 0.18 * 0.8938 * fc * bc * dc * dc;
   ASSERT_GT(Mn, M1);
-  const double P = 1 - 2 * (Mn / (fc * bc * dc * dc)) / 0.85;
-  const double lambda = P >= 0 ? 1 - 0.59 * 0.85 * (1 - std::sqrt(P)) : 0.8938;
-  const double As = M1 / (fy * lambda * dc) + (Mn - M1) / ((dc - dp) * fy);
+  // The couple M1 works at the lever arm of w = 0.18, 0.8938 d.
+  const double As = M1 / (fy * 0.8938 * dc) + (Mn - M1) / ((dc - dp) * fy);
   const double beta1 = 0.80;
   const double c = 0.18 * dc / (0.85 * beta1);
   const double fsp = std::min(6300 * (c - dp) / c, fy);
-  const double Asp = (Mn - M1) / ((dc - dp) * fsp);
+  // Each compression bar displaces concrete that carried 0.85 f'c.
+  const double Asp = (Mn - M1) / ((dc - dp) * (fsp - 0.85 * fc));
   const double rhob = 0.85 * beta1 * (fc / fy) * 6300 / (6300 + fy);
-  const double limite = 0.5 * rhob + Asp / (bc * dc) * (6300 - (dp / dc) * (6300 + fy)) / fy;
+  const double fspBalanceado = std::min(6300 - (dp / dc) * (6300 + fy), fy);
+  const double limite = 0.5 * rhob + Asp / (bc * dc) * (fspBalanceado - 0.85 * fc) / fy;
 
   const auto r = Doble(Mu, b, d);
   EXPECT_NEAR(r.AreaTraccion, As, 1e-9);
   EXPECT_NEAR(r.AreaCompresion, Asp, 1e-9);
   EXPECT_EQ(r.ExcedeCuantia, As / (bc * dc) > limite);
+  // The couple balances: the compression layer's net force equals the tension steel beyond the couple M1.
+  const double As1 = M1 / (fy * 0.8938 * dc);
+  EXPECT_NEAR(r.AreaCompresion * (fsp - 0.85 * fc), (r.AreaTraccion - As1) * fy, 1e-6);
+}
+
+// The tension ratio allowed with compression steel credits that steel at its balanced stress, which never
+// passes fy; with d'/d small the uncapped stress would pass it and over-credit the compression steel.
+TEST(DobleArmado, ElLimiteDeCuantiaNoAcreditaAlAceroEnCompresionMasQueFy) {
+  struct Caso {
+    const char* muestra;
+    double Mu, fc, dp;
+    bool excede;
+  };
+  const Caso casos[] = {
+      {"f'c 560, d'/d 0.05: w = 0.18 already passes half the balanced ratio", 90, 560, 0.025, true},
+      {"f'c 560, d'/d 0.05, more compression steel", 120, 560, 0.025, true},
+      {"f'c 210, d'/d 0.05: the limit holds", 45, 210, 0.025, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.muestra);
+    const ResultadoDobleArmado r = DisenoDobleArmado(c.Mu, 0.30, 0.50, c.fc, 4200, c.dp);
+    ASSERT_GT(r.AreaCompresion, 0.0);
+    EXPECT_EQ(r.ExcedeCuantia, c.excede);
+  }
+}
+
+// Stepping the moment through the singly reinforced limit and on: the tension steel never drops as the moment
+// grows, never falls below what tension steel alone needs up to that limit, and the section is refused once
+// double reinforcement stops making sense, never designed again past that.
+TEST(DobleArmado, AceroCreceConElMomentoHastaQueLaSeccionSeRechaza) {
+  struct Caso {
+    const char* muestra;
+    double b, d, dp, fc;
+  };
+  const Caso casos[] = {
+      {"0.40 x 0.75, d' 5 cm", 0.40, 0.75, 0.05, 210},
+      {"0.40 x 0.75, d' 7.5 cm", 0.40, 0.75, 0.075, 210},
+      {"0.30 x 0.45, f'c 350", 0.30, 0.45, 0.05, 350},
+      {"losa 1.00 x 0.35", 1.00, 0.35, 0.075, 210},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.muestra);
+    const double MuLimite = 0.18 * 0.8938 * c.fc * c.b * 100 * std::pow(c.d * 100, 2) * 0.9 / 1e5;
+    double anterior = 0.0;
+    bool rechazada = false;
+    for (double k = 0.5; k <= 15.0; k += 0.02) {
+      const double Mu = k * MuLimite;
+      const ResultadoDobleArmado r = DisenoDobleArmado(Mu, c.b, c.d, c.fc, 4200, c.dp);
+      if (!r.Rechazo.isEmpty()) {
+        rechazada = true;
+        continue;
+      }
+      ASSERT_FALSE(rechazada) << "designed again at " << k << " x the limit after a refusal";
+      EXPECT_GE(r.AreaTraccion, anterior) << k << " x the limit";
+      EXPECT_GE(r.AreaTraccion, AreaAceroFlexion(std::min(Mu, MuLimite), c.b, c.d, c.fc, 4200) - 1e-9) << k;
+      anterior = r.AreaTraccion;
+    }
+    EXPECT_TRUE(rechazada) << "15 x the singly reinforced limit cannot be designed";
+  }
+}
+
+TEST(DobleArmado, SeccionesSinDobleArmaduraSensataSeRechazan) {
+  struct Caso {
+    const char* muestra;
+    double Mu, b, d, dp;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"d' 15 cm on d 65 cm: A's would be some 686 cm2", 150, 0.40, 0.65, 0.15, "fluencia"},
+      {"d' deeper than d: no lever arm", 150, 0.40, 0.65, 0.70, "brazo"},
+      {"d' equal to d: no lever arm", 150, 0.40, 0.65, 0.65, "brazo"},
+      {"d' just below d: compression steel below the neutral axis", 150, 0.40, 0.65, 0.60, nullptr},
+      {"tension ratio above 8 %", 800, 0.40, 0.75, 0.05, "8 %"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.muestra);
+    const ResultadoDobleArmado r = DisenoDobleArmado(c.Mu, c.b, c.d, 210, 4200, c.dp);
+    if (!c.motivo) {
+      // Every caller refuses negative steel as such, with its own message.
+      EXPECT_LT(r.AreaCompresion, 0.0);
+      continue;
+    }
+    EXPECT_TRUE(r.Rechazo.contains(QString::fromUtf8(c.motivo))) << r.Rechazo.toStdString();
+    EXPECT_TRUE(RechazoDobleArmado(QStringLiteral("Tramo 2"), {ResultadoDobleArmado{}, r}).startsWith("Tramo 2: "));
+  }
+  EXPECT_TRUE(DisenoDobleArmado(150, 0.40, 0.75, 210, 4200, 0.05).Rechazo.isEmpty()) << "a sound section";
+  EXPECT_TRUE(RechazoDobleArmado(QStringLiteral("Tramo 1"), {ResultadoDobleArmado{}}).isEmpty());
 }
 
 TEST_F(FormulasConcreto, DobleArmadoExcedeCuantiaEnSeccionesBajas) {

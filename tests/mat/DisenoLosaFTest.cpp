@@ -510,7 +510,10 @@ TEST(DisenoLosaF, RecubrimientoSinAlturaUtilOAceroNegativoNoSeDisenan) {
       QString mensaje;
       const std::string caso = "D8 " + std::to_string(cm) + " cm, Mu " + std::to_string(mu);
       if (!DisenarLineaLosaF(ModeloLosaF, r, DatosGeneralesDiseno, 1, sel, d, &mensaje)) {
-        EXPECT_EQ(mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+        // A cover of half the depth or more leaves no lever arm between the layers, refused as such.
+        if (!mensaje.endsWith(QStringLiteral("no deja brazo entre las dos capas de acero."))) {
+          EXPECT_EQ(mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+        }
         ++rechazos;
         continue;
       }

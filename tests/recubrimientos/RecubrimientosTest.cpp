@@ -291,8 +291,13 @@ TEST_F(Recubrimientos, CadaDisenoAdoptaAlMenosElPeralteRequeridoConAceroNoNegati
         const Salida s = d.correr(Generales(d8), carga);
         if (!s.disenada) {
           // A heavy section reinforced in compression whose cover lies beyond the limit's neutral
-          // axis (d' > c) gives negative compression steel: refused, never shown as designed.
-          EXPECT_EQ(s.mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+          // axis (d' > c) gives negative compression steel; one whose cover lies just short of it
+          // leaves that steel nearly unstressed; a cover of half the depth or more leaves no lever arm between
+          // the layers: all refused, never shown as designed.
+          if (!s.mensaje.contains(QStringLiteral("no alcanza la cuarta parte de su esfuerzo de fluencia")) &&
+              !s.mensaje.endsWith(QStringLiteral("no deja brazo entre las dos capas de acero."))) {
+            EXPECT_EQ(s.mensaje.toStdString(), MensajeDisenoNoPositivo().toStdString()) << caso;
+          }
           ++rechazos;
           continue;
         }

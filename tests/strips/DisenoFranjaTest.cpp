@@ -13,6 +13,8 @@
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
+#include "strips/engine/ReporteFranjas.h"
+#include "strips/engine/ResultadosFranja.h"
 
 using namespace cimbra;
 namespace FE = cimbra::FuerzasEmpotramiento;
@@ -225,10 +227,12 @@ TEST(DisenoFranja, AceroTransversalConVoladizoDesdeElCostadoDeLaColumna) {
 }
 
 TEST(DisenoFranja, DimensionesDadasMarcanLaFallaSinCambiarElEspesor) {
-  // A thin strip under heavy loads: punching fails and is marked; H stays.
-  FranjaDiseno({4.0}, {{150.0}, {150.0}}, 1.5, 0.30);
+  // A thin strip under heavy loads: punching fails and is marked; H stays. The span is short
+  // enough for its section to carry the moment, so punching is the one failure.
+  FranjaDiseno({1.5}, {{150.0}, {150.0}}, 1.5, 0.30);
   ASSERT_TRUE(CalcularFranjaRigida(DatosGeneralesDiseno, 0).Correcto);
   const DatosFranjaT& f = DatosFranja;
+  EXPECT_TRUE(f.Miembros[1].FallaFlexion.isEmpty()) << f.Miembros[1].FallaFlexion.toStdString();
   EXPECT_DOUBLE_EQ(f.H, 0.30);
   EXPECT_DOUBLE_EQ(f.D, 0.25);
   EXPECT_EQ(f.Columnas[1].Mensaje, QStringLiteral("Falla"));
@@ -284,11 +288,12 @@ TEST(DisenoFranja, FranjasEspecularesRecibenLosMismosEstribos) {
     FranjaDiseno({4.0, 5.0, 3.0}, *cols, 2.0, 0.5);
     if (k == 1) std::swap(DatosFranja.LT[1], DatosFranja.LT[3]);
     DatosFranja.OpcionViga = true;
-    DatosFranja.BV = 0.3;
-    DatosFranja.HV = 0.6;
+    DatosFranja.BV = 0.4;
+    DatosFranja.HV = 1.0;
     const ResultadoDiseno r = CalcularFranjaRigida1(DatosGeneralesDiseno, 0);
     ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
     for (size_t i = 1; i <= 3; ++i) {
+      EXPECT_TRUE(DatosFranja.Miembros[i].FallaFlexion.isEmpty()) << "a beam that carries its moments, span " << i;
       separacion[k].push_back(DatosFranja.Miembros[i].SeparacionEstribos);
       ramas[k].push_back(DatosFranja.Miembros[i].RamasEstribos);
     }
@@ -615,7 +620,10 @@ TEST(DisenoFranja, LasFranjasDeLaMuestraSalenDeLaEstatica) {
       EXPECT_NEAR(m.LMax, t.LMax, 0.001);
       EXPECT_NEAR(m.MuJ, t.MuJ, 0.001);
       EXPECT_NEAR(m.VuJ, t.VuJ, 0.001);
+      EXPECT_TRUE(m.FallaFlexion.isEmpty()) << m.FallaFlexion.toStdString();
+      EXPECT_EQ(m.AsCT, 0.0) << "singly reinforced";
     }
+    EXPECT_DOUBLE_EQ(f.D, c.viga ? 0.40 : 0.55) << "the depth shear and punching give";
   }
 }
 
@@ -706,6 +714,112 @@ TEST(DisenoFranja, LaFranjaRigidaEstaEnEquilibrioConSusCargas) {
       }
     }
   }
+}
+
+namespace {
+
+// φMn (tf·m) of b × d (m) with As (cm²) in tension and As' (cm²) 0.05 m below the compressed face,
+// by strain compatibility: the tension steel yields, the compression steel works at its strain.
+double MomentoResistente(double As, double Asp, double b, double d, double fc, double fy) {
+  b *= 100.0;
+  d *= 100.0;
+  const double dp = 5.0, beta1 = 0.85;
+  const auto fsp = [&](double c) { return std::clamp(6300.0 * (c - dp) / c, -fy, fy); };
+  double bajo = 1e-9, alto = d;
+  for (int k = 0; k < 200; ++k) {
+    const double c = (bajo + alto) / 2.0;
+    (0.85 * fc * b * beta1 * c + Asp * fsp(c) < As * fy ? bajo : alto) = c;
+  }
+  const double c = (bajo + alto) / 2.0, a = beta1 * c;
+  return 0.9 * (0.85 * fc * b * a * (d - a / 2.0) + Asp * fsp(c) * (d - dp)) / 1e5;
+}
+
+}  // namespace
+
+// Searched strips deepen until each span's steel makes a buildable section that carries its moment;
+// given dimensions keep their depth and a span they cannot carry is marked failing wherever the
+// strip is shown; a strip no depth up to 5 m carries is refused with what fails named.
+TEST(DisenoFranja, LaFlexionSeResisteConElPeralteOSeMarcaLaFalla) {
+  struct Caso {
+    const char* que;
+    std::vector<double> luces;
+    std::vector<ColumnaDiseno> columnas;
+    double B, H;
+    bool viga;
+    bool marcada;             // a span is marked failing in flexure
+    const char* motivo = "";  // and the reason it is marked with says so
+    double d8 = 0.05;
+  };
+  const Caso casos[] = {
+      {"FR-1 de la muestra, simplemente armada", {4.0, 5.0}, {{60.0}, {90.0, 3.0}, {50.0}}, 0.0, 0.0, false, false},
+      {"luces de 10 m", {10.0, 10.0, 10.0}, {{100.0}, {400.0}, {400.0}, {100.0}}, 0.0, 0.0, false, false},
+      {"momentos de columna opuestos: la flexión pide más peralte que el corte", {6.0},
+       {{100.0, 5000.0}, {100.0, -5000.0}}, 0.0, 0.0, false, false},
+      {"cargas grandes en dos tramos", {8.0, 8.0}, {{300.0, 20.0}, {300.0}, {280.0, -20.0}}, 0.0, 0.0, false, false},
+      {"ancho y espesor dados que la cargan", {3.0, 3.0}, {{30.0}, {50.0}, {30.0}}, 0.6, 0.35, false, false},
+      {"espesor dado delgado bajo cargas grandes", {4.0}, {{150.0}, {150.0}}, 1.5, 0.30, false, true, "8 %"},
+      {"viga pequeña bajo cargas grandes", {5.0, 5.0}, {{100.0}, {200.0}, {100.0}}, 0.0, 0.0, true, true, "8 %"},
+      // A cover of 7.5 cm on d 0.25 m lies below the neutral axis of a doubly reinforced section.
+      {"recubrimiento bajo el eje neutro en los apoyos", {6.0}, {{100.0, 300.0}, {100.0, -300.0}}, 1.0, 0.325, false,
+       true, "eje neutro", 0.075},
+      // Short spans under opposite column moments: the supports, not the spans, ask for compression steel.
+      {"apoyos que piden acero en compresión, buscada", {2.0}, {{10.0, 30.0}, {10.0, -30.0}}, 0.0, 0.0, false, false},
+      {"apoyos que piden acero en compresión, espesor dado", {2.0}, {{10.0, 30.0}, {10.0, -30.0}}, 1.0, 0.35, false,
+       true, "apoyo necesita acero en compresión"},
+      {"apoyos de la viga que piden acero en compresión", {2.0}, {{10.0, 40.0}, {10.0, -40.0}}, 0.0, 0.0, true, true,
+       "apoyo necesita acero en compresión"},
+      // On d 0.25 m a cover of 7.5 cm lies below the neutral axis of the span's doubly reinforced section.
+      {"recubrimiento bajo el eje neutro en el tramo", {3.0}, {{50.0}, {50.0}}, 1.0, 0.325, false, true, "eje neutro",
+       0.075},
+      {"viga que la carga", {5.0, 5.0}, {{100.0}, {200.0}, {100.0}}, 0.0, 0.0, true, false},
+  };
+  const double fc = 250, fy = 4200;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FranjaDiseno(c.luces, c.columnas, c.B, c.H);
+    DatosGeneralesDiseno.D8 = c.d8;
+    DatosFranja.OpcionViga = c.viga;
+    DatosFranja.BV = c.marcada ? 0.3 : 0.5;
+    DatosFranja.HV = c.marcada ? 0.5 : 1.5;
+    const ResultadoDiseno r =
+        c.viga ? CalcularFranjaRigida1(DatosGeneralesDiseno, 0) : CalcularFranjaRigida(DatosGeneralesDiseno, 0);
+    ASSERT_TRUE(r.Correcto) << r.Mensaje.toStdString();
+    const DatosFranjaT& f = DatosFranja;
+    const double b = c.viga ? f.BV : f.B, d = c.viga ? f.HV - 0.05 : f.D;
+    bool marcada = false;
+    for (size_t i = 1; i <= c.luces.size(); ++i) {
+      SCOPED_TRACE("tramo " + std::to_string(i));
+      const MiembroFranja& m = f.Miembros[i];
+      if (!m.FallaFlexion.isEmpty()) {
+        marcada = true;
+        EXPECT_TRUE(m.FallaFlexion.contains(QString::fromUtf8(c.motivo))) << m.FallaFlexion.toStdString();
+        EXPECT_EQ(VerificacionCortanteTramo(m, c.viga).toStdString(), "Falla");
+        continue;
+      }
+      EXPECT_LE(m.AsT / (b * d * 1e4), 0.08) << "tension steel that can be placed";
+      EXPECT_LE(m.AsCT / (b * d * 1e4), 0.08) << "compression steel that can be placed";
+      EXPECT_GE(m.AsCT, 0.0);
+      EXPECT_GE(MomentoResistente(m.AsT, m.AsCT, b, d, fc, fy), std::max(m.MMax, 0.0) * (1.0 - 1e-6));
+      // A support's bars are laid with no compression steel beside them: alone they carry its moment,
+      // within the singly reinforced range, or the span is marked.
+      for (const auto& [As, Mu] : {std::pair{m.AsI, m.MuI}, std::pair{m.AsJ, m.MuJ}}) {
+        EXPECT_LE(As * fy / (fc * b * d * 1e4), 0.18 + 1e-9) << "support steel singly reinforced";
+        EXPECT_GE(MomentoResistente(As, 0.0, b, d, fc, fy), -std::min(Mu, 0.0) * (1.0 - 1e-6)) << "support steel";
+      }
+    }
+    EXPECT_EQ(marcada, c.marcada);
+    EXPECT_EQ(FallasDibujoFranjaRigida(f, DatosGeneralesDiseno).contains(QStringLiteral("Falla por Flexión")), c.marcada);
+    if (!c.marcada || c.viga) continue;
+    EXPECT_DOUBLE_EQ(f.H, c.H) << "given dimensions keep their depth";
+  }
+
+  // Opposite column moments bend the span between them with no shear: no depth up to 5 m makes its
+  // section sound.
+  FranjaDiseno({6.0}, {{100.0, 400000.0}, {100.0, -400000.0}});
+  const ResultadoDiseno r = CalcularFranjaRigida(DatosGeneralesDiseno, 0);
+  EXPECT_FALSE(r.Correcto);
+  EXPECT_TRUE(r.Mensaje.startsWith("La flexión del tramo 1 no se resiste con un peralte efectivo de hasta 5.00 m"))
+      << r.Mensaje.toStdString();
 }
 
 // A statics shear no depth up to 5.00 m carries refuses the strip. A heavy inner column between two

@@ -149,7 +149,11 @@ TEST(ResultadosFranja, ElAceroSuperiorDeCadaTramoSeDice) {
 
 TEST(ResultadosFranja, HojaDeFranjaConVigaYDeLosaRigida) {
   FranjaHoja(true);
+  // A beam deep enough for the 9 m between its loaded columns.
+  DatosFranja.BV = 0.5;
+  DatosFranja.HV = 1.6;
   ASSERT_TRUE(CalcularFranjaRigida1(DatosGeneralesDiseno, 0).Correcto);
+  for (size_t k = 1; k <= 2; ++k) EXPECT_TRUE(DatosFranja.Miembros[k].FallaFlexion.isEmpty()) << "span " << k;
   DatosFranja.Miembros[1].SeparacionEstribos = 15.2;
   DatosFranja.Miembros[1].RamasEstribos = 2;
   DatosFranja.Miembros[1].Estribo12 = false;
@@ -303,7 +307,12 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
     punzona(r, g);
   };
   const Cambio bEnVc = [](DatosFranjaT& r, DatosGeneralesDisenoT&) { r.Miembros[1].Vu2 = r.Miembros[1].VC; };
+  const Cambio soloFlexion = [&](DatosFranjaT& r, DatosGeneralesDisenoT& g) {
+    sinCorte(r, g);
+    r.Miembros[2].FallaFlexion = QStringLiteral("La doble armadura pasa de la cuantía máxima del 8 %; la sección es insuficiente.");
+  };
   const QString corte = QStringLiteral("Falla por Corte"), qact = QStringLiteral("Qact > Qadmisible");
+  const QString flexion = QStringLiteral("Falla por Flexión");
   struct Caso {
     const char* que;
     const Cambio& cambio;
@@ -323,8 +332,10 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
       {"a strip with a beam: its depth only, no section or punching rows", conViga, false, false, true, false, false,
        {corte}},
       {"every check passes", sinCorte, false, false, false, false, false, {}},
+      {"only span 2's flexure fails", soloFlexion, false, false, false, false, false, {flexion}},
+      // Without its middle column the 10 m span's moment is more than its given section holds.
       {"B without a column at vc exactly, A's column face failing: A's row, not B's", bEnVc, false, false, true, true,
-       false, {corte}, &bajoVc},
+       false, {corte, flexion}, &bajoVc},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -343,7 +354,7 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
 
     // The sheet's red rows, by kind, against the same reading.
     const HojaResultados h = HojaResultadosFranjaRigida(f, DatosGeneralesDiseno, QStringLiteral("FL-1"), 1);
-    QStringList presion, altura, secciones, punzonados;
+    QStringList presion, altura, secciones, punzonados, flexiones;
     for (const FilaResultado& fila : h.filas) {
       const bool roja = fila.estilo == EstiloFila::Aviso ||
                         (fila.estilo == EstiloFila::VerificacionTexto && fila.fondo == RGB(255, 0, 0));
@@ -352,6 +363,7 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
       else if (fila.texto.startsWith(QStringLiteral(" Por Corte D"))) altura << fila.texto;
       else if (fila.texto.startsWith(QStringLiteral(" Corte en el Eje("))) secciones << fila.texto;
       else if (fila.texto.startsWith(QStringLiteral(" Punzonado en el Eje("))) punzonados << fila.texto;
+      else if (fila.texto.startsWith(QStringLiteral(" Flexión: "))) flexiones << fila.texto;
       else ADD_FAILURE() << "a red row of no known check: " << fila.texto.toStdString();
     }
     QStringList presionEsperada;
@@ -376,5 +388,9 @@ TEST(ResultadosFranja, LasFallasDeLaHojaYLasDelDibujoSonLasMismas) {
                                  .arg(f.Eje[j], Formato(f.Columnas[j].Vu, p2), Formato(f.Columnas[j].VC, p2));
     EXPECT_EQ(secciones, seccionesEsperadas);
     EXPECT_EQ(punzonados, punzonadosEsperados);
+    QStringList flexionesEsperadas;
+    for (size_t k : fallas.flexiones)
+      flexionesEsperadas << QStringLiteral(" Flexión: %1 Falla").arg(f.Miembros[k].FallaFlexion);
+    EXPECT_EQ(flexiones, flexionesEsperadas);
   }
 }

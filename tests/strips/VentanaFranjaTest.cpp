@@ -62,6 +62,8 @@
 #include "shell/ui/Renombrar.h"
 #include "strips/engine/DatosFranja.h"
 #include "strips/engine/DisenoFranja.h"
+#include "strips/engine/ReporteFranjas.h"
+#include "strips/engine/ResultadosFranja.h"
 #include "strips/engine/FuerzasEmpotramiento.h"
 #include "core/engine/General2022.h"
 #include "core/engine/Redondeo.h"
@@ -923,6 +925,75 @@ TEST_F(VentanaFranja, DibujosDeUnaFranjaQueFallaLoDicenEnRojo) {
         ASSERT_TRUE(w.DibujarGraficoReporte(reporte, vista));
         revisar(reporte, donde + " off screen");
       }
+    }
+  }
+}
+
+// A slab strip of given dimensions too thin for its moments: the window shows the span's flexural failure on the
+// sheet and in every drawing, on screen and for the report, in red as it shows a shear failure, and never
+// reports the span as sound.
+TEST_F(VentanaFranja, UnaFranjaDadaQueFallaEnFlexionLoDiceComoElCorte) {
+  struct Caso {
+    const char* caso;
+    double B, D, H;
+  };
+  for (const Caso& c : {Caso{"1.20 x 0.27, d 0.22", 1.2, 0.22, 0.27}}) {
+    SCOPED_TRACE(c.caso);
+    Filas(FilasFranja("FR-1", 2) + QStringList{QStringLiteral("UPDATE CorridasDatos SET OpcionBase = -1, B = %1, D = %2, "
+                                                              "H = %3 WHERE Nombre = 'FR-1'")
+                                                   .arg(c.B)
+                                                   .arg(c.D)
+                                                   .arg(c.H)});
+    FranjaRigida w;
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    w.Spread3->fijarCeldaActiva(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.UltimoDiseno().Correcto) << w.UltimoDiseno().Mensaje.toStdString();
+    const FallasFranjaRigida fallas = FallasDeFranjaRigida(DatosFranja, DatosGeneralesDiseno);
+    ASSERT_TRUE(fallas.FallaFlexion()) << "the strip is meant to fail in flexure";
+    // The sheet: each failing span's flexure row is red and names its reason; no span reads as sound.
+    int flexion = 0;
+    for (int k = 1; k <= w.Spread1->filas(); ++k) {
+      const QString t = w.Spread1->texto(1, k);
+      if (!t.contains(QStringLiteral("Flexión:"))) continue;
+      ++flexion;
+      // The reason runs on over the following rows, all red, to the closing " Falla".
+      int fin = k;
+      while (fin <= w.Spread1->filas() && w.Spread1->formato(1, fin).colorTexto == QColor(255, 0, 0) &&
+             !w.Spread1->texto(1, fin).endsWith(QStringLiteral(" Falla")))
+        ++fin;
+      EXPECT_TRUE(fin <= w.Spread1->filas() && w.Spread1->formato(1, fin).colorTexto == QColor(255, 0, 0) &&
+                  w.Spread1->texto(1, fin).endsWith(QStringLiteral(" Falla")))
+          << t.toStdString();
+    }
+    EXPECT_EQ(flexion, int(fallas.flexiones.size()));
+    for (size_t k : fallas.flexiones)
+      EXPECT_EQ(VerificacionCortanteTramo(DatosFranja.Miembros[k], false), QStringLiteral("Falla")) << "span " << k;
+    const QStringList marca = FallasDibujoFranjaRigida(DatosFranja, DatosGeneralesDiseno);
+    ASSERT_TRUE(marca.contains(QStringLiteral("Falla por Flexión")));
+    const auto revisar = [&](Superficie& s, const std::string& donde) {
+      const QRect dentro(0, 0, int(s.ScaleWidth()), int(s.ScaleHeight()));
+      QStringList puestas;
+      for (const EtiquetaColocada& e : s.Etiquetas()) {
+        if (!e.texto.startsWith("Qact > ") && !e.texto.startsWith("Falla por ")) continue;
+        puestas << e.texto;
+        EXPECT_TRUE(dentro.contains(e.caja)) << donde << ": " << e.texto.toStdString();
+        EXPECT_GT(prueba::PixelesRojos(s, e.caja), 20) << donde << ": " << e.texto.toStdString() << " is drawn in red";
+      }
+      EXPECT_EQ(puestas, marca) << donde;
+      for (const QString& choque : RevisarEtiquetas(s))
+        for (const QString& linea : marca) EXPECT_FALSE(choque.contains(linea)) << donde << ": " << choque.toStdString();
+    };
+    for (int vista : {0, 1, 2}) {
+      const std::string donde = "view " + std::to_string(vista);
+      Clic(w.BotonesVista[static_cast<size_t>(vista)]);
+      QApplication::processEvents();
+      revisar(w.Picture1->Dibujo(), donde + " on screen");
+      Superficie reporte(PixelesDeTwips(10500), PixelesDeTwips(12000));
+      ASSERT_TRUE(w.DibujarGraficoReporte(reporte, vista));
+      revisar(reporte, donde + " off screen");
     }
   }
 }

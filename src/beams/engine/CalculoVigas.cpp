@@ -150,6 +150,10 @@ ResultadoDiseno CalcularVigas(const DatosGeneralesDisenoT& g) {
       const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, f.BV, d, g.FC, g.FY, g.D8);
       const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, f.BV, d, g.FC, g.FY, g.D8);
       const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, f.BV, d, g.FC, g.FY, g.D8);
+      if (const QString rechazo = RechazoDobleArmado(QStringLiteral("Tramo %1").arg(i), {aI, aJ, aT}); !rechazo.isEmpty()) {
+        DatosFranja.Miembros = anteriores;
+        return {false, rechazo};
+      }
       m.AsI = aI.AreaTraccion;
       m.AsCI = aI.AreaCompresion;
       m.AsJ = aJ.AreaTraccion;

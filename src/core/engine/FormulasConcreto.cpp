@@ -126,6 +126,12 @@ double PeralteServicio(double Momento, double Ancho, double FC, double FY) {
   return Raiz(Dividir(Momento * 1000.0, Ancho * K)) / 100.0;
 }
 
+namespace {
+// Either layer above 8 % of b·d, the most any concrete member (a column) is ever given, cannot be placed and
+// concreted around.
+constexpr double CuantiaMaximaDobleArmado = 0.08;
+}  // namespace
+
 ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte, double FC, double FY,
                                        double Recubrimiento) {
   const double fc = FC;
@@ -149,29 +155,53 @@ ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Pera
     return r;
   }
 
-  const double q = Dividir(Mn, fc * b * d * d);
-  const double P = 1.0 - 2.0 * q / 0.85;
-  const double lambda = P >= 0.0 ? 1.0 - 0.59 * 0.85 * (1.0 - std::sqrt(P)) : 0.8938;
+  // Compression steel needs room above the tension steel; nothing below is worth computing without it.
+  if (d - dp <= 0.0) {
+    r.Rechazo = QStringLiteral("El recubrimiento del acero en compresión no deja brazo entre las dos capas de acero.");
+    return r;
+  }
+
+  // The couple M1 is the section at w = 0.18: its steel works at that limit's lever arm whatever the whole
+  // moment is; the rest of the moment goes to the couple As2 - As' at d - d'.
   const double dM = Mn - M1;
-  const double As1 = Dividir(M1, fy * lambda * d);
-  // 0.01 cm stands in for the lever arm d - d' when that is not positive.
-  const double brazo = d - dp > 0.0 ? d - dp : 0.01;
+  const double As1 = Dividir(M1, fy * 0.8938 * d);
+  const double brazo = d - dp;
   const double As2 = Dividir(dM, brazo * fy);
   const double As = As1 + As2;
   const double beta1 = fc <= 280.0 ? 0.85 : 0.85 - 0.05 * (fc - 280.0) / 70.0;
   const double c = Dividir(0.18 * d, 0.85 * beta1);
   double fsp = 6300.0 * Dividir(c - dp, c);
   if (fsp > fy) fsp = fy;
-  const double Asp = Dividir(dM, brazo * fsp);
+  // The compression bars take the place of concrete that would have carried 0.85 f'c, so each bar adds only
+  // the difference; below the neutral axis the plain stress keeps the steel's negative sign.
+  const double fsNeto = fsp > 0.0 ? fsp - 0.85 * fc : fsp;
+  const double Asp = Dividir(dM, brazo * fsNeto);
   const double rho = Dividir(As, b * d);
   const double rhop = Dividir(Asp, b * d);
   const double rhob = 0.85 * beta1 * Dividir(fc, fy) * 6300.0 / (6300.0 + fy);
-  const double limite = 0.5 * rhob + Dividir(rhop * (6300.0 - Dividir(dp, d) * (6300.0 + fy)), fy);
+  // At the balanced strain the compression steel cannot work above fy either.
+  const double fspBalanceado = std::min(fy, 6300.0 - Dividir(dp, d) * (6300.0 + fy));
+  const double fsNetoBalanceado = fspBalanceado > 0.0 ? fspBalanceado - 0.85 * fc : fspBalanceado;
+  const double limite = 0.5 * rhob + Dividir(rhop * fsNetoBalanceado, fy);
 
   r.AreaTraccion = As;
   r.AreaCompresion = Asp;
   r.ExcedeCuantia = rho > limite;
+  // Compression steel below the neutral axis comes out negative, which every caller already refuses as such.
+  if (Asp < 0.0 && fsp < 0.0) return r;
+  if (fsp < 0.25 * fy || fsNeto <= 0.0) {
+    r.Rechazo = QStringLiteral("El acero en compresión no alcanza la cuarta parte de su esfuerzo de fluencia; "
+                               "la sección no admite doble armadura.");
+  } else if (rho > CuantiaMaximaDobleArmado || rhop > CuantiaMaximaDobleArmado) {
+    r.Rechazo = QStringLiteral("La doble armadura pasa de la cuantía máxima del 8 %; la sección es insuficiente.");
+  }
   return r;
+}
+
+QString RechazoDobleArmado(const QString& Pieza, std::initializer_list<ResultadoDobleArmado> disenos) {
+  for (const ResultadoDobleArmado& a : disenos)
+    if (!a.Rechazo.isEmpty()) return QStringLiteral("%1: %2").arg(Pieza, a.Rechazo);
+  return {};
 }
 
 }  // namespace cimbra

@@ -3,6 +3,7 @@
 // Units: moments tf·m, widths and depths m (cm inside), steel areas cm², f'c and fy kgf/cm² and
 // the cover in m, all given by the design that asks.
 #include <QString>
+#include <initializer_list>
 
 #include <stdexcept>
 #include <string>
@@ -64,10 +65,17 @@ struct ResultadoDobleArmado {
   double AreaTraccion = 0.0;    // As, cm²
   double AreaCompresion = 0.0;  // As', cm²
   bool ExcedeCuantia = false;   // tension ratio above the allowed limit
+  // Why no double reinforcement makes this section sound (compression steel that barely works, no lever arm
+  // between the two layers, more steel than the section can hold); empty when it does.
+  QString Rechazo;
 };
 
 // Doubly reinforced design of a section b x d (m) with the cover Recubrimiento (m) as d'.
 ResultadoDobleArmado DisenoDobleArmado(double Momento, double Ancho, double Peralte, double FC, double FY,
                                        double Recubrimiento);
+
+// The refusal of the first unsound design among a piece's disenos, named after Pieza ("Tramo 2"); empty when
+// all are sound.
+QString RechazoDobleArmado(const QString& Pieza, std::initializer_list<ResultadoDobleArmado> disenos);
 
 }  // namespace cimbra

@@ -172,6 +172,10 @@ bool DisenarMiembroSinControl(const ModeloLosaFT& modelo, const DatosGeneralesDi
   const auto infI = DisenoDobleArmado(r.MuInfI, b, d, g.FC, g.FY, g.D8);
   const auto supJ = DisenoDobleArmado(r.MuSupJ, b, d, g.FC, g.FY, g.D8);
   const auto infJ = DisenoDobleArmado(r.MuInfJ, b, d, g.FC, g.FY, g.D8);
+  if (const QString rechazo = RechazoDobleArmado(QStringLiteral("Miembro %1").arg(m), {supI, infI, supJ, infJ}); !rechazo.isEmpty()) {
+    Fallo(mensaje, rechazo);
+    return false;
+  }
   r.AsSupI = supI.AreaTraccion;
   r.AsCompInfI = supI.AreaCompresion;
   r.AsInfI = infI.AreaTraccion;

@@ -80,6 +80,10 @@ ResultadoDiseno CalcularFranjaLosa(const DatosGeneralesDisenoT& g) {
       const ResultadoDobleArmado aI = DisenoDobleArmado(f.FS * m.MuI, b, d, g.FC, g.FY, g.D8);
       const ResultadoDobleArmado aJ = DisenoDobleArmado(f.FS * m.MuJ, b, d, g.FC, g.FY, g.D8);
       const ResultadoDobleArmado aT = DisenoDobleArmado(f.FS * m.MMax, b, d, g.FC, g.FY, g.D8);
+      if (const QString rechazo = RechazoDobleArmado(QStringLiteral("Tramo %1").arg(i), {aI, aJ, aT}); !rechazo.isEmpty()) {
+        DatosFranja.Miembros = anteriores;
+        return {false, rechazo};
+      }
       m.AsI = aI.AreaTraccion;
       m.AsCI = aI.AreaCompresion;
       m.AsJ = aJ.AreaTraccion;

@@ -57,6 +57,8 @@ struct MiembroFranja {
   double Vu1 = 0.0;        // tf/m², acting one-way shear near I
   double Vu2 = 0.0;        // tf/m², near J
   QString Mensaje;         // "Falla" when a one-way shear check fails
+  // Why no steel makes the span's flexural sections of given dimensions sound; empty when they are.
+  QString FallaFlexion;
   double AsCT = 0.0;       // cm², compression steel of the span
   double AsCI = 0.0;       // cm², compression steel at I (foundation beam, mat strip, elastic strip)
   double AsCJ = 0.0;       // cm², compression steel at J

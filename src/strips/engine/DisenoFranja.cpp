@@ -449,6 +449,44 @@ MomentosAcero MomentosAceroTramo(const PresionesRigidas& p, size_t i) {
   return {std::min({m.MuI, izquierda, 0.0}), std::min({m.MuJ, derecha, 0.0}), std::max(m.MMax, 0.0)};
 }
 
+// The steel of span i for its moments on b × d and why the first unsound section of the three is
+// refused (empty when all are sound).
+struct FlexionTramo {
+  ResultadoDobleArmado I, J, T;
+  QString rechazo;
+  bool Sana() const { return rechazo.isEmpty(); }
+};
+FlexionTramo FlexionTramoRigido(const DatosGeneralesDisenoT& g, const MomentosAcero& mu, double b, double d) {
+  FlexionTramo t{DisenoDobleArmado(mu.I, b, d, g.FC, g.FY, g.D8), DisenoDobleArmado(mu.J, b, d, g.FC, g.FY, g.D8),
+                 DisenoDobleArmado(mu.T, b, d, g.FC, g.FY, g.D8), {}};
+  for (const ResultadoDobleArmado* a : {&t.I, &t.J, &t.T}) {
+    if (a->Rechazo.isEmpty()) continue;
+    t.rechazo = a->Rechazo;
+    break;
+  }
+  if (!t.rechazo.isEmpty()) return t;
+  // Compression steel below the neutral axis comes out negative: no double reinforcement works there.
+  if (t.I.AreaCompresion < 0.0 || t.J.AreaCompresion < 0.0 || t.T.AreaCompresion < 0.0) {
+    t.rechazo = QStringLiteral("El acero en compresión queda bajo el eje neutro; la sección no admite doble armadura.");
+  } else if (t.I.AreaCompresion > 0.0 || t.J.AreaCompresion > 0.0) {
+    // A support's bars are laid alone, with no compression steel beside them: a support past the
+    // singly reinforced range would count on steel the strip does not have.
+    t.rechazo = QStringLiteral("El apoyo necesita acero en compresión, que la franja no lleva en sus apoyos; "
+                               "la sección es insuficiente.");
+  }
+  return t;
+}
+
+// Lays span i's steel from its flexure; given dimensions whose sections are unsound keep the steel
+// and mark the span failing, as a shear section that fails at them is.
+void AcerosTramoRigido(MiembroFranja& m, const FlexionTramo& t) {
+  m.AsI = t.I.AreaTraccion;
+  m.AsJ = t.J.AreaTraccion;
+  m.AsT = t.T.AreaTraccion;
+  m.AsCT = std::max(t.T.AreaCompresion, 0.0);  // negative only on a span marked for it
+  m.FallaFlexion = t.rechazo;
+}
+
 ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t modo) {
   return Protegido([&]() -> ResultadoDiseno {
     DatosFranjaT& f = DatosFranja;
@@ -538,22 +576,32 @@ ResultadoDiseno CalcularFranjaRigida(const DatosGeneralesDisenoT& g, uint8_t mod
     }
     f.DD2 = buscado ? dP : 0.0;
 
+    std::vector<MomentosAcero> momentos(ejes);
+    for (size_t i = 1; i < ejes; ++i) momentos[i] = MomentosAceroTramo(p, i);
     if (dadas) {
       f.D = dDado;
     } else {
-      f.D = RedondearConDesfase(std::max(f.DD1, f.DD2), g.D8);
+      // Flexure, too, deepens the strip until each span's steel makes a sound section, from the
+      // depth shear and punching need.
+      auto sana = [&](double d) {
+        for (size_t i = 1; i < ejes; ++i)
+          if (!FlexionTramoRigido(g, momentos[i], B, d).Sana()) return false;
+        return true;
+      };
+      const auto dF = BuscarPeralte(std::max({d0, f.DD1, f.DD2}), PeralteMaximoFranja, sana);
+      if (!dF) {
+        size_t i = 1;
+        while (i + 1 < ejes && FlexionTramoRigido(g, momentos[i], B, PeralteMaximoFranja).Sana()) ++i;
+        return Rechazo(TextoSinPeralte(QStringLiteral("La flexión del tramo %1").arg(i)));
+      }
+      f.D = RedondearConDesfase(std::max({f.DD1, f.DD2, *dF}), g.D8);
       f.H = g.D8 + f.D;
     }
     const double D = f.D;
 
     for (size_t i = 1; i < ejes; ++i) {
-      const MomentosAcero mu = MomentosAceroTramo(p, i);
       MiembroFranja& m = f.Miembros[i];
-      m.AsI = DisenoDobleArmado(mu.I, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(mu.J, B, D, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, B, D, g.FC, g.FY, g.D8);
-      m.AsT = t.AreaTraccion;
-      m.AsCT = t.AreaCompresion;
+      AcerosTramoRigido(m, FlexionTramoRigido(g, momentos[i], B, D));
       // The span's steel is laid never below the slab's minimum, as every view of it states.
       m.AsMin = MinimoLosa(D);
     }
@@ -617,12 +665,8 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
       m.RamasEstribos = e.Ramas;
       m.Estribo12 = e.Media;
 
-      const MomentosAcero mu = MomentosAceroTramo(p, i);
-      m.AsI = DisenoDobleArmado(mu.I, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      m.AsJ = DisenoDobleArmado(mu.J, f.BV, dv, g.FC, g.FY, g.D8).AreaTraccion;
-      const ResultadoDobleArmado t = DisenoDobleArmado(mu.T, f.BV, dv, g.FC, g.FY, g.D8);
-      m.AsT = t.AreaTraccion;
-      m.AsCT = t.AreaCompresion;
+      // The beam's dimensions are always the user's: a beam too small for its moments is marked.
+      AcerosTramoRigido(m, FlexionTramoRigido(g, MomentosAceroTramo(p, i), f.BV, dv));
       m.AsMinV = 14.0 / g.FY * f.BV * dv * 10000.0;
     }
 
@@ -641,7 +685,7 @@ ResultadoDiseno CalcularFranjaRigida1(const DatosGeneralesDisenoT& g, uint8_t mo
 namespace {
 
 // Span values of the strip on elastic soil and their flexural steel on b × d.
-void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) {
+QString ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) {
   DatosFranjaT& f = DatosFranja;
   const int nt = f.NT;
   size_t m0 = 1;
@@ -682,6 +726,7 @@ void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) 
     const ResultadoDobleArmado ai = DisenoDobleArmado(f.FS * tramo.MuI, b, d, g.FC, g.FY, g.D8);
     const ResultadoDobleArmado aj = DisenoDobleArmado(f.FS * tramo.MuJ, b, d, g.FC, g.FY, g.D8);
     const ResultadoDobleArmado at = DisenoDobleArmado(f.FS * tramo.MMax, b, d, g.FC, g.FY, g.D8);
+    if (QString rechazo = RechazoDobleArmado(QStringLiteral("Tramo %1").arg(i), {ai, aj, at}); !rechazo.isEmpty()) return rechazo;
     tramo.AsI = ai.AreaTraccion;
     tramo.AsCI = ai.AreaCompresion;
     tramo.AsJ = aj.AreaTraccion;
@@ -689,6 +734,7 @@ void ValoresTramosElasticos(const DatosGeneralesDisenoT& g, double b, double d) 
     tramo.AsT = at.AreaTraccion;
     tramo.AsCT = at.AreaCompresion;
   }
+  return {};
 }
 
 ResultadoDiseno AnalizarFranjaElastica(const DatosGeneralesDisenoT& g) {
@@ -721,7 +767,7 @@ ResultadoDiseno CalcularFranjaElastica(const DatosGeneralesDisenoT& g) {
       col.B = w;
       col.AsMin = MinimoLosa(d);
     }
-    ValoresTramosElasticos(g, f.B, d);
+    if (const QString rechazo = ValoresTramosElasticos(g, f.B, d); !rechazo.isEmpty()) return Rechazo(rechazo);
     return Finalizar(static_cast<size_t>(f.NT));
   });
 }
@@ -776,7 +822,7 @@ ResultadoDiseno CalcularFranjaElastica1(const DatosGeneralesDisenoT& g) {
       const double c = std::max((f.B - suma / columnas) / 2.0, 0.0);
       f.Asy = std::max(AreaAceroFlexionD(c * c * qmax / 2.0, 1.0, f.D, g.FC, g.FY), MinimoLosa(f.D));
     }
-    ValoresTramosElasticos(g, f.BV, dv);
+    if (const QString rechazo = ValoresTramosElasticos(g, f.BV, dv); !rechazo.isEmpty()) return Rechazo(rechazo);
     return Finalizar(static_cast<size_t>(nt));
   });
 }

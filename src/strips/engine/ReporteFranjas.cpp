@@ -25,6 +25,8 @@ QString TextoAceroFranja(const DatosFranjaT& f, double area, double minimoViga) 
 
 QString VerificacionCortanteTramo(const MiembroFranja& m, bool viga) {
   if (!m.Mensaje.isEmpty()) return m.Mensaje;
+  // A span its flexure fails is never reported sound, whatever its shear.
+  if (!m.FallaFlexion.isEmpty()) return QStringLiteral("Falla");
   // A section was checked when it has a stress; a slab span between axes without columns has none.
   if (!(m.Vu1 > 0.0) && !(m.Vu2 > 0.0)) return {};
   if (viga && std::max(m.Vu1, m.Vu2) > m.VC) return QStringLiteral("Con estribos");

@@ -156,6 +156,8 @@ HojaResultados HojaResultadosFranjaRigida(const DatosFranjaT& f, const DatosGene
     }
     porMetro(QStringLiteral("AS(J)(-) = "), mb.AsJ, mb);
     h.Valor(QStringLiteral("ASMín = "), viga ? mb.AsMinV : mb.AsMin, p2, viga ? cm2 : cm2m);
+    if (!mb.FallaFlexion.isEmpty())
+      h.Agregar(QStringLiteral(" Flexión: %1 Falla").arg(mb.FallaFlexion), EstiloFila::Aviso);
   }
   if (viga) {
     h.Subtitulo(QStringLiteral("Refuerzo en la Losa:"));
@@ -184,6 +186,8 @@ FallasFranjaRigida FallasDeFranjaRigida(const DatosFranjaT& f, const DatosGenera
   fallas.qact1 = f.Qact1 > g.Qadm;
   fallas.qact2 = f.Qact2 > g.Qadm;
   fallas.alturaPorCorte = FallaPorCorte(f);
+  for (size_t k = 1; k < ejes; ++k)
+    if (!f.Miembros[k].FallaFlexion.isEmpty()) fallas.flexiones.push_back(k);
   // A strip with a beam takes its shear with stirrups and has no punching check.
   if (f.OpcionViga) return fallas;
   for (size_t k = 1; k < ejes; ++k) {
@@ -207,6 +211,7 @@ QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGenerales
   if (corte && punzonado) lineas << QStringLiteral("Falla por Corte y Punzonado");
   else if (corte) lineas << QStringLiteral("Falla por Corte");
   else if (punzonado) lineas << QStringLiteral("Falla por Punzonado");
+  if (fallas.FallaFlexion()) lineas << QStringLiteral("Falla por Flexión");
   return lineas;
 }
 

@@ -38,14 +38,17 @@ struct FallasFranjaRigida {
   bool alturaPorCorte = false;        // FallaPorCorte: shear needs more depth than adopted
   std::vector<Corte> cortes;          // span by span, face I before face J
   std::vector<size_t> punzonados;     // the axes whose column punches a slab strip
+  std::vector<size_t> flexiones;      // the spans whose given section no steel makes sound in flexure
   bool FallaCorte() const { return alturaPorCorte || !cortes.empty(); }
   bool FallaPunzonado() const { return !punzonados.empty(); }
+  bool FallaFlexion() const { return !flexiones.empty(); }
 };
 // None where the record holds no analysed strip (NT below 1, or fewer spans or columns than NT).
 FallasFranjaRigida FallasDeFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g);
 
 // Those failures in words short enough for the strip's drawings, a line each: the edge pressures
-// over Qadm, then the sections that fail by shear or punching. Empty when every check passes.
+// over Qadm, then the sections that fail by shear or punching, then by flexure. Empty when every
+// check passes.
 QStringList FallasDibujoFranjaRigida(const DatosFranjaT& f, const DatosGeneralesDisenoT& g);
 
 // The sheet of the current strip on elastic soil (ColocarResultados, or ColocarResultados1 with a
