@@ -1,5 +1,6 @@
 #include "combined/engine/GraficoCombinadasFormas.h"
 
+#include <QFont>
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
@@ -1026,9 +1027,20 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // its leader from `barra` strikes one out, or one of the middle value's leaders as drawn comes
   // within a pixel and a half of its letters (it reads as struck out), or it reaches past column
   // 2's axis at `hasta` (it reads as both bands').
+  struct Letras {
+    QString texto;
+    QFont fuente;
+    std::vector<QRectF> cajas;
+  } letrasDe;
   const auto tropieza = [&](const QRect& caja, QPointF barra, const QString& texto, int hasta) {
     if (caja.isEmpty() || caja.right() + 1 > hasta || choca(QRectF(caja), barra, true, true, false)) return true;
-    const std::vector<QRectF> letras = LetrasTexto(sup, texto, caja.topLeft());
+    if (lideresDelMedio.empty()) return false;
+    // A value's letters are the same wherever it is tried: measured once at the origin (the font's
+    // lengths are whole 64ths of a pixel, so moving them is exact), moved to each place.
+    if (letrasDe.texto != texto || letrasDe.fuente != sup.Font())
+      letrasDe = {texto, sup.Font(), LetrasTexto(sup, texto, QPointF())};
+    std::vector<QRectF> letras = letrasDe.cajas;
+    for (QRectF& l : letras) l.translate(caja.left(), caja.top());
     return std::any_of(lideresDelMedio.begin(), lideresDelMedio.end(),
                        [&](const QLineF& l) { return LineaCercaDeLetras(letras, l.p1(), l.p2(), 1.5); });
   };
