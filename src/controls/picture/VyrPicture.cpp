@@ -502,7 +502,7 @@ void VyrPicture::Pintar(QPainter& p) {
     Textura(lienzo, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureTexture"))).toImage());
   if (Colocar()) {
     const int W = picWidth_, H = picHeight_;
-    QImage picture1(W, H, QImage::Format_RGB32);
+    QImage picture1;
     const QPixmap pm = Picture();
     if (pm.cacheKey() != claveNatural_ || natural_.isNull()) {
       natural_ = pm.toImage();
@@ -513,6 +513,7 @@ void VyrPicture::Pintar(QPainter& p) {
     const bool mascara = ValorLogico(QStringLiteral("PictureUseMask")), opcionPic = ValorLogico(QStringLiteral("OptionPic"));
     if (mascara || opcionPic) {
       // Keyed copies keep the picture's own size; the rest shows the background colour.
+      picture1 = QImage(W, H, QImage::Format_RGB32);
       picture1.fill(ColorQt(fondo));
       QPainter q(&picture1);
       const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : int64_t(kColorClavePNG);
@@ -526,8 +527,13 @@ void VyrPicture::Pintar(QPainter& p) {
     const int efecto = EffectPicture();
     const int rot = ValorEntero(QStringLiteral("Rotate"));
     const QPoint origen(picLeft_, picTop_);
-    QImage picture2(W, H, QImage::Format_RGB32);
-    picture2.fill(Qt::white);
+    // The surface a turned picture is drawn on before it is turned; unturned, the picture goes
+    // straight onto the canvas, and a full-size white surface would only cost its filling.
+    QImage picture2;
+    if (rot != NoneRotate) {
+      picture2 = QImage(W, H, QImage::Format_RGB32);
+      picture2.fill(Qt::white);
+    }
     if (EfectoDisponible(efecto)) {
       // No effect is the picture itself; no copy of it is needed.
       QImage fuente = picture1;
