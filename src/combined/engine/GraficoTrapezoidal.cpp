@@ -789,8 +789,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     };
     // The zone's places nearest first, those as far in the order they were laid out. Squared
     // distances between whole pixels are exact and order the places as their distances do. The
-    // places go into rings of one pixel by a counting pass, and a ring is sorted only when the
-    // search reaches it: the first free place mostly ends the search a few rings out.
+    // places go into rings by a counting pass, and a ring is sorted only when the search reaches
+    // it: the first free place mostly ends the search a few rings out.
     const int paso = std::max(1, tam.height() / 12);
     const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
     const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
@@ -803,19 +803,30 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       const QPoint d = sitio(k) - pedido;
       return int64_t(d.x()) * d.x() + int64_t(d.y()) * d.y();
     };
-    const auto anillo = [&](uint32_t k) { return size_t(std::sqrt(double(distancia2(k)))); };
-    const uint32_t cuantos = columnas > 0 && filas > 0 ? uint32_t(columnas) * uint32_t(filas) : 0;
+    // A ring holds 256 consecutive squared distances: a shift, monotonic in them.
+    const auto anillo = [](int64_t d2) { return size_t(d2 >> 8); };
+    const uint32_t cuantos = uint32_t(columnas) * uint32_t(filas);
+    // Every place once, row by row as they are numbered, with its ring.
+    const auto porFilas = [&](auto&& cada) {
+      uint32_t k = 0;
+      for (int f = 0; f < filas; ++f) {
+        const int64_t dy = zona.top() + f * paso - pedido.y();
+        for (int c = 0; c < columnas; ++c, ++k) {
+          const int64_t dx = zona.left() + c * paso - pedido.x();
+          cada(k, anillo(dx * dx + dy * dy));
+        }
+      }
+    };
     std::vector<size_t> inicio(1, 0);
-    for (uint32_t k = 0; k < cuantos; ++k) {
-      const size_t r = anillo(k);
+    porFilas([&](uint32_t, size_t r) {
       if (r + 2 > inicio.size()) inicio.resize(r + 2, 0);
       ++inicio[r + 1];
-    }
+    });
     for (size_t r = 1; r < inicio.size(); ++r) inicio[r] += inicio[r - 1];
     std::vector<uint32_t> enOrden(cuantos);
     {
       std::vector<size_t> siguiente(inicio.begin(), inicio.end() - 1);
-      for (uint32_t k = 0; k < cuantos; ++k) enOrden[siguiente[anillo(k)]++] = k;
+      porFilas([&](uint32_t k, size_t r) { enOrden[siguiente[r]++] = k; });
     }
     std::optional<QPoint> mejor;
     size_t menos = SIZE_MAX;
