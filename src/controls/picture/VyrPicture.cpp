@@ -616,6 +616,21 @@ void VyrPicture::PintarLienzo(QPainter& p, uint32_t fondo, bool degradado, bool 
   p.drawImage(0, 0, lienzo);
 }
 
+// A plain picture placed exactly over a control without border or caption is the control's whole
+// look: the surface shares the scaled picture (a wallpaper, the size of the screen, is neither
+// copied nor painted).
+bool VyrPicture::SuperficieHecha(QImage& hecha) {
+  if (limpiando_ || copiarSuperposicion_) return false;
+  if (ValorEntero(QStringLiteral("BorderStyle")) == 1 || !ValorTexto(QStringLiteral("Caption")).trimmed().isEmpty())
+    return false;
+  if (ValorLogico(QStringLiteral("BackColorGradient")) || ValorLogico(QStringLiteral("PictureUseTexture"))) return false;
+  if (!Colocar() || !SinRetoques() || picLeft_ != 0 || picTop_ != 0 || QSize(picWidth_, picHeight_) != size())
+    return false;
+  RestablecerEscala();
+  hecha = Escalada();
+  return true;
+}
+
 void VyrPicture::Pintar(QPainter& p) {
   if (limpiando_) return;
   // Every redraw draws in pixels over the whole control, whatever scale a host set.

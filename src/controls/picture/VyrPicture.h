@@ -148,6 +148,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
 
  protected:
   void Pintar(QPainter& p) override;
+  bool SuperficieHecha(QImage& hecha) override;
   void AlGuardar(const QString& nombre) override;
   // The enabled state and the font only store and notify; the font's members redraw.
   bool RepintaAlHabilitarOCambiarFuente() const override { return false; }
