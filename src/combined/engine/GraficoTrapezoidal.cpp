@@ -1,5 +1,6 @@
 #include "combined/engine/GraficoCombinadasFormas.h"
 
+#include <QFont>
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
@@ -664,9 +665,15 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // A leader from the bar at `desde` to `fin` that leaves it visibly: its line a pixel outside the
   // outline of every other bar (but those drawn onto its own). One grazing the next bars reads as
   // no leader.
+  // Every place a value tries asks this of every bar: a bar off the leader's box by more than that
+  // pixel outside its outline is clear of it without the exact distance.
   const auto claroDeBarras = [&](QPointF desde, QPointF fin) {
+    const double cerca = 2 * z + 1.5 + 1e-6;
+    const double x0 = std::min(desde.x(), fin.x()) - cerca, x1 = std::max(desde.x(), fin.x()) + cerca;
+    const double y0 = std::min(desde.y(), fin.y()) - cerca, y1 = std::max(desde.y(), fin.y()) + cerca;
     return std::none_of(centros.begin(), centros.end(), [&](QPointF o) {
-      return QLineF(o, desde).length() > 4 * z + 1 && DistanciaATramo(o, desde, fin) < 2 * z + 1.5;
+      return o.x() >= x0 && o.x() <= x1 && o.y() >= y0 && o.y() <= y1 && QLineF(o, desde).length() > 4 * z + 1 &&
+             DistanciaATramo(o, desde, fin) < 2 * z + 1.5;
     });
   };
   // The leader from `barra` to the left end at mid-height of a value whose box is `caja`.
@@ -759,11 +766,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return true;
     };
+    // Each place of the zone is tried against every label placed so far: their airs once.
+    std::vector<std::pair<QRect, QRect>> conSuAire;
+    for (const EtiquetaColocada& e : puestas) conSuAire.emplace_back(e.caja, CajaConAire(e));
     const auto libreDeEtiquetas = [&](const QRect& caja) {
       const QRect conAire = CajaConAire(caja, 0);
       const int h = caja.height();
-      return std::none_of(puestas.begin(), puestas.end(),
-                          [&](const EtiquetaColocada& e) { return CajaConAire(e).intersects(caja) || e.caja.intersects(conAire); }) &&
+      return std::none_of(conSuAire.begin(), conSuAire.end(),
+                          [&](const auto& e) { return e.second.intersects(caja) || e.first.intersects(conAire); }) &&
              std::none_of(esquemasFuera.begin(), esquemasFuera.end(),
                           [&](const QRect& r) { return caja.adjusted(-h, -h, h, h).intersects(r); });
     };
@@ -777,16 +787,65 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return lineas;
     };
-    std::vector<std::pair<double, QPoint>> sitios;
+    // The zone's places nearest first, those as far in the order they were laid out. Squared
+    // distances between whole pixels are exact and order the places as their distances do. The
+    // places go into rings by a counting pass, and a ring is sorted only when the search reaches
+    // it: the first free place mostly ends the search a few rings out.
     const int paso = std::max(1, tam.height() / 12);
-    for (int y = zona.top(); y + tam.height() <= zona.bottom() + 1; y += paso)
-      for (int x = zona.left(); x + tam.width() <= std::min(zona.right() + 1, int(SW)); x += paso)
-        sitios.emplace_back(std::hypot(x - pedido.x(), y - pedido.y()), QPoint(x, y));
-    std::stable_sort(sitios.begin(), sitios.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-    sitios.insert(sitios.begin(), {0.0, pedido});
+    const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
+    const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
+    const int filas = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
+    // A place by its number in the order the zone's rows lay them out.
+    const auto sitio = [&](uint32_t k) {
+      return QPoint(zona.left() + int(k % uint32_t(columnas)) * paso, zona.top() + int(k / uint32_t(columnas)) * paso);
+    };
+    const auto distancia2 = [&](uint32_t k) {
+      const QPoint d = sitio(k) - pedido;
+      return int64_t(d.x()) * d.x() + int64_t(d.y()) * d.y();
+    };
+    // A ring holds 256 consecutive squared distances: a shift, monotonic in them.
+    const auto anillo = [](int64_t d2) { return size_t(d2 >> 8); };
+    const uint32_t cuantos = uint32_t(columnas) * uint32_t(filas);
+    // Every place once, row by row as they are numbered, with its ring.
+    const auto porFilas = [&](auto&& cada) {
+      uint32_t k = 0;
+      for (int f = 0; f < filas; ++f) {
+        const int64_t dy = zona.top() + f * paso - pedido.y();
+        for (int c = 0; c < columnas; ++c, ++k) {
+          const int64_t dx = zona.left() + c * paso - pedido.x();
+          cada(k, anillo(dx * dx + dy * dy));
+        }
+      }
+    };
+    std::vector<size_t> inicio(1, 0);
+    porFilas([&](uint32_t, size_t r) {
+      if (r + 2 > inicio.size()) inicio.resize(r + 2, 0);
+      ++inicio[r + 1];
+    });
+    for (size_t r = 1; r < inicio.size(); ++r) inicio[r] += inicio[r - 1];
+    std::vector<uint32_t> enOrden(cuantos);
+    {
+      std::vector<size_t> siguiente(inicio.begin(), inicio.end() - 1);
+      porFilas([&](uint32_t k, size_t r) { enOrden[siguiente[r]++] = k; });
+    }
     std::optional<QPoint> mejor;
     size_t menos = SIZE_MAX;
-    for (const auto& [distancia, lugar] : sitios) {
+    size_t ordenadosHasta = 0, anilloSiguiente = 0;
+    for (size_t k = 0; k <= enOrden.size(); ++k) {
+      QPoint lugar = pedido;
+      if (k > 0) {
+        const size_t i = k - 1;
+        while (i >= ordenadosHasta) {
+          const auto desde = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente]);
+          const auto hasta = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente + 1]);
+          std::sort(desde, hasta, [&](uint32_t a, uint32_t b) {
+            const int64_t da = distancia2(a), db = distancia2(b);
+            return da != db ? da < db : a < b;
+          });
+          ordenadosHasta = inicio[++anilloSiguiente];
+        }
+        lugar = sitio(enOrden[i]);
+      }
       const QRect caja(lugar, tam);
       if (!libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
       const size_t n = cruzadas(caja).size();
@@ -856,7 +915,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   };
   const auto choca = [&](const QRectF& caja, QPointF barra, bool enSuSitio, bool enLaCadena = true, bool visto = true) {
     const QLineF lider(barra, QPointF(caja.left(), caja.top() + caja.height() / 2.0));
-    const auto enElLider = [&](const QRectF& r) { return TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom()); };
+    // A box off the leader's own box, across or down, is not entered by it.
+    const double lx0 = std::min(lider.x1(), lider.x2()) - 1e-6, lx1 = std::max(lider.x1(), lider.x2()) + 1e-6;
+    const double ly0 = std::min(lider.y1(), lider.y2()) - 1e-6, ly1 = std::max(lider.y1(), lider.y2()) + 1e-6;
+    const auto enElLider = [&](const QRectF& r) {
+      return r.left() <= lx1 && r.right() >= lx0 && r.top() <= ly1 && r.bottom() >= ly0 &&
+             TramoEntra(lider, r.left(), r.right(), r.top(), r.bottom());
+    };
     if (visto && !liderVisible(caja, barra, enSuSitio)) return true;
     for (const Ajena& otra : ajenas) {
       // The pixel either way the value is rounded to.
@@ -973,9 +1038,20 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // its leader from `barra` strikes one out, or one of the middle value's leaders as drawn comes
   // within a pixel and a half of its letters (it reads as struck out), or it reaches past column
   // 2's axis at `hasta` (it reads as both bands').
+  struct Letras {
+    QString texto;
+    QFont fuente;
+    std::vector<QRectF> cajas;
+  } letrasDe;
   const auto tropieza = [&](const QRect& caja, QPointF barra, const QString& texto, int hasta) {
     if (caja.isEmpty() || caja.right() + 1 > hasta || choca(QRectF(caja), barra, true, true, false)) return true;
-    const std::vector<QRectF> letras = LetrasTexto(sup, texto, caja.topLeft());
+    if (lideresDelMedio.empty()) return false;
+    // A value's letters are the same wherever it is tried: measured once at the origin (the font's
+    // lengths are whole 64ths of a pixel, so moving them is exact), moved to each place.
+    if (letrasDe.texto != texto || letrasDe.fuente != sup.Font())
+      letrasDe = {texto, sup.Font(), LetrasTexto(sup, texto, QPointF())};
+    std::vector<QRectF> letras = letrasDe.cajas;
+    for (QRectF& l : letras) l.translate(caja.left(), caja.top());
     return std::any_of(lideresDelMedio.begin(), lideresDelMedio.end(),
                        [&](const QLineF& l) { return LineaCercaDeLetras(letras, l.p1(), l.p2(), 1.5); });
   };

@@ -503,11 +503,19 @@ void ControlVyr::DrawControl(bool OptionCLS) {
   AntesDePintar();
   const QSize tam = size();
   if (tam.isEmpty()) return;
+  if (QImage hecha; SuperficieHecha(hecha) && hecha.size() == tam) {
+    superficie_ = hecha;
+    update();
+    return;
+  }
   if (superficie_.size() != tam) {
     superficie_ = QImage(tam, QImage::Format_ARGB32_Premultiplied);
     superficie_.fill(ColorLimpiar());
-  } else if (OptionCLS) {
-    superficie_.fill(ColorLimpiar());
+  } else {
+    // A surface shared with a picture becomes one of its own to paint on, its pixels kept.
+    if (superficie_.format() != QImage::Format_ARGB32_Premultiplied)
+      superficie_ = superficie_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (OptionCLS) superficie_.fill(ColorLimpiar());
   }
   {
     QPainter p(&superficie_);

@@ -200,6 +200,9 @@ class ControlVyr : public QWidget {
   virtual void AntesDePintar() {}
   // Painting of the control's look on its surface (called by DrawControl).
   virtual void Pintar(QPainter& p) { Q_UNUSED(p); }
+  // A control whose whole look is one finished picture of its size puts it in `hecha` and returns
+  // true: the surface then shares that picture instead of being made, cleared and painted afresh.
+  virtual bool SuperficieHecha(QImage& hecha) { Q_UNUSED(hecha); return false; }
   // Colour the surface is cleared to; transparent controls return a transparent colour.
   virtual QColor ColorLimpiar() const;
   // Called after a property was stored (by a setter or by reading the bag), for the

@@ -486,50 +486,71 @@ void VyrPicture::Cls() {
   limpiando_ = false;
 }
 
-void VyrPicture::Pintar(QPainter& p) {
-  if (limpiando_) return;
-  // Every redraw draws in pixels over the whole control, whatever scale a host set.
-  RestablecerEscala();
-  if (copiarSuperposicion_) {
-    p.drawImage(QPoint(0, 0), superposicion_);
-    return;
+// The picture converted for painting, kept while the picture stays.
+const QImage& VyrPicture::Natural() {
+  const QPixmap pm = Picture();
+  if (pm.cacheKey() != claveNatural_ || natural_.isNull()) {
+    natural_ = pm.toImage();
+    escalada_ = QImage();
+    claveNatural_ = pm.cacheKey();
   }
-  const int W0 = width(), H0 = height();
-  if (W0 <= 0 || H0 <= 0) return;
-  QImage lienzo(W0, H0, QImage::Format_RGB32);
-  const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
+  return natural_;
+}
+
+// Scaled once per size: the windows place their wallpaper again at every resize.
+const QImage& VyrPicture::Escalada() {
+  const QImage& natural = Natural();
+  if (escalada_.size() != QSize(picWidth_, picHeight_))
+    escalada_ = natural.scaled(picWidth_, picHeight_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+  return escalada_;
+}
+
+// Whether the picture is shown as it is: no key colour, effect, turn, flip or colour step.
+bool VyrPicture::SinRetoques() const {
+  const int opcion = ValorEntero(QStringLiteral("BrightnessOption"));
+  const bool brillo = opcion == UseBrightnessValue && ValorEntero(QStringLiteral("BrightnessValue")) != 0;
+  const bool desplazamiento = opcion == UseShiftColor && (ValorEntero(QStringLiteral("ShiftRed")) != 0 ||
+                                                          ValorEntero(QStringLiteral("ShiftGreen")) != 0 ||
+                                                          ValorEntero(QStringLiteral("ShiftBlue")) != 0);
+  const int volteo = ValorEntero(QStringLiteral("RotateFlip"));
+  return !ValorLogico(QStringLiteral("PictureUseMask")) && !ValorLogico(QStringLiteral("OptionPic")) &&
+         EffectPicture() == NormalEffect && ValorEntero(QStringLiteral("Rotate")) == NoneRotate && !brillo &&
+         !desplazamiento && !ValorLogico(QStringLiteral("DeleteRed")) && !ValorLogico(QStringLiteral("DeleteGreen")) &&
+         !ValorLogico(QStringLiteral("DeleteBlue")) && volteo != FlipVertical && volteo != FlipHorizontal;
+}
+
+// The background, the texture and the picture with its effect, colour steps, turn and flip, put
+// together on a canvas of the control's size and drawn onto the surface.
+void VyrPicture::PintarLienzo(QPainter& p, uint32_t fondo, bool degradado, bool textura, bool colocada) {
+  QImage lienzo(width(), height(), QImage::Format_RGB32);
   lienzo.fill(ColorQt(fondo));
-  if (ValorLogico(QStringLiteral("BackColorGradient"))) FondoDegradado(lienzo, fondo);
-  if (ValorLogico(QStringLiteral("PictureUseTexture")))
-    Textura(lienzo, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureTexture"))).toImage());
-  if (Colocar()) {
+  if (degradado) FondoDegradado(lienzo, fondo);
+  if (textura) Textura(lienzo, qvariant_cast<QPixmap>(Valor(QStringLiteral("PictureTexture"))).toImage());
+  if (colocada) {
     const int W = picWidth_, H = picHeight_;
-    QImage picture1(W, H, QImage::Format_RGB32);
-    const QPixmap pm = Picture();
-    if (pm.cacheKey() != claveNatural_ || natural_.isNull()) {
-      natural_ = pm.toImage();
-      escalada_ = QImage();
-      claveNatural_ = pm.cacheKey();
-    }
-    const QImage& natural = natural_;
+    QImage picture1;
     const bool mascara = ValorLogico(QStringLiteral("PictureUseMask")), opcionPic = ValorLogico(QStringLiteral("OptionPic"));
     if (mascara || opcionPic) {
       // Keyed copies keep the picture's own size; the rest shows the background colour.
+      picture1 = QImage(W, H, QImage::Format_RGB32);
       picture1.fill(ColorQt(fondo));
       QPainter q(&picture1);
       const int64_t clave = mascara ? int64_t(TranslateColor(ValorColor(QStringLiteral("PictureMaskColor")))) : int64_t(kColorClavePNG);
-      q.drawImage(0, 0, ConClaveTransparente(natural.convertToFormat(QImage::Format_ARGB32), clave));
+      q.drawImage(0, 0, ConClaveTransparente(Natural().convertToFormat(QImage::Format_ARGB32), clave));
     } else {
-      // Scaled once per size: the windows place their wallpaper again at every resize.
-      if (escalada_.size() != QSize(W, H))
-        escalada_ = natural.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-      picture1 = escalada_;
+      picture1 = Escalada();
     }
     const int efecto = EffectPicture();
     const int rot = ValorEntero(QStringLiteral("Rotate"));
     const QPoint origen(picLeft_, picTop_);
-    QImage picture2(W, H, QImage::Format_RGB32);
-    picture2.fill(Qt::white);
+    // The surface a turned picture is drawn on before it is turned; unturned, the picture goes
+    // straight onto the canvas, and a full-size white surface would only cost its filling.
+    QImage picture2;
+    if (rot != NoneRotate) {
+      picture2 = QImage(W, H, QImage::Format_RGB32);
+      picture2.fill(Qt::white);
+    }
     if (EfectoDisponible(efecto)) {
       // No effect is the picture itself; no copy of it is needed.
       QImage fuente = picture1;
@@ -595,6 +616,46 @@ void VyrPicture::Pintar(QPainter& p) {
     }
   }
   p.drawImage(0, 0, lienzo);
+}
+
+// A plain picture placed exactly over a control without border or caption is the control's whole
+// look: the surface shares the scaled picture (a wallpaper, the size of the screen, is neither
+// copied nor painted).
+bool VyrPicture::SuperficieHecha(QImage& hecha) {
+  if (limpiando_ || copiarSuperposicion_) return false;
+  if (ValorEntero(QStringLiteral("BorderStyle")) == 1 || !ValorTexto(QStringLiteral("Caption")).trimmed().isEmpty())
+    return false;
+  if (ValorLogico(QStringLiteral("BackColorGradient")) || ValorLogico(QStringLiteral("PictureUseTexture"))) return false;
+  if (!Colocar() || !SinRetoques() || picLeft_ != 0 || picTop_ != 0 || QSize(picWidth_, picHeight_) != size())
+    return false;
+  RestablecerEscala();
+  hecha = Escalada();
+  return true;
+}
+
+void VyrPicture::Pintar(QPainter& p) {
+  if (limpiando_) return;
+  // Every redraw draws in pixels over the whole control, whatever scale a host set.
+  RestablecerEscala();
+  if (copiarSuperposicion_) {
+    p.drawImage(QPoint(0, 0), superposicion_);
+    return;
+  }
+  const int W0 = width(), H0 = height();
+  if (W0 <= 0 || H0 <= 0) return;
+  const uint32_t fondo = TranslateColor(ValorColor(QStringLiteral("BackColor")));
+  const bool degradado = ValorLogico(QStringLiteral("BackColorGradient"));
+  const bool textura = ValorLogico(QStringLiteral("PictureUseTexture"));
+  const bool colocada = Colocar();
+  if (colocada && !degradado && !textura && SinRetoques() &&
+      QRect(picLeft_, picTop_, picWidth_, picHeight_).contains(rect())) {
+    // A plain picture over the whole control is all the canvas would hold: drawn straight onto the
+    // surface, it spares a canvas of the control's size, its filling and its copy (a wallpaper is
+    // the size of the screen).
+    p.drawImage(QPoint(picLeft_, picTop_), Escalada());
+  } else {
+    PintarLienzo(p, fondo, degradado, textura, colocada);
+  }
   if (ValorEntero(QStringLiteral("BorderStyle")) == 1) {
     if (ValorEntero(QStringLiteral("Appearance")) == 1) {
       const uint32_t cara = ShadeColor(ColorSistema(ColorCaraBoton), 10, false);

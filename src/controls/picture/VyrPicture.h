@@ -148,6 +148,7 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
 
  protected:
   void Pintar(QPainter& p) override;
+  bool SuperficieHecha(QImage& hecha) override;
   void AlGuardar(const QString& nombre) override;
   // The enabled state and the font only store and notify; the font's members redraw.
   bool RepintaAlHabilitarOCambiarFuente() const override { return false; }
@@ -166,6 +167,10 @@ class VyrPicture : public ControlVyr, public MiembrosFuenteVyr {
   float RandomRange(float bajo, float alto);
   void DeclararTabla();
   bool Colocar();
+  const QImage& Natural();
+  const QImage& Escalada();
+  bool SinRetoques() const;
+  void PintarLienzo(QPainter& p, uint32_t fondo, bool degradado, bool textura, bool colocada);
   void PedirRenderizado();
   // The caption over everything else: horizontal (one line or wrapped), top to bottom, or turned a
   // quarter either way; plain in ForeColor, or layered (shadow, outline, face).

@@ -90,7 +90,14 @@ bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPoint
     return std::hypot(std::max({l.left() - p.x(), 0.0, p.x() - l.right()}), std::max({l.top() - p.y(), 0.0, p.y() - l.bottom()}));
   };
   const auto alTramo = [&](QPointF p) { return DistanciaATramo(p, desde, hasta); };
+  // A letter farther than `distancia` from the line's box, across or down, is farther from the line:
+  // most letters are, and they cost four comparisons instead of the exact distance. The margin
+  // leaves the exact test the cases its rounding could decide either way.
+  const double margen = distancia + 1e-6;
+  const double x0 = std::min(desde.x(), hasta.x()) - margen, x1 = std::max(desde.x(), hasta.x()) + margen;
+  const double y0 = std::min(desde.y(), hasta.y()) - margen, y1 = std::max(desde.y(), hasta.y()) + margen;
   for (const QRectF& l : letras) {
+    if (l.left() > x1 || l.right() < x0 || l.top() > y1 || l.bottom() < y0) continue;
     // Nearest where the segment meets the box, else at one of its ends or one of the box's corners.
     if (l.contains(desde) || TramoEntra(QLineF(desde, hasta), l.left(), l.right(), l.top(), l.bottom())) return true;
     const double cerca = std::min({dePunto(desde, l), dePunto(hasta, l), alTramo(l.topLeft()), alTramo(l.topRight()),
@@ -145,11 +152,23 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
   std::optional<QPoint> libre;
   // Clear of the labels only, the place crossed by the fewest lines, the nearest of those: a value
   // with a line through its middle reads as another number.
-  std::vector<const ObstaculoEtiqueta*> lineas;
+  // Each with its box grown by more than the crossing test grows a label's: a place off that box
+  // is not crossed by it, and most places are off most lines.
+  struct Linea {
+    const ObstaculoEtiqueta* o;
+    double x0, x1, y0, y1;
+  };
+  std::vector<Linea> lineas;
   if (soloEtiquetas) {
     const QRect alrededor = pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1);
-    for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
-      if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
+    for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor)) {
+      const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
+      if (!CruzaCaja(o, alrededor)) continue;
+      const double m = std::max(o.ancho, 1.0) / 2.0 + 2.0;
+      const QPointF a = o.linea.p1(), b = o.linea.p2();
+      lineas.push_back({&o, std::min(a.x(), b.x()) - m, std::max(a.x(), b.x()) + m, std::min(a.y(), b.y()) - m,
+                        std::max(a.y(), b.y()) + m});
+    }
   }
   size_t menosCruces = SIZE_MAX;
   // QRect::contains worked out once for the box's every place: a null rectangle holds nothing and
@@ -179,8 +198,9 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
       return true;
     }
     if (!LibreDeEtiquetas(superficie, caja, conAire.translated(d))) return false;
-    const size_t cruces = size_t(std::count_if(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) {
-      return CruzaCaja(*o, caja) && std::find(cruzables.begin(), cruzables.end(), o->linea) == cruzables.end();
+    const size_t cruces = size_t(std::count_if(lineas.begin(), lineas.end(), [&](const Linea& l) {
+      return caja.left() <= l.x1 && caja.right() + 1 >= l.x0 && caja.top() <= l.y1 && caja.bottom() + 1 >= l.y0 &&
+             CruzaCaja(*l.o, caja) && std::find(cruzables.begin(), cruzables.end(), l.o->linea) == cruzables.end();
     }));
     if (cruces < menosCruces) menosCruces = cruces, libre = d;
     return cruces == 0;
