@@ -871,6 +871,14 @@ TEST_F(VentanaLosaF, SoltarMiembrosPorSeccionMuestraTodaLaLosa) {
   EXPECT_FALSE(seccion->isChecked());
   EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
   EXPECT_FALSE(w->QzPanel1->isVisible());
+  // Released under another view (a resistant line's), it still returns to the whole grid.
+  seccion->trigger();
+  w->Herramienta(QStringLiteral("ID_LineasX"))->trigger();
+  ASSERT_NE(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Dimensiones);
+  seccion->trigger();
+  EXPECT_FALSE(seccion->isChecked());
+  EXPECT_EQ(EstadoGraficoLosaF.ModoMarcadoLosaF, ModoVistaLosaF::Completa);
+  EXPECT_FALSE(w->QzPanel1->isVisible());
   // A marking tool pressed over the principal members' view, the section's members still on,
   // releases both tools and returns to the whole grid.
   QAction* principal = w->Herramienta(QStringLiteral("ID_Principal"));

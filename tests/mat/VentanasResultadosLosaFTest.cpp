@@ -536,7 +536,9 @@ TEST(VentanaReportesLosaF, GeneralesDelReporteSonLosDelProyectoYAceptados) {
     }
     const int filas = filasGenerales();
     ReporteLosaF w(c.tipo);
-    if (c.tipo == T::Analisis) ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    if (c.tipo == T::Analisis) {
+      ASSERT_TRUE(w.mensaje().isEmpty()) << w.mensaje().toStdString();
+    }
     DatosGeneralesDiseno.FC = 300;  // what another project left
     ASSERT_TRUE(w.LLeneDatos());
     DatosGeneralesDiseno.FC = 250;
@@ -545,7 +547,9 @@ TEST(VentanaReportesLosaF, GeneralesDelReporteSonLosDelProyectoYAceptados) {
     ASSERT_EQ(base.Filas("Generales").size(), 1);
     const auto fila = base.Filas("Generales")[0];
     EXPECT_EQ(fila.value("FC").isNull(), c.fc.isNull());
-    if (!c.fc.isNull()) EXPECT_EQ(fila.value("FC").toInt(), c.fc.toInt());
+    if (!c.fc.isNull()) {
+      EXPECT_EQ(fila.value("FC").toInt(), c.fc.toInt());
+    }
     for (const char* columna : {"Qadm", "FY", "D8", "Balasto", "Shear", "Punzonado"})
       EXPECT_EQ(fila.value(columna).isNull(), c.fc.isNull()) << columna;
     if (!c.fc.isNull()) {

@@ -794,7 +794,7 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     const int paso = std::max(1, tam.height() / 12);
     const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
     const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
-    const int filas = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
+    const int filasZona = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
     // A place by its number in the order the zone's rows lay them out.
     const auto sitio = [&](uint32_t k) {
       return QPoint(zona.left() + int(k % uint32_t(columnas)) * paso, zona.top() + int(k / uint32_t(columnas)) * paso);
@@ -805,14 +805,14 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     };
     // A ring holds 256 consecutive squared distances: a shift, monotonic in them.
     const auto anillo = [](int64_t d2) { return size_t(d2 >> 8); };
-    const uint32_t cuantos = uint32_t(columnas) * uint32_t(filas);
+    const uint32_t cuantos = uint32_t(columnas) * uint32_t(filasZona);
     // Every place once, row by row as they are numbered, with its ring.
     const auto porFilas = [&](auto&& cada) {
       uint32_t k = 0;
-      for (int f = 0; f < filas; ++f) {
+      for (int f = 0; f < filasZona; ++f) {
         const int64_t dy = zona.top() + f * paso - pedido.y();
-        for (int c = 0; c < columnas; ++c, ++k) {
-          const int64_t dx = zona.left() + c * paso - pedido.x();
+        for (int col = 0; col < columnas; ++col, ++k) {
+          const int64_t dx = zona.left() + col * paso - pedido.x();
           cada(k, anillo(dx * dx + dy * dy));
         }
       }
@@ -838,9 +838,9 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         while (i >= ordenadosHasta) {
           const auto desde = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente]);
           const auto hasta = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente + 1]);
-          std::sort(desde, hasta, [&](uint32_t a, uint32_t b) {
-            const int64_t da = distancia2(a), db = distancia2(b);
-            return da != db ? da < db : a < b;
+          std::sort(desde, hasta, [&](uint32_t p1, uint32_t p2) {
+            const int64_t du = distancia2(p1), dv = distancia2(p2);
+            return du != dv ? du < dv : p1 < p2;
           });
           ordenadosHasta = inicio[++anilloSiguiente];
         }
