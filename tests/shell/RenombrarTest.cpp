@@ -111,6 +111,12 @@ TEST_F(Renombrado, ElNombreDelPropioElementoNoEsDeOtro) {
   EXPECT_FALSE(RenombrarElemento(con, {QStringLiteral("ZapatasD")}, QStringLiteral(" Z-8"), QStringLiteral("Z-8"), &error));
   EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = ' Z-8'")), 1);
   EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-8'")), 1);
+  // Renaming one of them to a free name moves that one alone, though the tables compare without case.
+  con.ejecutar(QStringLiteral("INSERT INTO ZapatasD (Nombre, Titulo) VALUES ('z-7', 'T'), ('Z-7', 'T')"));
+  EXPECT_TRUE(RenombrarElemento(con, {QStringLiteral("ZapatasD")}, QStringLiteral("Z-7"), QStringLiteral("Z-6"), &error))
+      << error.toStdString();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'Z-6' COLLATE BINARY")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT * FROM ZapatasD WHERE Nombre = 'z-7' COLLATE BINARY")), 1);
 }
 
 TEST_F(Renombrado, ElMotorRechazaDuplicadosYNombresNoValidosSinEscribir) {

@@ -56,8 +56,9 @@ bool RenombrarElemento(Conexion& conexion, const QStringList& tablas, const QStr
   if (!tablas.isEmpty() && NombreDeOtroElemento(conexion, tablas.front(), anterior, nuevo))
     return fallo(QStringLiteral("Nombre: ") + nuevo + QStringLiteral("\nEste Nombre ya Existe en el Proyecto..."));
   if (!conexion.iniciarTransaccion()) return fallo(MensajeErrorEscritura(conexion.archivo(), conexion.ultimoError()));
+  // The tables compare names without case: only the rows of this exact name are the element.
   for (const QString& t : tablas) {
-    if (!conexion.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = ? WHERE Nombre = ?"),
+    if (!conexion.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = ? WHERE Nombre = ? COLLATE BINARY"),
                            {nuevo, anterior})) {
       const QString texto = conexion.ultimoError();
       conexion.deshacer();
