@@ -482,6 +482,19 @@ inline void RevisarProgreso(const QList<float>& valores, const QList<double>& es
   for (qsizetype k = 0; k < valores.size(); ++k) EXPECT_NEAR(valores[k], esperados[k], 0.01) << "value " << k;
 }
 
+// Prints the window's result report, its print dialog dismissed, and checks that its Generales row
+// holds the general data `columnas` exactly when `impresos`.
+inline void RevisarGeneralesImpresos(Guion& g, VentanaDiseno& w, bool impresos,
+                                     std::initializer_list<const char*> columnas = {"Qadm", "FC", "FY", "D8",
+                                                                                    "FactorB", "FS"}) {
+  g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  w.ReporteResultados();
+  const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
+  ASSERT_EQ(base.Filas("Generales").size(), 1);
+  for (const char* columna : columnas)
+    EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !impresos) << columna;
+}
+
 // The drawing report of the current element through its options and its dialog into
 // `carpeta`/reporte.pdf: its three views, each a picture of `tamano` pixels.
 // `titulo`, when given, is the heading row's title in Generales.

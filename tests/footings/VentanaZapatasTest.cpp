@@ -1379,12 +1379,7 @@ TEST_F(VentanaZapatas, ReporteSinDatosGeneralesQueElDisenoRechaza) {
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.RechazoElemento().isEmpty(), c.impresos) << w.RechazoElemento().toStdString();
-    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    w.ReporteResultados();
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
-    ASSERT_EQ(base.Filas("Generales").size(), 1);
-    for (const char* columna : {"Qadm", "FC", "FY", "D8", "FactorB", "FS"})
-      EXPECT_EQ(base.Filas("Generales")[0].value(columna).isNull(), !c.impresos) << columna;
+    RevisarGeneralesImpresos(g, w, c.impresos);
     w.close();
   }
 }

@@ -1212,16 +1212,22 @@ TEST_F(VentanaLosaF, LosaRechazadaNoSeAnalizaNiReporta) {
   }
 }
 
+// Analyses the open mat through its button, answering the confirmation and the success notice.
+template <class Ventana>
+void AnalizarConExito(Ventana& w, Guion& g) {
+  g.Responder({1, 0});
+  w.QzButton37->PerformClick();
+  ASSERT_EQ(g.mensajes.size(), 2);
+  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+}
+
 // A project deleted while open: the reports, the diagrams and the drawing report say the file is
 // gone instead of opening from the file still open.
 TEST_F(VentanaLosaF, ReportesDeUnProyectoBorradoDicenQueNoEsta) {
   auto w = Abrir();
   Guion g;
   g.Ignorar(w.get());
-  g.Responder({1, 0});  // analyse, the success notice
-  w->QzButton37->PerformClick();
-  ASSERT_EQ(g.mensajes.size(), 2);
-  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ASSERT_NO_FATAL_FAILURE(AnalizarConExito(*w, g));
   ASSERT_TRUE(QFile::remove(CaminoProyecto));
   for (VyrButton* b : {w->QzButton9, w->QzButton38, w->QzButton11}) {
     g.Responder({0});
@@ -1238,10 +1244,7 @@ TEST_F(VentanaLosaF, ExportacionesDeUnProyectoBorradoDicenQueNoEsta) {
   auto w = Abrir();
   Guion g;
   g.Ignorar(w.get());
-  g.Responder({1, 0});  // analyse, the success notice
-  w->QzButton37->PerformClick();
-  ASSERT_EQ(g.mensajes.size(), 2);
-  ASSERT_EQ(g.mensajes[1].texto, QStringLiteral("¡El Análisis se Realizó con Éxito!"));
+  ASSERT_NO_FATAL_FAILURE(AnalizarConExito(*w, g));
   ReporteLosaF analisis(ReporteLosaF::Tipo::Analisis, w.get());
   ReporteLosaF diseno(ReporteLosaF::Tipo::Diseno, w.get());
   LosaFDiagramas diagramas(w.get());

@@ -414,12 +414,7 @@ TEST_F(VentanaCabezales, ReporteConLosDatosGeneralesQueElDisenoToma) {
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.RechazoElemento().isEmpty(), c.disenado) << w.RechazoElemento().toStdString();
-    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    w.ReporteResultados();
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
-    ASSERT_EQ(base.Filas("Generales").size(), 1);
-    for (const char* columna : {"FC", "FY", "D8"})
-      EXPECT_FALSE(base.Filas("Generales")[0].value(columna).isNull()) << columna;
+    RevisarGeneralesImpresos(g, w, true, {"FC", "FY", "D8"});
     w.close();
   }
 }

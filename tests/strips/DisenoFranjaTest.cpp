@@ -385,6 +385,18 @@ TEST(DisenoFranja, DatoFueraDeRangoSeRechazaNombrandolo) {
 // A column of side 0 was designed (its band as wide as d alone) and a column pulling up was taken
 // as a load in every kind of strip: both are refused, naming the value, as the footings do. A
 // place without a column needs no sides, but a pull stored there is refused all the same.
+// Three columns of 40 / 80 / 40 tf on two 4-m spans, with what every kind of strip reads (the
+// beam of the strip with one, the soil's springs of the elastic one).
+static void FranjaDeTresEjes(const std::string& clase) {
+  FranjaDiseno({4.0, 4.0}, {{40.0}, {80.0}, {40.0}}, 2.0, 0.6);
+  DatosFranja.OpcionViga = clase.find("beam") != std::string::npos;
+  DatosFranja.BV = 0.4;
+  DatosFranja.HV = 0.8;
+  DatosFranja.Qu1 = DatosFranja.Qu2 = 1.0;
+  DatosFranja.Balasto = 2000.0;
+  DatosFranja.Intervalo = 0.5;
+}
+
 TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
   struct Caso {
     const char* que;
@@ -417,13 +429,7 @@ TEST(DisenoFranja, LadoDeColumnaNuloOCargaNegativaSeRechazan) {
   for (const Clase& k : clases) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(std::string(k.que) + ": " + c.que);
-      FranjaDiseno({4.0, 4.0}, {{40.0}, {80.0}, {40.0}}, 2.0, 0.6);
-      DatosFranja.OpcionViga = std::string(k.que).find("beam") != std::string::npos;
-      DatosFranja.BV = 0.4;
-      DatosFranja.HV = 0.8;
-      DatosFranja.Qu1 = DatosFranja.Qu2 = 1.0;
-      DatosFranja.Balasto = 2000.0;
-      DatosFranja.Intervalo = 0.5;
+      FranjaDeTresEjes(k.que);
       c.fijar();
       const ResultadoDiseno r = k.calcular();
       EXPECT_EQ(r.Mensaje, c.mensaje);
@@ -450,13 +456,7 @@ TEST(DisenoFranja, FactorDePesoPropioNuloSoloLoRechazanLasFranjasQueLoUsan) {
   const double factor = DatosGeneralesDiseno.FactorB;
   for (const Clase& k : clases) {
     SCOPED_TRACE(k.que);
-    FranjaDiseno({4.0, 4.0}, {{40.0}, {80.0}, {40.0}}, 2.0, 0.6);
-    DatosFranja.OpcionViga = std::string(k.que).find("beam") != std::string::npos;
-    DatosFranja.BV = 0.4;
-    DatosFranja.HV = 0.8;
-    DatosFranja.Qu1 = DatosFranja.Qu2 = 1.0;
-    DatosFranja.Balasto = 2000.0;
-    DatosFranja.Intervalo = 0.5;
+    FranjaDeTresEjes(k.que);
     DatosGeneralesDiseno.FactorB = 0.0;
     const ResultadoDiseno r = k.calcular();
     DatosGeneralesDiseno.FactorB = factor;

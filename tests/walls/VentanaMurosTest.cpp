@@ -851,13 +851,7 @@ TEST_F(VentanaMuros, GeneralesQueElDisenoRechazaNoSeImprimen) {
     w->show();
     QApplication::processEvents();
     EXPECT_FALSE(w->RechazoElemento().isEmpty()) << "the design refuses it";
-    g.Paso("ImpreReport", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    w->ReporteResultados();
-    const FuenteDatosMemoria base = LeerBaseReporte(ArchivoBaseReporte(), {"Generales"});
-    ASSERT_EQ(base.Filas("Generales").size(), 1);
-    for (const char* columna : {c.columna, "Qadm"})
-      EXPECT_TRUE(base.Filas("Generales")[0].value(columna).isNull())
-          << columna << " = " << base.Filas("Generales")[0].value(columna).toString().toStdString();
+    RevisarGeneralesImpresos(g, *w, false, {c.columna, "Qadm"});
     w->close();
   }
 }
