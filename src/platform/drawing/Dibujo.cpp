@@ -55,10 +55,8 @@ void TextoRotado(Superficie& superficie, const QString& texto, int x, int y, dou
 }
 
 QRect CajaTexto(const Superficie& superficie, const QString& texto, int x, int y, double Angulo) {
-  const QFontMetrics fm(superficie.Font());
-  int ancho = 0;
-  for (const QString& linea : TextoVisible(texto).split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
-  const int alto = fm.height();
+  const int ancho = superficie.TextWidth(texto);
+  const int alto = QFontMetrics(superficie.Font()).height();
   const double giro = RedondearEntero(Angulo * 10.0) / 10.0;
   QTransform t;
   t.translate(x, y);

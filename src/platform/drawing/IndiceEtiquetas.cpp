@@ -117,13 +117,18 @@ void IndiceEtiquetas::Actualizar() {
   }
 }
 
-bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables) {
-  Actualizar();
+uint32_t IndiceEtiquetas::NuevaConsulta() {
   if (++consulta_ == 0) {
     std::fill(vistoEtiqueta_.begin(), vistoEtiqueta_.end(), 0);
     std::fill(vistoObstaculo_.begin(), vistoObstaculo_.end(), 0);
     consulta_ = 1;
   }
+  return consulta_;
+}
+
+bool IndiceEtiquetas::Libre(const QRect& caja, const QRect& conAire, const std::vector<QLineF>& cruzables) {
+  Actualizar();
+  NuevaConsulta();
   // Once a search has read the map, a box it shows taken is refused at once: in a crowd the cells
   // list many labels, and one that blocks may come late among them. The labels' air and boxes are
   // the map's pixels exactly, as are the pixels an obstacle is sure to block.

@@ -42,6 +42,22 @@ class IndiceEtiquetas {
   // The placed labels (their places in the surface's list, in order) among which are all those
   // whose air reaches the box.
   std::vector<uint32_t> EtiquetasCerca(const QRect& caja);
+  // The same labels handed to `cada` once each, in no set order: for a question whose answer does
+  // not hang on the order, which spares gathering and sorting a long line's many cells.
+  template <class F>
+  void ParaEtiquetasCerca(const QRect& caja, F&& cada) {
+    Actualizar();
+    const uint32_t consulta = NuevaConsulta();
+    int c0, f0, c1, f1;
+    Celdas(QRectF(caja.left(), caja.top(), caja.right() - caja.left(), caja.bottom() - caja.top()), c0, f0, c1, f1);
+    for (int f = f0; f <= f1; ++f)
+      for (int c = c0; c <= c1; ++c)
+        for (uint32_t i : celdasEtiquetas_[static_cast<size_t>(f) * columnas_ + c]) {
+          if (vistoEtiqueta_[i] == consulta) continue;
+          vistoEtiqueta_[i] = consulta;
+          cada(i);
+        }
+  }
   // The obstacles (their places in the surface's list, in order) among which are all those that
   // cross the box.
   std::vector<uint32_t> ObstaculosCerca(const QRect& caja);
@@ -97,6 +113,8 @@ class IndiceEtiquetas {
 
  private:
   void Actualizar();
+  // A mark for the labels and obstacles one question has met, new to all of them.
+  uint32_t NuevaConsulta();
   void ActualizarMapa();
   void Celdas(const QRectF& r, int& c0, int& f0, int& c1, int& f1) const;
 

@@ -120,7 +120,8 @@ void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int esti
   // Stretches of the line (as fractions of its length) that a label's box covers.
   std::vector<std::pair<double, double>> huecos;
   const QRect tramo = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
-  for (const uint32_t i : sup.Indice().EtiquetasCerca(tramo)) {
+  // The stretches are sorted below: the labels' order does not matter.
+  sup.Indice().ParaEtiquetasCerca(tramo, [&](uint32_t i) {
     const EtiquetaColocada& e = sup.Etiquetas()[i];
     const double limites[4][2] = {{-dx, x1 - (e.caja.left() - 1.0)},
                                   {dx, (e.caja.right() + 2.0) - x1},
@@ -137,7 +138,7 @@ void LineaInterrumpida(Superficie& sup, int x1, int y1, int x2, int y2, int esti
       else t1 = std::min(t1, q / p);
     }
     if (!fuera && t0 <= t1) huecos.push_back({t0 - kAire / largo, t1 + kAire / largo});
-  }
+  });
   std::sort(huecos.begin(), huecos.end());
   const auto punto = [&](double t) { return QPoint(RedondearPixel(x1 + t * dx), RedondearPixel(y1 + t * dy)); };
   const auto trazo = [&](double ta, double tb) {

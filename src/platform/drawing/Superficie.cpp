@@ -210,11 +210,26 @@ void Superficie::FijarFontUnderline(bool si) {
   FijarFont(f);
 }
 
+int Superficie::AnchoLinea(const QString& linea) const {
+  constexpr size_t kFuentes = 16;
+  constexpr qsizetype kLineas = 8192;
+  auto suya = std::find_if(anchos_.begin(), anchos_.end(), [&](const auto& f) { return f.first == fuente_; });
+  if (suya == anchos_.end()) {
+    if (anchos_.size() >= kFuentes) anchos_.erase(anchos_.begin());
+    anchos_.push_back({fuente_, {}});
+    suya = anchos_.end() - 1;
+  }
+  QHash<QString, int>& tabla = suya->second;
+  if (const auto v = tabla.constFind(linea); v != tabla.cend()) return *v;
+  const int ancho = QFontMetrics(fuente_).horizontalAdvance(linea);
+  if (tabla.size() >= kLineas) tabla.clear();
+  tabla.insert(linea, ancho);
+  return ancho;
+}
+
 int Superficie::TextWidth(const QString& texto) const {
-  const QFontMetrics fm(fuente_);
   int ancho = 0;
-  for (const QString& linea : TextoVisible(texto).split(QLatin1Char('\n')))
-    ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  for (const QString& linea : TextoVisible(texto).split(QLatin1Char('\n'))) ancho = std::max(ancho, AnchoLinea(linea));
   return ancho;
 }
 

@@ -7,6 +7,7 @@
 // Colours are 24-bit RGB values with red in the low byte, as the original stores them.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QLineF>
@@ -209,6 +210,10 @@ class Superficie {
   mutable std::unique_ptr<IndiceEtiquetas> indice_;
   mutable size_t pruebasExactas_ = 0;
   mutable size_t elementosIndexados_ = 0;
+  // The widths of the lines measured, for each font lately used: a drawing measures its few texts
+  // again and again (every value of a long strip's diagrams, each label's box and its measure).
+  mutable std::vector<std::pair<QFont, QHash<QString, int>>> anchos_;
+  int AnchoLinea(const QString& linea) const;
 };
 
 }  // namespace cimbra

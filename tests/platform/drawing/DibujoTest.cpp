@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QLineF>
 #include <QRect>
@@ -1132,4 +1133,29 @@ TEST_F(Dibujo, LetrasDeUnTextoDondeSeDibujanSusFiguras) {
                                           QPointF(caja.left() + 1, caja.bottom()), 0.25)) << "through the leading blank";
         }
       }
+}
+
+// A text measured again after the font changed and changed back reads the width of the font it is
+// measured in, its box too: a surface's measures follow its font through every change.
+TEST_F(Dibujo, AnchoDeTextoSigueALaFuente) {
+  Superficie s(200, 200);
+  s.FijarFontName(QStringLiteral("Arial"));
+  const QString texto = QStringLiteral("Mu = 12.50 tf·m");
+  const auto cambiar = std::vector<std::pair<const char*, std::function<void()>>>{
+      {"8 puntos", [&] { s.FijarFontSize(8); }},
+      {"14 puntos", [&] { s.FijarFontSize(14); }},
+      {"14 negrita", [&] { s.FijarFontBold(true); }},
+      {"8 negrita", [&] { s.FijarFontSize(8); }},
+      {"8 sin negrita", [&] { s.FijarFontBold(false); }},
+      {"14 sin negrita", [&] { s.FijarFontSize(14); }},
+      {"otra familia", [&] { s.FijarFontName(QStringLiteral("Courier New")); }},
+  };
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (const auto& [paso, cambio] : cambiar) {
+      cambio();
+      const QFontMetrics fm(s.Font());
+      EXPECT_EQ(s.TextWidth(texto), fm.horizontalAdvance(texto)) << paso << ", vuelta " << vuelta;
+      EXPECT_EQ(s.TextWidth(texto + QStringLiteral("\nW")), fm.horizontalAdvance(texto)) << paso;
+      EXPECT_EQ(CajaTexto(s, texto, 10, 20, 0), QRect(10, 20, fm.horizontalAdvance(texto), fm.height())) << paso;
+    }
 }
