@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/engine/Redondeo.h"
 #include "core/engine/Texto.h"
@@ -90,6 +91,32 @@ QPainter::CompositionMode Composicion(int16_t modo) {
   return modo == Superficie::ModoMascara ? QPainter::RasterOp_SourceAndDestination
                                          : QPainter::CompositionMode_SourceOver;
 }
+
+// What drawing a line changes of the painter's state (its pen, its composition, its transform
+// when another drawing left one), put back as it was once the line is drawn: a drawing makes many
+// short lines, and saving and restoring the whole state for each costs more than the line does.
+class EstadoDeTrazo {
+ public:
+  EstadoDeTrazo(QPainter& p, const QTransform& base) : p_(p), lapiz_(p.pen()), modo_(p.compositionMode()) {
+    if (p.transform() != base) {
+      transformacion_ = p.transform();
+      p.setTransform(base);
+    }
+  }
+  ~EstadoDeTrazo() {
+    if (p_.compositionMode() != modo_) p_.setCompositionMode(modo_);
+    p_.setPen(lapiz_);
+    if (transformacion_) p_.setTransform(*transformacion_);
+  }
+  EstadoDeTrazo(const EstadoDeTrazo&) = delete;
+  EstadoDeTrazo& operator=(const EstadoDeTrazo&) = delete;
+
+ private:
+  QPainter& p_;
+  const QPen lapiz_;
+  const QPainter::CompositionMode modo_;
+  std::optional<QTransform> transformacion_;
+};
 
 }  // namespace
 
@@ -342,30 +369,22 @@ void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) 
       recortado.setDashOffset(recortado.dashOffset() + desde);
     }
     QPainter& p = Pintor();
-    p.save();
-    p.setTransform(TransformacionBase());
+    const EstadoDeTrazo estado(p, TransformacionBase());
     p.setPen(lapiz.isCosmetic() ? LapizEnDispositivo(recortado) : recortado);
     p.drawLine(a, b);
-    p.restore();
     return;
   }
   QPainter& p = Pintor();
-  p.save();
-  p.setTransform(TransformacionBase());
+  if (lapiz.isCosmetic() && x1 == x2 && y1 == y2) return;  // a line to its own start draws nothing
+  const EstadoDeTrazo estado(p, TransformacionBase());
   if (!lapiz.isCosmetic()) {
     p.setPen(lapiz);
     p.drawLine(x1, y1, x2, y2);
-    p.restore();
-    return;
-  }
-  if (x1 == x2 && y1 == y2) {  // a line to its own start draws nothing
-    p.restore();
     return;
   }
   if (resolucion_ > 1) {  // the left-out end pixel is a detail of one-to-one pictures only
     p.setPen(LapizEnDispositivo(lapiz));
     p.drawLine(x1, y1, x2, y2);
-    p.restore();
     return;
   }
   // Qt leaves out the last pixel only in its own drawing direction: draw both ends and put the
@@ -380,7 +399,6 @@ void Superficie::TrazarLinea(const QPen& lapiz, int x1, int y1, int x2, int y2) 
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(x2, y2, 1, 1), QColor::fromRgb(previo));
   }
-  p.restore();
 }
 
 void Superficie::TerminarPintor() {

@@ -1159,3 +1159,37 @@ TEST_F(Dibujo, AnchoDeTextoSigueALaFuente) {
       EXPECT_EQ(CajaTexto(s, texto, 10, 20, 0), QRect(10, 20, fm.horizontalAdvance(texto), fm.height())) << paso;
     }
 }
+
+// A line leaves the painter as it found it, whatever a drawing had set on it before (another pen,
+// another composition, a transform of its own), and is drawn in the surface's own pixels: short
+// lines, thick ones, lines off the picture and lines to their own start.
+TEST_F(Dibujo, LineaDejaElPintorComoEstaba) {
+  struct Caso {
+    const char* muestra;
+    QPen lapiz;
+    QPoint a, b, tinta;  // `tinta` a pixel the line covers; none when it draws nothing there
+  };
+  const QPen fino = LapizGDI(1, 0, RGB(255, 0, 0)), grueso = LapizGDI(3, 0, RGB(255, 0, 0));
+  const std::vector<Caso> casos = {
+      {"fina", fino, {10, 5}, {20, 5}, {15, 5}},
+      {"gruesa", grueso, {10, 12}, {30, 12}, {20, 13}},
+      {"mas alla del cuadro", fino, {-5000, 15}, {20, 15}, {5, 15}},
+      {"a su propio inicio", fino, {3, 3}, {3, 3}, {-1, -1}},
+  };
+  for (const auto& c : casos) {
+    Superficie s(40, 20);
+    QPainter& p = s.Pintor();
+    const QPen suyo(QColor(0, 0, 255), 2);
+    const QTransform desplazada = QTransform::fromTranslate(7, 3);
+    p.setPen(suyo);
+    p.setTransform(desplazada);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    s.TrazarLinea(c.lapiz, c.a.x(), c.a.y(), c.b.x(), c.b.y());
+    EXPECT_EQ(p.pen(), suyo) << c.muestra;
+    EXPECT_EQ(p.transform(), desplazada) << c.muestra;
+    EXPECT_EQ(p.compositionMode(), QPainter::CompositionMode_Multiply) << c.muestra;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (c.tinta.x() >= 0) EXPECT_EQ(Pixel(s, c.tinta.x(), c.tinta.y()), RGB(255, 0, 0)) << c.muestra;
+    else EXPECT_EQ(Tinta(s), QRect()) << c.muestra;
+  }
+}
