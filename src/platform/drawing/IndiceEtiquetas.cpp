@@ -644,21 +644,26 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   }
   // Within the region what lies beyond it is not read: both passes find the same places.
   const bool dentroDelMapa = indice_.region_.contains(ampliada);
-  const auto libres = [&](const Plano& mapa, bool fueraBloquea, std::vector<uint64_t>& cajas) {
+  // The places whose top-left pixels lie in the window's rows `desde` on, `filas` of them (the
+  // rows the boxes there reach within).
+  const auto libres = [&](const Plano& mapa, bool fueraBloquea, int desde, int filas, std::vector<uint64_t>& cajas) {
+    const QRect parte(ventana_.left(), ventana_.top() + desde, ventana_.width(), filas);
     // With no place free of the map the boxes' own air has nothing left to refuse.
-    if (!indice_.CajasLibres(mapa, ventana_, bw, bh, palabras_, true, cajas)) return;
+    if (!indice_.CajasLibres(mapa, parte, bw, bh, palabras_, true, cajas)) return;
     if (sinCajas.empty() || !dentroDelMapa)
       indice_.CajasLibres(indice_.mapaCajas_, ampliada, conAire_.width(), conAire_.height(), palabrasAmpliada,
                           fueraBloquea, sinCajas);
-    for (int y = 0; y < ventana_.height(); ++y)
-      for (int j = 0; j < palabras_; ++j) cajas[size_t(y) * palabras_ + j] &= sinCajas[size_t(y) * palabrasAmpliada + j];
+    for (int y = 0; y < filas; ++y)
+      for (int j = 0; j < palabras_; ++j)
+        cajas[size_t(y) * palabras_ + j] &= sinCajas[size_t(y + desde) * palabrasAmpliada + j];
   };
   // A label beyond the map may block or not: for certain only what the map shows.
-  libres(*mapaCiertos, false, sinCiertos_);
+  libres(*mapaCiertos, false, 0, ventana_.height(), sinCiertos_);
   // The nearest and furthest places that no pixel blocks for certain: nearer or further, no place
   // is clear.
   const int x0 = pedida_.left() - ventana_.left(), y0 = pedida_.top() - ventana_.top();
   int cerca = INT_MAX, lejos = -1;
+  int primera = -1, ultima = -1;  // the rows holding such places
   for (int y = 0; y + bh <= ventana_.height(); ++y) {
     const uint64_t* g = sinCiertos_.data() + size_t(y) * palabras_;
     const int dy = std::abs(y - y0);
@@ -667,6 +672,8 @@ void IndiceEtiquetas::Busqueda::Mapear() {
         const int d = std::max(std::abs(j * 64 + __builtin_ctzll(b) - x0), dy);
         cerca = std::min(cerca, d);
         lejos = std::max(lejos, d);
+        if (primera < 0) primera = y;
+        ultima = y;
       }
   }
   if (completa) {
@@ -677,7 +684,14 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     desde_ = cerca;
     hasta_ = lejos;
   }
-  libres(*mapaPosibles, true, sinPosibles_);
+  // The second map is read only at a place clear of the first: only the rows that hold such places
+  // are worked out, the others stay blocked.
+  sinPosibles_.assign(sinCiertos_.size(), 0);
+  if (primera < 0) return;
+  const int filas = std::min(ultima + bh, ventana_.height()) - primera;
+  std::vector<uint64_t> parte;
+  libres(*mapaPosibles, true, primera, filas, parte);
+  std::copy_n(parte.begin(), size_t(ultima - primera + 1) * palabras_, sinPosibles_.begin() + size_t(primera) * palabras_);
 }
 
 int IndiceEtiquetas::Busqueda::DesdeSinMapa() const {
