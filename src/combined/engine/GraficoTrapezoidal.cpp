@@ -766,16 +766,49 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       return true;
     };
+    const int paso = std::max(1, tam.height() / 12);
+    const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
+    const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
+    const int filasZona = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
+    // Every place tried lies in `alcance`: the labels, schedules' values and lines that cannot come
+    // near it are left out of the tries at once.
+    QRect alcance(pedido, tam);
+    if (columnas > 0 && filasZona > 0)
+      alcance |= QRect(zona.topLeft(), QSize((columnas - 1) * paso + tam.width(), (filasZona - 1) * paso + tam.height()));
+    const int h = tam.height();
+    const QRect cerca = alcance.adjusted(-h - 2, -h - 2, h + 2, h + 2);
     // Each place of the zone is tried against every label placed so far: their airs once.
     std::vector<std::pair<QRect, QRect>> conSuAire;
-    for (const EtiquetaColocada& e : puestas) conSuAire.emplace_back(e.caja, CajaConAire(e));
+    for (const EtiquetaColocada& e : puestas)
+      if (const QRect suAire = CajaConAire(e); suAire.intersects(cerca) || e.caja.intersects(cerca))
+        conSuAire.emplace_back(e.caja, suAire);
+    std::vector<QRect> esquemasCerca;
+    std::copy_if(esquemasFuera.begin(), esquemasFuera.end(), std::back_inserter(esquemasCerca),
+                 [&](const QRect& r) { return r.intersects(cerca); });
+    // The box with its air, which its height alone sets, as it stands at the origin.
+    const QRect aireEnElOrigen = CajaConAire(QRect(QPoint(), tam), 0);
     const auto libreDeEtiquetas = [&](const QRect& caja) {
-      const QRect conAire = CajaConAire(caja, 0);
-      const int h = caja.height();
+      const QRect conAire = aireEnElOrigen.translated(caja.topLeft());
       return std::none_of(conSuAire.begin(), conSuAire.end(),
                           [&](const auto& e) { return e.second.intersects(caja) || e.first.intersects(conAire); }) &&
-             std::none_of(esquemasFuera.begin(), esquemasFuera.end(),
+             std::none_of(esquemasCerca.begin(), esquemasCerca.end(),
                           [&](const QRect& r) { return caja.adjusted(-h, -h, h, h).intersects(r); });
+    };
+    // The lines but those kept for it that may cross a place, in the order the index gives them.
+    std::vector<const ObstaculoEtiqueta*> lineasCerca;
+    for (uint32_t i : sup.Indice().ObstaculosCerca(alcance))
+      if (const ObstaculoEtiqueta& o = sup.Obstaculos()[i];
+          CruzaCaja(o, alcance) && std::find(sobreMedio.begin(), sobreMedio.end(), o.linea) == sobreMedio.end())
+        lineasCerca.push_back(&o);
+    // How many lines cross the place, counted as far as `tope`.
+    const auto cuantasCruzan = [&](const QRect& caja, size_t tope) {
+      std::vector<QLineF> lineas;
+      for (const ObstaculoEtiqueta* o : lineasCerca)
+        if (CruzaCaja(*o, caja) && std::find(lineas.begin(), lineas.end(), o->linea) == lineas.end()) {
+          lineas.push_back(o->linea);
+          if (lineas.size() >= tope) break;
+        }
+      return lineas.size();
     };
     const auto cruzadas = [&](const QRect& caja) {
       std::vector<QLineF> lineas;
@@ -791,10 +824,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     // distances between whole pixels are exact and order the places as their distances do. The
     // places go into rings by a counting pass, and a ring is sorted only when the search reaches
     // it: the first free place mostly ends the search a few rings out.
-    const int paso = std::max(1, tam.height() / 12);
-    const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
-    const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
-    const int filasZona = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
     // A place by its number in the order the zone's rows lay them out.
     const auto sitio = [&](uint32_t k) {
       return QPoint(zona.left() + int(k % uint32_t(columnas)) * paso, zona.top() + int(k / uint32_t(columnas)) * paso);
@@ -848,7 +877,8 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       }
       const QRect caja(lugar, tam);
       if (!libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
-      const size_t n = cruzadas(caja).size();
+      // Counted as far as the fewest so far: a place crossed by as many is not taken.
+      const size_t n = cuantasCruzan(caja, menos);
       if (!zona.contains(caja) && (lugar != pedido || n > 0)) continue;  // its own place, only where free
       if (n < menos) menos = n, mejor = lugar;
       if (n == 0) break;
