@@ -667,12 +667,19 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // no leader.
   // Every place a value tries asks this of every bar: a bar off the leader's box by more than that
   // pixel outside its outline is clear of it without the exact distance.
+  // The bars by x, so that only those across the leader's box are looked at.
+  std::vector<QPointF> centrosPorX = centros;
+  std::sort(centrosPorX.begin(), centrosPorX.end(), [](QPointF p, QPointF q) { return p.x() < q.x(); });
   const auto claroDeBarras = [&](QPointF desde, QPointF fin) {
     const double cerca = 2 * z + 1.5 + 1e-6;
     const double x0 = std::min(desde.x(), fin.x()) - cerca, x1 = std::max(desde.x(), fin.x()) + cerca;
     const double y0 = std::min(desde.y(), fin.y()) - cerca, y1 = std::max(desde.y(), fin.y()) + cerca;
-    return std::none_of(centros.begin(), centros.end(), [&](QPointF o) {
-      return o.x() >= x0 && o.x() <= x1 && o.y() >= y0 && o.y() <= y1 && QLineF(o, desde).length() > 4 * z + 1 &&
+    const auto primero = std::lower_bound(centrosPorX.begin(), centrosPorX.end(), x0,
+                                          [](QPointF o, double x) { return o.x() < x; });
+    const auto ultimo =
+        std::upper_bound(primero, centrosPorX.end(), x1, [](double x, QPointF o) { return x < o.x(); });
+    return std::none_of(primero, ultimo, [&](QPointF o) {
+      return o.y() >= y0 && o.y() <= y1 && QLineF(o, desde).length() > 4 * z + 1 &&
              DistanciaATramo(o, desde, fin) < 2 * z + 1.5;
     });
   };
@@ -761,8 +768,13 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       const QPointF fin = finDeLider(caja);
       for (QPointF barra : barrasMedias(caja)) {
         if (!claroDeBarras(barra, fin)) return false;
+        // A label two pixels or more off the leader's own box, across or down, is not crossed by it.
+        const double x0 = std::min(barra.x(), fin.x()) - 2, x1 = std::max(barra.x(), fin.x()) + 2;
+        const double y0 = std::min(barra.y(), fin.y()) - 2, y1 = std::max(barra.y(), fin.y()) + 2;
         for (const EtiquetaColocada& e : puestas)
-          if (CruzaCaja({QLineF(barra, fin), 1}, e.caja)) return false;
+          if (!(e.caja.right() + 1 < x0 || e.caja.left() > x1 || e.caja.bottom() + 1 < y0 || e.caja.top() > y1) &&
+              CruzaCaja({QLineF(barra, fin), 1}, e.caja))
+            return false;
       }
       return true;
     };
