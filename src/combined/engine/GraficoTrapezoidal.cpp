@@ -813,14 +813,15 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
           CruzaCaja(o, alcance) && std::find(sobreMedio.begin(), sobreMedio.end(), o.linea) == sobreMedio.end())
         lineasCerca.push_back(&o);
     // How many lines cross the place, counted as far as `tope`.
+    std::vector<QLineF> contadas;
     const auto cuantasCruzan = [&](const QRect& caja, size_t tope) {
-      std::vector<QLineF> lineas;
+      contadas.clear();
       for (const ObstaculoEtiqueta* o : lineasCerca)
-        if (CruzaCaja(*o, caja) && std::find(lineas.begin(), lineas.end(), o->linea) == lineas.end()) {
-          lineas.push_back(o->linea);
-          if (lineas.size() >= tope) break;
+        if (CruzaCaja(*o, caja) && std::find(contadas.begin(), contadas.end(), o->linea) == contadas.end()) {
+          contadas.push_back(o->linea);
+          if (contadas.size() >= tope) break;
         }
-      return lineas.size();
+      return contadas.size();
     };
     const auto cruzadas = [&](const QRect& caja) {
       std::vector<QLineF> lineas;
@@ -888,11 +889,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         lugar = sitio(enOrden[i]);
       }
       const QRect caja(lugar, tam);
-      if (!libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
-      // Counted as far as the fewest so far: a place crossed by as many is not taken.
+      // A place crossed by as many lines as the fewest so far is not taken, whatever else holds
+      // there: its lines are counted first, as far as that.
       const size_t n = cuantasCruzan(caja, menos);
+      if (n >= menos || !libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
       if (!zona.contains(caja) && (lugar != pedido || n > 0)) continue;  // its own place, only where free
-      if (n < menos) menos = n, mejor = lugar;
+      menos = n, mejor = lugar;
       if (n == 0) break;
     }
     if (mejor) {
