@@ -667,12 +667,19 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
   // no leader.
   // Every place a value tries asks this of every bar: a bar off the leader's box by more than that
   // pixel outside its outline is clear of it without the exact distance.
+  // The bars by x, so that only those across the leader's box are looked at.
+  std::vector<QPointF> centrosPorX = centros;
+  std::sort(centrosPorX.begin(), centrosPorX.end(), [](QPointF p, QPointF q) { return p.x() < q.x(); });
   const auto claroDeBarras = [&](QPointF desde, QPointF fin) {
     const double cerca = 2 * z + 1.5 + 1e-6;
     const double x0 = std::min(desde.x(), fin.x()) - cerca, x1 = std::max(desde.x(), fin.x()) + cerca;
     const double y0 = std::min(desde.y(), fin.y()) - cerca, y1 = std::max(desde.y(), fin.y()) + cerca;
-    return std::none_of(centros.begin(), centros.end(), [&](QPointF o) {
-      return o.x() >= x0 && o.x() <= x1 && o.y() >= y0 && o.y() <= y1 && QLineF(o, desde).length() > 4 * z + 1 &&
+    const auto primero = std::lower_bound(centrosPorX.begin(), centrosPorX.end(), x0,
+                                          [](QPointF o, double x) { return o.x() < x; });
+    const auto ultimo =
+        std::upper_bound(primero, centrosPorX.end(), x1, [](double x, QPointF o) { return x < o.x(); });
+    return std::none_of(primero, ultimo, [&](QPointF o) {
+      return o.y() >= y0 && o.y() <= y1 && QLineF(o, desde).length() > 4 * z + 1 &&
              DistanciaATramo(o, desde, fin) < 2 * z + 1.5;
     });
   };
@@ -761,21 +768,60 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
       const QPointF fin = finDeLider(caja);
       for (QPointF barra : barrasMedias(caja)) {
         if (!claroDeBarras(barra, fin)) return false;
+        // A label two pixels or more off the leader's own box, across or down, is not crossed by it.
+        const double x0 = std::min(barra.x(), fin.x()) - 2, x1 = std::max(barra.x(), fin.x()) + 2;
+        const double y0 = std::min(barra.y(), fin.y()) - 2, y1 = std::max(barra.y(), fin.y()) + 2;
         for (const EtiquetaColocada& e : puestas)
-          if (CruzaCaja({QLineF(barra, fin), 1}, e.caja)) return false;
+          if (!(e.caja.right() + 1 < x0 || e.caja.left() > x1 || e.caja.bottom() + 1 < y0 || e.caja.top() > y1) &&
+              CruzaCaja({QLineF(barra, fin), 1}, e.caja))
+            return false;
       }
       return true;
     };
+    const int paso = std::max(1, tam.height() / 12);
+    const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
+    const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
+    const int filasZona = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
+    // Every place tried lies in `alcance`: the labels, schedules' values and lines that cannot come
+    // near it are left out of the tries at once.
+    QRect alcance(pedido, tam);
+    if (columnas > 0 && filasZona > 0)
+      alcance |= QRect(zona.topLeft(), QSize((columnas - 1) * paso + tam.width(), (filasZona - 1) * paso + tam.height()));
+    const int h = tam.height();
+    const QRect cerca = alcance.adjusted(-h - 2, -h - 2, h + 2, h + 2);
     // Each place of the zone is tried against every label placed so far: their airs once.
     std::vector<std::pair<QRect, QRect>> conSuAire;
-    for (const EtiquetaColocada& e : puestas) conSuAire.emplace_back(e.caja, CajaConAire(e));
+    for (const EtiquetaColocada& e : puestas)
+      if (const QRect suAire = CajaConAire(e); suAire.intersects(cerca) || e.caja.intersects(cerca))
+        conSuAire.emplace_back(e.caja, suAire);
+    std::vector<QRect> esquemasCerca;
+    std::copy_if(esquemasFuera.begin(), esquemasFuera.end(), std::back_inserter(esquemasCerca),
+                 [&](const QRect& r) { return r.intersects(cerca); });
+    // The box with its air, which its height alone sets, as it stands at the origin.
+    const QRect aireEnElOrigen = CajaConAire(QRect(QPoint(), tam), 0);
     const auto libreDeEtiquetas = [&](const QRect& caja) {
-      const QRect conAire = CajaConAire(caja, 0);
-      const int h = caja.height();
+      const QRect conAire = aireEnElOrigen.translated(caja.topLeft());
       return std::none_of(conSuAire.begin(), conSuAire.end(),
                           [&](const auto& e) { return e.second.intersects(caja) || e.first.intersects(conAire); }) &&
-             std::none_of(esquemasFuera.begin(), esquemasFuera.end(),
+             std::none_of(esquemasCerca.begin(), esquemasCerca.end(),
                           [&](const QRect& r) { return caja.adjusted(-h, -h, h, h).intersects(r); });
+    };
+    // The lines but those kept for it that may cross a place, in the order the index gives them.
+    std::vector<const ObstaculoEtiqueta*> lineasCerca;
+    for (uint32_t i : sup.Indice().ObstaculosCerca(alcance))
+      if (const ObstaculoEtiqueta& o = sup.Obstaculos()[i];
+          CruzaCaja(o, alcance) && std::find(sobreMedio.begin(), sobreMedio.end(), o.linea) == sobreMedio.end())
+        lineasCerca.push_back(&o);
+    // How many lines cross the place, counted as far as `tope`.
+    std::vector<QLineF> contadas;
+    const auto cuantasCruzan = [&](const QRect& caja, size_t tope) {
+      contadas.clear();
+      for (const ObstaculoEtiqueta* o : lineasCerca)
+        if (CruzaCaja(*o, caja) && std::find(contadas.begin(), contadas.end(), o->linea) == contadas.end()) {
+          contadas.push_back(o->linea);
+          if (contadas.size() >= tope) break;
+        }
+      return contadas.size();
     };
     const auto cruzadas = [&](const QRect& caja) {
       std::vector<QLineF> lineas;
@@ -791,10 +837,6 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     // distances between whole pixels are exact and order the places as their distances do. The
     // places go into rings by a counting pass, and a ring is sorted only when the search reaches
     // it: the first free place mostly ends the search a few rings out.
-    const int paso = std::max(1, tam.height() / 12);
-    const auto cuenta = [&](int holgura) { return holgura < 0 ? 0 : holgura / paso + 1; };
-    const int columnas = cuenta(std::min(zona.right() + 1, int(SW)) - tam.width() - zona.left());
-    const int filasZona = cuenta(zona.bottom() + 1 - tam.height() - zona.top());
     // A place by its number in the order the zone's rows lay them out.
     const auto sitio = [&](uint32_t k) {
       return QPoint(zona.left() + int(k % uint32_t(columnas)) * paso, zona.top() + int(k / uint32_t(columnas)) * paso);
@@ -847,10 +889,12 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         lugar = sitio(enOrden[i]);
       }
       const QRect caja(lugar, tam);
-      if (!libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
-      const size_t n = cruzadas(caja).size();
+      // A place crossed by as many lines as the fewest so far is not taken, whatever else holds
+      // there: its lines are counted first, as far as that.
+      const size_t n = cuantasCruzan(caja, menos);
+      if (n >= menos || !libreDeEtiquetas(caja) || !lideresLibres(caja)) continue;
       if (!zona.contains(caja) && (lugar != pedido || n > 0)) continue;  // its own place, only where free
-      if (n < menos) menos = n, mejor = lugar;
+      menos = n, mejor = lugar;
       if (n == 0) break;
     }
     if (mejor) {

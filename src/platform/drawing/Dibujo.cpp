@@ -107,13 +107,17 @@ bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPoint
 
 namespace {
 
+// A placed label's box and its box with air.
+struct CajasDeEtiqueta {
+  QRect caja, conAire;
+};
+
 // True when no placed label overlaps the box or comes nearer it than the air of either: the
-// obstacles left out.
-bool LibreDeEtiquetas(const Superficie& superficie, const QRect& caja, const QRect& conAire) {
-  const auto& etiquetas = superficie.Etiquetas();
-  for (uint32_t i : superficie.Indice().EtiquetasCerca(caja | conAire))
-    if (CajaConAire(etiquetas[i]).intersects(caja) || etiquetas[i].caja.intersects(conAire)) return false;
-  return true;
+// obstacles left out. `cerca` holds every label that may.
+bool LibreDeEtiquetas(const QRect& caja, const QRect& conAire, const std::vector<CajasDeEtiqueta>& cerca) {
+  return std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) {
+    return e.conAire.intersects(caja) || e.caja.intersects(conAire);
+  });
 }
 
 // The shift that takes the box `pedida` of a text turned Angulo degrees to the nearest place free
@@ -157,11 +161,17 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
     double x0, x1, y0, y1;
   };
   std::vector<Linea> lineas;
+  // The labels that may come near one of its places, listed once for the whole search.
+  std::vector<CajasDeEtiqueta> etiquetasCerca;
   if (soloEtiquetas) {
     const QRect alrededor = pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1);
+    const int lejos = int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 2;
+    for (uint32_t i : superficie.Indice().EtiquetasCerca((pedida | conAire).adjusted(-lejos, -lejos, lejos, lejos)))
+      etiquetasCerca.push_back({superficie.Etiquetas()[i].caja, CajaConAire(superficie.Etiquetas()[i])});
     for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor)) {
       const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
-      if (!CruzaCaja(o, alrededor)) continue;
+      // A line it may cross never counts against a place.
+      if (!CruzaCaja(o, alrededor) || std::find(cruzables.begin(), cruzables.end(), o.linea) != cruzables.end()) continue;
       const double m = std::max(o.ancho, 1.0) / 2.0 + 2.0;
       const QPointF a = o.linea.p1(), b = o.linea.p2();
       lineas.push_back({&o, std::min(a.x(), b.x()) - m, std::max(a.x(), b.x()) + m, std::min(a.y(), b.y()) - m,
@@ -195,11 +205,13 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
       libre = d;
       return true;
     }
-    if (!LibreDeEtiquetas(superficie, caja, conAire.translated(d))) return false;
-    const size_t cruces = size_t(std::count_if(lineas.begin(), lineas.end(), [&](const Linea& l) {
-      return caja.left() <= l.x1 && caja.right() + 1 >= l.x0 && caja.top() <= l.y1 && caja.bottom() + 1 >= l.y0 &&
-             CruzaCaja(*l.o, caja) && std::find(cruzables.begin(), cruzables.end(), l.o->linea) == cruzables.end();
-    }));
+    if (!LibreDeEtiquetas(caja, conAire.translated(d), etiquetasCerca)) return false;
+    // Counted only as far as the fewest so far: a place crossed by as many is not taken.
+    size_t cruces = 0;
+    for (const Linea& l : lineas)
+      if (caja.left() <= l.x1 && caja.right() + 1 >= l.x0 && caja.top() <= l.y1 && caja.bottom() + 1 >= l.y0 &&
+          CruzaCaja(*l.o, caja) && ++cruces >= menosCruces)
+        break;
     if (cruces < menosCruces) menosCruces = cruces, libre = d;
     return cruces == 0;
   };

@@ -60,7 +60,18 @@ bool TramoEntra(const QLineF& linea, double x0, double x1, double y0, double y1)
 bool CruzaCaja(const ObstaculoEtiqueta& o, const QRect& caja) {
   const double media = MediaObstaculo(o);
   // The box as the pixels it covers, grown by that.
-  return TramoEntra(o.linea, caja.left() - media, caja.right() + 1 + media, caja.top() - media, caja.bottom() + 1 + media);
+  const double x0 = caja.left() - media, x1 = caja.right() + 1 + media;
+  const double y0 = caja.top() - media, y1 = caja.bottom() + 1 + media;
+  // A segment wholly to one side of it, further than rounding could blur, stays out: most do, and
+  // cost a few comparisons (a coordinate that is no number passes them all, to the exact test).
+  const QPointF a = o.linea.p1(), b = o.linea.p2();
+  const double holgura = 1e-6 + 1e-12 * (std::fabs(a.x()) + std::fabs(b.x()) + std::fabs(a.y()) + std::fabs(b.y()) +
+                                         std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1));
+  const auto antes = [&](double u, double v, double limite) { return u < limite - holgura && v < limite - holgura; };
+  const auto despues = [&](double u, double v, double limite) { return u > limite + holgura && v > limite + holgura; };
+  if (antes(a.x(), b.x(), x0) || despues(a.x(), b.x(), x1) || antes(a.y(), b.y(), y0) || despues(a.y(), b.y(), y1))
+    return false;
+  return TramoEntra(o.linea, x0, x1, y0, y1);
 }
 
 IndiceEtiquetas::IndiceEtiquetas(const Superficie& superficie)
