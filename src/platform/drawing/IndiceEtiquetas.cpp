@@ -205,17 +205,25 @@ namespace {
 // The 64 pixels of a map row from pixel p on, one bit each, set where the map's bit is set; pixels
 // outside the row's `bits` read `fuera`.
 [[gnu::always_inline]] inline uint64_t LeerBits(const uint64_t* fila, int palabras, int bits, int p, bool fuera) {
-  if (p >= 0 && p + 64 <= bits) {
-    const int q = p >> 6, r = p & 63;
+  const auto desde = [&](int x) {
+    const int q = x >> 6, r = x & 63;
     const uint64_t a = fila[q], b = q + 1 < palabras ? fila[q + 1] : 0;
     return r == 0 ? a : (a >> r) | (b << (64 - r));
+  };
+  if (p >= 0 && p + 64 <= bits) return desde(p);
+  const uint64_t todo = ~uint64_t(0);
+  if (bits <= 0 || p >= bits || p <= -64) return fuera ? todo : 0;
+  // A word that runs past either end of the row: the bits on the row read as above, the rest `fuera`.
+  uint64_t v, enFila;
+  if (p >= 0) {
+    v = desde(p);
+    enFila = todo >> (64 - (bits - p));
+  } else {
+    v = fila[0] << -p;
+    enFila = todo << -p;
+    if (bits - p < 64) enFila &= todo >> (64 - (bits - p));
   }
-  uint64_t v = 0;
-  for (int i = 0; i < 64; ++i) {
-    const int x = p + i;
-    if (x < 0 || x >= bits ? fuera : ((fila[x >> 6] >> (x & 63)) & 1u) != 0) v |= uint64_t(1) << i;
-  }
-  return v;
+  return (v & enFila) | (fuera ? ~enFila : 0);
 }
 
 // g &= g shifted towards bit 0 by k bits (bit x takes bit x + k, bits past the end read 0). Called
@@ -665,15 +673,32 @@ void IndiceEtiquetas::Busqueda::Mapear() {
   // is clear.
   const int x0 = pedida_.left() - ventana_.left(), y0 = pedida_.top() - ventana_.top();
   int cerca = INT_MAX, lejos = -1;
+  // Along a row the nearest of them lies beside x0 and the furthest at one of its ends.
+  const auto siguiente = [&](const uint64_t* g, int x) {
+    int j = std::max(x, 0) >> 6;
+    if (j >= palabras_) return -1;
+    for (uint64_t w = g[j] & (~uint64_t(0) << (std::max(x, 0) & 63));; w = g[j]) {
+      if (w) return j * 64 + __builtin_ctzll(w);
+      if (++j >= palabras_) return -1;
+    }
+  };
+  const auto anterior = [&](const uint64_t* g, int x) {
+    if (x < 0) return -1;
+    int j = std::min(x >> 6, palabras_ - 1);
+    for (uint64_t w = (x >> 6) < palabras_ ? g[j] & (~uint64_t(0) >> (63 - (x & 63))) : g[j];; w = g[j]) {
+      if (w) return j * 64 + 63 - __builtin_clzll(w);
+      if (--j < 0) return -1;
+    }
+  };
   for (int y = 0; y + bh <= ventana_.height(); ++y) {
     const uint64_t* g = sinCiertos_.data() + size_t(y) * palabras_;
-    const int dy = std::abs(y - y0);
-    for (int j = 0; j < palabras_; ++j)
-      for (uint64_t b = g[j]; b != 0; b &= b - 1) {
-        const int d = std::max(std::abs(j * 64 + __builtin_ctzll(b) - x0), dy);
-        cerca = std::min(cerca, d);
-        lejos = std::max(lejos, d);
-      }
+    const int primero = siguiente(g, 0);
+    if (primero < 0) continue;
+    const int dy = std::abs(y - y0), ultimo = anterior(g, palabras_ * 64 - 1);
+    const int derecha = siguiente(g, x0), izquierda = anterior(g, x0);
+    const int junto = std::min(derecha < 0 ? INT_MAX : derecha - x0, izquierda < 0 ? INT_MAX : x0 - izquierda);
+    cerca = std::min(cerca, std::max(junto, dy));
+    lejos = std::max(lejos, std::max({std::abs(primero - x0), std::abs(ultimo - x0), dy}));
   }
   if (completa) {
     if (lejos < 0) {
@@ -682,6 +707,11 @@ void IndiceEtiquetas::Busqueda::Mapear() {
     }
     desde_ = cerca;
     hasta_ = lejos;
+  } else {
+    // Cut by the map's edge, the window still holds every place up to the nearest edge's distance:
+    // nearer than that and than the nearest place the map leaves, every try is refused by the map.
+    const int dentro = std::min({x0, ventana_.width() - bw - x0, y0, ventana_.height() - bh - y0});
+    if (dentro >= 0) desde_ = std::min(cerca, dentro + 1);
   }
   libres(*mapaPosibles, true, sinPosibles_);
 }

@@ -71,19 +71,27 @@ QPoint LugarSinIndice(const Superficie& s, const QString& texto, int x, int y, d
 // size and zoomed (letters of 30 points step the search by more than a pixel): each label goes
 // where the plain search sends it, or stays where asked when that finds no place.
 TEST_F(Dibujo, ElIndiceColocaCadaEtiquetaDondeLaBusquedaCompleta) {
+  const QStringList textos = {"0.40", "As = 12.50 cm2", "P = 90.000 tf", "A", "REFUERZO INFERIOR", "1.55\n2.40"};
+  // Titles longer than the map's margin beyond a narrow drawing: their search windows are cut by the
+  // map's edge, and the places next to it read words that run past the map's rows.
+  const QStringList titulos = {"MURO DE CONTENCION EN CANTILEVER EJE A (MC-1)", "EMPUJE DE TIERRA + SOBRECARGA",
+                               "F.SEGURIDAD VOLCAMIENTO = 11.27", "0.40"};
   struct Escena {
     const char* que;
     int ancho, alto, obstaculos, etiquetas;
     double puntos;
+    const QStringList& textos;
+    int angulos;  // the first of `angulos` it takes
   };
   const Escena escenas[] = {
-      {"sparse", 500, 400, 40, 120, 8},
-      {"crowded: most labels find no place", 300, 200, 150, 400, 8},
-      {"zoomed letters", 600, 400, 60, 80, 30},
+      {"sparse", 500, 400, 40, 120, 8, textos, 8},
+      {"crowded: most labels find no place", 300, 200, 150, 400, 8, textos, 8},
+      {"zoomed letters", 600, 400, 60, 80, 30, textos, 8},
+      {"long titles on a narrow drawing", 229, 657, 30, 40, 10, titulos, 5},
   };
   const double angulos[] = {0, 0, 0, 90, 270, 45, 30.04, 180};
-  const QStringList textos = {"0.40", "As = 12.50 cm2", "P = 90.000 tf", "A", "REFUERZO INFERIOR", "1.55\n2.40"};
   for (const Escena& e : escenas) {
+    const QStringList& textos = e.textos;
     std::mt19937 azar(20261217);
     auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
     auto entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
@@ -102,7 +110,7 @@ TEST_F(Dibujo, ElIndiceColocaCadaEtiquetaDondeLaBusquedaCompleta) {
     int movidas = 0, sinLugar = 0;
     for (int k = 0; k < e.etiquetas; ++k) {
       const QString t = textos[entero(0, int(textos.size()) - 1)];
-      const double angulo = angulos[entero(0, 7)];
+      const double angulo = angulos[entero(0, e.angulos - 1)];
       const int x = entero(-20, e.ancho), y = entero(-10, e.alto);
       bool despejada = true;
       const QPoint esperado = LugarSinIndice(s, t, x, y, angulo, despejada);
