@@ -841,34 +841,33 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
     const auto sitio = [&](uint32_t k) {
       return QPoint(zona.left() + int(k % uint32_t(columnas)) * paso, zona.top() + int(k / uint32_t(columnas)) * paso);
     };
-    const auto distancia2 = [&](uint32_t k) {
-      const QPoint d = sitio(k) - pedido;
-      return int64_t(d.x()) * d.x() + int64_t(d.y()) * d.y();
-    };
     // A ring holds 256 consecutive squared distances: a shift, monotonic in them.
     const auto anillo = [](int64_t d2) { return size_t(d2 >> 8); };
     const uint32_t cuantos = uint32_t(columnas) * uint32_t(filasZona);
-    // Every place once, row by row as they are numbered, with its ring.
+    // Every place once, row by row as they are numbered, with its squared distance.
     const auto porFilas = [&](auto&& cada) {
       uint32_t k = 0;
       for (int f = 0; f < filasZona; ++f) {
         const int64_t dy = zona.top() + f * paso - pedido.y();
         for (int col = 0; col < columnas; ++col, ++k) {
           const int64_t dx = zona.left() + col * paso - pedido.x();
-          cada(k, anillo(dx * dx + dy * dy));
+          cada(k, dx * dx + dy * dy);
         }
       }
     };
     std::vector<size_t> inicio(1, 0);
-    porFilas([&](uint32_t, size_t r) {
+    porFilas([&](uint32_t, int64_t d2) {
+      const size_t r = anillo(d2);
       if (r + 2 > inicio.size()) inicio.resize(r + 2, 0);
       ++inicio[r + 1];
     });
     for (size_t r = 1; r < inicio.size(); ++r) inicio[r] += inicio[r - 1];
-    std::vector<uint32_t> enOrden(cuantos);
+    // Within a ring a place's key is its squared distance's last eight bits over its number: keys
+    // in order are the places in order, nearest first and then as numbered, and sort as plain words.
+    std::vector<uint64_t> enOrden(cuantos);
     {
       std::vector<size_t> siguiente(inicio.begin(), inicio.end() - 1);
-      porFilas([&](uint32_t k, size_t r) { enOrden[siguiente[r]++] = k; });
+      porFilas([&](uint32_t k, int64_t d2) { enOrden[siguiente[anillo(d2)]++] = uint64_t(d2 & 0xff) << 32 | k; });
     }
     std::optional<QPoint> mejor;
     size_t menos = SIZE_MAX;
@@ -880,13 +879,10 @@ void DibujarRefuerzoTrapezoidal(Superficie& sup, const DatosGeneralesDisenoT& ge
         while (i >= ordenadosHasta) {
           const auto desde = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente]);
           const auto hasta = enOrden.begin() + ptrdiff_t(inicio[anilloSiguiente + 1]);
-          std::sort(desde, hasta, [&](uint32_t p1, uint32_t p2) {
-            const int64_t du = distancia2(p1), dv = distancia2(p2);
-            return du != dv ? du < dv : p1 < p2;
-          });
+          std::sort(desde, hasta);
           ordenadosHasta = inicio[++anilloSiguiente];
         }
-        lugar = sitio(enOrden[i]);
+        lugar = sitio(uint32_t(enOrden[i]));
       }
       const QRect caja(lugar, tam);
       // A place crossed by as many lines as the fewest so far is not taken, whatever else holds

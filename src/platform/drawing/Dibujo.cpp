@@ -107,16 +107,35 @@ bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPoint
 
 namespace {
 
-// A placed label's box and its box with air.
-struct CajasDeEtiqueta {
-  QRect caja, conAire;
+// QRect's tests worked out once for a box tried at many places: a null rectangle holds nothing, is
+// held by none and meets none, and each is taken between its ends as those tests order them.
+struct Extremos {
+  int l, r, t, b;
+  bool nulo;
 };
 
-// True when no placed label overlaps the box or comes nearer it than the air of either: the
-// obstacles left out. `cerca` holds every label that may.
-bool LibreDeEtiquetas(const QRect& caja, const QRect& conAire, const std::vector<CajasDeEtiqueta>& cerca) {
+Extremos ExtremosDe(const QRect& q) {
+  Extremos e{q.left(), q.left(), q.top(), q.top(), q.isNull()};
+  (q.right() - q.left() + 1 < 0 ? e.l : e.r) = q.right();
+  (q.bottom() - q.top() + 1 < 0 ? e.t : e.b) = q.bottom();
+  return e;
+}
+
+// QRect::intersects of `a` moved by `d` and `b`.
+bool Cortan(const Extremos& a, QPoint d, const Extremos& b) {
+  return !a.nulo && !b.nulo && a.l + d.x() <= b.r && b.l <= a.r + d.x() && a.t + d.y() <= b.b && b.t <= a.b + d.y();
+}
+
+// A placed label's box and its box with air.
+struct CajasDeEtiqueta {
+  Extremos caja, conAire;
+};
+
+// True when no placed label overlaps the box `caja` moved by `d` or comes nearer it than the air
+// of either (`conAire`, moved alike): the obstacles left out. `cerca` holds every label that may.
+bool LibreDeEtiquetas(const Extremos& caja, const Extremos& conAire, QPoint d, const std::vector<CajasDeEtiqueta>& cerca) {
   return std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) {
-    return e.conAire.intersects(caja) || e.caja.intersects(conAire);
+    return Cortan(caja, d, e.conAire) || Cortan(conAire, d, e.caja);
   });
 }
 
@@ -167,7 +186,7 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
     const QRect alrededor = pedida.adjusted(-alcance - 1, -alcance - 1, alcance + 1, alcance + 1);
     const int lejos = int(std::ceil(alcance * (std::fabs(eje.x()) + std::fabs(eje.y())))) + 2;
     for (uint32_t i : superficie.Indice().EtiquetasCerca((pedida | conAire).adjusted(-lejos, -lejos, lejos, lejos)))
-      etiquetasCerca.push_back({superficie.Etiquetas()[i].caja, CajaConAire(superficie.Etiquetas()[i])});
+      etiquetasCerca.push_back({ExtremosDe(superficie.Etiquetas()[i].caja), ExtremosDe(CajaConAire(superficie.Etiquetas()[i]))});
     for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor)) {
       const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
       // A line it may cross never counts against a place.
@@ -179,19 +198,9 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
     }
   }
   size_t menosCruces = SIZE_MAX;
-  // QRect::contains worked out once for the box's every place: a null rectangle holds nothing and
-  // is held by none, and each is taken between its ends as that test orders them.
-  struct Extremos {
-    int l, r, t, b;
-    bool nulo;
-  };
-  const auto extremos = [](const QRect& q) {
-    Extremos e{q.left(), q.left(), q.top(), q.top(), q.isNull()};
-    (q.right() - q.left() + 1 < 0 ? e.l : e.r) = q.right();
-    (q.bottom() - q.top() + 1 < 0 ? e.t : e.b) = q.bottom();
-    return e;
-  };
-  const Extremos enLienzo = extremos(lienzo), enZona = extremos(zona), suya = extremos(pedida);
+  // QRect::contains and QRect::intersects worked out once for the box's every place.
+  const Extremos enLienzo = ExtremosDe(lienzo), enZona = ExtremosDe(zona), suya = ExtremosDe(pedida);
+  const Extremos suAire = ExtremosDe(conAire);
   const auto dentroDe = [&](const Extremos& e, QPoint d) {
     return !e.nulo && !suya.nulo && suya.l + d.x() >= e.l && suya.r + d.x() <= e.r && suya.t + d.y() >= e.t &&
            suya.b + d.y() <= e.b;
@@ -205,7 +214,7 @@ std::optional<QPoint> DesplazamientoLibre(const Superficie& superficie, const QR
       libre = d;
       return true;
     }
-    if (!LibreDeEtiquetas(caja, conAire.translated(d), etiquetasCerca)) return false;
+    if (!LibreDeEtiquetas(suya, suAire, d, etiquetasCerca)) return false;
     // Counted only as far as the fewest so far: a place crossed by as many is not taken.
     size_t cruces = 0;
     for (const Linea& l : lineas)
