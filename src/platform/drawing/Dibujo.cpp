@@ -108,7 +108,9 @@ bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPoint
 namespace {
 
 // QRect's tests worked out once for a box tried at many places: a null rectangle holds nothing, is
-// held by none and meets none, and each is taken between its ends as those tests order them.
+// held by none and meets none, and each is taken between its ends. That is QRect's answer for every
+// box of positive or zero size; an inverted box (right before left) is not read as QRect reads it,
+// and none reaches here: label boxes come from measured text, and their air only grows them.
 struct Extremos {
   int l, r, t, b;
   bool nulo;
@@ -121,7 +123,7 @@ Extremos ExtremosDe(const QRect& q) {
   return e;
 }
 
-// QRect::intersects of `a` moved by `d` and `b`.
+// QRect::intersects of `a` moved by `d` and `b`, for boxes that are not inverted.
 bool Cortan(const Extremos& a, QPoint d, const Extremos& b) {
   return !a.nulo && !b.nulo && a.l + d.x() <= b.r && b.l <= a.r + d.x() && a.t + d.y() <= b.b && b.t <= a.b + d.y();
 }
