@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -128,74 +129,190 @@ QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QR
   return caja.topLeft();
 }
 
-void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
-  const EtiquetaColocada& e = sup_.Etiquetas().back();
-  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF());
-  const QPoint movida = e.colocado - e.pedido;
-  const int aire = std::max(2, RedondearEntero(sup_.TextHeight(p.texto) / 4.0));
-  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return;
-  // From a point of the line towards the box's edge nearest it: the shortest such leader that keeps its
-  // air from every other label; where none does, none.
-  const QLineF& pieza = *p.cota;
-  const QRect conAire = e.caja.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
-  const auto aLaCaja = [&](QPoint desde) {
-    // Aimed at the box's nearest point and stopped the least air short of it, along the leader itself:
-    // stopped short in both directions at a corner, or by the whole air past an outline between, it
-    // ends visibly off the value.
-    const QRectF caja(e.caja);
-    const QPointF punto(std::clamp<double>(desde.x(), caja.left(), caja.right()), std::clamp<double>(desde.y(), caja.top(), caja.bottom()));
-    const QPointF v = QPointF(desde) - punto;
-    const double lejos = std::hypot(v.x(), v.y()), corto = 3;
-    return lejos <= corto ? desde : (punto + v * (corto / lejos)).toPoint();
-  };
-  const auto cruzaOtra = [&](QPoint desde, QPoint hasta) {
-    const QLineF l(desde, hasta);
-    const int pasos = std::max(1, static_cast<int>(std::ceil(l.length())));
-    const size_t otras = sup_.Etiquetas().size() - 1;
+namespace {
+
+// A dimension value's air: a quarter of its letters' height, at least 2 pixels.
+int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
+
+// The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
+// leader: within its air of where it was asked (`movida` its move) or of that line, or within a letter
+// of the line, where a leader would be too short to read as one, a tick on the line.
+bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
+  const int aire = AireDeCota(alto);
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return true;
+  const double lejos = aire + 1 + alto;
+  const QRectF cerca = QRectF(caja).adjusted(-lejos, -lejos, lejos, lejos);
+  const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
+  for (int k = 0; k <= muestras; ++k)
+    if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
+  return false;
+}
+
+// The leader from the inside of the dimension line `pieza` to the value in `caja` (its letters `alto`
+// high) that keeps the value's air from the first `otras` labels of the surface, its points in order;
+// none where no such one is. The shortest straight one; with `quebrado`, where none is straight, the
+// shortest that bends once. It leaves a letter's height (a quarter of a short piece) clear of the
+// piece's ends: from an end it would run on as the witness line there, naming the neighbouring piece
+// as much as its own. It leaves at least 30 degrees off both the line and its perpendicular: along the
+// line it reads as the line carried on, across it as a witness line or a tick of the chain. It is at
+// least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
+// its last stretch, visibly off it, never entering it.
+std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
+                                    bool quebrado = false) {
+  const int aire = AireDeCota(alto);
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo = std::sqrt(QPointF::dotProduct(d, d));
+  if (largo <= 0) return std::nullopt;
+  const QPointF a = d / largo;
+  const double margen = std::min(0.25, alto / largo);
+  constexpr double kCorto = 3, kSinMin = 0.5, kSinMax = 0.8660254037844386;  // sin 30, sin 60
+  const QRectF suya(caja), dentro = suya.adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
+  // Through another value, or through its air, it reads as leading to it.
+  const auto cruzaOtra = [&](QPointF p, QPointF q) {
+    const QLineF l(p, q);
+    const int n = std::max(1, static_cast<int>(std::ceil(l.length())));
+    const QRect recorrido = QRect(p.toPoint(), q.toPoint()).normalized().adjusted(-1, -1, 1, 1);
     for (size_t i = 0; i < otras; ++i) {
-      const QRect otra = sup_.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
-      if (!otra.intersects(QRect(desde, hasta).normalized().adjusted(-1, -1, 1, 1))) continue;
-      for (int k = 0; k <= pasos; ++k)
-        if (otra.contains(l.pointAt(static_cast<double>(k) / pasos).toPoint())) return true;
+      const QRect otra = sup.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
+      if (!otra.intersects(recorrido)) continue;
+      for (int k = 0; k <= n; ++k)
+        if (otra.contains(l.pointAt(static_cast<double>(k) / n).toPoint())) return true;
     }
     return false;
   };
-  const QPointF centro = QRectF(e.caja).center(), d = pieza.p2() - pieza.p1();
-  const double largo2 = QPointF::dotProduct(d, d), largo = std::sqrt(largo2);
-  // A value still within its air of its own line reads as that line's without one.
-  const QRectF cerca(conAire);
-  const int muestras = std::max(1, static_cast<int>(std::ceil(largo)));
-  for (int k = 0; k <= muestras; ++k)
-    if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return;
-  // It leaves from the piece's inside, a letter's height (a quarter of a short piece) clear of its ends:
-  // from an end it would run on as the witness line there, naming the neighbouring piece as much as its own.
-  const double alto = sup_.TextHeight(p.texto);
-  const double margen = largo > 0 ? std::min(0.25, alto / largo) : 0.5;
-  const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(centro - pieza.p1(), d) / largo2, margen, 1 - margen) : 0.5;
-  QPoint desde = (pieza.p1() + t * d).toPoint(), hasta = aLaCaja(desde);
-  if (cruzaOtra(desde, hasta)) {
-    const int pasos = std::max(1, static_cast<int>(std::ceil(largo)));
-    double mejor = 1e300;
-    for (int k = 0; k <= pasos; ++k) {
-      const double tk = static_cast<double>(k) / pasos;
-      if (tk < margen - 1e-9 || tk > 1 - margen + 1e-9) continue;
-      const QPoint a = (pieza.p1() + tk * d).toPoint(), b = aLaCaja(a);
-      const double esta = QLineF(a, b).length();
-      if (esta < mejor && !cruzaOtra(a, b)) {
-        mejor = esta;
-        desde = a;
-        hasta = b;
-      }
-    }
+  const auto entra = [&](QPointF p, QPointF q) {
+    const QLineF l(p, q);
+    const int n = std::max(1, static_cast<int>(std::ceil(l.length())));
+    for (int j = 0; j <= n; ++j)
+      if (dentro.contains(l.pointAt(static_cast<double>(j) / n))) return true;
+    return false;
+  };
+  const auto oblicuo = [&](QPointF p, QPointF q) {
+    const QPointF v = q - p;
+    const double l = std::hypot(v.x(), v.y());
+    const double seno = l > 0 ? std::abs(v.x() * a.y() - v.y() * a.x()) / l : 0;
+    return seno >= kSinMin - 1e-9 && seno <= kSinMax + 1e-9;
+  };
+  // The points of the value's outline a stretch from `desde` may aim at, a pixel apart, each giving
+  // where it stops short of the value, and whether that end is sound.
+  std::vector<QPointF> blancos;
+  for (int x = caja.left(); x <= caja.right() + 1; ++x) {
+    blancos.emplace_back(x, caja.top());
+    blancos.emplace_back(x, caja.bottom() + 1);
   }
-  // Where no leader clears them, none is drawn: one through another value reads as leading to it.
-  if (cruzaOtra(desde, hasta)) return;
-  // One shorter than a letter is read as a tick on the line, not as a leader.
-  if (QLineF(desde, hasta).length() < alto) return;
-  LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
-  // The labels placed after it keep off it as off any line.
-  sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
-  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF(desde, hasta));
+  for (int y = caja.top() + 1; y <= caja.bottom(); ++y) {
+    blancos.emplace_back(caja.left(), y);
+    blancos.emplace_back(caja.right() + 1, y);
+  }
+  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
+    const QPointF v = desde - blanco;
+    const double lejos = std::hypot(v.x(), v.y());
+    if (lejos <= kCorto) return std::nullopt;
+    const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
+    if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
+    return hasta;
+  };
+  std::vector<QPoint> salidas;
+  const int pasos = std::max(1, static_cast<int>(std::ceil(largo)));
+  for (int k = 0; k <= pasos; ++k) {
+    const double t = static_cast<double>(k) / pasos;
+    if (t >= margen - 1e-9 && t <= 1 - margen + 1e-9) salidas.push_back((pieza.p1() + t * d).toPoint());
+  }
+  struct Candidato {
+    double largo;
+    QPolygonF puntos;
+  };
+  std::vector<Candidato> candidatos;
+  for (const QPoint& desde : salidas)
+    for (const QPointF& blanco : blancos) {
+      const std::optional<QPointF> hasta = fin(desde, blanco);
+      if (!hasta || !oblicuo(desde, *hasta)) continue;
+      const double l = QLineF(desde, *hasta).length();
+      if (l >= alto) candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
+    }
+  std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
+  for (const Candidato& c : candidatos)
+    if (!cruzaOtra(c.puntos.first(), c.puntos.last())) return c.puntos;
+  if (!quebrado) return std::nullopt;
+  // Bent once: out from the line at 30, 45 or 60 degrees to either side, as far as it runs clear, then
+  // to the value, turning at least 30 degrees.
+  std::optional<Candidato> mejor;
+  const QPointF n(-a.y(), a.x());
+  const int alcance = 5 * static_cast<int>(std::ceil(alto));
+  for (const QPoint& desde : salidas)
+    for (const double grados : {30.0, 45.0, 60.0})
+      for (const int lado : {-1, 1})
+        for (const int sentido : {-1, 1}) {
+          const double r = grados * M_PI / 180.0;
+          const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
+          for (int paso = 2; paso <= alcance; ++paso) {
+            const QPointF codo = QPointF((QPointF(desde) + u * paso).toPoint());
+            if (cruzaOtra(desde, codo) || entra(desde, codo)) break;
+            for (const QPointF& blanco : blancos) {
+              const std::optional<QPointF> hasta = fin(codo, blanco);
+              if (!hasta) continue;
+              const QPointF w = *hasta - codo;
+              const double lw = std::hypot(w.x(), w.y());
+              if (lw < 1) continue;
+              // The turn at the bend: by the sine of the angle between the two stretches.
+              const double giro = std::abs(u.x() * w.y() - u.y() * w.x()) / lw;
+              if (giro < kSinMin - 1e-9 && QPointF::dotProduct(u, w) > 0) continue;
+              const double total = paso + lw;
+              if (total < alto || (mejor && total >= mejor->largo)) continue;
+              if (cruzaOtra(codo, *hasta)) continue;
+              mejor = Candidato{total, QPolygonF({QPointF(desde), codo, *hasta})};
+            }
+          }
+        }
+  if (mejor) return mejor->puntos;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
+  const EtiquetaColocada& e = sup_.Etiquetas().back();
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QPolygonF());
+  const double alto = sup_.TextHeight(p.texto);
+  if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
+  // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
+  const std::optional<QPolygonF> lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, true);
+  if (!lider) return;
+  for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
+    const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
+    LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
+    // The labels placed after it keep off it as off any line.
+    sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
+  }
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, *lider);
+}
+
+std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const QRect& tomaria) const {
+  const double alto = sup_.TextHeight(p.texto);
+  const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+  const auto sirve = [&](const QRect& caja) {
+    return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size()).has_value();
+  };
+  if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
+  // The nearest free place around the one asked, within four of its letters, where it reads as its
+  // line's: beside it, or with a leader clear of the other values.
+  const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
+  const int alcance = 4 * static_cast<int>(std::ceil(alto));
+  std::vector<QPoint> pasos;
+  for (int dy = -alcance; dy <= alcance; ++dy)
+    for (int dx = -alcance; dx <= alcance; ++dx) pasos.emplace_back(dx, dy);
+  std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
+    return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
+  });
+  for (const QPoint& d : pasos) {
+    const QRect caja = pedida.translated(d);
+    if (lienzo.contains(pedida) && !lienzo.contains(caja)) continue;
+    if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
+    if (sirve(caja)) return caja;
+  }
+  return std::nullopt;
 }
 
 void EtiquetasPendientes::Colocar() {
@@ -280,6 +397,17 @@ void EtiquetasPendientes::Colocar() {
       if (movida && Cortada(*movida)) {
         puesto = colocar(movida->topLeft());
         if (sup_.Etiquetas().size() > antes) sup_.FijarPedidoUltimaEtiqueta(pedido);
+      } else if (const std::optional<QRect> plaza =
+                     p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX
+                         ? PlazaDeCota(p, CajaQueTomaria(sup_, p.texto, pedido, p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                                         p.sobreLineasEnZona, p.renglonLibre, p.angulo))
+                         : std::nullopt) {
+        // Where the place it would take leaves it far from its line with every leader through
+        // another value, it takes the nearest that reads as its line's.
+        const QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+        puesto = pedido + (plaza->topLeft() - caja.topLeft());
+        TextoRotado(sup_, p.texto, puesto.x(), puesto.y(), p.angulo);
+        sup_.AgregarEtiqueta({p.texto, pedido, puesto, p.angulo, *plaza, true});
       } else {
         puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
       }
