@@ -1861,8 +1861,8 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
 // plan's turned "0.50" (7, -41) px, with none. Every figure written is such a value (the one-pile
 // cap's, the 3-pile reinforcement's H, D and diameter, the face chains' and the ends' 0.15s were
 // not: the ends' lead to the stretch of the underside they measure). At 453 x 654 on 0.50 m piles the
-// lower 0.15 of the face chain of the 2- and 5-pile plans and of the 7- and 9-pile reinforcement plans
-// stood pushed past the plan's end 0.40 with none, every straight leader crossing a value, as did the
+// lower 0.15 of the face chain of the 2- and 5-pile plans and of the reinforcement plans of six piles
+// in rows and of eight stood pushed past the plan's end 0.40 with none, every straight leader crossing a value, as did the
 // 10-pile plan's first half spacing. Every type, both views, on
 // 0.35 m piles and on the dialog's usual ones, in the window at three sizes and on the report's page.
 TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {

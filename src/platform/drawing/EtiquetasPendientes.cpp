@@ -170,23 +170,16 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
   // Through another value, or through its air, it reads as leading to it.
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
-    const QLineF l(p, q);
-    const int n = std::max(1, static_cast<int>(std::ceil(l.length())));
-    const QRect recorrido = QRect(p.toPoint(), q.toPoint()).normalized().adjusted(-1, -1, 1, 1);
     for (size_t i = 0; i < otras; ++i) {
-      const QRect otra = sup.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
-      if (!otra.intersects(recorrido)) continue;
-      for (int k = 0; k <= n; ++k)
-        if (otra.contains(l.pointAt(static_cast<double>(k) / n).toPoint())) return true;
+      const QRect& otra = sup.Etiquetas()[i].caja;
+      if (TramoEntra(QLineF(p, q), otra.left() - aire - 0.5, otra.right() + aire + 0.5, otra.top() - aire - 0.5,
+                     otra.bottom() + aire + 0.5))
+        return true;
     }
     return false;
   };
   const auto entra = [&](QPointF p, QPointF q) {
-    const QLineF l(p, q);
-    const int n = std::max(1, static_cast<int>(std::ceil(l.length())));
-    for (int j = 0; j <= n; ++j)
-      if (dentro.contains(l.pointAt(static_cast<double>(j) / n))) return true;
-    return false;
+    return TramoEntra(QLineF(p, q), dentro.left(), dentro.right(), dentro.top(), dentro.bottom());
   };
   const auto oblicuo = [&](QPointF p, QPointF q) {
     const QPointF v = q - p;
@@ -194,16 +187,16 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     const double seno = l > 0 ? std::abs(v.x() * a.y() - v.y() * a.x()) / l : 0;
     return seno >= kSinMin - 1e-9 && seno <= kSinMax + 1e-9;
   };
-  // The points of the value's outline a stretch from `desde` may aim at, a pixel apart, each giving
-  // where it stops short of the value, and whether that end is sound.
+  // The points of the value's outline a stretch may aim at, two pixels apart and its corners.
   std::vector<QPointF> blancos;
-  for (int x = caja.left(); x <= caja.right() + 1; ++x) {
+  const int derecha = caja.right() + 1, abajo = caja.bottom() + 1;
+  for (int x = caja.left(); x <= derecha; x = x + 2 > derecha && x < derecha ? derecha : x + 2) {
     blancos.emplace_back(x, caja.top());
-    blancos.emplace_back(x, caja.bottom() + 1);
+    blancos.emplace_back(x, abajo);
   }
-  for (int y = caja.top() + 1; y <= caja.bottom(); ++y) {
+  for (int y = caja.top() + 2; y < abajo; y += 2) {
     blancos.emplace_back(caja.left(), y);
-    blancos.emplace_back(caja.right() + 1, y);
+    blancos.emplace_back(derecha, y);
   }
   const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
     const QPointF v = desde - blanco;
@@ -213,11 +206,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
     return hasta;
   };
+  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one.
   std::vector<QPoint> salidas;
-  const int pasos = std::max(1, static_cast<int>(std::ceil(largo)));
+  const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
   for (int k = 0; k <= pasos; ++k) {
-    const double t = static_cast<double>(k) / pasos;
-    if (t >= margen - 1e-9 && t <= 1 - margen + 1e-9) salidas.push_back((pieza.p1() + t * d).toPoint());
+    const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
+    salidas.push_back((pieza.p1() + t * d).toPoint());
   }
   struct Candidato {
     double largo;
