@@ -198,9 +198,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     blancos.emplace_back(caja.left(), y);
     blancos.emplace_back(derecha, y);
   }
+  const auto distancia = [](QPointF p, QPointF q) { return std::sqrt((p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y())); };
+  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself: none where
+  // that end is not sound.
   const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
     const QPointF v = desde - blanco;
-    const double lejos = std::hypot(v.x(), v.y());
+    const double lejos = distancia(desde, blanco);
     if (lejos <= kCorto) return std::nullopt;
     const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
     if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
@@ -220,6 +223,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   std::vector<Candidato> candidatos;
   for (const QPoint& desde : salidas)
     for (const QPointF& blanco : blancos) {
+      // Its end lies on the way to the point it aims at, so that way gives its angle.
+      if (distancia(desde, blanco) - kCorto < alto - 1 || !oblicuo(desde, blanco)) continue;
       const std::optional<QPointF> hasta = fin(desde, blanco);
       if (!hasta || !oblicuo(desde, *hasta)) continue;
       const double l = QLineF(desde, *hasta).length();
@@ -242,12 +247,15 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
           for (int paso = 2; paso <= alcance; ++paso) {
             const QPointF codo = QPointF((QPointF(desde) + u * paso).toPoint());
+            if (mejor && paso >= mejor->largo) break;
             if (cruzaOtra(desde, codo) || entra(desde, codo)) break;
             for (const QPointF& blanco : blancos) {
+              // No shorter than the way to the value, less the air it stops short by.
+              if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
               const std::optional<QPointF> hasta = fin(codo, blanco);
               if (!hasta) continue;
               const QPointF w = *hasta - codo;
-              const double lw = std::hypot(w.x(), w.y());
+              const double lw = distancia(*hasta, codo);
               if (lw < 1) continue;
               // The turn at the bend: by the sine of the angle between the two stretches.
               const double giro = std::abs(u.x() * w.y() - u.y() * w.x()) / lw;
@@ -294,9 +302,11 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   // line's: beside it, or with a leader clear of the other values.
   const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
   const int alcance = 4 * static_cast<int>(std::ceil(alto));
+  // A pixel apart within a letter, two further out.
   std::vector<QPoint> pasos;
   for (int dy = -alcance; dy <= alcance; ++dy)
-    for (int dx = -alcance; dx <= alcance; ++dx) pasos.emplace_back(dx, dy);
+    for (int dx = -alcance; dx <= alcance; ++dx)
+      if (std::max(std::abs(dx), std::abs(dy)) <= alto || (dx % 2 == 0 && dy % 2 == 0)) pasos.emplace_back(dx, dy);
   std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
     return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
   });
