@@ -1919,10 +1919,18 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           }
           ++movidas;
           // Within a letter's height of its line a leader would be a tick, too short to read as one: the
-          // value stands beside its line without it.
+          // value stands beside its line without it. Past its piece's end, along the line, it stands by
+          // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          bool junto = false;
-          for (int j = 0; j <= 100 && !junto; ++j) junto = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
+          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          bool junto = hasta > 0 && desde < e.cota.length();
+          bool cerca1 = false;
+          for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
+          junto = junto && cerca1;
           if (junto && e.lider.isEmpty()) continue;
           if (e.lider.isEmpty()) {
             ADD_FAILURE() << que << " with no leader";

@@ -135,16 +135,32 @@ namespace {
 int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
 
 // The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
-// leader: within its air of where it was asked (`movida` its move) or of that line, or within a letter
-// of the line, where a leader would be too short to read as one, a tick on the line.
+// leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
+// piece within a letter of it, where a leader would be too short to read as one, a tick on the line.
+// Past the piece's end, along the line, it stands by the neighbouring piece and reads as its.
 bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
   const int aire = AireDeCota(alto);
   if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return true;
-  const double lejos = aire + 1 + alto;
-  const QRectF cerca = QRectF(caja).adjusted(-lejos, -lejos, lejos, lejos);
   const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
+  const QRectF cerca = QRectF(caja).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
   for (int k = 0; k <= muestras; ++k)
     if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo2 = QPointF::dotProduct(d, d);
+  if (largo2 <= 0) return false;
+  // The box's extent along the line, against the piece's.
+  double desde = 1e300, hasta = -1e300;
+  for (const QPointF& esquina : {QPointF(caja.left(), caja.top()), QPointF(caja.right() + 1, caja.top()),
+                                 QPointF(caja.left(), caja.bottom() + 1), QPointF(caja.right() + 1, caja.bottom() + 1)}) {
+    const double t = QPointF::dotProduct(esquina - pieza.p1(), d) / largo2;
+    desde = std::min(desde, t);
+    hasta = std::max(hasta, t);
+  }
+  if (hasta <= 0 || desde >= 1) return false;
+  const double lejos = aire + 1 + alto;
+  const QRectF junto = QRectF(caja).adjusted(-lejos, -lejos, lejos, lejos);
+  for (int k = 0; k <= muestras; ++k)
+    if (junto.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
   return false;
 }
 
