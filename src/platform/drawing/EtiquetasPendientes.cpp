@@ -164,6 +164,23 @@ bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double
   return false;
 }
 
+// `l` lies on the line of `pieza` (a piece of the same chain).
+bool EnSuLinea(const QLineF& l, const QLineF& pieza) {
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo = std::hypot(d.x(), d.y());
+  if (largo <= 0) return false;
+  const auto lejos = [&](QPointF q) { return std::abs((q - pieza.p1()).x() * d.y() - (q - pieza.p1()).y() * d.x()) / largo; };
+  return lejos(l.p1()) < 0.75 && lejos(l.p2()) < 0.75;
+}
+
+// `l` carried on by `mas` pixels at either end: its arrowheads and the witness lines they meet.
+QLineF Alargada(const QLineF& l, double mas) {
+  const double largo = l.length();
+  if (largo <= 0) return l;
+  const QPointF u = (l.p2() - l.p1()) / largo;
+  return QLineF(l.p1() - u * mas, l.p2() + u * mas);
+}
+
 // The leader from the inside of the dimension line `pieza` to the value in `caja` (its letters `alto`
 // high) that keeps the value's air from the first `otras` labels of the surface, its points in order;
 // none where no such one is. The shortest straight one; with `quebrado`, where none is straight, the
@@ -174,6 +191,7 @@ bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double
 // least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
 // its last stretch, visibly off it, never entering it.
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
+                                    const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
                                     bool quebrado = false) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
@@ -184,14 +202,24 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   constexpr double kCorto = 3, kSinMin = 0.5, kSinMax = 0.8660254037844386;  // sin 30, sin 60
   const QRectF suya(caja), dentro = suya.adjusted(0.5, 0.5, -0.5, -0.5);
   const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
-  // Through another value, or through its air, it reads as leading to it.
+  // Through another value, or through its air, it reads as leading to it; across another leader the
+  // two read as one value's or as each other's; across another chain's line, as a part of that chain.
+  const auto cruzan = [](const QLineF& x, const QLineF& y) {
+    QPointF punto;
+    return x.intersects(y, &punto) == QLineF::BoundedIntersection;
+  };
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
+    const QLineF tramo(p, q);
     for (size_t i = 0; i < otras; ++i) {
-      const QRect& otra = sup.Etiquetas()[i].caja;
-      if (TramoEntra(QLineF(p, q), otra.left() - aire - 0.5, otra.right() + aire + 0.5, otra.top() - aire - 0.5,
-                     otra.bottom() + aire + 0.5))
+      const EtiquetaColocada& otra = sup.Etiquetas()[i];
+      const QRect& c = otra.caja;
+      if (TramoEntra(tramo, c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5))
         return true;
+      for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
+        if (cruzan(tramo, QLineF(otra.lider[j], otra.lider[j + 1]))) return true;
     }
+    for (const QLineF& l : cadenas)
+      if (!EnSuLinea(l, pieza) && cruzan(tramo, Alargada(l, aire))) return true;
     return false;
   };
   const auto entra = [&](QPointF p, QPointF q) {
@@ -223,6 +251,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     if (lejos <= kCorto) return std::nullopt;
     const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
     if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
+    // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
+    for (const QRect& otra : despues)
+      if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) return std::nullopt;
     return hasta;
   };
   // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one.
@@ -295,7 +326,7 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   const double alto = sup_.TextHeight(p.texto);
   if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
   // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
-  const std::optional<QPolygonF> lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, true);
+  const std::optional<QPolygonF> lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -303,6 +334,7 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
     // The labels placed after it keep off it as off any line.
     sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
   }
+
   sup_.FijarCotaUltimaEtiqueta(*p.cota, *lider);
 }
 
@@ -311,7 +343,7 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
   const auto sirve = [&](const QRect& caja) {
     return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size()).has_value();
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
   // The nearest free place around the one asked, within four of its letters, where it reads as its
@@ -339,8 +371,18 @@ void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
   std::vector<size_t> enLaSuperficie;  // where each label kept was placed in the surface's list
+  cadenas_.clear();
+  std::vector<QRect> pedidas;
+  for (const Pendiente& p : pendientes_) {
+    if (p.cota) cadenas_.push_back(*p.cota);
+    if (p.bloque.empty()) FijarFuente(p);
+    pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
+  }
+  size_t cual = 0;
   for (const Pendiente& p : pendientes_) {
     enLaSuperficie.push_back(SIZE_MAX);
+    despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
+    std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
     if (!p.bloque.empty()) {
       if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
       else ColocarBloque(sup_, p.bloque);
@@ -351,6 +393,17 @@ void EtiquetasPendientes::Colocar() {
     const size_t antes = sup_.Etiquetas().size();
     // Where the values cut by the edge will move, the picture as it was under them is kept.
     const QImage previo = traer_ && p.flecha < flechas_.size() && !sup_.Vacia() ? Pintado(sup_).copy() : QImage();
+    // The leaders' ends drawn so far count as their values' while it is placed, so that it keeps its
+    // air off them: beside one it would read as the value that leader leads to.
+    std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin;
+    for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
+      const EtiquetaColocada& e = sup_.Etiquetas()[i];
+      if (e.lider.size() < 2) continue;
+      conSuFin.emplace_back(i, e);
+      EtiquetaColocada mayor = e;
+      mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
+      sup_.ReemplazarEtiqueta(i, mayor);
+    }
     const QPoint pedido(p.x, p.y);
     QPoint puesto;
     if (!p.debajo.isEmpty() && comoEnVista_) {
@@ -432,6 +485,7 @@ void EtiquetasPendientes::Colocar() {
         puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
       }
     }
+    for (const auto& [i, e] : conSuFin) sup_.ReemplazarEtiqueta(i, e);
     sup_.FijarForeColor(texto);
     if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
@@ -449,6 +503,8 @@ void EtiquetasPendientes::Colocar() {
   sup_.FijarFontUnderline(false);
   sup_.FijarFontSize(8);
   pendientes_.clear();
+  cadenas_.clear();
+  despues_.clear();
 }
 
 size_t EtiquetasPendientes::ValoresFuera() const {

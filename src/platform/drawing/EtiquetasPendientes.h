@@ -177,6 +177,10 @@ class EtiquetasPendientes {
   double z_;
   std::vector<Pendiente> pendientes_;
   std::vector<QRect> flechas_;
+  // The dimension lines of every value being placed, which no leader crosses but its own chain's.
+  std::vector<QLineF> cadenas_;
+  // Where the values after the one being placed are asked for, which no leader ends by.
+  std::vector<QRect> despues_;
   bool traer_ = false;
   bool comoEnVista_ = false;
   // The arrows' values placed so far, each with its place in the surface's labels.
