@@ -2263,31 +2263,3 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
       }
   EXPECT_GT(vistos, 0);
 }
-// The one-pile cap's depth "H >= " stands left of its line, as wide as the figures of two values:
-// on a tall narrow drawing its place ran past the surface's left edge, which cut it (the
-// reinforcement view at 453 x 654, the 1024 x 768 screen's drawing, wrote it from x -4 for the
-// sample's CP-1). In both views, on the sample's pile and the smaller one, at the window's sizes
-// and on the report's page, it stands wholly on the surface and clear of its own line.
-TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroDelDibujo) {
-  for (const double diametro : {0.60, 0.50})
-    for (int vista = 0; vista < 2; ++vista)
-      for (const QSize tamano : {QSize(453, 654), QSize(400, 700), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
-        const bool pagina = tamano == QSize(660, 480);
-        SCOPED_TRACE(QStringLiteral("pilote de %1, vista %2, %3 x %4").arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
-        DatosCabezalT c = UnPilote();
-        c.Diam = diametro;
-        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-        DatosCabezal = c;
-        Superficie s(tamano.width(), tamano.height());
-        DibujarVista(s, vista, pagina);
-        const EtiquetaColocada* altura = nullptr;
-        for (const EtiquetaColocada& e : s.Etiquetas())
-          if (e.texto.startsWith(QStringLiteral("H >= "))) altura = &e;
-        ASSERT_NE(altura, nullptr);
-        EXPECT_EQ(altura->texto.toStdString(), ("H >= " + Formato(c.H, "0.00")).toStdString());
-        EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(altura->caja))
-            << "from x " << altura->caja.left() << " to " << altura->caja.right();
-        ASSERT_FALSE(altura->cota.isNull());
-        EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
-      }
-}

@@ -706,13 +706,12 @@ void Refuerzo3Pilotes(Lienzo& L) {
 }
 
 // The 1-pile cap: the elevation with its cage over the stirrup detail, the plan with its square
-// grid of stirrups; elevation and plan on a row Hs / 6.5 above the surface's middle, the elevation's
-// "H >= " on the surface (AnchoConAlturaDentro).
+// grid of stirrups; elevation and plan on a row Hs / 6.5 above the surface's middle.
 void Refuerzo1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const TextosRefuerzo& tx = kTextos[0];
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.7 / (3 * c.L1)), SH * 0.7 / (c.H + 1.7))) return;
+  if (!Ajustar(L, SW * 0.7 / (3 * c.L1), SH * 0.7 / (c.H + 1.7))) return;
   const double s = L.s, t = L.t;
   const int ye = I(L.yc - SH / 6.5);
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), ye, s};

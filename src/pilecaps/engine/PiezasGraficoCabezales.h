@@ -78,17 +78,6 @@ inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
 
 using Medida = MedidaTexto;
 
-// The 1-pile cap's views stand L1/2 + 0.4 m either side of the middle, its elevation's depth "H >= "
-// left of the line L1/2 + 0.15 m out from the cap: on a tall narrow drawing the fit's width
-// candidate `ancho` would push that value off the left edge, so it is kept to the scale that leaves
-// it on, with a few pixels to spare, where the surface has room for the value at all.
-inline double AnchoConAlturaDentro(Lienzo& L, double ancho) {
-  const DatosCabezalT& c = DatosCabezal;
-  const Medida m = MedirTexto(L.sup, QStringLiteral("H >= ") + F2(c.H), 8, L.t);
-  const double margen = (L.sup.ScaleWidth() / 2.0 - m.w - 8) / (c.L1 + 0.55);
-  return margen > 0 ? std::min(ancho, margen) : ancho;
-}
-
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
   L.etiquetas->TextoComoEsta(texto, QPoint(x, y), angulo);
 }
