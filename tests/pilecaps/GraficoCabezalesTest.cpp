@@ -1855,11 +1855,15 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
 }
 // A dimension's value stands within its air (a quarter of its letters' height, at least 2 px) of
 // where it is asked or of its dimension line, or takes a leader back to that line (starting on it,
-// ending its air short of the value, crossing no label): on 0.35 m piles the 8-pile
+// ending its air short of the value, crossing no label, leaving 30 to 60 degrees off its line, bent once
+// at most): on 0.35 m piles the 8-pile
 // plan's turned "0.325" was moved (-32, -37) px into the cap at 700 x 680, and the crowded 2-pile
 // plan's turned "0.50" (7, -41) px, with none. Every figure written is such a value (the one-pile
 // cap's, the 3-pile reinforcement's H, D and diameter, the face chains' and the ends' 0.15s were
-// not: the ends' lead to the stretch of the underside they measure). Every type, both views, on
+// not: the ends' lead to the stretch of the underside they measure). At 453 x 654 on 0.50 m piles the
+// lower 0.15 of the face chain of the 2- and 5-pile plans and of the reinforcement plans of six piles
+// in rows and of eight stood pushed past the plan's end 0.40 with none, every straight leader crossing a value, as did the
+// 10-pile plan's first half spacing. Every type, both views, on
 // 0.35 m piles and on the dialog's usual ones, in the window at three sizes and on the report's page.
 TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   static const QRegularExpression valor(QStringLiteral("^(H )?(>= )?\\d+\\.\\d{2,3}$"));
@@ -1910,37 +1914,36 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           bool enSuLinea = false;
           for (int j = 0; j <= 100 && !enSuLinea; ++j) enSuLinea = cerca.contains(e.cota.pointAt(j / 100.0));
           if (enSuLinea) {
-            EXPECT_TRUE(e.lider.isNull()) << que << ": beside its own line, yet with a leader";
+            EXPECT_TRUE(e.lider.isEmpty()) << que << ": beside its own line, yet with a leader";
             continue;
           }
           ++movidas;
           // Within a letter's height of its line a leader would be a tick, too short to read as one: the
-          // value stands beside its line without it.
+          // value stands beside its line without it. Past its piece's end, along the line, it stands by
+          // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          bool junto = false;
-          for (int j = 0; j <= 100 && !junto; ++j) junto = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
-          if (junto && e.lider.isNull()) continue;
-          if (e.lider.isNull()) {
-            // Left open: at 453 x 654 on 0.50 m piles the lower 0.15 of these plans' face chain is pushed
-            // past the plan's end 0.40, and every straight leader back to its line crosses that value or
-            // the elevation's, so it is drawn with none rather than through one.
-            struct Abierto {
-              int NP, vista;
-            };
-            static constexpr Abierto abiertos[] = {{1, 0}, {4, 0}, {6, 1}, {8, 1}};
+          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          bool junto = hasta > 0 && desde < e.cota.length();
+          bool cerca1 = false;
+          for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
+          junto = junto && cerca1;
+          if (junto && e.lider.isEmpty()) continue;
+          if (e.lider.isEmpty()) {
+            // Left open: at 453 x 654 on 0.50 m piles the lower 0.15 of the 2-pile plan's and of the six-pile
+            // reinforcement plan's face chain stands pushed past the plan's end 0.40, and every leader back to
+            // its line crosses a value or the bottom chain's lines there, reading as a part of that chain: it
+            // stands with none rather than with one that reads wrongly.
             const bool abierto = tamano == QSize(453, 654) && k.Diam == 0.50 && e.texto == QStringLiteral("0.15") &&
-                                 std::any_of(std::begin(abiertos), std::end(abiertos),
-                                             [&](const Abierto& a) { return a.NP == k.NP && a.vista == vista; });
-            // Left open too: at 453 x 654 the 10-pile plan's first half spacing is pushed a row above its
-            // neighbours' values, and a leader from its piece's inside crosses one of them (the only clear
-            // one ran up from the piece's end, the witness line carried on).
-            const bool mitad = tamano == QSize(453, 654) && k.NP == 10 && vista == 0 &&
-                               e.texto == (k.Diam == 0.50 ? QStringLiteral("0.625") : QStringLiteral("0.435"));
-            if (!abierto && !mitad) ADD_FAILURE() << que << " with no leader";
+                                 ((k.NP == 1 && vista == 0) || (k.NP == 6 && vista == 1));
+            if (!abierto) ADD_FAILURE() << que << " with no leader";
             continue;
           }
           // The leader starts on its dimension line and ends the value's air short of its box.
-          const QPointF inicio = e.lider.p1(), fin = e.lider.p2();
+          const QPointF inicio = e.lider.first(), fin = e.lider.last();
           const QPointF u = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
           const QPointF r = inicio - e.cota.p1();
           const double a = QPointF::dotProduct(r, u);
@@ -1949,11 +1952,58 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // A leader of a few pixels reads as a tick on the line, and one from the piece's end as its
           // witness line carried on (the 8-pile plan's 0.325 at 700 x 680 on 0.35 m piles): it has a
           // letter's length and leaves from the piece's inside.
-          EXPECT_GE(e.lider.length(), alto - 1) << que << ", its leader " << e.lider.length() << " px long";
+          double largo = 0;
+          for (qsizetype i = 0; i + 1 < e.lider.size(); ++i) largo += QLineF(e.lider[i], e.lider[i + 1]).length();
+          EXPECT_GE(largo, alto - 1) << que << ", its leader " << largo << " px long";
           const double margen = std::min(e.cota.length() / 4, static_cast<double>(alto)) - 1;
           EXPECT_TRUE(a >= margen && a <= e.cota.length() - margen) << que << ", its leader from " << a << " px along its piece of " << e.cota.length();
+          // Along its line it reads as the line carried on, across it as a witness line or a tick of the
+          // chain (the one-pile reinforcement plan's end 0.15s at 700 x 680 rose straight up from their
+          // pieces beside the witness lines): it leaves 30 to 60 degrees off the line.
+          const QLineF salida(e.lider[0], e.lider[1]);
+          const double seno = std::abs((salida.dx() * u.y() - salida.dy() * u.x()) / std::max(1e-9, salida.length()));
+          EXPECT_TRUE(seno >= 0.5 - 0.02 && seno <= 0.866 + 0.02) << que << ", its leader leaves at asin " << seno;
           const double m = aire + 1.5;
           EXPECT_TRUE(QRectF(e.caja).adjusted(-m, -m, m, m).contains(fin) && !QRectF(e.caja).adjusted(-1, -1, 1, 1).contains(fin)) << que;
+          // Through another value it reads as leading to it.
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (&otra == &e || !lienzo.intersects(otra.caja)) continue;
+            for (qsizetype i = 0; i + 1 < e.lider.size(); ++i)
+              for (int j = 0; j <= 100; ++j)
+                EXPECT_FALSE(QRectF(otra.caja).contains(QLineF(e.lider[i], e.lider[i + 1]).pointAt(j / 100.0)))
+                    << que << ", its leader through \"" << otra.texto.toStdString() << "\"";
+          }
+          // Across another leader the two read as each other's, its end within another value's air as
+          // leading to that one, across another chain's dimension line (carried on by the air, to its
+          // arrowheads) as a part of that chain: the 10-pile plan's top chain at 453 x 654 crossed its
+          // "0.50" and first "0.625" leaders and ended the raised "0.625"'s 2 px from the next one.
+          const auto cruzan = [](const QLineF& x, const QLineF& y) {
+            QPointF punto;
+            return x.intersects(y, &punto) == QLineF::BoundedIntersection;
+          };
+          const QPointF dir = e.cota.p2() - e.cota.p1();
+          const auto mismaCadena = [&](const QLineF& l) {
+            const auto lejos = [&](QPointF q) {
+              return std::abs((q - e.cota.p1()).x() * dir.y() - (q - e.cota.p1()).y() * dir.x()) / std::max(1e-9, e.cota.length());
+            };
+            return lejos(l.p1()) < 0.75 && lejos(l.p2()) < 0.75;
+          };
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (&otra == &e) continue;
+            if (lienzo.intersects(otra.caja))
+              EXPECT_FALSE(QRectF(otra.caja).adjusted(0.5 - aire, 0.5 - aire, aire - 0.5, aire - 0.5).contains(fin))
+                  << que << ", its leader ends within the air of \"" << otra.texto.toStdString() << "\"";
+            for (qsizetype i = 0; i + 1 < e.lider.size(); ++i) {
+              const QLineF tramo(e.lider[i], e.lider[i + 1]);
+              for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
+                EXPECT_FALSE(cruzan(tramo, QLineF(otra.lider[j], otra.lider[j + 1])))
+                    << que << ", its leader across that of \"" << otra.texto.toStdString() << "\"";
+              if (otra.cota.isNull() || mismaCadena(otra.cota)) continue;
+              const QPointF v = (otra.cota.p2() - otra.cota.p1()) / std::max(1e-9, otra.cota.length());
+              EXPECT_FALSE(cruzan(tramo, QLineF(otra.cota.p1() - v * aire, otra.cota.p2() + v * aire)))
+                  << que << ", its leader across the line of \"" << otra.texto.toStdString() << "\"";
+            }
+          }
         }
         total += cotas;
         EXPECT_EQ(RevisarEtiquetas(s), QStringList());

@@ -574,14 +574,14 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
                      const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas,
-                     bool soloEnZona, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre) {
-  const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), 0);
-  if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, 0), cruzables)) return pedida;
+                     bool soloEnZona, bool zonaEntera, bool sobreLineasEnZona, bool renglonLibre, double angulo) {
+  const QRect pedida = CajaTexto(superficie, texto, pedido.x(), pedido.y(), angulo);
+  if (mas.empty() && superficie.Indice().Libre(pedida, CajaConAire(pedida, angulo), cruzables)) return pedida;
   if (mas.empty()) {
     // Placed on the surface itself, which the placement reads and does not change until it writes.
     if (superficie.Vacia() || texto.isEmpty()) return QRect();
     bool sobreLineas = false;
-    return Ubicar(superficie, texto, pedido.x(), pedido.y(), 0, zona, cruzables, soloEnZona ? false : zonaEntera,
+    return Ubicar(superficie, texto, pedido.x(), pedido.y(), angulo, zona, cruzables, soloEnZona ? false : zonaEntera,
                   false, soloEnZona, soloEnZona ? false : sobreLineasEnZona, soloEnZona ? false : renglonLibre,
                   sobreLineas)
         .caja;
@@ -593,8 +593,8 @@ QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint 
   for (const ObstaculoEtiqueta& o : superficie.Obstaculos()) prueba.RegistrarObstaculo(o.linea, o.ancho);
   for (const ObstaculoEtiqueta& o : mas) prueba.RegistrarObstaculo(o.linea, o.ancho);
   if (!soloEnZona)
-    ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables, zonaEntera, sobreLineasEnZona, renglonLibre);
-  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), 0, zona, cruzables);
+    ColocarEtiqueta(prueba, texto, pedido.x(), pedido.y(), angulo, zona, cruzables, zonaEntera, sobreLineasEnZona, renglonLibre);
+  else ColocarEtiquetaEnZona(prueba, texto, pedido.x(), pedido.y(), angulo, zona, cruzables);
   return prueba.Etiquetas().size() > superficie.Etiquetas().size() ? prueba.Etiquetas().back().caja : QRect();
 }
 

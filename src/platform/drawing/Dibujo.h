@@ -82,11 +82,12 @@ QPoint ColocarEtiquetaEnZona(Superficie& superficie, const QString& texto, int x
 // obstacle is added), where asked. By ColocarEtiqueta kept in `zona` across its whole extent and over
 // lines there before it looks outside, allowed across `cruzables`; with `soloEnZona`, by
 // ColocarEtiquetaEnZona; or, with `zonaEntera`, `sobreLineasEnZona` and `renglonLibre` given, by
-// ColocarEtiqueta with those. Empty where nothing would be placed.
+// ColocarEtiqueta with those. Empty where nothing would be placed. Turned `angulo` degrees, its box
+// turned so.
 QRect CajaQueTomaria(const Superficie& superficie, const QString& texto, QPoint pedido, const QRect& zona,
                      const std::vector<QLineF>& cruzables, const std::vector<ObstaculoEtiqueta>& mas = {},
                      bool soloEnZona = false, bool zonaEntera = true, bool sobreLineasEnZona = true,
-                     bool renglonLibre = false);
+                     bool renglonLibre = false, double angulo = 0);
 // Moves a force's value already placed, `etiqueta` in the surface's list, to the nearest place
 // hugging the part of its arrow `flechas[propia]` (the boxes of the drawing's arrows, drawing
 // pixels) on the surface: over or under a level arrow, beside an upright one, flush inside the

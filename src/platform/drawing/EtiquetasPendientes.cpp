@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/IndiceEtiquetas.h"
 
 namespace cimbra {
 
@@ -128,82 +129,260 @@ QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QR
   return caja.topLeft();
 }
 
-void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
-  const EtiquetaColocada& e = sup_.Etiquetas().back();
-  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF());
-  const QPoint movida = e.colocado - e.pedido;
-  const int aire = std::max(2, RedondearEntero(sup_.TextHeight(p.texto) / 4.0));
-  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return;
-  // From a point of the line towards the box's edge nearest it: the shortest such leader that keeps its
-  // air from every other label; where none does, none.
-  const QLineF& pieza = *p.cota;
-  const QRect conAire = e.caja.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
-  const auto aLaCaja = [&](QPoint desde) {
-    // Aimed at the box's nearest point and stopped the least air short of it, along the leader itself:
-    // stopped short in both directions at a corner, or by the whole air past an outline between, it
-    // ends visibly off the value.
-    const QRectF caja(e.caja);
-    const QPointF punto(std::clamp<double>(desde.x(), caja.left(), caja.right()), std::clamp<double>(desde.y(), caja.top(), caja.bottom()));
-    const QPointF v = QPointF(desde) - punto;
-    const double lejos = std::hypot(v.x(), v.y()), corto = 3;
-    return lejos <= corto ? desde : (punto + v * (corto / lejos)).toPoint();
+namespace {
+
+// A dimension value's air: a quarter of its letters' height, at least 2 pixels.
+int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
+
+// The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
+// leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
+// piece within a letter of it, where a leader would be too short to read as one, a tick on the line.
+// Past the piece's end, along the line, it stands by the neighbouring piece and reads as its.
+bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
+  const int aire = AireDeCota(alto);
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return true;
+  const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
+  const QRectF cerca = QRectF(caja).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
+  for (int k = 0; k <= muestras; ++k)
+    if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo2 = QPointF::dotProduct(d, d);
+  if (largo2 <= 0) return false;
+  // The box's extent along the line, against the piece's.
+  double desde = 1e300, hasta = -1e300;
+  for (const QPointF& esquina : {QPointF(caja.left(), caja.top()), QPointF(caja.right() + 1, caja.top()),
+                                 QPointF(caja.left(), caja.bottom() + 1), QPointF(caja.right() + 1, caja.bottom() + 1)}) {
+    const double t = QPointF::dotProduct(esquina - pieza.p1(), d) / largo2;
+    desde = std::min(desde, t);
+    hasta = std::max(hasta, t);
+  }
+  if (hasta <= 0 || desde >= 1) return false;
+  const double lejos = aire + 1 + alto;
+  const QRectF junto = QRectF(caja).adjusted(-lejos, -lejos, lejos, lejos);
+  for (int k = 0; k <= muestras; ++k)
+    if (junto.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
+  return false;
+}
+
+// `l` lies on the line of `pieza` (a piece of the same chain).
+bool EnSuLinea(const QLineF& l, const QLineF& pieza) {
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo = std::hypot(d.x(), d.y());
+  if (largo <= 0) return false;
+  const auto lejos = [&](QPointF q) { return std::abs((q - pieza.p1()).x() * d.y() - (q - pieza.p1()).y() * d.x()) / largo; };
+  return lejos(l.p1()) < 0.75 && lejos(l.p2()) < 0.75;
+}
+
+// `l` carried on by `mas` pixels at either end: its arrowheads and the witness lines they meet.
+QLineF Alargada(const QLineF& l, double mas) {
+  const double largo = l.length();
+  if (largo <= 0) return l;
+  const QPointF u = (l.p2() - l.p1()) / largo;
+  return QLineF(l.p1() - u * mas, l.p2() + u * mas);
+}
+
+// The leader from the inside of the dimension line `pieza` to the value in `caja` (its letters `alto`
+// high) that keeps the value's air from the first `otras` labels of the surface, its points in order;
+// none where no such one is. The shortest straight one; with `quebrado`, where none is straight, the
+// shortest that bends once. It leaves a letter's height (a quarter of a short piece) clear of the
+// piece's ends: from an end it would run on as the witness line there, naming the neighbouring piece
+// as much as its own. It leaves at least 30 degrees off both the line and its perpendicular: along the
+// line it reads as the line carried on, across it as a witness line or a tick of the chain. It is at
+// least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
+// its last stretch, visibly off it, never entering it.
+std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
+                                    const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
+                                    bool quebrado = false) {
+  const int aire = AireDeCota(alto);
+  const QPointF d = pieza.p2() - pieza.p1();
+  const double largo = std::sqrt(QPointF::dotProduct(d, d));
+  if (largo <= 0) return std::nullopt;
+  const QPointF a = d / largo;
+  const double margen = std::min(0.25, alto / largo);
+  constexpr double kCorto = 3, kSinMin = 0.5, kSinMax = 0.8660254037844386;  // sin 30, sin 60
+  const QRectF suya(caja), dentro = suya.adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
+  // Through another value, or through its air, it reads as leading to it; across another leader the
+  // two read as one value's or as each other's; across another chain's line, as a part of that chain.
+  const auto cruzan = [](const QLineF& x, const QLineF& y) {
+    QPointF punto;
+    return x.intersects(y, &punto) == QLineF::BoundedIntersection;
   };
-  const auto cruzaOtra = [&](QPoint desde, QPoint hasta) {
-    const QLineF l(desde, hasta);
-    const int pasos = std::max(1, static_cast<int>(std::ceil(l.length())));
-    const size_t otras = sup_.Etiquetas().size() - 1;
+  const auto cruzaOtra = [&](QPointF p, QPointF q) {
+    const QLineF tramo(p, q);
     for (size_t i = 0; i < otras; ++i) {
-      const QRect otra = sup_.Etiquetas()[i].caja.adjusted(-aire, -aire, aire, aire);
-      if (!otra.intersects(QRect(desde, hasta).normalized().adjusted(-1, -1, 1, 1))) continue;
-      for (int k = 0; k <= pasos; ++k)
-        if (otra.contains(l.pointAt(static_cast<double>(k) / pasos).toPoint())) return true;
+      const EtiquetaColocada& otra = sup.Etiquetas()[i];
+      const QRect& c = otra.caja;
+      if (TramoEntra(tramo, c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5))
+        return true;
+      for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
+        if (cruzan(tramo, QLineF(otra.lider[j], otra.lider[j + 1]))) return true;
     }
+    for (const QLineF& l : cadenas)
+      if (!EnSuLinea(l, pieza) && cruzan(tramo, Alargada(l, aire))) return true;
     return false;
   };
-  const QPointF centro = QRectF(e.caja).center(), d = pieza.p2() - pieza.p1();
-  const double largo2 = QPointF::dotProduct(d, d), largo = std::sqrt(largo2);
-  // A value still within its air of its own line reads as that line's without one.
-  const QRectF cerca(conAire);
-  const int muestras = std::max(1, static_cast<int>(std::ceil(largo)));
-  for (int k = 0; k <= muestras; ++k)
-    if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return;
-  // It leaves from the piece's inside, a letter's height (a quarter of a short piece) clear of its ends:
-  // from an end it would run on as the witness line there, naming the neighbouring piece as much as its own.
-  const double alto = sup_.TextHeight(p.texto);
-  const double margen = largo > 0 ? std::min(0.25, alto / largo) : 0.5;
-  const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(centro - pieza.p1(), d) / largo2, margen, 1 - margen) : 0.5;
-  QPoint desde = (pieza.p1() + t * d).toPoint(), hasta = aLaCaja(desde);
-  if (cruzaOtra(desde, hasta)) {
-    const int pasos = std::max(1, static_cast<int>(std::ceil(largo)));
-    double mejor = 1e300;
-    for (int k = 0; k <= pasos; ++k) {
-      const double tk = static_cast<double>(k) / pasos;
-      if (tk < margen - 1e-9 || tk > 1 - margen + 1e-9) continue;
-      const QPoint a = (pieza.p1() + tk * d).toPoint(), b = aLaCaja(a);
-      const double esta = QLineF(a, b).length();
-      if (esta < mejor && !cruzaOtra(a, b)) {
-        mejor = esta;
-        desde = a;
-        hasta = b;
-      }
-    }
+  const auto entra = [&](QPointF p, QPointF q) {
+    return TramoEntra(QLineF(p, q), dentro.left(), dentro.right(), dentro.top(), dentro.bottom());
+  };
+  const auto oblicuo = [&](QPointF p, QPointF q) {
+    const QPointF v = q - p;
+    const double l = std::hypot(v.x(), v.y());
+    const double seno = l > 0 ? std::abs(v.x() * a.y() - v.y() * a.x()) / l : 0;
+    return seno >= kSinMin - 1e-9 && seno <= kSinMax + 1e-9;
+  };
+  // The points of the value's outline a stretch may aim at, two pixels apart and its corners.
+  std::vector<QPointF> blancos;
+  const int derecha = caja.right() + 1, abajo = caja.bottom() + 1;
+  for (int x = caja.left(); x <= derecha; x = x + 2 > derecha && x < derecha ? derecha : x + 2) {
+    blancos.emplace_back(x, caja.top());
+    blancos.emplace_back(x, abajo);
   }
-  // Where no leader clears them, none is drawn: one through another value reads as leading to it.
-  if (cruzaOtra(desde, hasta)) return;
-  // One shorter than a letter is read as a tick on the line, not as a leader.
-  if (QLineF(desde, hasta).length() < alto) return;
-  LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
-  // The labels placed after it keep off it as off any line.
-  sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
-  sup_.FijarCotaUltimaEtiqueta(*p.cota, QLineF(desde, hasta));
+  for (int y = caja.top() + 2; y < abajo; y += 2) {
+    blancos.emplace_back(caja.left(), y);
+    blancos.emplace_back(derecha, y);
+  }
+  const auto distancia = [](QPointF p, QPointF q) { return std::sqrt((p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y())); };
+  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself: none where
+  // that end is not sound.
+  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
+    const QPointF v = desde - blanco;
+    const double lejos = distancia(desde, blanco);
+    if (lejos <= kCorto) return std::nullopt;
+    const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
+    if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
+    // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
+    for (const QRect& otra : despues)
+      if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) return std::nullopt;
+    return hasta;
+  };
+  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one.
+  std::vector<QPoint> salidas;
+  const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
+  for (int k = 0; k <= pasos; ++k) {
+    const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
+    salidas.push_back((pieza.p1() + t * d).toPoint());
+  }
+  struct Candidato {
+    double largo;
+    QPolygonF puntos;
+  };
+  std::vector<Candidato> candidatos;
+  for (const QPoint& desde : salidas)
+    for (const QPointF& blanco : blancos) {
+      // Its end lies on the way to the point it aims at, so that way gives its angle.
+      if (distancia(desde, blanco) - kCorto < alto - 1 || !oblicuo(desde, blanco)) continue;
+      const std::optional<QPointF> hasta = fin(desde, blanco);
+      if (!hasta || !oblicuo(desde, *hasta)) continue;
+      const double l = QLineF(desde, *hasta).length();
+      if (l >= alto) candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
+    }
+  std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
+  for (const Candidato& c : candidatos)
+    if (!cruzaOtra(c.puntos.first(), c.puntos.last())) return c.puntos;
+  if (!quebrado) return std::nullopt;
+  // Bent once: out from the line at 30, 45 or 60 degrees to either side, as far as it runs clear, then
+  // to the value, turning at least 30 degrees.
+  std::optional<Candidato> mejor;
+  const QPointF n(-a.y(), a.x());
+  const int alcance = 5 * static_cast<int>(std::ceil(alto));
+  for (const QPoint& desde : salidas)
+    for (const double grados : {30.0, 45.0, 60.0})
+      for (const int lado : {-1, 1})
+        for (const int sentido : {-1, 1}) {
+          const double r = grados * M_PI / 180.0;
+          const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
+          for (int paso = 2; paso <= alcance; ++paso) {
+            const QPointF codo = QPointF((QPointF(desde) + u * paso).toPoint());
+            if (mejor && paso >= mejor->largo) break;
+            if (cruzaOtra(desde, codo) || entra(desde, codo)) break;
+            for (const QPointF& blanco : blancos) {
+              // No shorter than the way to the value, less the air it stops short by.
+              if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
+              const std::optional<QPointF> hasta = fin(codo, blanco);
+              if (!hasta) continue;
+              const QPointF w = *hasta - codo;
+              const double lw = distancia(*hasta, codo);
+              if (lw < 1) continue;
+              // The turn at the bend: by the sine of the angle between the two stretches.
+              const double giro = std::abs(u.x() * w.y() - u.y() * w.x()) / lw;
+              if (giro < kSinMin - 1e-9 && QPointF::dotProduct(u, w) > 0) continue;
+              const double total = paso + lw;
+              if (total < alto || (mejor && total >= mejor->largo)) continue;
+              if (cruzaOtra(codo, *hasta)) continue;
+              mejor = Candidato{total, QPolygonF({QPointF(desde), codo, *hasta})};
+            }
+          }
+        }
+  if (mejor) return mejor->puntos;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
+  const EtiquetaColocada& e = sup_.Etiquetas().back();
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, QPolygonF());
+  const double alto = sup_.TextHeight(p.texto);
+  if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
+  // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
+  const std::optional<QPolygonF> lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true);
+  if (!lider) return;
+  for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
+    const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
+    LineaAPI(sup_, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, RGB(0, 0, 0));
+    // The labels placed after it keep off it as off any line.
+    sup_.RegistrarObstaculo(QLineF(desde, hasta), 1);
+  }
+
+  sup_.FijarCotaUltimaEtiqueta(*p.cota, *lider);
+}
+
+std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const QRect& tomaria) const {
+  const double alto = sup_.TextHeight(p.texto);
+  const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+  const auto sirve = [&](const QRect& caja) {
+    return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_).has_value();
+  };
+  if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
+  // The nearest free place around the one asked, within four of its letters, where it reads as its
+  // line's: beside it, or with a leader clear of the other values.
+  const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
+  const int alcance = 4 * static_cast<int>(std::ceil(alto));
+  // A pixel apart within a letter, two further out.
+  std::vector<QPoint> pasos;
+  for (int dy = -alcance; dy <= alcance; ++dy)
+    for (int dx = -alcance; dx <= alcance; ++dx)
+      if (std::max(std::abs(dx), std::abs(dy)) <= alto || (dx % 2 == 0 && dy % 2 == 0)) pasos.emplace_back(dx, dy);
+  std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
+    return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
+  });
+  for (const QPoint& d : pasos) {
+    const QRect caja = pedida.translated(d);
+    if (lienzo.contains(pedida) && !lienzo.contains(caja)) continue;
+    if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
+    if (sirve(caja)) return caja;
+  }
+  return std::nullopt;
 }
 
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
   std::vector<size_t> enLaSuperficie;  // where each label kept was placed in the surface's list
+  cadenas_.clear();
+  std::vector<QRect> pedidas;
+  for (const Pendiente& p : pendientes_) {
+    if (p.cota) cadenas_.push_back(*p.cota);
+    if (p.bloque.empty()) FijarFuente(p);
+    pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
+  }
+  size_t cual = 0;
   for (const Pendiente& p : pendientes_) {
     enLaSuperficie.push_back(SIZE_MAX);
+    despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
+    std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
     if (!p.bloque.empty()) {
       if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
       else ColocarBloque(sup_, p.bloque);
@@ -214,6 +393,17 @@ void EtiquetasPendientes::Colocar() {
     const size_t antes = sup_.Etiquetas().size();
     // Where the values cut by the edge will move, the picture as it was under them is kept.
     const QImage previo = traer_ && p.flecha < flechas_.size() && !sup_.Vacia() ? Pintado(sup_).copy() : QImage();
+    // The leaders' ends drawn so far count as their values' while it is placed, so that it keeps its
+    // air off them: beside one it would read as the value that leader leads to.
+    std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin;
+    for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
+      const EtiquetaColocada& e = sup_.Etiquetas()[i];
+      if (e.lider.size() < 2) continue;
+      conSuFin.emplace_back(i, e);
+      EtiquetaColocada mayor = e;
+      mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
+      sup_.ReemplazarEtiqueta(i, mayor);
+    }
     const QPoint pedido(p.x, p.y);
     QPoint puesto;
     if (!p.debajo.isEmpty() && comoEnVista_) {
@@ -280,10 +470,22 @@ void EtiquetasPendientes::Colocar() {
       if (movida && Cortada(*movida)) {
         puesto = colocar(movida->topLeft());
         if (sup_.Etiquetas().size() > antes) sup_.FijarPedidoUltimaEtiqueta(pedido);
+      } else if (const std::optional<QRect> plaza =
+                     p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX
+                         ? PlazaDeCota(p, CajaQueTomaria(sup_, p.texto, pedido, p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                                         p.sobreLineasEnZona, p.renglonLibre, p.angulo))
+                         : std::nullopt) {
+        // Where the place it would take leaves it far from its line with every leader through
+        // another value, it takes the nearest that reads as its line's.
+        const QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+        puesto = pedido + (plaza->topLeft() - caja.topLeft());
+        TextoRotado(sup_, p.texto, puesto.x(), puesto.y(), p.angulo);
+        sup_.AgregarEtiqueta({p.texto, pedido, puesto, p.angulo, *plaza, true});
       } else {
         puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
       }
     }
+    for (const auto& [i, e] : conSuFin) sup_.ReemplazarEtiqueta(i, e);
     sup_.FijarForeColor(texto);
     if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
@@ -301,6 +503,8 @@ void EtiquetasPendientes::Colocar() {
   sup_.FijarFontUnderline(false);
   sup_.FijarFontSize(8);
   pendientes_.clear();
+  cadenas_.clear();
+  despues_.clear();
 }
 
 size_t EtiquetasPendientes::ValoresFuera() const {

@@ -61,7 +61,10 @@ class EtiquetasPendientes {
   void Lider(double x, double y);
   // The label kept last is the value of the dimension line `pieza` (pixels): where the placement
   // moves it further than its air (a quarter of its letters' height, at least 2 pixels) from where
-  // it was asked, a leader runs from that line to it, so that it still reads as that piece's.
+  // it was asked and more than a letter from that line, a leader runs from the line to it, so that it
+  // still reads as that piece's. Where the place it would take has no straight leader clear of the
+  // other values, it takes the nearest free one within four letters that has one; where none has,
+  // its leader bends once on its way round them.
   void DeCota(const QLineF& pieza) { pendientes_.back().cota = pieza; }
   // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
   // it can (ColocarEtiqueta's).
@@ -158,6 +161,9 @@ class EtiquetasPendientes {
   };
   // The leader of the dimension value `p`, placed last, where it moved further than its air.
   void LiderDeCota(const Pendiente& p);
+  // Where `tomaria`, the box the dimension value `p` would be placed in, leaves it beyond its air of
+  // its line with no leader clear of the other values: the nearest free box that reads as its line's.
+  std::optional<QRect> PlazaDeCota(const Pendiente& p, const QRect& tomaria) const;
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   // `caja` stands across the surface's left or right edge.
@@ -171,6 +177,10 @@ class EtiquetasPendientes {
   double z_;
   std::vector<Pendiente> pendientes_;
   std::vector<QRect> flechas_;
+  // The dimension lines of every value being placed, which no leader crosses but its own chain's.
+  std::vector<QLineF> cadenas_;
+  // Where the values after the one being placed are asked for, which no leader ends by.
+  std::vector<QRect> despues_;
   bool traer_ = false;
   bool comoEnVista_ = false;
   // The arrows' values placed so far, each with its place in the surface's labels.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPen>
 #include <QLineF>
+#include <QPolygonF>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -56,9 +57,10 @@ struct EtiquetaColocada {
   // was carried further, where it may read as a neighbour's.
   bool masAllaDeSuAlcance = false;
   // A dimension's value: its dimension line (null for any other label) and, where it was moved
-  // further than its air, the leader drawn from that line to its box (else null).
+  // further than its air, the leader drawn from that line to its box, its points in order, two
+  // for a straight one, three for one that bends once (else empty).
   QLineF cota{};
-  QLineF lider{};
+  QPolygonF lider{};
 };
 
 // A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.
@@ -117,7 +119,7 @@ class Superficie {
     if (!etiquetas_.empty()) etiquetas_.back().pedido = pedido;
   }
   // The last label is the value of the dimension line `cota`, led to from it by `lider`.
-  void FijarCotaUltimaEtiqueta(const QLineF& cota, const QLineF& lider) {
+  void FijarCotaUltimaEtiqueta(const QLineF& cota, const QPolygonF& lider) {
     if (etiquetas_.empty()) return;
     etiquetas_.back().cota = cota;
     etiquetas_.back().lider = lider;
