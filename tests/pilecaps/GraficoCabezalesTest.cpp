@@ -1983,16 +1983,17 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           };
           const QPointF dir = e.cota.p2() - e.cota.p1();
           const auto mismaCadena = [&](const QLineF& l) {
-            const auto lejos = [&](QPointF q) {
+            const auto desvio = [&](QPointF q) {
               return std::abs((q - e.cota.p1()).x() * dir.y() - (q - e.cota.p1()).y() * dir.x()) / std::max(1e-9, e.cota.length());
             };
-            return lejos(l.p1()) < 0.75 && lejos(l.p2()) < 0.75;
+            return desvio(l.p1()) < 0.75 && desvio(l.p2()) < 0.75;
           };
           for (const EtiquetaColocada& otra : s.Etiquetas()) {
             if (&otra == &e) continue;
-            if (lienzo.intersects(otra.caja))
+            if (lienzo.intersects(otra.caja)) {
               EXPECT_FALSE(QRectF(otra.caja).adjusted(0.5 - aire, 0.5 - aire, aire - 0.5, aire - 0.5).contains(fin))
                   << que << ", its leader ends within the air of \"" << otra.texto.toStdString() << "\"";
+            }
             for (qsizetype i = 0; i + 1 < e.lider.size(); ++i) {
               const QLineF tramo(e.lider[i], e.lider[i + 1]);
               for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
