@@ -5,6 +5,7 @@
 // 1000 x 940 drawing, where every value keeps its place.
 #include <benchmark/benchmark.h>
 
+#include "CabezalesPrueba.h"
 #include "core/engine/Estado.h"
 #include "pilecaps/engine/DatosCabezal.h"
 #include "pilecaps/engine/DisenoCabezales.h"
@@ -17,16 +18,7 @@ namespace {
 
 // `tipo` the type's NP (0 for one pile); its view 0 the geometry, 1 the reinforcement.
 void DibujarCabezal(benchmark::State& state, int tipo, int vista, int ancho, int alto) {
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("C-%1").arg(tipo);
-  c.Titulo = QStringLiteral("CABEZAL TIPO %1").arg(tipo);
-  c.NP = static_cast<int16_t>(tipo);
-  c.P = 150;
-  c.MX = 10;
-  c.MY = 5;
-  c.Diam = 0.5;
-  c.AX = 0.4;
-  c.AY = 0.5;
+  DatosCabezalT c = prueba::CabezalDelTipo(tipo);
   if (!CalcularCabezal(c, 4200).isEmpty()) {
     state.SkipWithError("cálculo fallido");
     return;

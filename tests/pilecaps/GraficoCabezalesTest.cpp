@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CabezalesPrueba.h"
 #include "PuntosColor.h"
 #include "core/engine/Estado.h"
 #include "diseno/engine/BaseReporte.h"
@@ -116,16 +117,7 @@ DatosCabezalT CabezalAMano(const char* nombre, const char* titulo, int NP, doubl
 }
 
 DatosCabezalT Disenado(int NP) {
-  DatosCabezalT c;
-  c.Nombre = QStringLiteral("C-%1").arg(NP);
-  c.Titulo = QStringLiteral("CABEZAL TIPO %1").arg(NP);
-  c.NP = static_cast<int16_t>(NP);
-  c.P = 150;
-  c.MX = 10;
-  c.MY = 5;
-  c.Diam = 0.5;
-  c.AX = 0.4;
-  c.AY = 0.5;
+  DatosCabezalT c = prueba::CabezalDelTipo(NP);
   EXPECT_EQ(CalcularCabezal(c, 4200), QString());
   return c;
 }
