@@ -9,6 +9,7 @@
 
 #include "platform/drawing/Dibujo.h"
 #include "platform/drawing/IndiceEtiquetas.h"
+#include "platform/drawing/PiezasDibujo.h"
 
 namespace cimbra {
 
@@ -164,6 +165,18 @@ bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double
   return false;
 }
 
+// The stretch `tramo` of a leader enters the label `otra` or its air, or crosses its leader: it would
+// read as leading to that label, or the two leaders as one.
+bool TramoCruzaEtiqueta(const QLineF& tramo, const EtiquetaColocada& otra, int aire) {
+  const QRect& c = otra.caja;
+  if (TramoEntra(tramo, c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5))
+    return true;
+  QPointF punto;
+  for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
+    if (tramo.intersects(QLineF(otra.lider[j], otra.lider[j + 1]), &punto) == QLineF::BoundedIntersection) return true;
+  return false;
+}
+
 // `l` lies on the line of `pieza` (a piece of the same chain).
 bool EnSuLinea(const QLineF& l, const QLineF& pieza) {
   const QPointF d = pieza.p2() - pieza.p1();
@@ -210,14 +223,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   };
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
-    for (size_t i = 0; i < otras; ++i) {
-      const EtiquetaColocada& otra = sup.Etiquetas()[i];
-      const QRect& c = otra.caja;
-      if (TramoEntra(tramo, c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5))
-        return true;
-      for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
-        if (cruzan(tramo, QLineF(otra.lider[j], otra.lider[j + 1]))) return true;
-    }
+    for (size_t i = 0; i < otras; ++i)
+      if (TramoCruzaEtiqueta(tramo, sup.Etiquetas()[i], aire)) return true;
     for (const QLineF& l : cadenas)
       if (!EnSuLinea(l, pieza) && cruzan(tramo, Alargada(l, aire))) return true;
     return false;
@@ -552,6 +559,212 @@ size_t EtiquetasPendientes::TraerValoresJuntoASusFlechas() {
   }
   sup_.FijarFont(fuente);
   return fuera;
+}
+
+namespace {
+
+double DistanciaEntreTramos(const QLineF& a, const QLineF& b) {
+  QPointF punto;
+  if (a.intersects(b, &punto) == QLineF::BoundedIntersection) return 0;
+  return std::min({DistanciaATramo(a.p1(), b.p1(), b.p2()), DistanciaATramo(a.p2(), b.p1(), b.p2()),
+                   DistanciaATramo(b.p1(), a.p1(), a.p2()), DistanciaATramo(b.p2(), a.p1(), a.p2())});
+}
+
+// The sine of the angle between two lines.
+double SenoEntre(const QLineF& a, const QLineF& b) {
+  const QPointF u = a.p2() - a.p1(), v = b.p2() - b.p1();
+  const double l = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+  return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
+}
+
+double DistanciaACaja(QPointF p, const QRect& caja) {
+  const double dx = std::max({caja.left() - p.x(), 0.0, p.x() - (caja.right() + 1)});
+  const double dy = std::max({caja.top() - p.y(), 0.0, p.y() - (caja.bottom() + 1)});
+  return std::hypot(dx, dy);
+}
+
+// The stretches of a point's leader: what each keeps clear of on the surface.
+class TramosDePunto {
+ public:
+  TramosDePunto(Superficie& sup, const CirculoDePunto& suyo, const std::vector<QLineF>& delgadas, int aire)
+      : sup_(sup), suyo_(suyo), delgadas_(delgadas), aire_(aire) {}
+
+  // The stretch from p to q keeps out of the box it leads to and off every other label, leader,
+  // circle and obstacle, crossing a thin outline only at 30 degrees or more, never along it.
+  bool Libre(QPointF p, QPointF q, const QRect& caja) const {
+    const QLineF tramo(p, q);
+    if (!caja.isNull() && TramoEntra(tramo, caja.left() + 0.5, caja.right() + 0.5, caja.top() + 0.5, caja.bottom() + 0.5))
+      return false;
+    const QRect cerca = QRectF(p, q).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    IndiceEtiquetas& indice = sup_.Indice();
+    for (uint32_t i : indice.ObstaculosCerca(cerca)) {
+      const ObstaculoEtiqueta& o = sup_.Obstaculos()[i];
+      if (std::find(suyo_.contorno.begin(), suyo_.contorno.end(), o.linea) != suyo_.contorno.end()) continue;
+      if (DistanciaEntreTramos(tramo, o.linea) >= o.ancho / 2 + 1) continue;
+      if (o.ancho <= 1 && SenoEntre(tramo, o.linea) >= 0.5 - 1e-9 &&
+          std::find(delgadas_.begin(), delgadas_.end(), o.linea) != delgadas_.end())
+        continue;
+      return false;
+    }
+    for (uint32_t i : indice.EtiquetasCerca(cerca)) {
+      const EtiquetaColocada& e = sup_.Etiquetas()[i];
+      if (e.caja.contains(suyo_.centro.toPoint())) continue;  // its own number, inside its circle
+      if (TramoCruzaEtiqueta(tramo, e, aire_)) return false;
+    }
+    return true;
+  }
+
+ private:
+  Superficie& sup_;
+  const CirculoDePunto& suyo_;
+  const std::vector<QLineF>& delgadas_;
+  int aire_;
+};
+
+// A leader's points are whole pixels, as drawn.
+QPointF Redondeado(QPointF p) { return QPointF(RedondearPixel(p.x()), RedondearPixel(p.y())); }
+
+// The box of the size of `caja` that hangs off a leader ending at `fin` in the direction `u`: the
+// leader, carried on, meets its outline three pixels on, visibly short of it.
+QRect CajaColgada(const QRect& caja, QPointF fin, QPointF u) {
+  const double a = caja.width() / 2.0, b = caja.height() / 2.0;
+  const double t = std::min(std::abs(u.x()) > 1e-9 ? a / std::abs(u.x()) : 1e300, std::abs(u.y()) > 1e-9 ? b / std::abs(u.y()) : 1e300);
+  const QPointF centro = fin + u * (3 + t);
+  return QRect(RedondearPixel(centro.x() - a), RedondearPixel(centro.y() - b), caja.width(), caja.height());
+}
+
+}  // namespace
+
+QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                            uint32_t contorno, const std::vector<CirculoDePunto>& circulos, size_t propio,
+                            const std::vector<QLineF>& delgadas) {
+  if (sup.Vacia() || texto.isEmpty() || propio >= circulos.size()) return {};
+  const CirculoDePunto& suyo = circulos[propio];
+  const double alto = sup.TextHeight(texto);
+  const int aire = AireDeCota(alto);
+  // The box keeps a label's air of its own height from lines and labels, as ColocarRotulo's.
+  const int aireCaja = std::max(2, RedondearPixel(caja.height() / 4.0));
+  const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
+  const bool enLienzo = lienzo.contains(caja);
+  IndiceEtiquetas& indice = sup.Indice();
+  const auto libre = [&](const QRect& c) {
+    if (enLienzo && !lienzo.contains(c)) return false;
+    // Its own circle may stand in its air, never under it.
+    if (DistanciaACaja(suyo.centro, c) < suyo.radio + 1) return false;
+    const QRect a = c.adjusted(-aireCaja, -aireCaja, aireCaja, aireCaja);
+    return indice.Libre(a, a, suyo.contorno);
+  };
+  // Nearer its own circle than any other: without a leader it reads as that point's.
+  const auto suya = [&](const QRect& c) {
+    const double propia = DistanciaACaja(suyo.centro, c) - suyo.radio;
+    for (size_t i = 0; i < circulos.size(); ++i)
+      if (i != propio && DistanciaACaja(circulos[i].centro, c) - circulos[i].radio <= propia) return false;
+    return true;
+  };
+  const auto lejos = [](QPoint d) { return d.x() * d.x() + d.y() * d.y(); };
+  std::optional<QPoint> puesto;
+  QPolygonF lider;
+  bool despejada = true;
+  // Within its air of its place it stands with no leader.
+  std::vector<QPoint> cerca;
+  for (int dy = -aire; dy <= aire; ++dy)
+    for (int dx = -aire; dx <= aire; ++dx) cerca.emplace_back(dx, dy);
+  std::stable_sort(cerca.begin(), cerca.end(), [&](QPoint a, QPoint b) { return lejos(a) < lejos(b); });
+  for (const QPoint& d : cerca)
+    if (libre(caja.translated(d))) {
+      puesto = d;
+      break;
+    }
+  if (!puesto) {
+    const TramosDePunto tramos(sup, suyo, delgadas, aire);
+    // A leader at least a letter long (shorter, it reads as a tick on the circle), out to eight.
+    const int corto = static_cast<int>(std::ceil(alto)), largo = 8 * corto;
+    struct Candidato {
+      QPoint d;
+      QPolygonF puntos;
+    };
+    const auto elegir = [&](std::vector<Candidato>& candidatos) {
+      std::stable_sort(candidatos.begin(), candidatos.end(), [&](const Candidato& a, const Candidato& b) { return lejos(a.d) < lejos(b.d); });
+      for (const Candidato& c : candidatos) {
+        const QRect r = caja.translated(c.d);
+        bool claro = true;
+        for (qsizetype i = 0; claro && i + 1 < c.puntos.size(); ++i) claro = tramos.Libre(c.puntos[i], c.puntos[i + 1], r);
+        if (claro && libre(r)) {
+          puesto = c.d;
+          lider = c.puntos;
+          return;
+        }
+      }
+    };
+    // Straight, along a radius of its circle, the box hanging off its end.
+    constexpr int kDirecciones = 48;
+    std::vector<Candidato> rectos;
+    for (int k = 0; k < kDirecciones; ++k) {
+      const double a = 2 * M_PI * k / kDirecciones;
+      const QPointF u(std::cos(a), std::sin(a));
+      const QPointF desde = Redondeado(suyo.centro + u * (suyo.radio + 1));
+      for (int l = corto; l <= largo; l += 2) {
+        const QPointF fin = Redondeado(desde + u * l);
+        rectos.push_back({CajaColgada(caja, fin, u).topLeft() - caja.topLeft(), QPolygonF({desde, fin})});
+      }
+    }
+    elegir(rectos);
+    // Bent once where no straight one is clear: out along a radius as far as it runs clear, then
+    // turning 30 to 120 degrees either way, so that the bend reads as one.
+    if (!puesto) {
+      std::vector<Candidato> quebrados;
+      constexpr int kSalidas = 24;
+      for (int k = 0; k < kSalidas; ++k) {
+        const double a = 2 * M_PI * k / kSalidas;
+        const QPointF u(std::cos(a), std::sin(a));
+        const QPointF desde = Redondeado(suyo.centro + u * (suyo.radio + 1));
+        for (int l1 = 4; l1 + corto / 2 <= largo; l1 += 3) {
+          const QPointF codo = Redondeado(desde + u * l1);
+          if (!tramos.Libre(desde, codo, QRect())) break;
+          for (const double giro : {30.0, 45.0, 60.0, 90.0, 120.0})
+            for (const int lado : {-1, 1}) {
+              const double b = a + lado * giro * M_PI / 180.0;
+              const QPointF v(std::cos(b), std::sin(b));
+              for (int l2 = std::max(3, corto - l1); l1 + l2 <= largo; l2 += 3) {
+                const QPointF fin = Redondeado(codo + v * l2);
+                if (DistanciaATramo(suyo.centro, codo, fin) < suyo.radio + 1) continue;
+                quebrados.push_back({CajaColgada(caja, fin, v).topLeft() - caja.topLeft(), QPolygonF({desde, codo, fin})});
+              }
+            }
+        }
+      }
+      elegir(quebrados);
+    }
+    // No led place: the nearest clear one that reads as its own point's.
+    if (!puesto) {
+      despejada = false;
+      const int alcance = std::max(6 * caja.height(), largo);
+      std::vector<QPoint> pasos;
+      for (int dy = -alcance; dy <= alcance; dy += 2)
+        for (int dx = -alcance; dx <= alcance; dx += 2) pasos.emplace_back(dx, dy);
+      std::stable_sort(pasos.begin(), pasos.end(), [&](QPoint a, QPoint b) { return lejos(a) < lejos(b); });
+      for (const QPoint& d : pasos)
+        if (suya(caja.translated(d)) && libre(caja.translated(d))) {
+          puesto = d;
+          break;
+        }
+    }
+  }
+  if (!puesto) return ColocarRotulo(sup, texto, x, y, caja, relleno, contorno);
+  const QPoint d = *puesto;
+  const QRect c = caja.translated(d);
+  const QPoint esquinas[4] = {c.topLeft(), {c.right(), c.top()}, c.bottomRight(), {c.left(), c.bottom()}};
+  PoligonoLleno(sup, esquinas, 4, relleno, contorno);
+  TextoRotado(sup, texto, x + d.x(), y + d.y(), 0);
+  for (qsizetype i = 0; i + 1 < lider.size(); ++i) {
+    const QPoint desde = lider[i].toPoint(), hasta = lider[i + 1].toPoint();
+    LineaAPI(sup, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, contorno);
+    sup.RegistrarObstaculo(QLineF(desde, hasta), 1);
+  }
+  EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, c, despejada};
+  e.lider = lider;
+  sup.AgregarEtiqueta(e);
+  return d;
 }
 
 }  // namespace cimbra

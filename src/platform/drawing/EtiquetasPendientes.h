@@ -25,6 +25,27 @@ namespace cimbra {
 // was finally placed (`puesto`, its top-left corner; `alto`, its text height).
 void LiderEtiqueta(Superficie& sup, int xa, int ya, QPoint puesto, double alto);
 
+// A point's numbered circle as the labels around it see it: its centre and radius (drawing pixels)
+// and the chords of its outline registered as obstacles.
+struct CirculoDePunto {
+  QPointF centro;
+  double radio = 0;
+  std::vector<QLineF> contorno = {};
+};
+
+// The boxed label of the point `circulos[propio]` (ColocarRotulo's box `caja` with the text at
+// (x, y)), asked centred above its circle: where asked when nothing but its own circle crosses it
+// (or within its letters' air of there); otherwise at the nearest place where the box is clear and
+// a leader from its circle's edge, straight or else bent once, runs clear of every label, leader,
+// obstacle and other circle up to the least air short of the box. The lines `delgadas` (thin
+// outlines a drawing draws over) it may cross at 30 degrees or more, never along them. Where no
+// place has such a leader: the nearest clear place nearer its own circle than any other, without
+// one and not `despejada`; else ColocarRotulo's. The leader is drawn, kept as the label's `lider` and registered as an
+// obstacle. Returns the shift of box and text.
+QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                            uint32_t contorno, const std::vector<CirculoDePunto>& circulos, size_t propio,
+                            const std::vector<QLineF>& delgadas);
+
 class EtiquetasPendientes {
  public:
   // `z`: the factor letters follow the zoom by (EscalaDibujo.FactorTexto).

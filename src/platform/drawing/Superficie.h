@@ -57,8 +57,8 @@ struct EtiquetaColocada {
   // was carried further, where it may read as a neighbour's.
   bool masAllaDeSuAlcance = false;
   // A dimension's value: its dimension line (null for any other label) and, where it was moved
-  // further than its air, the leader drawn from that line to its box, its points in order, two
-  // for a straight one, three for one that bends once (else empty).
+  // further than its air, the leader drawn from that line (or from a point's circle) to its box,
+  // its points in order, two for a straight one, three for one that bends once (else empty).
   QLineF cota{};
   QPolygonF lider{};
 };

@@ -14,6 +14,7 @@
 #include "core/engine/Unidades.h"
 #include "platform/drawing/ColorQt.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
 #include "platform/drawing/VistaDibujo.h"
@@ -174,7 +175,11 @@ class PlanoLosaR {
 
   // No label, plain or boxed, is crossed by an edge of the slab or of a hole: a box standing on an
   // edge hides it for its width and reads as the coordinate of whatever lies under it.
-  void Bordes(const std::vector<QPoint>& q) { RegistrarContorno(s_, q.data(), static_cast<int>(q.size())); }
+  // A point's leader may cross them, as drafting does, at a clear angle.
+  void Bordes(const std::vector<QPoint>& q) {
+    RegistrarContorno(s_, q.data(), static_cast<int>(q.size()));
+    for (size_t i = 0; i < q.size(); ++i) bordes_.emplace_back(q[i], q[(i + 1) % q.size()]);
+  }
 
   void Contorno() {
     std::vector<QPoint> q;
@@ -231,60 +236,58 @@ class PlanoLosaR {
     p.restore();
   }
 
-  // Numbered circles on the points and their coordinates in boxes above them: every circle first,
-  // its outline kept off by the labels, so that no point's box is placed over another's circle.
+  // Numbered circles on the points and their coordinates in boxes centred above them: every circle
+  // first, its outline kept off by the labels, so that no point's box is placed over another's
+  // circle; a box that must move is led to from its own circle.
   struct PuntoMarcado {
     double u, v, xu, yu;
+    int numero;
   };
-  // With `fuera` a hole's box is asked beside its circle, on the side away from the hole, where
-  // the slab around it leaves room that the row above (the columns, the slab's edge) may not.
-  void Marcados(const std::vector<PuntoMarcado>& puntos, uint32_t marca, uint32_t caja, bool fuera = false) {
-    double xm = 0;
-    for (const auto& p : puntos) xm += X(p.u) / static_cast<double>(puntos.size());
+  void Marcados(const std::vector<PuntoMarcado>& puntos, uint32_t marca, uint32_t caja) {
     Letra(8);
-    for (size_t i = 0; i < puntos.size(); ++i) {
-      const QString n = QString::number(i + 1);
-      const double x = X(puntos[i].u), y = Y(puntos[i].v);
-      Circulo(x, y, s_.TextHeight(n), marca, kNegroLosaR);
-      ContornoCirculo(x, y, s_.TextHeight(n));
+    std::vector<CirculoDePunto> circulos;
+    for (const auto& p : puntos) {
+      const QString n = QString::number(p.numero);
+      const double x = X(p.u), y = Y(p.v), r = s_.TextHeight(n);
+      Circulo(x, y, r, marca, kNegroLosaR);
+      circulos.push_back({QPointF(x, y), r, ContornoCirculo(x, y, r)});
     }
     for (size_t i = 0; i < puntos.size(); ++i) {
-      const QString n = QString::number(i + 1);
+      const QString n = QString::number(puntos[i].numero);
       const double x = X(puntos[i].u), y = Y(puntos[i].v);
-      Etiqueta(n, x - s_.TextWidth(n) / 2.0, y - s_.TextHeight(n) / 2.0);
+      // The edges through the point run under its filled circle: they hide no figure of its number.
+      ColocarEtiqueta(s_, n, P(x - s_.TextWidth(n) / 2.0), P(y - s_.TextHeight(n) / 2.0), 0, QRect(), bordes_);
       const QString t = QStringLiteral("(") + Formato(puntos[i].xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
                         Formato(puntos[i].yu, QStringLiteral("0.00")) + QStringLiteral(") m");
       const double w = s_.TextWidth(t), h = s_.TextHeight(t);
-      // Box and text placed as one, the box keeping its air from every other box and label.
-      const double r = s_.TextHeight(n) + 8 * v_.z;
-      const double xt = !fuera ? x - w / 2 : x < xm ? x - r - w : x + r;
-      const double yt = fuera ? y - h / 2 : y - h - 18 * v_.z;
-      ColocarRotulo(s_, t, P(xt), P(yt),
-                    QRect(QPoint(P(xt - 4 * v_.z), P(yt - 4 * v_.z)), QPoint(P(xt + w + 4 * v_.z), P(yt + h + 4 * v_.z))), caja,
-                    kNegroLosaR);
+      const double xt = x - w / 2, yt = y - h - 18 * v_.z;
+      ColocarRotuloDePunto(s_, t, P(xt), P(yt),
+                           QRect(QPoint(P(xt - 4 * v_.z), P(yt - 4 * v_.z)), QPoint(P(xt + w + 4 * v_.z), P(yt + h + 4 * v_.z))),
+                           caja, kNegroLosaR, circulos, i, bordes_);
     }
   }
 
   void CoordenadasLosa() {
     std::vector<PuntoMarcado> p;
     for (size_t i = 0; i < l_.VerticesP.size(); ++i)
-      p.push_back({l_.XVertice[i], l_.YVertice[i], l_.VerticesP[i].x, l_.VerticesP[i].Y});
+      p.push_back({l_.XVertice[i], l_.YVertice[i], l_.VerticesP[i].x, l_.VerticesP[i].Y, static_cast<int>(i + 1)});
     Marcados(p, RGB(255, 236, 185), RGB(251, 226, 226));
   }
 
+  // Every hole's vertices at once, each numbered within its hole: no hole's box is placed before
+  // another hole's circles are drawn.
   void CoordenadasHuecos() {
-    for (size_t j = 0; j < l_.VerticesN.size(); ++j) {
-      std::vector<PuntoMarcado> p;
+    std::vector<PuntoMarcado> p;
+    for (size_t j = 0; j < l_.VerticesN.size(); ++j)
       for (size_t m = 0; m < l_.VerticesN[j].size(); ++m)
-        p.push_back({l_.XNegativo[j][m], l_.YNegativo[j][m], l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y});
-      Marcados(p, RGB(251, 226, 226), RGB(255, 236, 185), true);
-    }
+        p.push_back({l_.XNegativo[j][m], l_.YNegativo[j][m], l_.VerticesN[j][m].x, l_.VerticesN[j][m].Y, static_cast<int>(m + 1)});
+    Marcados(p, RGB(251, 226, 226), RGB(255, 236, 185));
   }
 
   void PuntosAdicionales() {
     std::vector<PuntoMarcado> p;
     for (size_t j = 0; j < l_.Adicionales.size(); ++j)
-      p.push_back({l_.XAdicional[j], l_.YAdicional[j], l_.Adicionales[j].x, l_.Adicionales[j].Y});
+      p.push_back({l_.XAdicional[j], l_.YAdicional[j], l_.Adicionales[j].x, l_.Adicionales[j].Y, static_cast<int>(j + 1)});
     Marcados(p, RGB(184, 209, 204), RGB(255, 244, 214));
   }
 
@@ -409,12 +412,15 @@ class PlanoLosaR {
   }
 
   // A circle's outline, twelve chords, as an obstacle for the labels.
-  void ContornoCirculo(double x, double y, double r) {
+  std::vector<QLineF> ContornoCirculo(double x, double y, double r) {
     constexpr int kLados = 12;
+    std::vector<QLineF> cuerdas;
     for (int i = 0; i < kLados; ++i) {
       const double a1 = 2 * M_PI * i / kLados, a2 = 2 * M_PI * (i + 1) / kLados;
-      s_.RegistrarObstaculo(QLineF(x + r * std::cos(a1), y + r * std::sin(a1), x + r * std::cos(a2), y + r * std::sin(a2)), 1);
+      cuerdas.emplace_back(x + r * std::cos(a1), y + r * std::sin(a1), x + r * std::cos(a2), y + r * std::sin(a2));
+      s_.RegistrarObstaculo(cuerdas.back(), 1);
     }
+    return cuerdas;
   }
 
   // The critical section that the punching check takes, d/2 from the faces, drawn only where it
@@ -500,6 +506,7 @@ class PlanoLosaR {
   // The plan: its scale, its letters' and symbols' factor and the mat's centre.
   VistaDibujo v_{1, 1, 0, 0};
   double rS_ = 4;
+  std::vector<QLineF> bordes_;  // the slab's and the holes' edges
   double x0_ = 0, y0_ = 0, xIzq_ = 0, xDer_ = 0, yAba_ = 0, yArr_ = 0;
   uint32_t texto_ = 0;
 };
