@@ -224,8 +224,6 @@ TEST_F(CoordenadasLosaR, CajasEnSuSitioOConLiderLibre) {
             std::printf("%s, %s, zoom %g, view %d: %d box(es) unled, no led place\n", qPrintable(nombre), qPrintable(t.que), z,
                         vista, sinLider);
           }
-          if (qEnvironmentVariableIsSet("H1_VOLCAR"))  // TEMP
-            s.Imagen().save(QStringLiteral("/tmp/h1-png/%1_%2x%3_r%4_z%5_v%6.png").arg(nombre.left(5).replace(' ', '_')).arg(t.lienzo.width()).arg(t.lienzo.height()).arg(t.resolucion).arg(z).arg(vista));
           EXPECT_TRUE(faltas.isEmpty()) << nombre.toStdString() << ", " << t.que.toStdString() << " (" << t.lienzo.width()
                                         << "x" << t.lienzo.height() << "), zoom " << z << ", view " << vista << ":\n  "
                                         << faltas.join("\n  ").toStdString();

@@ -677,19 +677,29 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
     }
   if (!puesto) {
     const TramosDePunto tramos(sup, suyo, delgadas, aire);
-    // A leader at least a letter long (shorter, it reads as a tick on the circle), out to eight.
-    const int corto = static_cast<int>(std::ceil(alto)), largo = 8 * corto;
+    // A leader at least half a letter long, visibly a stroke of its own off the circle, out to eight
+    // letters.
+    const int letra = static_cast<int>(std::ceil(alto)), corto = std::max(6, (letra + 1) / 2), largo = 8 * letra;
     struct Candidato {
       QPoint d;
       QPolygonF puntos;
     };
+    // Nearest first; a place nearer another point's circle than its own only after those two boxes'
+    // height further that are not, so that its leader is not all that tells whose it is.
+    const double otra = 2.0 * caja.height();
+    const auto orden = [&](const QPoint& d) { return std::sqrt(static_cast<double>(lejos(d))) + (suya(caja.translated(d)) ? 0 : otra); };
     const auto elegir = [&](std::vector<Candidato>& candidatos) {
-      std::stable_sort(candidatos.begin(), candidatos.end(), [&](const Candidato& a, const Candidato& b) { return lejos(a.d) < lejos(b.d); });
+      std::vector<std::pair<double, size_t>> turno;
+      for (size_t i = 0; i < candidatos.size(); ++i) turno.emplace_back(orden(candidatos[i].d), i);
+      std::stable_sort(turno.begin(), turno.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<Candidato> ordenados;
+      for (const auto& [clave, i] : turno) ordenados.push_back(std::move(candidatos[i]));
+      candidatos = std::move(ordenados);
       for (const Candidato& c : candidatos) {
         const QRect r = caja.translated(c.d);
-        bool claro = true;
+        bool claro = libre(r);
         for (qsizetype i = 0; claro && i + 1 < c.puntos.size(); ++i) claro = tramos.Libre(c.puntos[i], c.puntos[i + 1], r);
-        if (claro && libre(r)) {
+        if (claro) {
           puesto = c.d;
           lider = c.puntos;
           return;
@@ -763,6 +773,9 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
   }
   EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, c, despejada};
   e.lider = lider;
+  // Its own circle stands in its air, and its leader ends by it.
+  e.cruzables = suyo.contorno;
+  for (qsizetype i = 0; i + 1 < lider.size(); ++i) e.cruzables.emplace_back(lider[i].toPoint(), lider[i + 1].toPoint());
   sup.AgregarEtiqueta(e);
   return d;
 }

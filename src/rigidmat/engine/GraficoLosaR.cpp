@@ -255,8 +255,13 @@ class PlanoLosaR {
     for (size_t i = 0; i < puntos.size(); ++i) {
       const QString n = QString::number(puntos[i].numero);
       const double x = X(puntos[i].u), y = Y(puntos[i].v);
-      // The edges through the point run under its filled circle: they hide no figure of its number.
-      ColocarEtiqueta(s_, n, P(x - s_.TextWidth(n) / 2.0), P(y - s_.TextHeight(n) / 2.0), 0, QRect(), bordes_);
+      // The edges and axes through the point run under its filled circle: they hide no figure of its number.
+      std::vector<QLineF> debajo;
+      for (const ObstaculoEtiqueta& o : s_.Obstaculos())
+        if (DistanciaATramo(QPointF(x, y), o.linea.p1(), o.linea.p2()) < circulos[i].radio + o.ancho / 2 &&
+            std::find(circulos[i].contorno.begin(), circulos[i].contorno.end(), o.linea) == circulos[i].contorno.end())
+          debajo.push_back(o.linea);
+      ColocarEtiqueta(s_, n, P(x - s_.TextWidth(n) / 2.0), P(y - s_.TextHeight(n) / 2.0), 0, QRect(), debajo);
       const QString t = QStringLiteral("(") + Formato(puntos[i].xu, QStringLiteral("0.00")) + QStringLiteral(", ") +
                         Formato(puntos[i].yu, QStringLiteral("0.00")) + QStringLiteral(") m");
       const double w = s_.TextWidth(t), h = s_.TextHeight(t);
