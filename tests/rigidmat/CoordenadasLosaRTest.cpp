@@ -1,14 +1,16 @@
 // The coordinate boxes of the rigid mat's outline vertices, hole vertices and additional points, at
 // every size the plan is drawn at: each box at its place centred above its circle, or led to from
-// its circle by a leader that crosses nothing.
+// its circle by a leader that crosses nothing and runs along no edge.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QLineF>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "Apoyo.h"
@@ -34,12 +36,6 @@ struct Circulo {
   double radio;
 };
 
-double DistanciaACaja(QPointF p, const QRect& c) {
-  const double dx = std::max({c.left() - p.x(), 0.0, p.x() - (c.right() + 1)});
-  const double dy = std::max({c.top() - p.y(), 0.0, p.y() - (c.bottom() + 1)});
-  return std::hypot(dx, dy);
-}
-
 bool Dentro(QPointF p, const QRect& c) {
   return p.x() > c.left() + 0.5 && p.x() < c.right() + 0.5 && p.y() > c.top() + 0.5 && p.y() < c.bottom() + 0.5;
 }
@@ -50,20 +46,49 @@ Circulo CirculoDe(const EtiquetaColocada& n) {
   return {QPointF(n.pedido) + QPointF(n.caja.width() / 2.0, n.caja.height() / 2.0), static_cast<double>(n.caja.height())};
 }
 
+// The outlines through the numbered circles of `s`, in their order; a "1" starts another outline.
+void BordesDeLosCirculos(const Superficie& s, std::vector<QLineF>& bordes) {
+  std::vector<QPointF> vertices;
+  const auto cerrar = [&] {
+    for (size_t i = 0; vertices.size() > 2 && i < vertices.size(); ++i) bordes.emplace_back(vertices[i], vertices[(i + 1) % vertices.size()]);
+    vertices.clear();
+  };
+  for (const auto& e : s.Etiquetas())
+    if (EsNumero(e)) {
+      if (e.texto == QStringLiteral("1")) cerrar();
+      vertices.push_back(CirculoDe(e).centro);
+    }
+  cerrar();
+}
+
+// The angle in degrees between the directions u and v, 0 to 180.
+double Grados(QPointF u, QPointF v) {
+  const double l = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+  return l > 0 ? std::acos(std::clamp(QPointF::dotProduct(u, v) / l, -1.0, 1.0)) * 180 / M_PI : 0;
+}
+
 // What is wrong with the coordinate boxes placed on `s`; `plano` is the bare plan drawn at the same
-// size, which shows where the columns and the axis arrows lie.
-QStringList FaltasDeCoordenadas(const Superficie& s, const QImage& plano, int* sinLider = nullptr) {
+// size, which shows where the columns and the axis arrows lie, and `bordes` the slab's and the
+// holes' edges.
+QStringList FaltasDeCoordenadas(const Superficie& s, const QImage& plano, const std::vector<QLineF>& bordes,
+                                int* sinLider = nullptr) {
   QStringList faltas;
   const auto& et = s.Etiquetas();
   std::vector<Circulo> circulos;
   for (const auto& e : et)
     if (EsNumero(e)) circulos.push_back(CirculoDe(e));
   const int res = s.Resolucion();
+  const QColor columna(176, 193, 198), contornoColumna(26, 33, 34);
   const auto ocupado = [&](QPointF p) {
     const QPoint q(static_cast<int>(std::floor(p.x() * res)), static_cast<int>(std::floor(p.y() * res)));
     if (!plano.valid(q)) return false;
     const QColor c = plano.pixelColor(q);
-    return c == QColor(176, 193, 198) || c == QColor(254, 227, 171) || c == QColor(77, 57, 0);
+    if (c == columna || c == QColor(254, 227, 171) || c == QColor(77, 57, 0)) return true;
+    // The columns' outline is the slab's colour too: it is a column's where a column's face lies by it.
+    for (int dy = -2 * res; c == contornoColumna && dy <= 2 * res; ++dy)
+      for (int dx = -2 * res; dx <= 2 * res; ++dx)
+        if (plano.valid(q + QPoint(dx, dy)) && plano.pixelColor(q + QPoint(dx, dy)) == columna) return true;
+    return false;
   };
   for (size_t i = 0; i < et.size(); ++i) {
     const EtiquetaColocada& e = et[i];
@@ -74,7 +99,7 @@ QStringList FaltasDeCoordenadas(const Superficie& s, const QImage& plano, int* s
       continue;
     }
     const Circulo suyo = CirculoDe(et[i - 1]);
-    const int aire = std::max(2, static_cast<int>(std::lround(et[i - 1].caja.height() / 4.0)));
+    const int letra = et[i - 1].caja.height(), aire = std::max(2, static_cast<int>(std::lround(letra / 4.0)));
     // Asked centred above its circle.
     const QRect pedida = e.caja.translated(e.pedido - e.colocado);
     if (std::abs(pedida.center().x() + 0.5 - suyo.centro.x()) > 1.5 || pedida.bottom() >= suyo.centro.y() - suyo.radio)
@@ -96,8 +121,34 @@ QStringList FaltasDeCoordenadas(const Superficie& s, const QImage& plano, int* s
         faltas << que + "'s leader does not leave its circle's edge";
       const double hueco = DistanciaACaja(e.lider.last(), e.caja);
       if (hueco < 1 || hueco > aire + 1) faltas << que + QStringLiteral("'s leader ends %1 px from its box").arg(hueco);
+      const QRect lienzo(0, 0, s.ScaleWidth(), s.ScaleHeight());
+      for (const QPointF& p : e.lider)
+        if (lienzo.contains(e.caja) && !lienzo.contains(p.toPoint())) faltas << que + "'s leader runs off the surface";
       for (qsizetype t = 0; t + 1 < e.lider.size(); ++t) {
         const QLineF tramo(e.lider[t], e.lider[t + 1]);
+        // A bend reads as one where it turns 30 to 90 degrees: less, as a kink; more, as a hairpin.
+        if (t > 0) {
+          const double giro = Grados(e.lider[t] - e.lider[t - 1], tramo.p2() - tramo.p1());
+          if (giro < 29 || giro > 91) faltas << que + QStringLiteral("'s leader turns %1 degrees at its bend").arg(giro, 0, 'f', 0);
+        }
+        // Within a letter of an edge, or of its line carried on by the longest leader, and at less
+        // than 30 degrees to it, a stretch reads as running along that edge.
+        for (const QLineF& b : bordes) {
+          const double mas = 8.0 * letra / std::max(1.0, b.length());
+          const QLineF linea(b.pointAt(-mas), b.pointAt(1 + mas));
+          const double grados = std::min(Grados(tramo.p2() - tramo.p1(), b.p2() - b.p1()), Grados(tramo.p2() - tramo.p1(), b.p1() - b.p2()));
+          const double lejos = DistanciaEntreTramos(tramo, linea);
+          if (grados < 29 && lejos < letra - 1) {
+            faltas << que + QStringLiteral("'s leader runs along an edge (%1 degrees, %2 px)").arg(grados, 0, 'f', 0).arg(lejos, 0, 'f', 1);
+            break;
+          }
+        }
+        // Nearer another circle than twice its letters' air, it reads as that circle's.
+        for (const Circulo& c : circulos) {
+          const double lejos = DistanciaATramo(c.centro, tramo.p1(), tramo.p2()) - c.radio;
+          if (c.centro != suyo.centro && lejos < 2 * aire - 0.5)
+            faltas << que + QStringLiteral("'s leader passes %1 px from another circle").arg(lejos, 0, 'f', 1);
+        }
         const int muestras = std::max(2, static_cast<int>(std::ceil(tramo.length() * 2)));
         bool falla = false;
         for (int k = 0; k <= muestras && !falla; ++k) {
@@ -106,11 +157,6 @@ QStringList FaltasDeCoordenadas(const Superficie& s, const QImage& plano, int* s
             faltas << que + "'s leader crosses a column or an axis arrow";
             falla = true;
           }
-          for (const Circulo& c : circulos)
-            if (!falla && c.centro != suyo.centro && QLineF(p, c.centro).length() < c.radio + 0.5) {
-              faltas << que + "'s leader crosses another circle";
-              falla = true;
-            }
           for (size_t j = 0; j < et.size() && !falla; ++j)
             if (j != i && j + 1 != i && Dentro(p, et[j].caja)) {
               faltas << que + "'s leader crosses \"" + et[j].texto + '"';
@@ -209,13 +255,19 @@ TEST_F(CoordenadasLosaR, CajasEnSuSitioOConLiderLibre) {
         Superficie plano(t.lienzo.width(), t.lienzo.height());
         plano.FijarResolucion(t.resolucion);
         DibujarLosaR(plano, losa, generales, VistasLosaRT{});
-        const QImage bordes = plano.Imagen();
+        const QImage columnas = plano.Imagen();
+        std::vector<std::unique_ptr<Superficie>> vistas;
+        std::vector<QLineF> bordes;
         for (int vista : {6, 7, 8}) {
-          Superficie s(t.lienzo.width(), t.lienzo.height());
-          s.FijarResolucion(t.resolucion);
-          DibujarLosaR(s, losa, generales, FlagsVistaLosaR(vista));
+          vistas.push_back(std::make_unique<Superficie>(t.lienzo.width(), t.lienzo.height()));
+          vistas.back()->FijarResolucion(t.resolucion);
+          DibujarLosaR(*vistas.back(), losa, generales, FlagsVistaLosaR(vista));
+          if (vista != 8) BordesDeLosCirculos(*vistas.back(), bordes);
+        }
+        for (int vista : {6, 7, 8}) {
+          const Superficie& s = *vistas[vista - 6];
           int sinLider = 0;
-          const QStringList faltas = FaltasDeCoordenadas(s, bordes, &sinLider);
+          const QStringList faltas = FaltasDeCoordenadas(s, columnas, bordes, &sinLider);
           // The whole plan always leaves a led place; a zoomed one may cut a corner's room away.
           if (z == 1.0) {
             EXPECT_EQ(sinLider, 0) << nombre.toStdString() << ", " << t.que.toStdString() << ", view " << vista

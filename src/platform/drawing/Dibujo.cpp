@@ -83,10 +83,23 @@ double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta) {
   return QLineF(p, desde + d * t).length();
 }
 
+bool SeCruzan(const QLineF& a, const QLineF& b) {
+  QPointF punto;
+  return a.intersects(b, &punto) == QLineF::BoundedIntersection;
+}
+
+double DistanciaEntreTramos(const QLineF& a, const QLineF& b) {
+  if (SeCruzan(a, b)) return 0;
+  return std::min({DistanciaATramo(a.p1(), b.p1(), b.p2()), DistanciaATramo(a.p2(), b.p1(), b.p2()),
+                   DistanciaATramo(b.p1(), a.p1(), a.p2()), DistanciaATramo(b.p2(), a.p1(), a.p2())});
+}
+
+double DistanciaACaja(QPointF p, const QRectF& caja) {
+  return std::hypot(std::max({caja.left() - p.x(), 0.0, p.x() - caja.right()}),
+                    std::max({caja.top() - p.y(), 0.0, p.y() - caja.bottom()}));
+}
+
 bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia) {
-  const auto dePunto = [](QPointF p, const QRectF& l) {
-    return std::hypot(std::max({l.left() - p.x(), 0.0, p.x() - l.right()}), std::max({l.top() - p.y(), 0.0, p.y() - l.bottom()}));
-  };
   const auto alTramo = [&](QPointF p) { return DistanciaATramo(p, desde, hasta); };
   // A letter farther than `distancia` from the line's box, across or down, is farther from the line:
   // most letters are, and they cost four comparisons instead of the exact distance. The margin
@@ -98,7 +111,7 @@ bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPoint
     if (l.left() > x1 || l.right() < x0 || l.top() > y1 || l.bottom() < y0) continue;
     // Nearest where the segment meets the box, else at one of its ends or one of the box's corners.
     if (l.contains(desde) || TramoEntra(QLineF(desde, hasta), l.left(), l.right(), l.top(), l.bottom())) return true;
-    const double cerca = std::min({dePunto(desde, l), dePunto(hasta, l), alTramo(l.topLeft()), alTramo(l.topRight()),
+    const double cerca = std::min({DistanciaACaja(desde, l), DistanciaACaja(hasta, l), alTramo(l.topLeft()), alTramo(l.topRight()),
                                    alTramo(l.bottomLeft()), alTramo(l.bottomRight())});
     if (cerca < distancia) return true;
   }
@@ -679,13 +692,26 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
   const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
   bool despejada = true;
   const QPoint d = Despejar(superficie, conAire, conAire, despejada);
-  const QRect puesta = caja.translated(d);
+  EscribirRotulo(superficie, texto, x, y, d, caja.translated(d), relleno, contorno, despejada);
+  return d;
+}
+
+void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
+                    uint32_t contorno, bool despejada, const QPolygonF& lider, std::vector<QLineF> cruzables) {
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};
   PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
   TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
-  superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada});
-  return d;
+  for (qsizetype i = 0; i + 1 < lider.size(); ++i) {
+    const QPoint desde = lider[i].toPoint(), hasta = lider[i + 1].toPoint();
+    LineaAPI(superficie, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, contorno);
+    superficie.RegistrarObstaculo(QLineF(desde, hasta), 1);
+    cruzables.emplace_back(desde, hasta);
+  }
+  EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada};
+  e.lider = lider;
+  e.cruzables = std::move(cruzables);
+  superficie.AgregarEtiqueta(e);
 }
 
 QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y, const QPointF& centro, double radio,

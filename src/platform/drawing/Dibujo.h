@@ -41,6 +41,16 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
 // The distance from p to the segment from `desde` to `hasta`.
 double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
 
+// The two segments meet between their ends.
+bool SeCruzan(const QLineF& a, const QLineF& b);
+
+// The least distance between two segments, 0 where they cross.
+double DistanciaEntreTramos(const QLineF& a, const QLineF& b);
+
+// The distance from p to the rectangle `caja` (0 inside it). A label's QRect converts with its right
+// and bottom edges outside, as its pixels cover them.
+double DistanciaACaja(QPointF p, const QRectF& caja);
+
 // True where the line from `desde` to `hasta` comes nearer than `distancia` pixels to one of
 // `letras` (LetrasTexto).
 bool LineaCercaDeLetras(const std::vector<QRectF>& letras, QPointF desde, QPointF hasta, double distancia);
@@ -140,6 +150,13 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 // order. The box is the label's box in the surface's list. Returns the shift applied to both.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
+
+// The boxed label asked with its text at (x, y) drawn moved by `d` in its box `puesta` (as placed),
+// with the leader `lider` (its points in order, none for an unled label) in `contorno`, and kept in
+// the surface's list with that leader and the lines `cruzables` it stands over (its leader's own
+// stretches added). The leader is registered as an obstacle.
+void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
+                    uint32_t contorno, bool despejada, const QPolygonF& lider = {}, std::vector<QLineF> cruzables = {});
 
 // A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
 // outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed

@@ -165,15 +165,29 @@ bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double
   return false;
 }
 
+// A leader stops this many pixels short of the label it leads to, along its last stretch: visibly
+// off it, never touching.
+constexpr double kAntesDeLaCaja = 3;
+
+// The sine of the angle between the directions u and v.
+double SenoEntre(QPointF u, QPointF v) {
+  const double l = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+  return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
+}
+
+// The stretch `tramo` enters the inside of the label box `caja` (its pixels' outline).
+bool EntraEnCaja(const QLineF& tramo, const QRect& caja) {
+  return TramoEntra(tramo, caja.left() + 0.5, caja.right() + 0.5, caja.top() + 0.5, caja.bottom() + 0.5);
+}
+
 // The stretch `tramo` of a leader enters the label `otra` or its air, or crosses its leader: it would
 // read as leading to that label, or the two leaders as one.
 bool TramoCruzaEtiqueta(const QLineF& tramo, const EtiquetaColocada& otra, int aire) {
   const QRect& c = otra.caja;
   if (TramoEntra(tramo, c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5))
     return true;
-  QPointF punto;
   for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j)
-    if (tramo.intersects(QLineF(otra.lider[j], otra.lider[j + 1]), &punto) == QLineF::BoundedIntersection) return true;
+    if (SeCruzan(tramo, QLineF(otra.lider[j], otra.lider[j + 1]))) return true;
   return false;
 }
 
@@ -212,30 +226,22 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   if (largo <= 0) return std::nullopt;
   const QPointF a = d / largo;
   const double margen = std::min(0.25, alto / largo);
-  constexpr double kCorto = 3, kSinMin = 0.5, kSinMax = 0.8660254037844386;  // sin 30, sin 60
-  const QRectF suya(caja), dentro = suya.adjusted(0.5, 0.5, -0.5, -0.5);
+  constexpr double kCorto = kAntesDeLaCaja, kSinMin = 0.5, kSinMax = 0.8660254037844386;  // sin 30, sin 60
+  const QRectF suya(caja);
   const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
   // Through another value, or through its air, it reads as leading to it; across another leader the
   // two read as one value's or as each other's; across another chain's line, as a part of that chain.
-  const auto cruzan = [](const QLineF& x, const QLineF& y) {
-    QPointF punto;
-    return x.intersects(y, &punto) == QLineF::BoundedIntersection;
-  };
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
     for (size_t i = 0; i < otras; ++i)
       if (TramoCruzaEtiqueta(tramo, sup.Etiquetas()[i], aire)) return true;
     for (const QLineF& l : cadenas)
-      if (!EnSuLinea(l, pieza) && cruzan(tramo, Alargada(l, aire))) return true;
+      if (!EnSuLinea(l, pieza) && SeCruzan(tramo, Alargada(l, aire))) return true;
     return false;
   };
-  const auto entra = [&](QPointF p, QPointF q) {
-    return TramoEntra(QLineF(p, q), dentro.left(), dentro.right(), dentro.top(), dentro.bottom());
-  };
+  const auto entra = [&](QPointF p, QPointF q) { return EntraEnCaja(QLineF(p, q), caja); };
   const auto oblicuo = [&](QPointF p, QPointF q) {
-    const QPointF v = q - p;
-    const double l = std::hypot(v.x(), v.y());
-    const double seno = l > 0 ? std::abs(v.x() * a.y() - v.y() * a.x()) / l : 0;
+    const double seno = SenoEntre(q - p, a);
     return seno >= kSinMin - 1e-9 && seno <= kSinMax + 1e-9;
   };
   // The points of the value's outline a stretch may aim at, two pixels apart and its corners.
@@ -312,7 +318,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
               const double lw = distancia(*hasta, codo);
               if (lw < 1) continue;
               // The turn at the bend: by the sine of the angle between the two stretches.
-              const double giro = std::abs(u.x() * w.y() - u.y() * w.x()) / lw;
+              const double giro = SenoEntre(u, w);
               if (giro < kSinMin - 1e-9 && QPointF::dotProduct(u, w) > 0) continue;
               const double total = paso + lw;
               if (total < alto || (mejor && total >= mejor->largo)) continue;
@@ -563,45 +569,39 @@ size_t EtiquetasPendientes::TraerValoresJuntoASusFlechas() {
 
 namespace {
 
-double DistanciaEntreTramos(const QLineF& a, const QLineF& b) {
-  QPointF punto;
-  if (a.intersects(b, &punto) == QLineF::BoundedIntersection) return 0;
-  return std::min({DistanciaATramo(a.p1(), b.p1(), b.p2()), DistanciaATramo(a.p2(), b.p1(), b.p2()),
-                   DistanciaATramo(b.p1(), a.p1(), a.p2()), DistanciaATramo(b.p2(), a.p1(), a.p2())});
-}
-
-// The sine of the angle between two lines.
-double SenoEntre(const QLineF& a, const QLineF& b) {
-  const QPointF u = a.p2() - a.p1(), v = b.p2() - b.p1();
-  const double l = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
-  return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
-}
-
-double DistanciaACaja(QPointF p, const QRect& caja) {
-  const double dx = std::max({caja.left() - p.x(), 0.0, p.x() - (caja.right() + 1)});
-  const double dy = std::max({caja.top() - p.y(), 0.0, p.y() - (caja.bottom() + 1)});
-  return std::hypot(dx, dy);
-}
+// The sine of 30 degrees, less half a degree: a leader's ends are whole pixels, which turn a stretch
+// asked at 30 degrees a little off it.
+const double kSeno30 = std::sin(29.5 * M_PI / 180);
 
 // The stretches of a point's leader: what each keeps clear of on the surface.
 class TramosDePunto {
  public:
-  TramosDePunto(Superficie& sup, const CirculoDePunto& suyo, const std::vector<QLineF>& delgadas, int aire)
-      : sup_(sup), suyo_(suyo), delgadas_(delgadas), aire_(aire) {}
+  // `letra`: the height of the box's letters; `alcance`: the longest leader.
+  TramosDePunto(Superficie& sup, const std::vector<CirculoDePunto>& circulos, size_t propio, const std::vector<QLineF>& delgadas,
+                int aire, double letra, double alcance)
+      : sup_(sup), circulos_(circulos), suyo_(circulos[propio]), propio_(propio), delgadas_(delgadas), aire_(aire), letra_(letra) {
+    for (const QLineF& l : delgadas) lineas_.push_back(Alargada(l, alcance));
+  }
 
-  // The stretch from p to q keeps out of the box it leads to and off every other label, leader,
-  // circle and obstacle, crossing a thin outline only at 30 degrees or more, never along it.
+  // The stretch from p to q keeps out of the box it leads to and off every other label, leader and
+  // obstacle, and twice a label's air off every other circle (nearer, it reads as that point's). It
+  // crosses a thin outline only at 30 degrees or more; within a letter of one, or of its line carried
+  // on, at less than that it reads as running along it.
   bool Libre(QPointF p, QPointF q, const QRect& caja) const {
     const QLineF tramo(p, q);
-    if (!caja.isNull() && TramoEntra(tramo, caja.left() + 0.5, caja.right() + 0.5, caja.top() + 0.5, caja.bottom() + 0.5))
-      return false;
+    if (!caja.isNull() && EntraEnCaja(tramo, caja)) return false;
+    for (size_t i = 0; i < circulos_.size(); ++i)
+      if (i != propio_ && DistanciaATramo(circulos_[i].centro, p, q) < circulos_[i].radio + 2 * aire_) return false;
+    for (size_t i = 0; i < delgadas_.size(); ++i)
+      if (SenoEntre(q - p, delgadas_[i].p2() - delgadas_[i].p1()) < kSeno30 && DistanciaEntreTramos(tramo, lineas_[i]) < letra_)
+        return false;
     const QRect cerca = QRectF(p, q).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
     IndiceEtiquetas& indice = sup_.Indice();
     for (uint32_t i : indice.ObstaculosCerca(cerca)) {
       const ObstaculoEtiqueta& o = sup_.Obstaculos()[i];
       if (std::find(suyo_.contorno.begin(), suyo_.contorno.end(), o.linea) != suyo_.contorno.end()) continue;
       if (DistanciaEntreTramos(tramo, o.linea) >= o.ancho / 2 + 1) continue;
-      if (o.ancho <= 1 && SenoEntre(tramo, o.linea) >= 0.5 - 1e-9 &&
+      if (o.ancho <= 1 && SenoEntre(q - p, o.linea.p2() - o.linea.p1()) >= kSeno30 &&
           std::find(delgadas_.begin(), delgadas_.end(), o.linea) != delgadas_.end())
         continue;
       return false;
@@ -616,9 +616,13 @@ class TramosDePunto {
 
  private:
   Superficie& sup_;
+  const std::vector<CirculoDePunto>& circulos_;
   const CirculoDePunto& suyo_;
+  size_t propio_;
   const std::vector<QLineF>& delgadas_;
+  std::vector<QLineF> lineas_;  // the thin outlines carried on by the longest leader
   int aire_;
+  double letra_;
 };
 
 // A leader's points are whole pixels, as drawn.
@@ -629,7 +633,7 @@ QPointF Redondeado(QPointF p) { return QPointF(RedondearPixel(p.x()), RedondearP
 QRect CajaColgada(const QRect& caja, QPointF fin, QPointF u) {
   const double a = caja.width() / 2.0, b = caja.height() / 2.0;
   const double t = std::min(std::abs(u.x()) > 1e-9 ? a / std::abs(u.x()) : 1e300, std::abs(u.y()) > 1e-9 ? b / std::abs(u.y()) : 1e300);
-  const QPointF centro = fin + u * (3 + t);
+  const QPointF centro = fin + u * (kAntesDeLaCaja + t);
   return QRect(RedondearPixel(centro.x() - a), RedondearPixel(centro.y() - b), caja.width(), caja.height());
 }
 
@@ -647,18 +651,20 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
   const QRect lienzo(0, 0, sup.ScaleWidth(), sup.ScaleHeight());
   const bool enLienzo = lienzo.contains(caja);
   IndiceEtiquetas& indice = sup.Indice();
-  const auto libre = [&](const QRect& c) {
+  // Clear of everything but its own circle by `holgura` all round.
+  const auto libreCon = [&](const QRect& c, int holgura) {
     if (enLienzo && !lienzo.contains(c)) return false;
     // Its own circle may stand in its air, never under it.
     if (DistanciaACaja(suyo.centro, c) < suyo.radio + 1) return false;
-    const QRect a = c.adjusted(-aireCaja, -aireCaja, aireCaja, aireCaja);
+    const QRect a = c.adjusted(-holgura, -holgura, holgura, holgura);
     return indice.Libre(a, a, suyo.contorno);
   };
-  // Nearer its own circle than any other: without a leader it reads as that point's.
-  const auto suya = [&](const QRect& c) {
+  const auto libre = [&](const QRect& c) { return libreCon(c, aireCaja); };
+  // Nearer its own circle than any other, by `margen` more: without a leader it reads as that point's.
+  const auto suya = [&](const QRect& c, double margen) {
     const double propia = DistanciaACaja(suyo.centro, c) - suyo.radio;
     for (size_t i = 0; i < circulos.size(); ++i)
-      if (i != propio && DistanciaACaja(circulos[i].centro, c) - circulos[i].radio <= propia) return false;
+      if (i != propio && DistanciaACaja(circulos[i].centro, c) - circulos[i].radio <= propia + margen) return false;
     return true;
   };
   const auto lejos = [](QPoint d) { return d.x() * d.x() + d.y() * d.y(); };
@@ -676,10 +682,10 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
       break;
     }
   if (!puesto) {
-    const TramosDePunto tramos(sup, suyo, delgadas, aire);
-    // A leader at least half a letter long, visibly a stroke of its own off the circle, out to eight
+    // A leader at least half a letter long, visibly a stroke of its own off the circle, out to ten
     // letters.
-    const int letra = static_cast<int>(std::ceil(alto)), corto = std::max(6, (letra + 1) / 2), largo = 8 * letra;
+    const int letra = static_cast<int>(std::ceil(alto)), corto = std::max(6, (letra + 1) / 2), largo = 10 * letra;
+    const TramosDePunto tramos(sup, circulos, propio, delgadas, aire, alto, largo);
     struct Candidato {
       QPoint d;
       QPolygonF puntos;
@@ -687,7 +693,7 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
     // Nearest first; a place nearer another point's circle than its own only after those two boxes'
     // height further that are not, so that its leader is not all that tells whose it is.
     const double otra = 2.0 * caja.height();
-    const auto orden = [&](const QPoint& d) { return std::sqrt(static_cast<double>(lejos(d))) + (suya(caja.translated(d)) ? 0 : otra); };
+    const auto orden = [&](const QPoint& d) { return std::sqrt(static_cast<double>(lejos(d))) + (suya(caja.translated(d), 0) ? 0 : otra); };
     const auto elegir = [&](std::vector<Candidato>& candidatos) {
       std::vector<std::pair<double, size_t>> turno;
       for (size_t i = 0; i < candidatos.size(); ++i) turno.emplace_back(orden(candidatos[i].d), i);
@@ -697,7 +703,8 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
       candidatos = std::move(ordenados);
       for (const Candidato& c : candidatos) {
         const QRect r = caja.translated(c.d);
-        bool claro = libre(r);
+        // A box kept on the surface keeps its whole leader there too.
+        bool claro = libre(r) && (!enLienzo || std::all_of(c.puntos.begin(), c.puntos.end(), [&](QPointF p) { return lienzo.contains(p.toPoint()); }));
         for (qsizetype i = 0; claro && i + 1 < c.puntos.size(); ++i) claro = tramos.Libre(c.puntos[i], c.puntos[i + 1], r);
         if (claro) {
           puesto = c.d;
@@ -720,7 +727,7 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
     }
     elegir(rectos);
     // Bent once where no straight one is clear: out along a radius as far as it runs clear, then
-    // turning 30 to 120 degrees either way, so that the bend reads as one.
+    // turning 30 to 90 degrees either way, so that the bend reads as one and never doubles back.
     if (!puesto) {
       std::vector<Candidato> quebrados;
       constexpr int kSalidas = 24;
@@ -731,7 +738,7 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
         for (int l1 = 4; l1 + corto / 2 <= largo; l1 += 3) {
           const QPointF codo = Redondeado(desde + u * l1);
           if (!tramos.Libre(desde, codo, QRect())) break;
-          for (const double giro : {30.0, 45.0, 60.0, 90.0, 120.0})
+          for (const double giro : {30.0, 45.0, 60.0, 90.0})
             for (const int lado : {-1, 1}) {
               const double b = a + lado * giro * M_PI / 180.0;
               const QPointF v(std::cos(b), std::sin(b));
@@ -745,7 +752,8 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
       }
       elegir(quebrados);
     }
-    // No led place: the nearest clear one that reads as its own point's.
+    // No led place: the nearest clear one that reads as its own point's, nearer its own circle than
+    // any other by a letter's air; where the box's air leaves none, the least air round it.
     if (!puesto) {
       despejada = false;
       const int alcance = std::max(6 * caja.height(), largo);
@@ -753,31 +761,15 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
       for (int dy = -alcance; dy <= alcance; dy += 2)
         for (int dx = -alcance; dx <= alcance; dx += 2) pasos.emplace_back(dx, dy);
       std::stable_sort(pasos.begin(), pasos.end(), [&](QPoint a, QPoint b) { return lejos(a) < lejos(b); });
-      for (const QPoint& d : pasos)
-        if (suya(caja.translated(d)) && libre(caja.translated(d))) {
-          puesto = d;
-          break;
-        }
+      for (const int holgura : {aireCaja, 2})
+        for (const QPoint& d : pasos)
+          if (!puesto && suya(caja.translated(d), aire) && libreCon(caja.translated(d), holgura)) puesto = d;
     }
   }
   if (!puesto) return ColocarRotulo(sup, texto, x, y, caja, relleno, contorno);
-  const QPoint d = *puesto;
-  const QRect c = caja.translated(d);
-  const QPoint esquinas[4] = {c.topLeft(), {c.right(), c.top()}, c.bottomRight(), {c.left(), c.bottom()}};
-  PoligonoLleno(sup, esquinas, 4, relleno, contorno);
-  TextoRotado(sup, texto, x + d.x(), y + d.y(), 0);
-  for (qsizetype i = 0; i + 1 < lider.size(); ++i) {
-    const QPoint desde = lider[i].toPoint(), hasta = lider[i + 1].toPoint();
-    LineaAPI(sup, desde.x(), desde.y(), hasta.x(), hasta.y(), 1, 0, contorno);
-    sup.RegistrarObstaculo(QLineF(desde, hasta), 1);
-  }
-  EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, c, despejada};
-  e.lider = lider;
-  // Its own circle stands in its air, and its leader ends by it.
-  e.cruzables = suyo.contorno;
-  for (qsizetype i = 0; i + 1 < lider.size(); ++i) e.cruzables.emplace_back(lider[i].toPoint(), lider[i + 1].toPoint());
-  sup.AgregarEtiqueta(e);
-  return d;
+  // Its own circle stands in its air.
+  EscribirRotulo(sup, texto, x, y, *puesto, caja.translated(*puesto), relleno, contorno, despejada, lider, suyo.contorno);
+  return *puesto;
 }
 
 }  // namespace cimbra

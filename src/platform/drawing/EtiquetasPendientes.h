@@ -36,12 +36,13 @@ struct CirculoDePunto {
 // The boxed label of the point `circulos[propio]` (ColocarRotulo's box `caja` with the text at
 // (x, y)), asked centred above its circle: where asked when nothing but its own circle crosses it
 // (or within its letters' air of there); otherwise at the nearest place where the box is clear and
-// a leader from its circle's edge, straight or else bent once, runs clear of every label, leader,
-// obstacle and other circle up to the least air short of the box. The lines `delgadas` (thin
-// outlines a drawing draws over) it may cross at 30 degrees or more, never along them. Where no
-// place has such a leader: the nearest clear place nearer its own circle than any other, without
-// one and not `despejada`; else ColocarRotulo's. The leader is drawn, kept as the label's `lider` and registered as an
-// obstacle. Returns the shift of box and text.
+// a leader from its circle's edge, straight or else bent once (turning 30 to 90 degrees), runs on
+// the surface clear of every label, leader and obstacle, twice a label's air off every other circle,
+// up to the least air short of the box. The lines `delgadas` (thin outlines a drawing draws over) it
+// may cross at 30 degrees or more; within a letter of one, or of its line carried on, it never runs
+// at less. Where no place has such a leader: the nearest clear place nearer its own circle than any
+// other by a label's air, without one and not `despejada`; else ColocarRotulo's. The leader is
+// drawn, kept as the label's `lider` and registered as an obstacle. Returns the shift of box and text.
 QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                             uint32_t contorno, const std::vector<CirculoDePunto>& circulos, size_t propio,
                             const std::vector<QLineF>& delgadas);
