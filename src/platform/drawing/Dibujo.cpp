@@ -83,11 +83,6 @@ double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta) {
   return QLineF(p, desde + d * t).length();
 }
 
-bool SeCruzan(const QLineF& a, const QLineF& b) {
-  QPointF punto;
-  return a.intersects(b, &punto) == QLineF::BoundedIntersection;
-}
-
 double DistanciaEntreTramos(const QLineF& a, const QLineF& b) {
   if (SeCruzan(a, b)) return 0;
   return std::min({DistanciaATramo(a.p1(), b.p1(), b.p2()), DistanciaATramo(a.p2(), b.p1(), b.p2()),

@@ -42,7 +42,10 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
 double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
 
 // The two segments meet between their ends.
-bool SeCruzan(const QLineF& a, const QLineF& b);
+inline bool SeCruzan(const QLineF& a, const QLineF& b) {
+  QPointF punto;
+  return a.intersects(b, &punto) == QLineF::BoundedIntersection;
+}
 
 // The least distance between two segments, 0 where they cross.
 double DistanciaEntreTramos(const QLineF& a, const QLineF& b);

@@ -171,7 +171,7 @@ constexpr double kAntesDeLaCaja = 3;
 
 // The sine of the angle between the directions u and v.
 double SenoEntre(QPointF u, QPointF v) {
-  const double l = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+  const double l = std::sqrt(QPointF::dotProduct(u, u) * QPointF::dotProduct(v, v));
   return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
 }
 
