@@ -2256,3 +2256,46 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
       }
   EXPECT_GT(vistos, 0);
 }
+// The one-pile cap's depth "H >= " stands left of its line: on a tall narrow drawing its place ran
+// past the left edge, which cut it (the reinforcement view at 453 x 654 wrote it from x -13 on
+// 0.50 m piles). Held on by the scale alone, the reinforcement view had no room left between the
+// elevation's overall value and the stirrup detail: the detail's caption was pushed off, 4 px from
+// the title on 0.45 - 0.50 m piles and over it on 0.55 - 0.60 m ones. From the smallest pile the
+// fixture's column lets the design take to a large one, in both views, at the window's sizes and on
+// the report's page, the value stands whole on the surface, clear of its line, and every caption
+// keeps the air of both from the title.
+TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
+  for (const double diametro : {0.20, 0.30, 0.35, 0.45, 0.50, 0.55, 0.60, 0.80, 1.00, 1.50, 2.00, 3.00})
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("pilote de %1, vista %2, %3 x %4").arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(0);
+        c.Diam = diametro;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, pagina);
+        const EtiquetaColocada* altura = nullptr;
+        const EtiquetaColocada* titulo = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto.startsWith(QStringLiteral("H >= "))) altura = &e;
+          if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
+        }
+        ASSERT_NE(altura, nullptr);
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(altura->texto.toStdString(), ("H >= " + Formato(c.H, "0.00")).toStdString());
+        EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(altura->caja))
+            << "from x " << altura->caja.left() << " to " << altura->caja.right();
+        ASSERT_FALSE(altura->cota.isNull());
+        EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
+        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(r.height() / 4.0))); };
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (&e == titulo || !e.cota.isNull()) continue;
+          const int a = std::max(aire(e.caja), aire(titulo->caja));
+          EXPECT_FALSE(titulo->caja.adjusted(-a, -a, a, a).intersects(e.caja))
+              << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " within " << a
+              << " px of the title at " << titulo->caja.x() << ", " << titulo->caja.y();
+        }
+      }
+}
