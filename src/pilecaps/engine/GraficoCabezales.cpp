@@ -308,18 +308,6 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida m = MedirTexto(L.sup, F2(c.H), 8, L.t);
     ValorDeCota(L, F2(c.H), I(x + 3 * t), I(E.Y(0) - m.h / 2.0), QLineF(x, E.Y(-h), x, E.Y(h)));
   }
-  // The plan's chain of the pile faces stands beside the elevation's right side: on a narrow
-  // drawing its short end pieces have no other place by their lines, which the elevation's values
-  // would take first, so it is asked before them. The 4- and 5-pile elevations' end 0.15s, beside
-  // a pile head a whole pile wide, have none either: there the chain keeps its turn after them.
-  // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
-  // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
-  const auto carasIzquierda = [&] {
-    const bool conZoom = c.NP == 1 || c.NP == 4;
-    CadenaCarasIzquierda(L, P, l, c.L2 / 2, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom);
-  };
-  const bool carasPrimero = c.NP != 3 && c.NP != 4;
-  if (carasPrimero) carasIzquierda();
   if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
     // The 0.15 m from the cap's ends to the outer piles' faces, written under the ends on the caps
     // of two, four and five piles; the six-, eight- and nine-pile elevations leave it out.
@@ -372,7 +360,10 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   } else {
     CadenaV(L, P, l + 0.15, {-a, a}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   }
-  if (!carasPrimero) carasIzquierda();
+  // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
+  // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
+  const bool conZoom = c.NP == 1 || c.NP == 4;
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom);
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);

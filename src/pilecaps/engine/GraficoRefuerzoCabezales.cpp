@@ -356,24 +356,6 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // as what the edges leave of LX, as its plan's two G.
   cadenaBEB(E, h + filaCadena, h + 0.1, h + filaCadena + 0.1, h + filaCadena - 0.1, h + filaCadena + 0.1, ejes,
             c.NP == 4 ? FC(PiezaInteriorDeCadena(c.L1, c.B, 1)) : FC(c.E));
-  // The faces of the pile rows 0.15 m inside the plan's faces, on the left (all but the banded
-  // plans). They stand beside the section's right side: on a narrow drawing the short end pieces
-  // have no other place by their lines, which the section's values would take first, so they are
-  // asked before them.
-  if (f.barras != BarrasPlanta::Banda) {
-    CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
-    const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
-    Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
-    ValorDeCota(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
-    // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
-    const auto xBorde = [&](const Medida& medida) {
-      return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
-    };
-    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
-    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
-  }
   CotasSeccion(L, E, l, h, f.margenH, f.dEnCentro ? 0.0 : -0.075);
 
   // On a small drawing the top bar's callout would reach the pile chain and its ticks: the detail
@@ -440,6 +422,21 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
   } else {
+    // The faces of the pile rows 0.15 m inside the cap's faces, on the left.
+    CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
+    {
+      const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
+      Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
+      ValorDeCota(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
+      // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
+      const auto xBorde = [&](const Medida& medida) {
+        return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
+      };
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
+      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
+    }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {
       // Along x over the width, then along y over the length, at about 0.20 m; none where the cap
