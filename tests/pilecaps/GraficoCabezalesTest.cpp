@@ -1901,10 +1901,23 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const QPoint d = e.colocado - e.pedido;
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          // Still within its air of its own dimension line it reads as that line's.
+          // Still within its air of its own dimension line it reads as that line's; but written across the
+          // line past its end, within another value's air, it reads as that one's pair (the six-pile
+          // reinforcement section's lower 0.15 at 453 x 654, pushed under its piece's end beside the plan's
+          // turned 0.15).
           const QRectF cerca = QRectF(e.caja).adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5);
+          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
           bool enSuLinea = false;
           for (int j = 0; j <= 100 && !enSuLinea; ++j) enSuLinea = cerca.contains(e.cota.pointAt(j / 100.0));
+          const bool aLoLargo = (e.angulo == 0) == (std::abs(e.cota.dx()) >= std::abs(e.cota.dy()));
+          if (enSuLinea && !aLoLargo && (hasta <= 0 || desde >= e.cota.length()))
+            for (const EtiquetaColocada& otra : s.Etiquetas())
+              if (&otra != &e && !otra.cota.isNull() && QRectF(otra.caja).adjusted(-aire - 0.5, -aire - 0.5, aire + 0.5, aire + 0.5).intersects(QRectF(e.caja)))
+                enSuLinea = false;
           if (enSuLinea) {
             EXPECT_TRUE(e.lider.isEmpty()) << que << ": beside its own line, yet with a leader";
             continue;
@@ -1914,11 +1927,6 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // value stands beside its line without it. Past its piece's end, along the line, it stands by
           // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
-          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
-                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
-          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
-                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
           bool junto = hasta > 0 && desde < e.cota.length();
           bool cerca1 = false;
           for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
@@ -2291,7 +2299,7 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
         EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
         const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(r.height() / 4.0))); };
         for (const EtiquetaColocada& e : s.Etiquetas()) {
-          if (&e == titulo || !e.cota.isNull()) continue;
+          if (&e == titulo) continue;
           const int a = std::max(aire(e.caja), aire(titulo->caja));
           EXPECT_FALSE(titulo->caja.adjusted(-a, -a, a, a).intersects(e.caja))
               << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " within " << a

@@ -412,6 +412,7 @@ inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::
     }
   }
   Etiqueta(L, texto, x, y);
+  L.etiquetas->BajoLasDemas();
   L.sup.FijarFontUnderline(false);
 }
 

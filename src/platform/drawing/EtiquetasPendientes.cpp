@@ -367,6 +367,26 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   return std::nullopt;
 }
 
+EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendiente& p) {
+  FijarFuente(p);
+  Pendiente bajada = p;
+  QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(r.height() / 4.0))); };
+  // Each placed label it would come within the air of sends it under that one.
+  for (bool movida = true; movida;) {
+    movida = false;
+    for (const EtiquetaColocada& e : sup_.Etiquetas()) {
+      const int a = std::max(aire(caja), aire(e.caja));
+      if (e.caja.isEmpty() || !caja.adjusted(-a, -a, a, a).intersects(e.caja)) continue;
+      const int abajo = e.caja.bottom() + a + 1 - caja.top();
+      caja.translate(0, abajo);
+      bajada.y += abajo;
+      movida = true;
+    }
+  }
+  return bajada;
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -379,7 +399,10 @@ void EtiquetasPendientes::Colocar() {
     pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
   }
   size_t cual = 0;
-  for (const Pendiente& p : pendientes_) {
+  for (const Pendiente& pendiente : pendientes_) {
+    std::optional<Pendiente> bajada;
+    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
+    const Pendiente& p = bajada ? *bajada : pendiente;
     enLaSuperficie.push_back(SIZE_MAX);
     despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
     std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
@@ -498,6 +521,8 @@ void EtiquetasPendientes::Colocar() {
     }
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
     if (p.cota && sup_.Etiquetas().size() == antes + 1) LiderDeCota(p);
+    // Gone down by the others, it was still asked where the drawing put it.
+    if (bajada && sup_.Etiquetas().size() == antes + 1) sup_.FijarPedidoUltimaEtiqueta(QPoint(pendiente.x, pendiente.y));
   }
   sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);
