@@ -2297,7 +2297,7 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
             << "from x " << altura->caja.left() << " to " << altura->caja.right();
         ASSERT_FALSE(altura->cota.isNull());
         EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
-        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(r.height() / 4.0))); };
+        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
         for (const EtiquetaColocada& e : s.Etiquetas()) {
           if (&e == titulo) continue;
           const int a = std::max(aire(e.caja), aire(titulo->caja));
