@@ -1901,10 +1901,23 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const QPoint d = e.colocado - e.pedido;
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          // Still within its air of its own dimension line it reads as that line's.
+          // Still within its air of its own dimension line it reads as that line's; but written across the
+          // line past its end, within another value's air, it reads as that one's pair (the six-pile
+          // reinforcement section's lower 0.15 at 453 x 654, pushed under its piece's end beside the plan's
+          // turned 0.15).
           const QRectF cerca = QRectF(e.caja).adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5);
+          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
+          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
+                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
           bool enSuLinea = false;
           for (int j = 0; j <= 100 && !enSuLinea; ++j) enSuLinea = cerca.contains(e.cota.pointAt(j / 100.0));
+          const bool aLoLargo = (e.angulo == 0) == (std::abs(e.cota.dx()) >= std::abs(e.cota.dy()));
+          if (enSuLinea && !aLoLargo && (hasta <= 0 || desde >= e.cota.length()))
+            for (const EtiquetaColocada& otra : s.Etiquetas())
+              if (&otra != &e && !otra.cota.isNull() && QRectF(otra.caja).adjusted(-aire - 0.5, -aire - 0.5, aire + 0.5, aire + 0.5).intersects(QRectF(e.caja)))
+                enSuLinea = false;
           if (enSuLinea) {
             EXPECT_TRUE(e.lider.isEmpty()) << que << ": beside its own line, yet with a leader";
             continue;
@@ -1914,11 +1927,6 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // value stands beside its line without it. Past its piece's end, along the line, it stands by
           // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          const QPointF eje = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
-          const double desde = std::min(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
-                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
-          const double hasta = std::max(QPointF::dotProduct(QPointF(e.caja.left(), e.caja.top()) - e.cota.p1(), eje),
-                                        QPointF::dotProduct(QPointF(e.caja.right() + 1, e.caja.bottom() + 1) - e.cota.p1(), eje));
           bool junto = hasta > 0 && desde < e.cota.length();
           bool cerca1 = false;
           for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
@@ -2255,4 +2263,47 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
         }
       }
   EXPECT_GT(vistos, 0);
+}
+// The one-pile cap's depth "H >= " stands left of its line: on a tall narrow drawing its place ran
+// past the left edge, which cut it (the reinforcement view at 453 x 654 wrote it from x -13 on
+// 0.50 m piles). Held on by the scale alone, the reinforcement view had no room left between the
+// elevation's overall value and the stirrup detail: the detail's caption was pushed off, 4 px from
+// the title on 0.45 - 0.50 m piles and over it on 0.55 - 0.60 m ones. From the smallest pile the
+// fixture's column lets the design take to a large one, in both views, at the window's sizes and on
+// the report's page, the value stands whole on the surface, clear of its line, and every caption
+// keeps the air of both from the title.
+TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
+  for (const double diametro : {0.20, 0.30, 0.35, 0.45, 0.50, 0.55, 0.60, 0.80, 1.00, 1.50, 2.00, 3.00})
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+        const bool pagina = tamano == QSize(660, 480);
+        SCOPED_TRACE(QStringLiteral("pilote de %1, vista %2, %3 x %4").arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(0);
+        c.Diam = diametro;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, pagina);
+        const EtiquetaColocada* altura = nullptr;
+        const EtiquetaColocada* titulo = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.texto.startsWith(QStringLiteral("H >= "))) altura = &e;
+          if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
+        }
+        ASSERT_NE(altura, nullptr);
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(altura->texto.toStdString(), ("H >= " + Formato(c.H, "0.00")).toStdString());
+        EXPECT_TRUE(QRect(0, 0, tamano.width(), tamano.height()).contains(altura->caja))
+            << "from x " << altura->caja.left() << " to " << altura->caja.right();
+        ASSERT_FALSE(altura->cota.isNull());
+        EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
+        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (&e == titulo) continue;
+          const int a = std::max(aire(e.caja), aire(titulo->caja));
+          EXPECT_FALSE(titulo->caja.adjusted(-a, -a, a, a).intersects(e.caja))
+              << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " within " << a
+              << " px of the title at " << titulo->caja.x() << ", " << titulo->caja.y();
+        }
+      }
 }

@@ -44,18 +44,12 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
 // ---- the 1-pile cap's geometry, on its own layout ----
 
 // Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
-// height; the views 0.4 m beyond half the cap either side of the centre. On a tall narrow drawing
-// the depth would push the elevation's "H >= " value off the left edge: the scale keeps it on.
+// height; the views 0.4 m beyond half the cap either side of the centre, the elevation's "H >= " on
+// the surface (AnchoConAlturaDentro).
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  double ancho = SW * 0.8 / (3 * c.L1);
-  {
-    const Medida m = MedirTexto(L.sup, QStringLiteral("H >= ") + F2(c.H), 8, L.t);
-    const double margen = (SW / 2 - m.w - 8) / (c.L1 + 0.55);
-    if (margen > 0) ancho = std::min(ancho, margen);
-  }
-  if (!Ajustar(L, ancho, SH * 0.75 / (c.H + 1.5))) return;
+  if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.8 / (3 * c.L1)), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};

@@ -706,18 +706,26 @@ void Refuerzo3Pilotes(Lienzo& L) {
 }
 
 // The 1-pile cap: the elevation with its cage over the stirrup detail, the plan with its square
-// grid of stirrups; elevation and plan on a row Hs / 6.5 above the surface's middle.
+// grid of stirrups; elevation and plan on a row Hs / 6.5 above the surface's middle, the elevation's
+// "H >= " on the surface (AnchoConAlturaDentro).
 void Refuerzo1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const TextosRefuerzo& tx = kTextos[0];
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
-  if (!Ajustar(L, SW * 0.7 / (3 * c.L1), SH * 0.7 / (c.H + 1.7))) return;
+  if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.7 / (3 * c.L1)), SH * 0.7 / (c.H + 1.7))) return;
   const double s = L.s, t = L.t;
   const int ye = I(L.yc - SH / 6.5);
   const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), ye, s};
   const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), ye, s};
-  const double yd = ye + (c.H / 2 + 1.15) * s;  // the detail's origin, not converted
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
+  // The detail's origin, not converted; where the scale is small the 0.7 m between the overall
+  // length's line and the cage's top hold no room for the length's value and the stirrups'
+  // caption over the cage, and the caption, pushed off, met the title: it goes down by the pixels.
+  const double yd = [&] {
+    const int alto = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t).h, rotulo = MedirTexto(L.sup, QString::fromUtf8(tx.estribos), 8, L.t).h;
+    const double bajoValor = E.Y(h + 0.45) + 3 * t + alto + rotulo / 2.0 + rotulo + 2 + 1;
+    return std::max(ye + (h + 1.15) * s, bajoValor + (h - 0.04) * s);
+  }();
   const int grueso = I(2 * t);
 
   Poligono(L, E,
@@ -868,7 +876,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (int i = 1; i < nY; ++i, corrido += c.L2 / nY)
       Barra(L, P.X(-(l - 0.05)), P.Y(-(a - corrido)), P.X(l - 0.05), P.Y(-(a - corrido)), grueso, ColorContornoDibujo);
   }
-  Titulo(L, P.X(-l), P.Y(a + 0.6));
+  TituloBajo(L, P.X(-l), P.Y(a + 0.6), P.Y(a + 0.5));
   Cerrar(L);
 }
 

@@ -78,6 +78,16 @@ inline bool Ajustar(Lienzo& L, double candidatoAncho, double candidatoAlto) {
 
 using Medida = MedidaTexto;
 
+// The 1-pile cap's views stand L1/2 + 0.4 m either side of the middle, its elevation's depth "H >= "
+// left of the line L1/2 + 0.15 m out from the cap: on a tall narrow drawing the width candidate
+// `ancho` would push that value off the left edge, so it is held to the scale that keeps it on.
+inline double AnchoConAlturaDentro(Lienzo& L, double ancho) {
+  const DatosCabezalT& c = DatosCabezal;
+  const Medida m = MedirTexto(L.sup, QStringLiteral("H >= ") + F2(c.H), 8, L.t);
+  const double margen = (L.sup.ScaleWidth() / 2.0 - m.w - 8) / (c.L1 + 0.55);
+  return margen > 0 ? std::min(ancho, margen) : ancho;
+}
+
 inline void Etiqueta(Lienzo& L, const QString& texto, int x, int y, double angulo = 0) {
   L.etiquetas->TextoComoEsta(texto, QPoint(x, y), angulo);
 }
@@ -402,7 +412,17 @@ inline void Titulo(Lienzo& L, int x, int y, std::optional<QPoint> debajo = std::
     }
   }
   Etiqueta(L, texto, x, y);
+  L.etiquetas->BajoLasDemas();
   L.sup.FijarFontUnderline(false);
+}
+
+// The title asked for at row `y` under a value whose box ends at row `fondo`: where the scale
+// leaves the two closer than the title's air (a quarter of its letters' height, at least 2 px),
+// the title goes down to that air, so that the element's name reads apart from the value.
+inline void TituloBajo(Lienzo& L, int x, int y, int fondo) {
+  const DatosCabezalT& c = DatosCabezal;
+  const int alto = MedirTexto(L.sup, c.Titulo + QStringLiteral(" ( ") + c.Nombre + QStringLiteral(" )"), 10, L.t).h;
+  Titulo(L, x, std::max(y, fondo + std::max(2, static_cast<int>(std::lround(alto / 4.0))) + 1));
 }
 
 // The row under every label asked for so far, `aire` pixels lower: where a line may start that

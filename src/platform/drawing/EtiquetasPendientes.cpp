@@ -231,12 +231,37 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const QRectF alAire = suya.adjusted(-aire - 1.5, -aire - 1.5, aire + 1.5, aire + 1.5), junto = suya.adjusted(-1, -1, 1, 1);
   // Through another value, or through its air, it reads as leading to it; across another leader the
   // two read as one value's or as each other's; across another chain's line, as a part of that chain.
+  // What a stretch may not cross, gathered once: the other values grown by the air, their leaders and
+  // the other chains' lines carried on by it, each with its extent, which most stretches lie clear of.
+  struct Zona {
+    double x0, x1, y0, y1;
+  };
+  std::vector<Zona> cajas;
+  std::vector<std::pair<QLineF, Zona>> lineas;
+  const auto extension = [](const QLineF& l) {
+    return Zona{std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2())};
+  };
+  for (size_t i = 0; i < otras; ++i) {
+    const EtiquetaColocada& otra = sup.Etiquetas()[i];
+    const QRect& c = otra.caja;
+    cajas.push_back({c.left() - aire - 0.5, c.right() + aire + 0.5, c.top() - aire - 0.5, c.bottom() + aire + 0.5});
+    for (qsizetype j = 0; j + 1 < otra.lider.size(); ++j) {
+      const QLineF l(otra.lider[j], otra.lider[j + 1]);
+      lineas.emplace_back(l, extension(l));
+    }
+  }
+  for (const QLineF& l : cadenas)
+    if (!EnSuLinea(l, pieza)) {
+      const QLineF larga = Alargada(l, aire);
+      lineas.emplace_back(larga, extension(larga));
+    }
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
-    for (size_t i = 0; i < otras; ++i)
-      if (TramoCruzaEtiqueta(tramo, sup.Etiquetas()[i], aire)) return true;
-    for (const QLineF& l : cadenas)
-      if (!EnSuLinea(l, pieza) && SeCruzan(tramo, Alargada(l, aire))) return true;
+    const Zona z = extension(tramo);
+    for (const Zona& c : cajas)
+      if (z.x1 >= c.x0 && z.x0 <= c.x1 && z.y1 >= c.y0 && z.y0 <= c.y1 && TramoEntra(tramo, c.x0, c.x1, c.y0, c.y1)) return true;
+    for (const auto& [l, e] : lineas)
+      if (z.x1 >= e.x0 && z.x0 <= e.x1 && z.y1 >= e.y0 && z.y0 <= e.y1 && SeCruzan(tramo, l)) return true;
     return false;
   };
   const auto entra = [&](QPointF p, QPointF q) { return EntraEnCaja(QLineF(p, q), caja); };
@@ -380,6 +405,38 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   return std::nullopt;
 }
 
+EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendiente& p) {
+  FijarFuente(p);
+  Pendiente bajada = p;
+  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
+  // As in the placement, the leaders' ends count as their values'.
+  std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin;
+  for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
+    const EtiquetaColocada& e = sup_.Etiquetas()[i];
+    if (e.lider.size() < 2) continue;
+    conSuFin.emplace_back(i, e);
+    EtiquetaColocada mayor = e;
+    mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
+    sup_.ReemplazarEtiqueta(i, mayor);
+  }
+  // Where the placement would put it, each placed label it comes within the air of sends it, asked
+  // anew, under that one, until none does (two dozen passes at most).
+  for (int pasada = 0; pasada < 24; ++pasada) {
+    const QRect caja = CajaQueTomaria(sup_, p.texto, QPoint(bajada.x, bajada.y), p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                      p.sobreLineasEnZona, p.renglonLibre);
+    if (caja.isEmpty()) break;
+    int abajo = 0;
+    for (const EtiquetaColocada& e : sup_.Etiquetas()) {
+      const int a = std::max(aire(caja), aire(e.caja));
+      if (!e.caja.isEmpty() && caja.adjusted(-a, -a, a, a).intersects(e.caja)) abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
+    }
+    if (abajo <= 0) break;
+    bajada.y += abajo;
+  }
+  for (const auto& [i, e] : conSuFin) sup_.ReemplazarEtiqueta(i, e);
+  return bajada;
+}
+
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
@@ -392,7 +449,10 @@ void EtiquetasPendientes::Colocar() {
     pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
   }
   size_t cual = 0;
-  for (const Pendiente& p : pendientes_) {
+  for (const Pendiente& pendiente : pendientes_) {
+    std::optional<Pendiente> bajada;
+    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
+    const Pendiente& p = bajada ? *bajada : pendiente;
     enLaSuperficie.push_back(SIZE_MAX);
     despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
     std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
@@ -511,6 +571,8 @@ void EtiquetasPendientes::Colocar() {
     }
     for (const QPoint& l : p.lideres) LiderEtiqueta(sup_, l.x(), l.y(), puesto, sup_.TextHeight(p.texto));
     if (p.cota && sup_.Etiquetas().size() == antes + 1) LiderDeCota(p);
+    // Gone down by the others, it was still asked where the drawing put it.
+    if (bajada && sup_.Etiquetas().size() == antes + 1) sup_.FijarPedidoUltimaEtiqueta(QPoint(pendiente.x, pendiente.y));
   }
   sup_.FijarFont(fuente);
   sup_.FijarFontUnderline(false);

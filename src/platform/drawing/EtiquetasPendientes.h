@@ -114,6 +114,9 @@ class EtiquetasPendientes {
   void Color(uint32_t color);
   // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
   void Leyenda();
+  // The label kept last (a drawing's title) is placed no nearer than its air, or theirs, to any label
+  // placed before it, going down from where it is asked: values moved in the placement come near it.
+  void BajoLasDemas() { pendientes_.back().bajoLasDemas = true; }
   // An arrow of the drawing as drawn (its box), which keeps other forces' values from reading as its.
   void Flecha(const QRect& caja) { flechas_.push_back(caja); }
   // The label kept last is the value of the arrow kept last and may stand on `propias`, the outline
@@ -171,6 +174,7 @@ class EtiquetasPendientes {
     bool enteraOFuera = false;
     uint32_t color = 0;
     bool leyenda = false;
+    bool bajoLasDemas = false;  // goes down clear, by its air, of every label placed before it
     std::optional<QFont> fuente = {};  // the whole font (and `color` always) of a label kept as it stood
     QStringList debajo = {};           // lines under it, `interlinea` pixels apart, placed with it
     int interlinea = 0;
@@ -186,6 +190,8 @@ class EtiquetasPendientes {
   // Where `tomaria`, the box the dimension value `p` would be placed in, leaves it beyond its air of
   // its line with no leader clear of the other values: the nearest free box that reads as its line's.
   std::optional<QRect> PlazaDeCota(const Pendiente& p, const QRect& tomaria) const;
+  // `p` asked for lower, clear by the air of every label placed so far (BajoLasDemas).
+  Pendiente BajadaDeLasDemas(const Pendiente& p);
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   // `caja` stands across the surface's left or right edge.
