@@ -405,20 +405,29 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   return std::nullopt;
 }
 
+std::vector<std::pair<size_t, EtiquetaColocada>> EtiquetasPendientes::ConLosFinesDeSusLideres() {
+  std::vector<std::pair<size_t, EtiquetaColocada>> como;
+  for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
+    const EtiquetaColocada& e = sup_.Etiquetas()[i];
+    if (e.lider.size() < 2) continue;
+    como.emplace_back(i, e);
+    EtiquetaColocada mayor = e;
+    mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
+    sup_.ReemplazarEtiqueta(i, mayor);
+  }
+  return como;
+}
+
+void EtiquetasPendientes::Restituir(const std::vector<std::pair<size_t, EtiquetaColocada>>& como) {
+  for (const auto& [i, e] : como) sup_.ReemplazarEtiqueta(i, e);
+}
+
 EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendiente& p) {
   FijarFuente(p);
   Pendiente bajada = p;
   const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
   // As in the placement, the leaders' ends count as their values'.
-  std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin;
-  for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
-    const EtiquetaColocada& e = sup_.Etiquetas()[i];
-    if (e.lider.size() < 2) continue;
-    conSuFin.emplace_back(i, e);
-    EtiquetaColocada mayor = e;
-    mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
-    sup_.ReemplazarEtiqueta(i, mayor);
-  }
+  const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
   // Where the placement would put it, each placed label it comes within the air of sends it, asked
   // anew, under that one, until none does (two dozen passes at most).
   for (int pasada = 0; pasada < 24; ++pasada) {
@@ -433,7 +442,7 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
     if (abajo <= 0) break;
     bajada.y += abajo;
   }
-  for (const auto& [i, e] : conSuFin) sup_.ReemplazarEtiqueta(i, e);
+  Restituir(conSuFin);
   return bajada;
 }
 
@@ -468,15 +477,7 @@ void EtiquetasPendientes::Colocar() {
     const QImage previo = traer_ && p.flecha < flechas_.size() && !sup_.Vacia() ? Pintado(sup_).copy() : QImage();
     // The leaders' ends drawn so far count as their values' while it is placed, so that it keeps its
     // air off them: beside one it would read as the value that leader leads to.
-    std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin;
-    for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
-      const EtiquetaColocada& e = sup_.Etiquetas()[i];
-      if (e.lider.size() < 2) continue;
-      conSuFin.emplace_back(i, e);
-      EtiquetaColocada mayor = e;
-      mayor.caja = mayor.caja.united(QRect(e.lider.last().toPoint(), QSize(1, 1)));
-      sup_.ReemplazarEtiqueta(i, mayor);
-    }
+    const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
     const QPoint pedido(p.x, p.y);
     QPoint puesto;
     if (!p.debajo.isEmpty() && comoEnVista_) {
@@ -558,7 +559,7 @@ void EtiquetasPendientes::Colocar() {
         puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
       }
     }
-    for (const auto& [i, e] : conSuFin) sup_.ReemplazarEtiqueta(i, e);
+    Restituir(conSuFin);
     sup_.FijarForeColor(texto);
     if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {

@@ -190,6 +190,10 @@ class EtiquetasPendientes {
   // Where `tomaria`, the box the dimension value `p` would be placed in, leaves it beyond its air of
   // its line with no leader clear of the other values: the nearest free box that reads as its line's.
   std::optional<QRect> PlazaDeCota(const Pendiente& p, const QRect& tomaria) const;
+  // Grows every placed label with a leader to take in its leader's end; returns them as they stood,
+  // which Restituir puts back.
+  std::vector<std::pair<size_t, EtiquetaColocada>> ConLosFinesDeSusLideres();
+  void Restituir(const std::vector<std::pair<size_t, EtiquetaColocada>>& como);
   // `p` asked for lower, clear by the air of every label placed so far (BajoLasDemas).
   Pendiente BajadaDeLasDemas(const Pendiente& p);
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
