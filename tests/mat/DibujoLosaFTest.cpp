@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -518,6 +520,89 @@ TEST_F(DibujoFijo, RotulosDeMiembrosEnSusCajas) {
     Dibujar();
     EXPECT_EQ(EtiquetaCerca(QString::number(x12), MedioDe(x12)) != nullptr, caso.x12) << int(caso.vista) << "/" << caso.linea;
     EXPECT_EQ(EtiquetaCerca(QString::number(y14), MedioDe(y14)) != nullptr, caso.y14) << int(caso.vista) << "/" << caso.linea;
+  }
+}
+
+namespace {
+
+// The member labels of a drawing (numbers, lengths "0.000", sections "0.00 x 0.00"; an axis bubble,
+// square, named by a number is none) and what is wrong with them: a box whose letters another label's
+// box or leader covers, and a box moved further than its air (a quarter of its height, at least 2
+// pixels) from where it was asked with no leader to its member.
+struct FaltasDeRotulos {
+  int rotulos = 0, cubiertas = 0, lejosSinLider = 0, longitudesLejos = 0;
+  QStringList ejemplos;
+};
+
+FaltasDeRotulos RevisarRotulos(Superficie& s) {
+  static const QRegularExpression numero(QStringLiteral("^\\d+$")), longitud(QStringLiteral("^\\d+\\.\\d{3}$")),
+      seccion(QStringLiteral("^\\d\\.\\d\\d x \\d\\.\\d\\d$"));
+  const auto& et = s.Etiquetas();
+  const QFont fuente = s.Font();
+  FaltasDeRotulos f;
+  for (size_t i = 0; i < et.size(); ++i) {
+    const EtiquetaColocada& e = et[i];
+    const bool esNumero = numero.match(e.texto).hasMatch() && e.caja.width() > e.caja.height();
+    const bool esLongitud = longitud.match(e.texto).hasMatch(), esSeccion = seccion.match(e.texto).hasMatch();
+    if (!esNumero && !esLongitud && !esSeccion) continue;
+    ++f.rotulos;
+    s.FijarFont(QFont(QStringLiteral("Tahoma")));
+    s.FijarFontSize(esSeccion ? 7 : 8);
+    const std::vector<QRectF> letras = LetrasTexto(s, e.texto, e.colocado);
+    bool cubierta = false;
+    for (size_t j = 0; j < et.size() && !cubierta; ++j) {
+      if (j == i) continue;
+      for (const QRectF& l : letras) {
+        if (QRectF(et[j].caja.left(), et[j].caja.top(), et[j].caja.width(), et[j].caja.height()).intersects(l)) cubierta = true;
+        for (qsizetype k = 0; k + 1 < et[j].lider.size(); ++k)
+          if (TramoEntra(QLineF(et[j].lider[k], et[j].lider[k + 1]), l.left(), l.right(), l.top(), l.bottom())) cubierta = true;
+      }
+      if (cubierta && f.ejemplos.size() < 6)
+        f.ejemplos << QStringLiteral("\"%1\" under \"%2\"").arg(e.texto, et[j].texto);
+    }
+    const QPoint d = e.colocado - e.pedido;
+    const bool lejos = std::max(std::abs(d.x()), std::abs(d.y())) > std::max(2, qRound(e.caja.height() / 4.0));
+    f.cubiertas += cubierta;
+    f.lejosSinLider += lejos && e.lider.size() < 2;
+    f.longitudesLejos += esLongitud && lejos;
+  }
+  s.FijarFont(fuente);
+  return f;
+}
+
+}  // namespace
+
+// A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
+// just room on its member): every number on its member, its letters clear of every other box, none
+// moved off with no leader; and the sample's LF-1 at 900 x 600 with every member label: numbers,
+// lengths and sections each readable, the lengths by their numbers.
+TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
+  const struct Caso {
+    const char* nombre;
+    QSize tamano;
+    bool todas;
+  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false}, {"LF-1, todas las capas", QSize(900, 600), true}};
+  OpcionCuadricula = 0;
+  ModoExportacion = 0;
+  for (const Caso& caso : casos) {
+    if (caso.todas) {
+      LosaDelEjemplo(QStringLiteral("LF-1"));
+    } else {
+      GridLosa(19, 19, 1, 1, 0.5, QStringLiteral("LF-D"));
+      CentrarCoordenadas();
+    }
+    EstadoGraficoLosaFT e;
+    InicializarValoresLosaF(ModeloLosaF, e);
+    e.NumerarMiembrosX = e.NumerarMiembrosY = 1;
+    const uint8_t capas = caso.todas ? 1 : 0;
+    e.LongitudMiembrosX = e.LongitudMiembrosY = e.DimensionMiembrosX = e.DimensionMiembrosY = capas;
+    Superficie s(caso.tamano.width(), caso.tamano.height());
+    DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa"));
+    const FaltasDeRotulos f = RevisarRotulos(s);
+    EXPECT_EQ(f.rotulos, ModeloLosaF.NMiembros * (caso.todas ? 3 : 1)) << caso.nombre << ": no label is left out";
+    EXPECT_EQ(f.cubiertas, 0) << caso.nombre << ": " << f.ejemplos.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(f.lejosSinLider, 0) << caso.nombre;
+    EXPECT_EQ(f.longitudesLejos, 0) << caso.nombre;
   }
 }
 

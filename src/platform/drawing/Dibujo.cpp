@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -685,6 +686,127 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
   PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
   TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
   superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada});
+  return d;
+}
+
+namespace {
+
+// The nearest shift of at most `aire` pixels each way that leaves the box `caja` (`conAire`, with
+// its air) clear: with its air of every label's box and air and of the obstacles (`conSuAire`);
+// else the nearest where it meets no label's box and no obstacle crosses it, touching them.
+std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, int aire,
+                                     bool& conSuAire) {
+  conSuAire = false;
+  // What meets the part of the box that every shift within its air keeps rules them all out: in a
+  // crowd most boxes are told so by the few labels there.
+  const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire);
+  if (nucleo.isValid()) {
+    bool tomado = false;
+    superficie.Indice().ParaEtiquetasCerca(nucleo, [&](uint32_t i) {
+      tomado = tomado || superficie.Etiquetas()[i].caja.intersects(nucleo);
+    });
+    if (tomado) return std::nullopt;
+  }
+  const QRect alrededor = conAire.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
+  std::vector<CajasDeEtiqueta> cerca;
+  superficie.Indice().ParaEtiquetasCerca(alrededor, [&](uint32_t i) {
+    const EtiquetaColocada& e = superficie.Etiquetas()[i];
+    const QRect suAire = CajaConAire(e);
+    if (suAire.intersects(alrededor)) cerca.push_back({ExtremosDe(e.caja), ExtremosDe(suAire)});
+  });
+  std::vector<const ObstaculoEtiqueta*> lineas;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
+    if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(conAire);
+  const Extremos suya = ExtremosDe(caja), suAire = ExtremosDe(conAire);
+  // Nearest first by the larger component, then by both, up and down before sideways.
+  thread_local std::vector<QPoint> orden;
+  thread_local int ordenDe = -1;
+  if (ordenDe != aire) {
+    orden.clear();
+    for (int dy = -aire; dy <= aire; ++dy)
+      for (int dx = -aire; dx <= aire; ++dx) orden.emplace_back(dx, dy);
+    std::stable_sort(orden.begin(), orden.end(), [](QPoint a, QPoint b) {
+      const auto clave = [](QPoint p) {
+        return std::tuple(std::max(std::abs(p.x()), std::abs(p.y())), std::abs(p.x()) + std::abs(p.y()), std::abs(p.x()));
+      };
+      return clave(a) < clave(b);
+    });
+    ordenDe = aire;
+  }
+  std::optional<QPoint> junto;
+  for (const QPoint& d : orden) {
+    if (dentro && !lienzo.contains(conAire.translated(d))) continue;
+    const bool libre = std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
+                       std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, conAire.translated(d)); });
+    if (libre) {
+      conSuAire = true;
+      return d;
+    }
+    if (junto) continue;
+    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suya, d, e.caja); }) &&
+        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, caja.translated(d)); }))
+      junto = d;
+  }
+  return junto;
+}
+
+}  // namespace
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno, const QPointF& ancla, bool tocarVecinas) {
+  if (superficie.Vacia() || texto.isEmpty()) return {};
+  const int aire = std::max(2, RedondearPixel(caja.height() / 4.0));
+  const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
+  bool despejada = true, conSuAire = true;
+  std::optional<QPoint> cerca;
+  if (superficie.Indice().Libre(conAire, conAire)) cerca = QPoint();
+  else if (tocarVecinas) cerca = CercaDeSuLugar(superficie, caja, conAire, aire, conSuAire);
+  QPoint d = cerca ? *cerca : Despejar(superficie, conAire, conAire, despejada);
+  if (!cerca && std::max(std::abs(d.x()), std::abs(d.y())) <= aire) cerca = d;
+  const QRect puesta = caja.translated(d);
+  // Moved further than its air, it is led to from what it names: else it reads as a neighbour's.
+  QPolygonF lider;
+  if (!cerca && despejada) {
+    const QPointF fin(std::clamp(ancla.x(), double(puesta.left()), double(puesta.right() + 1)),
+                      std::clamp(ancla.y(), double(puesta.top()), double(puesta.bottom() + 1)));
+    // From the edge of the boxes stacked over what it names, where they stand there: through them
+    // it would cross their letters.
+    double desde = 0;
+    const QPointF v = fin - ancla;
+    for (bool salio = true; salio && desde < 1;) {
+      salio = false;
+      const QPointF p = ancla + v * desde;
+      superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-1, -1, 1, 1), [&](uint32_t i) {
+        const QRect& c = superficie.Etiquetas()[i].caja;
+        if (!QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(p)) return;
+        double sale = 1;
+        if (v.x() > 0) sale = std::min(sale, (c.right() + 1 - ancla.x()) / v.x());
+        if (v.x() < 0) sale = std::min(sale, (c.left() - ancla.x()) / v.x());
+        if (v.y() > 0) sale = std::min(sale, (c.bottom() + 1 - ancla.y()) / v.y());
+        if (v.y() < 0) sale = std::min(sale, (c.top() - ancla.y()) / v.y());
+        if (sale > desde + 1e-9) {
+          desde = sale;
+          salio = true;
+        }
+      });
+    }
+    const QPointF inicio = ancla + v * desde;
+    if (desde < 1 && QLineF(inicio, fin).length() >= 1) {
+      lider << inicio << fin;
+      LineaAPI(superficie, RedondearPixel(inicio.x()), RedondearPixel(inicio.y()), RedondearPixel(fin.x()),
+               RedondearPixel(fin.y()), 1, 0, contorno);
+      superficie.RegistrarObstaculo(QLineF(inicio, fin), 1);
+    }
+  }
+  const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
+                              {puesta.left(), puesta.bottom()}};
+  PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
+  TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
+  EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada};
+  e.lider = lider;
+  superficie.AgregarEtiqueta(e);
   return d;
 }
 

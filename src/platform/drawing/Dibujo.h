@@ -140,6 +140,14 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 // order. The box is the label's box in the surface's list. Returns the shift applied to both.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
+// The same, for a box that names what lies at `ancla` (a member's midpoint) among many such boxes.
+// Moved further than its air, it is led to: a leader in its border's colour runs from `ancla` (from
+// the edge of the box that stands on `ancla`, where one does) to its border, and later labels keep
+// off it. With `tocarVecinas`, where its place and its air are taken it first stands clear with its
+// air within that air of its place, else, giving up its air, touching its neighbours' boxes but
+// never covering one, there: a box on its member keeps to it in a crowd.
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno, const QPointF& ancla, bool tocarVecinas);
 
 // A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
 // outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed
