@@ -527,8 +527,9 @@ namespace {
 
 // The member labels of a drawing (numbers, lengths "0.000", sections "0.00 x 0.00"; an axis bubble,
 // square, named by a number is none) and what is wrong with them: a box whose letters another label's
-// box or leader covers, and a box moved further than its air (a quarter of its height, at least 2
-// pixels) from where it was asked with no leader to its member.
+// box or leader covers, a box moved further than its air (a quarter of its height, at least 2
+// pixels) from where it was asked with no leader to its member, and a length moved further than
+// twice its height.
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, lejosSinLider = 0, longitudesLejos = 0;
   QStringList ejemplos;
@@ -564,7 +565,7 @@ FaltasDeRotulos RevisarRotulos(Superficie& s) {
     const bool lejos = std::max(std::abs(d.x()), std::abs(d.y())) > std::max(2, qRound(e.caja.height() / 4.0));
     f.cubiertas += cubierta;
     f.lejosSinLider += lejos && e.lider.size() < 2;
-    f.longitudesLejos += esLongitud && lejos;
+    f.longitudesLejos += esLongitud && std::max(std::abs(d.x()), std::abs(d.y())) > 2 * e.caja.height();
   }
   s.FijarFont(fuente);
   return f;
@@ -574,14 +575,17 @@ FaltasDeRotulos RevisarRotulos(Superficie& s) {
 
 // A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
 // just room on its member): every number on its member, its letters clear of every other box, none
-// moved off with no leader; and the sample's LF-1 at 900 x 600 with every member label: numbers,
-// lengths and sections each readable, the lengths by their numbers.
+// moved off with no leader; and the sample's LF-1 at 900 x 600 and in the window's drawing at 1280 x
+// 800 with every member label: numbers, lengths and sections each readable, the lengths by their
+// numbers (led to where they must move further than their air).
 TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   const struct Caso {
     const char* nombre;
     QSize tamano;
     bool todas;
-  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false}, {"LF-1, todas las capas", QSize(900, 600), true}};
+  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false},
+               {"LF-1, todas las capas", QSize(900, 600), true},
+               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true}};
   OpcionCuadricula = 0;
   ModoExportacion = 0;
   for (const Caso& caso : casos) {

@@ -775,12 +775,17 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
     // it would cross their letters.
     double desde = 0;
     const QPointF v = fin - ancla;
-    for (bool salio = true; salio && desde < 1;) {
+    // A box of the stack may stand a little apart from the one below it, by its air and the other's:
+    // that near, they are one stack.
+    const double largo = std::hypot(v.x(), v.y());
+    const int junto = 2 * aire;
+    for (bool salio = true; salio && desde < 1 && largo > 0;) {
       salio = false;
-      const QPointF p = ancla + v * desde;
-      superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-1, -1, 1, 1), [&](uint32_t i) {
+      const QPointF p = ancla + v * desde, q = p + v * (std::min(double(junto), largo * (1 - desde)) / largo);
+      superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-junto - 1, -junto - 1, junto + 1, junto + 1), [&](uint32_t i) {
         const QRect& c = superficie.Etiquetas()[i].caja;
-        if (!QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(p)) return;
+        const QRectF r = QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (!r.contains(p) && !TramoEntra(QLineF(p, q), r.left(), r.right(), r.top(), r.bottom())) return;
         double sale = 1;
         if (v.x() > 0) sale = std::min(sale, (c.right() + 1 - ancla.x()) / v.x());
         if (v.x() < 0) sale = std::min(sale, (c.left() - ancla.x()) / v.x());
