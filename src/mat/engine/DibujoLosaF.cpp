@@ -474,15 +474,16 @@ class PinturaLosaF {
   }
 
   // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y), naming
-  // the member whose midpoint is `medio`; in a crowd it touches its neighbours rather than leave its
-  // member. Returns the box where it stands.
+  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands.
   QRect Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
-               uint32_t contorno, QPointF medio, double sobre = 0) {
-    // Set on a box already placed (a section on its member's length), it stands on that box.
+               uint32_t contorno, const QLineF& miembro, double sobre = 0) {
+    // Set on a box already placed (a section on its member's length), it stands on that box where
+    // it can.
     const QRect caja(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1));
-    const int subir = sobre != 0 ? caja.bottom() + 1 - Px(sobre) : 0;
-    const QPoint d = ColocarRotulo(s_, t, Px(x), Px(y) - subir, caja.translated(0, -subir), relleno, contorno, medio, true);
-    return caja.translated(d.x(), d.y() - subir);
+    const std::optional<QPoint> apilada =
+        sobre != 0 ? std::optional<QPoint>(QPoint(0, Px(sobre) - caja.bottom() - 1)) : std::nullopt;
+    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_)))};
+    return caja.translated(ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apilada));
   }
 
   // Member numbers, then lengths, then sections, each along X and then along Y, boxed on the
@@ -499,7 +500,8 @@ class PinturaLosaF {
         const int R = std::max(5, Px(5 * S_));
         for (int32_t j = 1; j <= m_.NJuntas; ++j) {
           const QPoint c = P(j);
-          if (Visible(s_, c, R + 2)) RegistrarRectanguloObstaculo(s_, QRectF(c.x() - R, c.y() - R, 2 * R + 1, 2 * R + 1));
+          // A pixel's segment as wide as the disc: a square's own segment would have no length.
+          if (Visible(s_, c, R + 2)) s_.RegistrarObstaculo(QLineF(c.x() - 0.5, c.y(), c.x() + 0.5, c.y()), 2.0 * R);
         }
       }
       for (int dir = 0; dir < 2; ++dir) {
@@ -547,20 +549,20 @@ class PinturaLosaF {
           // length's box, where the length stands.
           const double sobre = capa == 2 && c < longitudes.size() && !longitudes[c].isNull() ? longitudes[c].top() : 0;
           if (capa == 0) {
-            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, {mx, my});
+            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, QLineF(a, b));
           } else if (capa == 1 && dir == 0) {
             const double izq = numeros ? hw + 5 : hw + 4;
             longitudes[c] = Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - izq, my - sube - hh - 4, mx + hw + 5,
-                   my - sube + hh + 4, RGB(226, 233, 214), kBordeAzul, {mx, my});
+                   my - sube + hh + 4, RGB(226, 233, 214), kBordeAzul, QLineF(a, b));
           } else if (capa == 1) {
             longitudes[c] = Rotulo(t, x, my - th / 2 - (numeros ? th : 0), mx - hw, my - sube - hh - 4, mx + hw, my - sube + hh + 4,
-                   RGB(226, 233, 214), kBordeAzul, {mx, my});
+                   RGB(226, 233, 214), kBordeAzul, QLineF(a, b));
           } else if (dir == 0) {
             Rotulo(t, x, my - hh - (numeros ? h + 1 : 0), mx - hw - 8, my - sube - hh - 4, mx + hw + 7,
-                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96), {mx, my}, sobre);
+                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
           } else {
             Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - hw - 4, my - sube - hh - 4, mx + hw + 4,
-                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96), {mx, my}, sobre);
+                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
           }
         }
       }

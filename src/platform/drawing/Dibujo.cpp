@@ -671,32 +671,12 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
   return *d;
 }
 
-QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno) {
-  if (superficie.Vacia() || texto.isEmpty()) return {};
-  // The box's outline is its ink, where a text's box holds a margin around its letters: the box
-  // keeps a label's air, a quarter of its height, from the lines and the other labels on every side.
-  const int aire = std::max(2, RedondearPixel(caja.height() / 4.0));
-  const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
-  bool despejada = true;
-  const QPoint d = Despejar(superficie, conAire, conAire, despejada);
-  const QRect puesta = caja.translated(d);
-  const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
-                              {puesta.left(), puesta.bottom()}};
-  PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
-  TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
-  superficie.AgregarEtiqueta({texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada});
-  return d;
-}
-
 namespace {
 
 // The nearest shift of at most `aire` pixels each way that leaves the box `caja` (`conAire`, with
-// its air) clear: with its air of every label's box and air and of the obstacles (`conSuAire`);
-// else the nearest where it meets no label's box and no obstacle crosses it, touching them.
-std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, int aire,
-                                     bool& conSuAire) {
-  conSuAire = false;
+// its air) clear with its air of every label's box and air and of the obstacles; else the nearest
+// where it meets no label's box and no obstacle crosses it, touching them.
+std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, int aire) {
   // What meets the part of the box that every shift within its air keeps rules them all out: in a
   // crowd most boxes are told so by the few labels there.
   const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire);
@@ -738,12 +718,9 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
   std::optional<QPoint> junto;
   for (const QPoint& d : orden) {
     if (dentro && !lienzo.contains(conAire.translated(d))) continue;
-    const bool libre = std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
-                       std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, conAire.translated(d)); });
-    if (libre) {
-      conSuAire = true;
+    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
+        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, conAire.translated(d)); }))
       return d;
-    }
     if (junto) continue;
     if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suya, d, e.caja); }) &&
         std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, caja.translated(d)); }))
@@ -752,67 +729,184 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
   return junto;
 }
 
-}  // namespace
+// Pixels between a point and a segment.
+double DistanciaATramo(const QPointF& p, const QLineF& l) {
+  const QPointF v = l.p2() - l.p1();
+  const double l2 = QPointF::dotProduct(v, v);
+  const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), v) / l2, 0.0, 1.0) : 0.0;
+  const QPointF q = l.p1() + v * t;
+  return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
 
-QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno, const QPointF& ancla, bool tocarVecinas) {
+// Pixels between two segments, 0 where they cross.
+double DistanciaEntreTramos(const QLineF& a, const QLineF& b) {
+  if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return 0;
+  return std::min({DistanciaATramo(a.p1(), b), DistanciaATramo(a.p2(), b), DistanciaATramo(b.p1(), a), DistanciaATramo(b.p2(), a)});
+}
+
+// True where the box, the letters `letras` in it, reads as its member's without a leader: it stands
+// on the member's line, its centre between the joints' discs, and no disc of the member's joints
+// reaches its letters.
+bool SobreSuMiembro(const QRect& caja, const QRect& letras, const MiembroRotulado& m) {
+  const QLineF& eje = m.eje;
+  const double largo = eje.length();
+  if (largo <= 0) return false;
+  const QPointF u = (eje.p2() - eje.p1()) / largo, c = QRectF(caja).center() - eje.p1();
+  const double t = QPointF::dotProduct(c, u);
+  if (t < m.radio || t > largo - m.radio) return false;
+  const QRectF r(caja.left(), caja.top(), caja.width(), caja.height());
+  if (!TramoEntra(eje, r.left(), r.right(), r.top(), r.bottom())) return false;
+  const QRectF t2(letras.left(), letras.top(), letras.width(), letras.height());
+  for (const QPointF& j : {eje.p1(), eje.p2()}) {
+    const double dx = std::max({0.0, t2.left() - j.x(), j.x() - t2.right()});
+    const double dy = std::max({0.0, t2.top() - j.y(), j.y() - t2.bottom()});
+    if (std::hypot(dx, dy) <= m.radio) return false;
+  }
+  return true;
+}
+
+// The leader from the member's midpoint to the box where it stands, where one reads: from the edge
+// of the boxes stacked over the midpoint (through them it would cross their letters) to the box's
+// border, leaving the member at 30 degrees at least (along it the member's stroke hides it), no
+// longer than three of the box's heights, and clear of every label's box, every obstacle and the
+// member's joints' discs. None where it would not read.
+std::optional<QPolygonF> LiderVisible(Superficie& superficie, const QRect& puesta, const MiembroRotulado& m) {
+  const QPointF ancla = m.eje.center();
+  const QPointF fin(std::clamp(ancla.x(), double(puesta.left()), double(puesta.right() + 1)),
+                    std::clamp(ancla.y(), double(puesta.top()), double(puesta.bottom() + 1)));
+  const QPointF v = fin - ancla;
+  const double largo = std::hypot(v.x(), v.y());
+  if (largo < 1 || largo > 3.0 * puesta.height()) return std::nullopt;
+  const QPointF u = m.eje.p2() - m.eje.p1();
+  const double lu = std::hypot(u.x(), u.y());
+  if (lu > 0 && std::abs(v.x() * u.y() - v.y() * u.x()) / (largo * lu) < 0.5) return std::nullopt;
+  // A box of the stack may stand a little apart from the one below it, by its air and the other's:
+  // that near, they are one stack.
+  const int junto = 2 * std::max(2, RedondearPixel(puesta.height() / 4.0));
+  double desde = 0;
+  for (bool salio = true; salio && desde < 1;) {
+    salio = false;
+    const QPointF p = ancla + v * desde, q = p + v * (std::min(double(junto), largo * (1 - desde)) / largo);
+    superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-junto - 1, -junto - 1, junto + 1, junto + 1), [&](uint32_t i) {
+      const QRect& c = superficie.Etiquetas()[i].caja;
+      const QRectF r = QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+      if (!r.contains(p) && !TramoEntra(QLineF(p, q), r.left(), r.right(), r.top(), r.bottom())) return;
+      double sale = 1;
+      if (v.x() > 0) sale = std::min(sale, (c.right() + 1 - ancla.x()) / v.x());
+      if (v.x() < 0) sale = std::min(sale, (c.left() - ancla.x()) / v.x());
+      if (v.y() > 0) sale = std::min(sale, (c.bottom() + 1 - ancla.y()) / v.y());
+      if (v.y() < 0) sale = std::min(sale, (c.top() - ancla.y()) / v.y());
+      if (sale > desde + 1e-9) {
+        desde = sale;
+        salio = true;
+      }
+    });
+  }
+  const QPointF inicio = ancla + v * desde;
+  const QLineF lider(inicio, fin);
+  if (desde >= 1 || lider.length() < 1) return std::nullopt;
+  const QRectF l = QRectF(std::min(inicio.x(), fin.x()), std::min(inicio.y(), fin.y()), std::abs(v.x() * (1 - desde)),
+                          std::abs(v.y() * (1 - desde)));
+  const QRect zona = l.toAlignedRect().adjusted(-2, -2, 2, 2);
+  bool tapa = false;
+  superficie.Indice().ParaEtiquetasCerca(zona, [&](uint32_t i) {
+    const QRect& c = superficie.Etiquetas()[i].caja;
+    tapa = tapa || TramoEntra(lider, c.left() - 0.5, c.right() + 0.5, c.top() - 0.5, c.bottom() + 0.5);
+  });
+  if (tapa) return std::nullopt;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(zona)) {
+    const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
+    // The member's own stroke, which the leader leaves at its midpoint.
+    if (DistanciaATramo(ancla, o.linea) < 1 && DistanciaATramo(o.linea.p1(), m.eje) < 1 && DistanciaATramo(o.linea.p2(), m.eje) < 1)
+      continue;
+    if (DistanciaEntreTramos(lider, o.linea) <= o.ancho / 2 + 1) return std::nullopt;
+  }
+  for (const QPointF& j : {m.eje.p1(), m.eje.p2()})
+    if (DistanciaATramo(j, lider) <= m.radio + 1) return std::nullopt;
+  return QPolygonF{inicio, fin};
+}
+
+// True where the box meets no label's box (it may touch one) and no obstacle crosses it.
+bool SinTocarNada(Superficie& superficie, const QRect& caja) {
+  bool toca = false;
+  superficie.Indice().ParaEtiquetasCerca(caja, [&](uint32_t i) { toca = toca || superficie.Etiquetas()[i].caja.intersects(caja); });
+  if (toca) return false;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(caja))
+    if (CruzaCaja(superficie.Obstaculos()[i], caja)) return false;
+  return true;
+}
+
+QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+               uint32_t contorno, const MiembroRotulado* miembro, std::optional<QPoint> apilada) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
+  // The box's outline is its ink, where a text's box holds a margin around its letters: the box
+  // keeps a label's air, a quarter of its height, from the lines and the other labels on every side.
   const int aire = std::max(2, RedondearPixel(caja.height() / 4.0));
   const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
-  bool despejada = true, conSuAire = true;
-  std::optional<QPoint> cerca;
-  if (superficie.Indice().Libre(conAire, conAire)) cerca = QPoint();
-  else if (tocarVecinas) cerca = CercaDeSuLugar(superficie, caja, conAire, aire, conSuAire);
-  QPoint d = cerca ? *cerca : Despejar(superficie, conAire, conAire, despejada);
-  if (!cerca && std::max(std::abs(d.x()), std::abs(d.y())) <= aire) cerca = d;
-  const QRect puesta = caja.translated(d);
-  // Moved further than its air, it is led to from what it names: else it reads as a neighbour's.
+  bool despejada = true;
+  std::optional<QPoint> d;
   QPolygonF lider;
-  if (!cerca && despejada) {
-    const QPointF fin(std::clamp(ancla.x(), double(puesta.left()), double(puesta.right() + 1)),
-                      std::clamp(ancla.y(), double(puesta.top()), double(puesta.bottom() + 1)));
-    // From the edge of the boxes stacked over what it names, where they stand there: through them
-    // it would cross their letters.
-    double desde = 0;
-    const QPointF v = fin - ancla;
-    // A box of the stack may stand a little apart from the one below it, by its air and the other's:
-    // that near, they are one stack.
-    const double largo = std::hypot(v.x(), v.y());
-    const int junto = 2 * aire;
-    for (bool salio = true; salio && desde < 1 && largo > 0;) {
-      salio = false;
-      const QPointF p = ancla + v * desde, q = p + v * (std::min(double(junto), largo * (1 - desde)) / largo);
-      superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-junto - 1, -junto - 1, junto + 1, junto + 1), [&](uint32_t i) {
-        const QRect& c = superficie.Etiquetas()[i].caja;
-        const QRectF r = QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5);
-        if (!r.contains(p) && !TramoEntra(QLineF(p, q), r.left(), r.right(), r.top(), r.bottom())) return;
-        double sale = 1;
-        if (v.x() > 0) sale = std::min(sale, (c.right() + 1 - ancla.x()) / v.x());
-        if (v.x() < 0) sale = std::min(sale, (c.left() - ancla.x()) / v.x());
-        if (v.y() > 0) sale = std::min(sale, (c.bottom() + 1 - ancla.y()) / v.y());
-        if (v.y() < 0) sale = std::min(sale, (c.top() - ancla.y()) / v.y());
-        if (sale > desde + 1e-9) {
-          desde = sale;
-          salio = true;
+  // Stacked on a box of its own member's, it stands there where that is clear, touching that box.
+  if (apilada && SinTocarNada(superficie, caja.translated(*apilada))) d = apilada;
+  if (miembro && !d) {
+    // A member's box in a crowd keeps to its member: clear within its air, else touching its
+    // neighbours there; else the nearest place that stands on the member between its joints, or
+    // that a short leader plainly joins to it. Where none does, it moves as any other box.
+    if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
+    else d = CercaDeSuLugar(superficie, caja, conAire, aire);
+    if (!d) {
+      const QRect letras = CajaTexto(superficie, texto, x, y, 0);
+      const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
+          -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
+          conAire.width() / 2.0 + 3 * caja.height(), conAire.height() / 2.0 + 3 * caja.height());
+      if (const std::optional<QPoint> junto =
+              DesplazamientoLibre(superficie, conAire, conAire, 0, cerca.toAlignedRect(), {}, true, 3 * caja.height())) {
+        const QRect puesta = caja.translated(*junto);
+        if (SobreSuMiembro(puesta, letras.translated(*junto), *miembro)) {
+          d = junto;
+        } else if (const std::optional<QPolygonF> l = LiderVisible(superficie, puesta, *miembro)) {
+          d = junto;
+          lider = *l;
         }
-      });
-    }
-    const QPointF inicio = ancla + v * desde;
-    if (desde < 1 && QLineF(inicio, fin).length() >= 1) {
-      lider << inicio << fin;
-      LineaAPI(superficie, RedondearPixel(inicio.x()), RedondearPixel(inicio.y()), RedondearPixel(fin.x()),
-               RedondearPixel(fin.y()), 1, 0, contorno);
-      superficie.RegistrarObstaculo(QLineF(inicio, fin), 1);
+      }
     }
   }
+  if (!d) {
+    d = Despejar(superficie, conAire, conAire, despejada);
+    // With no free place, where it was asked it would cover the box it was to stand on.
+    if (!despejada && apilada) {
+      d = apilada;
+      despejada = true;
+    }
+    if (miembro && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
+      if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
+  }
+  if (lider.size() == 2) {
+    LineaAPI(superficie, RedondearPixel(lider[0].x()), RedondearPixel(lider[0].y()), RedondearPixel(lider[1].x()),
+             RedondearPixel(lider[1].y()), 1, 0, contorno);
+    superficie.RegistrarObstaculo(QLineF(lider[0], lider[1]), 1);
+  }
+  const QRect puesta = caja.translated(*d);
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};
   PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
-  TextoRotado(superficie, texto, x + d.x(), y + d.y(), 0);
-  EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada};
+  TextoRotado(superficie, texto, x + d->x(), y + d->y(), 0);
+  EtiquetaColocada e{texto, {x, y}, {x + d->x(), y + d->y()}, 0, puesta, despejada};
   e.lider = lider;
   superficie.AgregarEtiqueta(e);
-  return d;
+  return *d;
+}
+
+}  // namespace
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno) {
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, nullptr, std::nullopt);
+}
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada) {
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, &miembro, apilada);
 }
 
 QPoint ColocarBurbuja(Superficie& superficie, const QString& texto, int x, int y, const QPointF& centro, double radio,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing/Superficie.h"
@@ -140,14 +141,20 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 // order. The box is the label's box in the surface's list. Returns the shift applied to both.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
-// The same, for a box that names what lies at `ancla` (a member's midpoint) among many such boxes.
-// Moved further than its air, it is led to: a leader in its border's colour runs from `ancla` (from
-// the edge of the box that stands on `ancla`, where one does) to its border, and later labels keep
-// off it. With `tocarVecinas`, where its place and its air are taken it first stands clear with its
-// air within that air of its place, else, giving up its air, touching its neighbours' boxes but
-// never covering one, there: a box on its member keeps to it in a crowd.
+// The member a box names: its line from joint to joint and the radius of its joints' discs.
+struct MiembroRotulado {
+  QLineF eje;
+  double radio = 0;
+};
+// The same, for a box that names a member among many such boxes. Given `apilada`, the shift that
+// stacks it on a box of the same member's, it stands there where it touches no other box and
+// crosses no line. Else, where its place and its air are taken, it stands clear within that air,
+// else touching its neighbours' boxes without covering one; else at the nearest place on the
+// member between its joints, or led to by a short leader in its border's colour that leaves the
+// member plainly, crossing no label nor line (later labels keep off it); where none serves, it
+// moves as the other boxes do, led to where such a leader reads.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno, const QPointF& ancla, bool tocarVecinas);
+                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada = std::nullopt);
 
 // A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
 // outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed
