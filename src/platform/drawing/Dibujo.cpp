@@ -854,7 +854,10 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
     // that a short leader plainly joins to it. Where none does, it moves as any other box.
     if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
     else d = CercaDeSuLugar(superficie, caja, conAire, aire);
-    if (!d) {
+    // A box longer than its member finds no room on it: the crowd there has none to give.
+    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
+    const bool cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+    if (!d && cabe) {
       const QRect letras = CajaTexto(superficie, texto, x, y, 0);
       const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
           -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
