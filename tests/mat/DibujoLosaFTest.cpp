@@ -535,7 +535,7 @@ namespace {
 // and a length moved further than twice its height.
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
-      lideresSobreLetras = 0, longitudesLejos = 0;
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0;
   QStringList ejemplos;
 };
 
@@ -593,6 +593,8 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
       }
     }
     if (bajoDisco) ejemplo(QStringLiteral("\"%1\" at (%2, %3) under a joint's disc").arg(r.texto).arg(r.caja.left()).arg(r.caja.top()));
+    // A length or section left under a disc, which it keeps off, is not clear (numbers go under).
+    if (bajoDisco && !esNumero && r.despejada) ++f.tapadasComoDespejadas;
     // Where it stands against its member: between the joints' discs, and on its line.
     const QPointF u = (eje.p2() - eje.p1()) / eje.length(), c = QRectF(r.caja).center();
     const double t = QPointF::dotProduct(c - eje.p1(), u);
@@ -680,6 +682,7 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     const std::string nombre = caso.nombre + (": " + f.ejemplos.join(QStringLiteral("; ")).toStdString());
     EXPECT_EQ(f.rotulos, ModeloLosaF.NMiembros * (caso.todas ? 3 : 1)) << caso.nombre << ": no label is left out";
     EXPECT_EQ(f.lideresOcultos, 0) << nombre;
+    EXPECT_EQ(f.tapadasComoDespejadas, 0) << caso.nombre << ": under a disc, yet marked clear";
     const auto revisa = [&](unsigned que, int cuantas, const char* falta) {
       if (caso.revisa & que) {
         EXPECT_EQ(cuantas, 0) << falta << ", " << nombre;

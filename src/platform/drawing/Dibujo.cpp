@@ -876,11 +876,9 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   }
   if (!d) {
     d = Despejar(superficie, conAire, conAire, despejada);
-    // With no free place, where it was asked it would cover the box it was to stand on.
-    if (!despejada && apilada) {
-      d = apilada;
-      despejada = true;
-    }
+    // With no free place, where it was asked it would cover the box it was to stand on: it stands on
+    // that box, in its member's stack, still not clear of what lies there.
+    if (!despejada && apilada) d = apilada;
     if (miembro && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
       if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
   }
