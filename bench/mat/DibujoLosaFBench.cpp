@@ -1,5 +1,6 @@
 // The mat picture on a 100 x 100 grid (10,000 joints, 19,800 members) at 1,600 x 1,000 pixels:
-// a full redraw in plan and in the 3-D view, with the springs and with joint numbers, and picking
+// a full redraw in plan and in the 3-D view, with the springs, with joint numbers and with the member
+// labels (numbers; numbers and lengths; numbers, lengths and sections, along X and Y), and picking
 // (a band over the whole mat, a click on one member, the hover read-out).
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,10 @@ void Redibujo(benchmark::State& state) {
     p.e.VerResortes = -1;
   } else if (modo == 3) {
     p.e.NumerarJuntas = -1;
+  } else if (modo >= 4) {
+    p.e.NumerarMiembrosX = p.e.NumerarMiembrosY = 1;
+    p.e.LongitudMiembrosX = p.e.LongitudMiembrosY = modo >= 5 ? 1 : 0;
+    p.e.DimensionMiembrosX = p.e.DimensionMiembrosY = modo >= 6 ? 1 : 0;
   }
   for (auto _ : state) {
     DibujarLosa(p.s, ModeloLosaF, p.e, QStringLiteral("Losa de prueba"));
@@ -62,9 +67,11 @@ void Redibujo(benchmark::State& state) {
   }
   ModeloLosaF.AnguloVista1 = -90;
   ModeloLosaF.AnguloVista2 = 0;
-  state.SetLabel(modo == 0 ? "planta" : modo == 1 ? "3D" : modo == 2 ? "resortes" : "numeros");
+  constexpr const char* kVistas[] = {"planta",          "3D", "resortes", "numeros", "numeros de miembros",
+                                     "numeros y longitudes", "numeros, longitudes y secciones"};
+  state.SetLabel(kVistas[modo]);
 }
-BENCHMARK(Redibujo)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Redibujo)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 void Seleccion(benchmark::State& state) {
   Preparado p;

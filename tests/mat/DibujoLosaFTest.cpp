@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -518,6 +520,180 @@ TEST_F(DibujoFijo, RotulosDeMiembrosEnSusCajas) {
     Dibujar();
     EXPECT_EQ(EtiquetaCerca(QString::number(x12), MedioDe(x12)) != nullptr, caso.x12) << int(caso.vista) << "/" << caso.linea;
     EXPECT_EQ(EtiquetaCerca(QString::number(y14), MedioDe(y14)) != nullptr, caso.y14) << int(caso.vista) << "/" << caso.linea;
+  }
+}
+
+namespace {
+
+// The member labels of a drawing (numbers, lengths "0.000", sections "0.00 x 0.00"; an axis bubble,
+// square, named by a number is none) and what is wrong with them: a box whose letters another label's
+// box or leader covers, or a joint's disc (drawn over the labels); a box moved further than its air
+// (a quarter of its height, at least 2 pixels) from where it was asked that neither stands on its
+// member between its joints nor is led to it by a leader that shows (one leaving the member at 30
+// degrees at least: along it, the member's stroke hides it), a section stacked on its own member's
+// length being such a box on its member; a box moved off its member's span with no leader that shows;
+// and a length moved further than twice its height.
+struct FaltasDeRotulos {
+  int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0;
+  QStringList ejemplos;
+};
+
+FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const EstadoGraficoLosaFT& e) {
+  static const QRegularExpression numero(QStringLiteral("^\\d+$")), longitud(QStringLiteral("^\\d+\\.\\d{3}$")),
+      seccion(QStringLiteral("^\\d\\.\\d\\d x \\d\\.\\d\\d$"));
+  const auto& et = s.Etiquetas();
+  const QFont fuente = s.Font();
+  const double R = std::max(5, qRound(5 * e.FactorTamano));
+  std::vector<QPointF> juntas;
+  for (int32_t j = 1; j <= m.NJuntas; ++j) juntas.emplace_back(PixelJunta(e, j));
+  const auto ejeDe = [&](int32_t k) {
+    return QLineF(PixelJunta(e, m.I9[static_cast<size_t>(k)]), PixelJunta(e, m.J9[static_cast<size_t>(k)]));
+  };
+  const auto enLetras = [](const QPointF& p, double r, const QRectF& l) {
+    return std::hypot(std::max({0.0, l.left() - p.x(), p.x() - l.right()}), std::max({0.0, l.top() - p.y(), p.y() - l.bottom()})) < r;
+  };
+  FaltasDeRotulos f;
+  const auto ejemplo = [&](const QString& t) {
+    if (f.ejemplos.size() < 8) f.ejemplos << t;
+  };
+  for (size_t i = 0; i < et.size(); ++i) {
+    const EtiquetaColocada& r = et[i];
+    const bool esNumero = numero.match(r.texto).hasMatch() && r.caja.width() > r.caja.height();
+    const bool esLongitud = longitud.match(r.texto).hasMatch(), esSeccion = seccion.match(r.texto).hasMatch();
+    if (!esNumero && !esLongitud && !esSeccion) continue;
+    ++f.rotulos;
+    s.FijarFont(QFont(QStringLiteral("Tahoma")));
+    s.FijarFontSize(esSeccion ? 7 : 8);
+    const std::vector<QRectF> letras = LetrasTexto(s, r.texto, r.colocado);
+    const QRectF pedida = CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0);
+    // Its member: by its number, else the one whose midpoint its asked place stands just above.
+    int32_t miembro = esNumero ? r.texto.toInt() : 0;
+    for (int32_t k = 1; k <= m.NMiembros && !esNumero; ++k) {
+      const QPointF c = ejeDe(k).center(), p = pedida.center();
+      const auto lejania = [&](int32_t n) { const QPointF q = ejeDe(n).center(); return std::abs(q.x() - p.x()) + std::abs(q.y() - p.y()); };
+      if (c.y() + 1 >= p.y() && (miembro == 0 || lejania(k) < lejania(miembro))) miembro = k;
+    }
+    const QLineF eje = ejeDe(miembro);
+    bool cubierta = false, bajoDisco = false;
+    for (const QRectF& l : letras) {
+      for (const QPointF& j : juntas) bajoDisco = bajoDisco || enLetras(j, R, l);
+      for (size_t j = 0; j < et.size(); ++j) {
+        if (j == i) continue;
+        if (QRectF(et[j].caja.left(), et[j].caja.top(), et[j].caja.width(), et[j].caja.height()).intersects(l)) {
+          cubierta = true;
+          ejemplo(QStringLiteral("\"%1\" under \"%2\"").arg(r.texto, et[j].texto));
+        }
+        for (qsizetype k = 0; k + 1 < et[j].lider.size(); ++k)
+          if (TramoEntra(QLineF(et[j].lider[k], et[j].lider[k + 1]), l.left(), l.right(), l.top(), l.bottom())) {
+            ++f.lideresSobreLetras;
+            cubierta = true;
+            ejemplo(QStringLiteral("\"%1\" under the leader of \"%2\"").arg(r.texto, et[j].texto));
+          }
+      }
+    }
+    if (bajoDisco) ejemplo(QStringLiteral("\"%1\" at (%2, %3) under a joint's disc").arg(r.texto).arg(r.caja.left()).arg(r.caja.top()));
+    // A length or section left under a disc, which it keeps off, is not clear (numbers go under).
+    if (bajoDisco && !esNumero && r.despejada) ++f.tapadasComoDespejadas;
+    // Where it stands against its member: between the joints' discs, and on its line.
+    const QPointF u = (eje.p2() - eje.p1()) / eje.length(), c = QRectF(r.caja).center();
+    const double t = QPointF::dotProduct(c - eje.p1(), u);
+    const bool enSuTramo = t >= R && t <= eje.length() - R;
+    const QRectF caja(r.caja.left(), r.caja.top(), r.caja.width(), r.caja.height());
+    bool sobreSuMiembro = enSuTramo && TramoEntra(eje, caja.left(), caja.right(), caja.top(), caja.bottom());
+    // A section on its member's length: touching its top, centred as it is, the length at its place.
+    for (size_t j = 0; j < et.size() && esSeccion && !sobreSuMiembro; ++j) {
+      const EtiquetaColocada& l = et[j];
+      if (!longitud.match(l.texto).hasMatch() || l.caja.top() != r.caja.bottom() + 1) continue;
+      s.FijarFontSize(8);
+      const QPointF suya = CajaTexto(s, l.texto, l.pedido.x(), l.pedido.y(), 0).center();
+      s.FijarFontSize(7);
+      const QPoint dl = l.colocado - l.pedido;
+      sobreSuMiembro = std::abs(suya.x() - pedida.center().x()) <= 1 && std::abs(suya.y() - pedida.center().y()) <= 3 &&
+                       std::max(std::abs(dl.x()), std::abs(dl.y())) <= std::max(2, qRound(l.caja.height() / 4.0)) &&
+                       std::abs(QRectF(l.caja).center().x() - QRectF(r.caja).center().x()) <= 1;
+    }
+    bool liderVisible = false;
+    if (r.lider.size() >= 2) {
+      const QPointF v = r.lider.back() - r.lider.front(), w = eje.p2() - eje.p1();
+      liderVisible = std::abs(v.x() * w.y() - v.y() * w.x()) / (std::hypot(v.x(), v.y()) * eje.length()) >= 0.5 - 1e-9;
+      if (!liderVisible) {
+        ++f.lideresOcultos;
+        ejemplo(QStringLiteral("\"%1\" led along its member").arg(r.texto));
+      }
+    }
+    const QPoint d = r.colocado - r.pedido;
+    const bool lejos = std::max(std::abs(d.x()), std::abs(d.y())) > std::max(2, qRound(r.caja.height() / 4.0));
+    const bool sinLider = lejos && !sobreSuMiembro && !liderVisible;
+    if (sinLider) ejemplo(QStringLiteral("\"%1\" at (%4, %5) moved (%2, %3) with no leader").arg(r.texto).arg(d.x()).arg(d.y()).arg(r.caja.left()).arg(r.caja.top()));
+    if (lejos && !enSuTramo && !liderVisible) ejemplo(QStringLiteral("\"%1\" moved off its member's span").arg(r.texto));
+    f.cubiertas += cubierta;
+    f.bajoDisco += bajoDisco;
+    f.lejosSinLider += sinLider;
+    f.fueraDeSuTramo += lejos && !enSuTramo && !liderVisible;
+    f.longitudesLejos += esLongitud && std::max(std::abs(d.x()), std::abs(d.y())) > 2 * r.caja.height();
+  }
+  s.FijarFont(fuente);
+  return f;
+}
+
+}  // namespace
+
+// A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
+// just room on its member): every number on its member, its letters clear of every other box, none
+// moved off with no leader; and the sample's LF-1 at 900 x 600 and in the window's drawing at 1280 x
+// 800 with every member label: numbers, lengths and sections each readable, the lengths by their
+// numbers (led to where they must move further than their air).
+TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
+  // What each drawing holds to: where its boxes cannot all find room by their members (the 20 x 20
+  // numbers in the window's drawings), that none is hidden worse than by the crowd itself.
+  enum : unsigned {
+    kCubiertas = 1, kBajoDisco = 2, kLejos = 4, kFueraDeSuTramo = 8, kLideresSobreLetras = 16, kLongitudesLejos = 32,
+    kTodo = 63
+  };
+  const struct Caso {
+    const char* nombre;
+    QSize tamano;
+    bool todas;
+    unsigned revisa;
+  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, kTodo},
+               {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, 0},
+               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, kLideresSobreLetras},
+               {"LF-1, todas las capas", QSize(900, 600), true, kCubiertas | kLideresSobreLetras | kLongitudesLejos},
+               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, kTodo & ~kLejos},
+               {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, kTodo & ~kLejos}};
+  OpcionCuadricula = 0;
+  ModoExportacion = 0;
+  for (const Caso& caso : casos) {
+    if (caso.todas) {
+      LosaDelEjemplo(QStringLiteral("LF-1"));
+    } else {
+      GridLosa(19, 19, 1, 1, 0.5, QStringLiteral("LF-D"));
+      CentrarCoordenadas();
+    }
+    EstadoGraficoLosaFT e;
+    InicializarValoresLosaF(ModeloLosaF, e);
+    e.NumerarMiembrosX = e.NumerarMiembrosY = 1;
+    const uint8_t capas = caso.todas ? 1 : 0;
+    e.LongitudMiembrosX = e.LongitudMiembrosY = e.DimensionMiembrosX = e.DimensionMiembrosY = capas;
+    Superficie s(caso.tamano.width(), caso.tamano.height());
+    DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa"));
+    const FaltasDeRotulos f = RevisarRotulos(s, ModeloLosaF, e);
+    const std::string nombre = caso.nombre + (": " + f.ejemplos.join(QStringLiteral("; ")).toStdString());
+    EXPECT_EQ(f.rotulos, ModeloLosaF.NMiembros * (caso.todas ? 3 : 1)) << caso.nombre << ": no label is left out";
+    EXPECT_EQ(f.lideresOcultos, 0) << nombre;
+    EXPECT_EQ(f.tapadasComoDespejadas, 0) << caso.nombre << ": under a disc, yet marked clear";
+    const auto revisa = [&](unsigned que, int cuantas, const char* falta) {
+      if (caso.revisa & que) {
+        EXPECT_EQ(cuantas, 0) << falta << ", " << nombre;
+      }
+    };
+    revisa(kCubiertas, f.cubiertas, "letters covered by a box or a leader");
+    revisa(kBajoDisco, f.bajoDisco, "letters under a joint's disc");
+    revisa(kLejos, f.lejosSinLider, "moved off with no leader");
+    revisa(kFueraDeSuTramo, f.fueraDeSuTramo, "moved off its member's span with no leader");
+    revisa(kLideresSobreLetras, f.lideresSobreLetras, "a leader over letters");
+    revisa(kLongitudesLejos, f.longitudesLejos, "a length moved far");
   }
 }
 

@@ -473,11 +473,17 @@ class PinturaLosaF {
     }
   }
 
-  // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y).
-  void Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
-              uint32_t contorno) {
-    ColocarRotulo(s_, t, Px(x), Px(y), QRect(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1)), relleno,
-                  contorno);
+  // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y), naming
+  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands.
+  QRect Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
+               uint32_t contorno, const QLineF& miembro, double sobre = 0) {
+    // Set on a box already placed (a section on its member's length), it stands on that box where
+    // it can.
+    const QRect caja(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1));
+    const std::optional<QPoint> apilada =
+        sobre != 0 ? std::optional<QPoint>(QPoint(0, Px(sobre) - caja.bottom() - 1)) : std::nullopt;
+    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_)))};
+    return caja.translated(ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apilada));
   }
 
   // Member numbers, then lengths, then sections, each along X and then along Y, boxed on the
@@ -487,6 +493,17 @@ class PinturaLosaF {
     if (!EtiquetasMiembro()) return;
     constexpr uint32_t kBordeAzul = RGB(31, 66, 139);
     for (int capa = 0; capa < 3; ++capa) {
+      // The joints' discs are drawn over the labels: a length or a section under one loses its
+      // letters. The numbers go before they keep labels off: on a dense mesh a number's box fills
+      // its member from joint to joint, and the discs cover no more than its ends.
+      if (capa == 1 && !(e_.NumerarJuntas != 0 || e_.VerNumJuntasTemporal == 1)) {
+        const int R = std::max(5, Px(5 * S_));
+        for (int32_t j = 1; j <= m_.NJuntas; ++j) {
+          const QPoint c = P(j);
+          // A pixel's segment as wide as the disc: a square's own segment would have no length.
+          if (Visible(s_, c, R + 2)) s_.RegistrarObstaculo(QLineF(c.x() - 0.5, c.y(), c.x() + 0.5, c.y()), 2.0 * R);
+        }
+      }
       for (int dir = 0; dir < 2; ++dir) {
         const bool numeros = dir == 0 ? e_.NumerarMiembrosX : e_.NumerarMiembrosY;
         const bool pedida = capa == 0   ? numeros
@@ -495,6 +512,8 @@ class PinturaLosaF {
         if (!pedida) continue;
         FijarLetra(s_, QStringLiteral("Tahoma"), capa == 2 ? 7 : 8);
         // The box's size: a fixed text, or (lengths along X) the label itself.
+        std::vector<QRect>& longitudes = longitudes_[dir];
+        if (capa == 1) longitudes.assign(static_cast<size_t>(m_.NMiembros) + 1, QRect());
         const QString medida = capa == 0   ? QStringLiteral("99991")
                                : capa == 1 ? QStringLiteral("999999")
                                : dir == 0  ? QStringLiteral("0.40 x 0.50")
@@ -526,21 +545,24 @@ class PinturaLosaF {
           const double x = mx - tw / 2;
           // Above the number: one text height up.
           const double sube = capa > 0 && numeros ? h : 0;
+          // A section and a length are both asked for above the number: the section stands on the
+          // length's box, where the length stands.
+          const double sobre = capa == 2 && c < longitudes.size() && !longitudes[c].isNull() ? longitudes[c].top() : 0;
           if (capa == 0) {
-            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul);
+            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, QLineF(a, b));
           } else if (capa == 1 && dir == 0) {
             const double izq = numeros ? hw + 5 : hw + 4;
-            Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - izq, my - sube - hh - 4, mx + hw + 5,
-                   my - sube + hh + 4, RGB(226, 233, 214), kBordeAzul);
+            longitudes[c] = Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - izq, my - sube - hh - 4, mx + hw + 5,
+                   my - sube + hh + 4, RGB(226, 233, 214), kBordeAzul, QLineF(a, b));
           } else if (capa == 1) {
-            Rotulo(t, x, my - th / 2 - (numeros ? th : 0), mx - hw, my - sube - hh - 4, mx + hw, my - sube + hh + 4,
-                   RGB(226, 233, 214), kBordeAzul);
+            longitudes[c] = Rotulo(t, x, my - th / 2 - (numeros ? th : 0), mx - hw, my - sube - hh - 4, mx + hw, my - sube + hh + 4,
+                   RGB(226, 233, 214), kBordeAzul, QLineF(a, b));
           } else if (dir == 0) {
             Rotulo(t, x, my - hh - (numeros ? h + 1 : 0), mx - hw - 8, my - sube - hh - 4, mx + hw + 7,
-                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96));
+                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
           } else {
             Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - hw - 4, my - sube - hh - 4, mx + hw + 4,
-                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96));
+                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
           }
         }
       }
@@ -751,6 +773,8 @@ class PinturaLosaF {
   ModeloLosaFT& m_;
   EstadoGraficoLosaFT& e_;
   double S_;
+  // Where each member's length stands, along X and along Y, while its section is placed.
+  std::vector<QRect> longitudes_[2];
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "core/engine/Estado.h"
 #include "core/engine/Redondeo.h"
@@ -678,17 +679,216 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
   return *d;
 }
 
-QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno) {
+namespace {
+
+// The nearest shift of at most `aire` pixels each way that leaves the box `caja` (`conAire`, with
+// its air) clear with its air of every label's box and air and of the obstacles; else the nearest
+// where it meets no label's box and no obstacle crosses it, touching them.
+std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, int aire) {
+  // What meets the part of the box that every shift within its air keeps rules them all out: in a
+  // crowd most boxes are told so by the few labels there.
+  const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire);
+  if (nucleo.isValid()) {
+    bool tomado = false;
+    superficie.Indice().ParaEtiquetasCerca(nucleo, [&](uint32_t i) {
+      tomado = tomado || superficie.Etiquetas()[i].caja.intersects(nucleo);
+    });
+    if (tomado) return std::nullopt;
+  }
+  const QRect alrededor = conAire.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
+  std::vector<CajasDeEtiqueta> cerca;
+  superficie.Indice().ParaEtiquetasCerca(alrededor, [&](uint32_t i) {
+    const EtiquetaColocada& e = superficie.Etiquetas()[i];
+    const QRect suAire = CajaConAire(e);
+    if (suAire.intersects(alrededor)) cerca.push_back({ExtremosDe(e.caja), ExtremosDe(suAire)});
+  });
+  std::vector<const ObstaculoEtiqueta*> lineas;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
+    if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(conAire);
+  const Extremos suya = ExtremosDe(caja), suAire = ExtremosDe(conAire);
+  // Nearest first by the larger component, then by both, up and down before sideways.
+  thread_local std::vector<QPoint> orden;
+  thread_local int ordenDe = -1;
+  if (ordenDe != aire) {
+    orden.clear();
+    for (int dy = -aire; dy <= aire; ++dy)
+      for (int dx = -aire; dx <= aire; ++dx) orden.emplace_back(dx, dy);
+    std::stable_sort(orden.begin(), orden.end(), [](QPoint a, QPoint b) {
+      const auto clave = [](QPoint p) {
+        return std::tuple(std::max(std::abs(p.x()), std::abs(p.y())), std::abs(p.x()) + std::abs(p.y()), std::abs(p.x()));
+      };
+      return clave(a) < clave(b);
+    });
+    ordenDe = aire;
+  }
+  std::optional<QPoint> junto;
+  for (const QPoint& d : orden) {
+    if (dentro && !lienzo.contains(conAire.translated(d))) continue;
+    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
+        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, conAire.translated(d)); }))
+      return d;
+    if (junto) continue;
+    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suya, d, e.caja); }) &&
+        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, caja.translated(d)); }))
+      junto = d;
+  }
+  return junto;
+}
+
+// True where the box, the letters `letras` in it, reads as its member's without a leader: it stands
+// on the member's line, its centre between the joints' discs, and no disc of the member's joints
+// reaches its letters.
+bool SobreSuMiembro(const QRect& caja, const QRect& letras, const MiembroRotulado& m) {
+  const QLineF& eje = m.eje;
+  const double largo = eje.length();
+  if (largo <= 0) return false;
+  const QPointF u = (eje.p2() - eje.p1()) / largo, c = QRectF(caja).center() - eje.p1();
+  const double t = QPointF::dotProduct(c, u);
+  if (t < m.radio || t > largo - m.radio) return false;
+  const QRectF r(caja.left(), caja.top(), caja.width(), caja.height());
+  if (!TramoEntra(eje, r.left(), r.right(), r.top(), r.bottom())) return false;
+  const QRectF t2(letras.left(), letras.top(), letras.width(), letras.height());
+  for (const QPointF& j : {eje.p1(), eje.p2()}) {
+    const double dx = std::max({0.0, t2.left() - j.x(), j.x() - t2.right()});
+    const double dy = std::max({0.0, t2.top() - j.y(), j.y() - t2.bottom()});
+    if (std::hypot(dx, dy) <= m.radio) return false;
+  }
+  return true;
+}
+
+// The leader from the member's midpoint to the box where it stands, where one reads: from the edge
+// of the boxes stacked over the midpoint (through them it would cross their letters) to the box's
+// border, leaving the member at 30 degrees at least (along it the member's stroke hides it), no
+// longer than three of the box's heights, and clear of every label's box, every obstacle and the
+// member's joints' discs. None where it would not read.
+std::optional<QPolygonF> LiderVisible(Superficie& superficie, const QRect& puesta, const MiembroRotulado& m) {
+  const QPointF ancla = m.eje.center();
+  const QPointF fin(std::clamp(ancla.x(), double(puesta.left()), double(puesta.right() + 1)),
+                    std::clamp(ancla.y(), double(puesta.top()), double(puesta.bottom() + 1)));
+  const QPointF v = fin - ancla;
+  const double largo = std::hypot(v.x(), v.y());
+  if (largo < 1 || largo > 3.0 * puesta.height()) return std::nullopt;
+  const QPointF u = m.eje.p2() - m.eje.p1();
+  const double lu = std::hypot(u.x(), u.y());
+  if (lu > 0 && std::abs(v.x() * u.y() - v.y() * u.x()) / (largo * lu) < 0.5) return std::nullopt;
+  // A box of the stack may stand a little apart from the one below it, by its air and the other's:
+  // that near, they are one stack.
+  const int junto = 2 * std::max(2, RedondearPixel(puesta.height() / 4.0));
+  double desde = 0;
+  for (bool salio = true; salio && desde < 1;) {
+    salio = false;
+    const QPointF p = ancla + v * desde, q = p + v * (std::min(double(junto), largo * (1 - desde)) / largo);
+    superficie.Indice().ParaEtiquetasCerca(QRect(p.toPoint(), QSize(1, 1)).adjusted(-junto - 1, -junto - 1, junto + 1, junto + 1), [&](uint32_t i) {
+      const QRect& c = superficie.Etiquetas()[i].caja;
+      const QRectF r = QRectF(c.left(), c.top(), c.width(), c.height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+      if (!r.contains(p) && !TramoEntra(QLineF(p, q), r.left(), r.right(), r.top(), r.bottom())) return;
+      double sale = 1;
+      if (v.x() > 0) sale = std::min(sale, (c.right() + 1 - ancla.x()) / v.x());
+      if (v.x() < 0) sale = std::min(sale, (c.left() - ancla.x()) / v.x());
+      if (v.y() > 0) sale = std::min(sale, (c.bottom() + 1 - ancla.y()) / v.y());
+      if (v.y() < 0) sale = std::min(sale, (c.top() - ancla.y()) / v.y());
+      if (sale > desde + 1e-9) {
+        desde = sale;
+        salio = true;
+      }
+    });
+  }
+  const QPointF inicio = ancla + v * desde;
+  const QLineF lider(inicio, fin);
+  if (desde >= 1 || lider.length() < 1) return std::nullopt;
+  const QRectF l = QRectF(std::min(inicio.x(), fin.x()), std::min(inicio.y(), fin.y()), std::abs(v.x() * (1 - desde)),
+                          std::abs(v.y() * (1 - desde)));
+  const QRect zona = l.toAlignedRect().adjusted(-2, -2, 2, 2);
+  bool tapa = false;
+  superficie.Indice().ParaEtiquetasCerca(zona, [&](uint32_t i) {
+    const QRect& c = superficie.Etiquetas()[i].caja;
+    tapa = tapa || TramoEntra(lider, c.left() - 0.5, c.right() + 0.5, c.top() - 0.5, c.bottom() + 0.5);
+  });
+  if (tapa) return std::nullopt;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(zona)) {
+    const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
+    // The member's own stroke, which the leader leaves at its midpoint.
+    if (DistanciaATramo(ancla, o.linea) < 1 && DistanciaATramo(o.linea.p1(), m.eje) < 1 && DistanciaATramo(o.linea.p2(), m.eje) < 1)
+      continue;
+    if (DistanciaEntreTramos(lider, o.linea) <= o.ancho / 2 + 1) return std::nullopt;
+  }
+  for (const QPointF& j : {m.eje.p1(), m.eje.p2()})
+    if (DistanciaATramo(j, lider) <= m.radio + 1) return std::nullopt;
+  return QPolygonF{inicio, fin};
+}
+
+// True where the box meets no label's box (it may touch one) and no obstacle crosses it.
+bool SinTocarNada(Superficie& superficie, const QRect& caja) {
+  bool toca = false;
+  superficie.Indice().ParaEtiquetasCerca(caja, [&](uint32_t i) { toca = toca || superficie.Etiquetas()[i].caja.intersects(caja); });
+  if (toca) return false;
+  for (uint32_t i : superficie.Indice().ObstaculosCerca(caja))
+    if (CruzaCaja(superficie.Obstaculos()[i], caja)) return false;
+  return true;
+}
+
+QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+               uint32_t contorno, const MiembroRotulado* miembro, std::optional<QPoint> apilada) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
   // The box's outline is its ink, where a text's box holds a margin around its letters: the box
   // keeps a label's air, a quarter of its height, from the lines and the other labels on every side.
   const int aire = std::max(2, RedondearPixel(caja.height() / 4.0));
   const QRect conAire = caja.adjusted(-aire, -aire, aire, aire);
   bool despejada = true;
-  const QPoint d = Despejar(superficie, conAire, conAire, despejada);
-  EscribirRotulo(superficie, texto, x, y, d, caja.translated(d), relleno, contorno, despejada);
-  return d;
+  std::optional<QPoint> d;
+  QPolygonF lider;
+  // Stacked on a box of its own member's, it stands there where that is clear, touching that box.
+  if (apilada && SinTocarNada(superficie, caja.translated(*apilada))) d = apilada;
+  if (miembro && !d) {
+    // A member's box in a crowd keeps to its member: clear within its air, else touching its
+    // neighbours there; else the nearest place that stands on the member between its joints, or
+    // that a short leader plainly joins to it. Where none does, it moves as any other box.
+    if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
+    else d = CercaDeSuLugar(superficie, caja, conAire, aire);
+    // A box longer than its member finds no room on it: the crowd there has none to give.
+    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
+    const bool cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+    if (!d && cabe) {
+      const QRect letras = CajaTexto(superficie, texto, x, y, 0);
+      const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
+          -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
+          conAire.width() / 2.0 + 3 * caja.height(), conAire.height() / 2.0 + 3 * caja.height());
+      if (const std::optional<QPoint> junto =
+              DesplazamientoLibre(superficie, conAire, conAire, 0, cerca.toAlignedRect(), {}, true, 3 * caja.height())) {
+        const QRect puesta = caja.translated(*junto);
+        if (SobreSuMiembro(puesta, letras.translated(*junto), *miembro)) {
+          d = junto;
+        } else if (const std::optional<QPolygonF> l = LiderVisible(superficie, puesta, *miembro)) {
+          d = junto;
+          lider = *l;
+        }
+      }
+    }
+  }
+  if (!d) {
+    d = Despejar(superficie, conAire, conAire, despejada);
+    // With no free place, where it was asked it would cover the box it was to stand on: it stands on
+    // that box, in its member's stack, still not clear of what lies there.
+    if (!despejada && apilada) d = apilada;
+    if (miembro && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
+      if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
+  }
+  EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider);
+  return *d;
+}
+
+}  // namespace
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno) {
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, nullptr, std::nullopt);
+}
+
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada) {
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, &miembro, apilada);
 }
 
 void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing/Superficie.h"
@@ -40,6 +41,7 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
 
 // The distance from p to the segment from `desde` to `hasta`.
 double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
+inline double DistanciaATramo(QPointF p, const QLineF& l) { return DistanciaATramo(p, l.p1(), l.p2()); }
 
 // The two segments meet between their ends.
 inline bool SeCruzan(const QLineF& a, const QLineF& b) {
@@ -153,6 +155,20 @@ QPoint ColocarBloque(Superficie& superficie, const std::vector<LineaBloque>& lin
 // order. The box is the label's box in the surface's list. Returns the shift applied to both.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno);
+// The member a box names: its line from joint to joint and the radius of its joints' discs.
+struct MiembroRotulado {
+  QLineF eje;
+  double radio = 0;
+};
+// The same, for a box that names a member among many such boxes. Given `apilada`, the shift that
+// stacks it on a box of the same member's, it stands there where it touches no other box and
+// crosses no line. Else, where its place and its air are taken, it stands clear within that air,
+// else touching its neighbours' boxes without covering one; else at the nearest place on the
+// member between its joints, or led to by a short leader in its border's colour that leaves the
+// member plainly, crossing no label nor line (later labels keep off it); where none serves, it
+// moves as the other boxes do, led to where such a leader reads.
+QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
+                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada = std::nullopt);
 
 // The boxed label asked with its text at (x, y) drawn moved by `d` in its box `puesta` (as placed),
 // with the leader `lider` (its points in order, none for an unled label) in `contorno`, and kept in
