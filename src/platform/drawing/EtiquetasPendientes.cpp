@@ -208,6 +208,18 @@ QLineF Alargada(const QLineF& l, double mas) {
   return QLineF(l.p1() - u * mas, l.p2() + u * mas);
 }
 
+// A leader bent once goes out from `desde` along `u`, its bend every `cada` pixels from `primero` to
+// `ultimo` out, on the pixel `pixel` puts it on, as long as `sigue` finds the stretch to it clear;
+// `acabar` finishes it from each such bend, to its box.
+template <class Pixel, class Sigue, class Acabar>
+void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, Pixel pixel, Sigue sigue, Acabar acabar) {
+  for (int l = primero; l <= ultimo; l += cada) {
+    const QPointF codo = pixel(desde + u * l);
+    if (!sigue(codo, l)) return;
+    acabar(codo, l);
+  }
+}
+
 // The leader from the inside of the dimension line `pieza` to the value in `caja` (its letters `alto`
 // high) that keeps the value's air from the first `otras` labels of the surface, its points in order;
 // none where no such one is. The shortest straight one; with `quebrado`, where none is straight, the
@@ -330,10 +342,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
         for (const int sentido : {-1, 1}) {
           const double r = grados * M_PI / 180.0;
           const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
-          for (int paso = 2; paso <= alcance; ++paso) {
-            const QPointF codo = QPointF((QPointF(desde) + u * paso).toPoint());
-            if (mejor && paso >= mejor->largo) break;
-            if (cruzaOtra(desde, codo) || entra(desde, codo)) break;
+          // Out no further than the shortest found so far.
+          const auto sigue = [&](QPointF codo, int paso) {
+            return !(mejor && paso >= mejor->largo) && !cruzaOtra(desde, codo) && !entra(desde, codo);
+          };
+          const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
+          CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
@@ -350,7 +364,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
               if (cruzaOtra(codo, *hasta)) continue;
               mejor = Candidato{total, QPolygonF({QPointF(desde), codo, *hasta})};
             }
-          }
+          });
         }
   if (mejor) return mejor->puntos;
   return std::nullopt;
@@ -798,9 +812,8 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
         const double a = 2 * M_PI * k / kSalidas;
         const QPointF u(std::cos(a), std::sin(a));
         const QPointF desde = Redondeado(suyo.centro + u * (suyo.radio + 1));
-        for (int l1 = 4; l1 + corto / 2 <= largo; l1 += 3) {
-          const QPointF codo = Redondeado(desde + u * l1);
-          if (!tramos.Libre(desde, codo, QRect())) break;
+        const auto sigue = [&](QPointF codo, int) { return tramos.Libre(desde, codo, QRect()); };
+        CodosDeLider(desde, u, 4, 3, largo - corto / 2, Redondeado, sigue, [&](QPointF codo, int l1) {
           for (const double giro : {30.0, 45.0, 60.0, 90.0})
             for (const int lado : {-1, 1}) {
               const double b = a + lado * giro * M_PI / 180.0;
@@ -811,7 +824,7 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
                 quebrados.push_back({CajaColgada(caja, fin, v).topLeft() - caja.topLeft(), QPolygonF({desde, codo, fin})});
               }
             }
-        }
+        });
       }
       elegir(quebrados);
     }
