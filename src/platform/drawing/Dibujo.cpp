@@ -750,11 +750,8 @@ bool SobreSuMiembro(const QRect& caja, const QRect& letras, const MiembroRotulad
   const QRectF r(caja.left(), caja.top(), caja.width(), caja.height());
   if (!TramoEntra(eje, r.left(), r.right(), r.top(), r.bottom())) return false;
   const QRectF t2(letras.left(), letras.top(), letras.width(), letras.height());
-  for (const QPointF& j : {eje.p1(), eje.p2()}) {
-    const double dx = std::max({0.0, t2.left() - j.x(), j.x() - t2.right()});
-    const double dy = std::max({0.0, t2.top() - j.y(), j.y() - t2.bottom()});
-    if (std::hypot(dx, dy) <= m.radio) return false;
-  }
+  for (const QPointF& j : {eje.p1(), eje.p2()})
+    if (DistanciaACaja(j, t2) <= m.radio) return false;
   return true;
 }
 
@@ -771,8 +768,7 @@ std::optional<QPolygonF> LiderVisible(Superficie& superficie, const QRect& puest
   const double largo = std::hypot(v.x(), v.y());
   if (largo < 1 || largo > 3.0 * puesta.height()) return std::nullopt;
   const QPointF u = m.eje.p2() - m.eje.p1();
-  const double lu = std::hypot(u.x(), u.y());
-  if (lu > 0 && std::abs(v.x() * u.y() - v.y() * u.x()) / (largo * lu) < 0.5) return std::nullopt;
+  if (QPointF::dotProduct(u, u) > 0 && SenoEntre(v, u) < 0.5) return std::nullopt;
   // A box of the stack may stand a little apart from the one below it, by its air and the other's:
   // that near, they are one stack.
   const int junto = 2 * std::max(2, RedondearPixel(puesta.height() / 4.0));

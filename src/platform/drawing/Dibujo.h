@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -42,6 +43,12 @@ std::vector<QRectF> LetrasTexto(const Superficie& superficie, const QString& tex
 // The distance from p to the segment from `desde` to `hasta`.
 double DistanciaATramo(QPointF p, QPointF desde, QPointF hasta);
 inline double DistanciaATramo(QPointF p, const QLineF& l) { return DistanciaATramo(p, l.p1(), l.p2()); }
+
+// The sine of the angle between the directions u and v (0 where either is none).
+inline double SenoEntre(QPointF u, QPointF v) {
+  const double l = std::sqrt(QPointF::dotProduct(u, u) * QPointF::dotProduct(v, v));
+  return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
+}
 
 // The two segments meet between their ends.
 inline bool SeCruzan(const QLineF& a, const QLineF& b) {

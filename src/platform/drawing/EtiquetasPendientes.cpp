@@ -169,11 +169,6 @@ bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double
 // off it, never touching.
 constexpr double kAntesDeLaCaja = 3;
 
-// The sine of the angle between the directions u and v.
-double SenoEntre(QPointF u, QPointF v) {
-  const double l = std::sqrt(QPointF::dotProduct(u, u) * QPointF::dotProduct(v, v));
-  return l > 0 ? std::abs(u.x() * v.y() - u.y() * v.x()) / l : 0;
-}
 
 // The stretch `tramo` enters the inside of the label box `caja` (its pixels' outline).
 bool EntraEnCaja(const QLineF& tramo, const QRect& caja) {
