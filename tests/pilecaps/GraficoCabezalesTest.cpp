@@ -1933,13 +1933,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           junto = junto && cerca1;
           if (junto && e.lider.isEmpty()) continue;
           if (e.lider.isEmpty()) {
-            // Left open: at 453 x 654 on 0.50 m piles the lower 0.15 of the 2-pile plan's and of the six-pile
-            // reinforcement plan's face chain stands pushed past the plan's end 0.40, and every leader back to
-            // its line crosses a value or the bottom chain's lines there, reading as a part of that chain: it
-            // stands with none rather than with one that reads wrongly.
-            const bool abierto = tamano == QSize(453, 654) && k.Diam == 0.50 && e.texto == QStringLiteral("0.15") &&
-                                 ((k.NP == 1 && vista == 0) || (k.NP == 6 && vista == 1));
-            if (!abierto) ADD_FAILURE() << que << " with no leader";
+            ADD_FAILURE() << que << " with no leader";
             continue;
           }
           // The leader starts on its dimension line and ends the value's air short of its box.

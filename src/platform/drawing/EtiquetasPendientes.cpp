@@ -139,13 +139,19 @@ int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
 // leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
 // piece within a letter of it, where a leader would be too short to read as one, a tick on the line.
 // Past the piece's end, along the line, it stands by the neighbouring piece and reads as its.
-bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
-  const int aire = AireDeCota(alto);
-  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return true;
+// The value in `caja` stands within its air `aire` of the dimension line `pieza`.
+bool JuntoASuLinea(const QRect& caja, const QLineF& pieza, int aire) {
   const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
   const QRectF cerca = QRectF(caja).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
   for (int k = 0; k <= muestras; ++k)
     if (cerca.contains(pieza.pointAt(static_cast<double>(k) / muestras))) return true;
+  return false;
+}
+
+bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
+  const int aire = AireDeCota(alto);
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire || JuntoASuLinea(caja, pieza, aire)) return true;
+  const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
   const QPointF d = pieza.p2() - pieza.p1();
   const double largo2 = QPointF::dotProduct(d, d);
   if (largo2 <= 0) return false;
@@ -414,6 +420,91 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   return std::nullopt;
 }
 
+namespace {
+
+// The letters' height of a label asked in `caja` at `angulo`.
+int AltoDeCaja(const QRect& caja, double angulo) { return angulo == 0 ? caja.height() : caja.width(); }
+
+// The value in `caja`, written across its dimension line `pieza` (not along it), stands past the
+// piece's end: there, within another value's air, it reads as that one's pair.
+bool CruzadaPasadoSuFin(const QRect& caja, double angulo, const QLineF& pieza) {
+  const double largo = pieza.length();
+  if (largo <= 0 || (angulo == 0) == (std::abs(pieza.dx()) >= std::abs(pieza.dy()))) return false;
+  const QPointF eje = (pieza.p2() - pieza.p1()) / largo;
+  const double a = QPointF::dotProduct(QPointF(caja.left(), caja.top()) - pieza.p1(), eje);
+  const double b = QPointF::dotProduct(QPointF(caja.right() + 1, caja.bottom() + 1) - pieza.p1(), eje);
+  return std::max(a, b) <= 0 || std::min(a, b) >= largo;
+}
+
+}  // namespace
+
+std::optional<QRect> EtiquetasPendientes::PlazaQueDejaSitio(const Pendiente& p, const QRect& caja, size_t desde,
+                                                            const std::vector<QRect>& pedidas) const {
+  if (caja.isEmpty() || !p.cota) return std::nullopt;
+  const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
+  const int aire = AireDeCota(sup_.TextHeight(p.texto));
+  const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
+  // One that keeps its place, within its air, keeps it.
+  const QPoint movida = caja.topLeft() - pedida.topLeft();
+  if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire) return std::nullopt;
+  // The later value `j` has a free box within its air of its place, kept `mas` pixels further than
+  // both airs from `otra` (when given).
+  const auto tieneSitio = [&](size_t j, const std::optional<QRect>& otra, int mas) {
+    const Pendiente& q = pendientes_[j];
+    const int suyo = AireDeCota(AltoDeCaja(pedidas[j], q.angulo));
+    const int lejos = std::max(suyo, aire) + mas;
+    for (int dy = -suyo; dy <= suyo; ++dy)
+      for (int dx = -suyo; dx <= suyo; ++dx) {
+        const QRect c = pedidas[j].translated(dx, dy);
+        if (lienzo.contains(pedidas[j]) && !lienzo.contains(c)) continue;
+        if (otra && otra->adjusted(-lejos, -lejos, lejos, lejos).intersects(c)) continue;
+        if (sup_.Indice().Libre(c, CajaConAire(c, q.angulo), q.cruzables)) return true;
+      }
+    return false;
+  };
+  std::vector<size_t> encerradas;
+  for (size_t j = desde; j < pendientes_.size() && j < pedidas.size(); ++j) {
+    const Pendiente& q = pendientes_[j];
+    // Written the same way, the two would stand in one row, each reading as the other's pair.
+    if (!q.cota || q.angulo == p.angulo || !q.bloque.empty() || q.fija || q.leyenda || pedidas[j].isEmpty()) continue;
+    const int cerca = 2 * AireDeCota(AltoDeCaja(pedidas[j], q.angulo)) + aire + 2;
+    if (!caja.adjusted(-cerca, -cerca, cerca, cerca).intersects(pedidas[j])) continue;
+    if (!tieneSitio(j, caja, 0) && tieneSitio(j, std::nullopt, 0)) encerradas.push_back(j);
+  }
+  if (encerradas.empty()) return std::nullopt;
+  const double alto = sup_.TextHeight(p.texto);
+  // Past its piece's end, across its line, it keeps clear of the other values' air, placed or asked;
+  // each value it frees keeps a pixel more than the air from it, so that neither reads as the other's pair.
+  const auto suelta = [&](const QRect& c) {
+    if (!CruzadaPasadoSuFin(c, p.angulo, *p.cota)) return true;
+    const QRectF suya(c);
+    const auto junto = [&](const QRect& otra) {
+      return !otra.isEmpty() && QRectF(otra).adjusted(-aire - 0.5, -aire - 0.5, aire + 0.5, aire + 0.5).intersects(suya);
+    };
+    for (const EtiquetaColocada& e : sup_.Etiquetas())
+      if (junto(e.caja)) return false;
+    for (size_t j = desde; j < pedidas.size(); ++j)
+      if (junto(pedidas[j])) return false;
+    return true;
+  };
+  // A pixel apart, nearest first, within two of its letters.
+  const int alcance = 2 * static_cast<int>(std::ceil(alto));
+  std::vector<QPoint> pasos;
+  for (int dy = -alcance; dy <= alcance; ++dy)
+    for (int dx = -alcance; dx <= alcance; ++dx) pasos.emplace_back(dx, dy);
+  std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
+    return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
+  });
+  for (const QPoint& d : pasos) {
+    const QRect c = pedida.translated(d);
+    if (lienzo.contains(pedida) && !lienzo.contains(c)) continue;
+    if (!JuntoASuLinea(c, *p.cota, aire) || !sup_.Indice().Libre(c, CajaConAire(c, p.angulo), p.cruzables)) continue;
+    if (!suelta(c)) continue;
+    if (std::all_of(encerradas.begin(), encerradas.end(), [&](size_t j) { return tieneSitio(j, c, 1); })) return c;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::pair<size_t, EtiquetaColocada>> EtiquetasPendientes::ConLosFinesDeSusLideres() {
   std::vector<std::pair<size_t, EtiquetaColocada>> como;
   for (size_t i = 0; i < sup_.Etiquetas().size(); ++i) {
@@ -553,11 +644,15 @@ void EtiquetasPendientes::Colocar() {
       if (movida && Cortada(*movida)) {
         puesto = colocar(movida->topLeft());
         if (sup_.Etiquetas().size() > antes) sup_.FijarPedidoUltimaEtiqueta(pedido);
-      } else if (const std::optional<QRect> plaza =
-                     p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX
-                         ? PlazaDeCota(p, CajaQueTomaria(sup_, p.texto, pedido, p.zona, p.cruzables, {}, false, p.zonaEntera,
-                                                         p.sobreLineasEnZona, p.renglonLibre, p.angulo))
-                         : std::nullopt) {
+      } else if (const std::optional<QRect> plaza = [&]() -> std::optional<QRect> {
+                   if (!p.cota || comoEnVista_ || p.leyenda || p.enteraOFuera || p.apartada.anterior != SIZE_MAX) return std::nullopt;
+                   const QRect tomaria = CajaQueTomaria(sup_, p.texto, pedido, p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                                        p.sobreLineasEnZona, p.renglonLibre, p.angulo);
+                   const std::optional<QRect> suya = PlazaDeCota(p, tomaria);
+                   // Where it would wall in a value still to come, it leaves that one its place.
+                   if (const std::optional<QRect> otra = PlazaQueDejaSitio(p, suya ? *suya : tomaria, cual, pedidas)) return otra;
+                   return suya;
+                 }()) {
         // Where the place it would take leaves it far from its line with every leader through
         // another value, it takes the nearest that reads as its line's.
         const QRect caja = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);

@@ -190,6 +190,12 @@ class EtiquetasPendientes {
   // Where `tomaria`, the box the dimension value `p` would be placed in, leaves it beyond its air of
   // its line with no leader clear of the other values: the nearest free box that reads as its line's.
   std::optional<QRect> PlazaDeCota(const Pendiente& p, const QRect& tomaria) const;
+  // Where `caja`, the box the dimension value `p` would take beyond its air of its place, leaves a
+  // later dimension value written the other way (from `desde` on, asked in `pedidas`) no free box
+  // within its air of its place, which it has without `p`: the nearest free box within `p`'s air of
+  // its line that leaves each such value one.
+  std::optional<QRect> PlazaQueDejaSitio(const Pendiente& p, const QRect& caja, size_t desde,
+                                         const std::vector<QRect>& pedidas) const;
   // Grows every placed label with a leader to take in its leader's end; returns them as they stood,
   // which Restituir puts back.
   std::vector<std::pair<size_t, EtiquetaColocada>> ConLosFinesDeSusLideres();
