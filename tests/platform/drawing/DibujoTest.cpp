@@ -728,6 +728,48 @@ TEST_F(Dibujo, UnValorBajoOtroMasAllaDeSuLineaGuardaUnRenglonLibre) {
   }
 }
 
+TEST_F(Dibujo, UnValorMovidoDejaSuSitioAlValorGiradoQueLoSigue) {
+  // A narrow drawing's corner: an elevation's end value "0.15" pushed off its place by the pile
+  // head to beside its piece's end, under the "0.90" of the height chain; then a plan's end "0.40"
+  // and the turned "0.15" of the plan's face chain, asked between the "0.90" and that "0.40". Nearest
+  // its place the first would leave the turned one a pixel short of room within its air; a pixel
+  // lower it still stands by its piece's end and leaves the turned one beside its line.
+  Superficie s(453, 654);
+  s.FijarFontSize(8);
+  // The cap's body and faces, the pile head, the height chain and its witness line, the bottom
+  // chain's witness line, the face chain and its witness lines, the plan's bottom chain.
+  for (const QLineF& l : {QLineF(45, 330, 197, 330), QLineF(45, 345, 197, 345), QLineF(197, 294, 197, 360),
+                          QLineF(45, 360, 197, 360), QLineF(150, 384, 186, 384), QLineF(186, 352, 186, 384),
+                          QLineF(208, 294, 208, 360), QLineF(197, 360, 212, 360), QLineF(197, 366, 197, 410),
+                          QLineF(244, 297, 244, 357), QLineF(235, 345, 251, 345), QLineF(235, 357, 251, 357),
+                          QLineF(255, 366, 255, 402), QLineF(255, 378, 285, 378)})
+    s.RegistrarObstaculo(l, 1);
+  const QLineF extremo(186, 360, 197, 360), cara(244, 345, 244, 357);
+  EtiquetasPendientes etiquetas(s, 1);
+  etiquetas.TextoEn(QStringLiteral("0.90"), 8, QPoint(211, 320));
+  etiquetas.DeCota(QLineF(208, 294, 208, 360));
+  etiquetas.TextoEn(QStringLiteral("0.15"), 8, QPoint(180, 355));
+  etiquetas.DeCota(extremo);
+  etiquetas.TextoEn(QStringLiteral("0.40"), 8, QPoint(228, 365));
+  etiquetas.DeCota(QLineF(255, 378, 285, 378));
+  etiquetas.TextoEn(QStringLiteral("0.15"), 8, QPoint(222, 363), 90);
+  etiquetas.DeCota(cara);
+  etiquetas.Colocar();
+  ASSERT_EQ(s.Etiquetas().size(), 4u);
+  const auto aire = [](const EtiquetaColocada& e) {
+    return std::max(2, static_cast<int>(std::lround((e.angulo == 0 ? e.caja.height() : e.caja.width()) / 4.0)));
+  };
+  for (size_t i : {0u, 2u}) EXPECT_EQ(s.Etiquetas()[i].colocado, s.Etiquetas()[i].pedido) << s.Etiquetas()[i].texto.toStdString();
+  const EtiquetaColocada& fin = s.Etiquetas()[1];
+  const int a = aire(fin);
+  EXPECT_TRUE(fin.caja.adjusted(-a - 1, -a - 1, a + 1, a + 1).contains(extremo.p2().toPoint()))
+      << "the end's 0.15 at " << fin.caja.left() << ", " << fin.caja.top() << ", off its piece";
+  const EtiquetaColocada& girada = s.Etiquetas()[3];
+  const QPoint d = girada.colocado - girada.pedido;
+  EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), aire(girada)) << "the turned 0.15 moved " << d.x() << ", " << d.y();
+  EXPECT_TRUE(girada.lider.isEmpty());
+}
+
 TEST_F(Dibujo, UnValorEnteroOFueraNoQuedaCortadoPorElBorde) {
   // On a 400-pixel-wide surface, a value asked across its right edge, with room for it just inside
   // in its zone: cut by a few pixels or by more than a line's height, or written with no search, it
