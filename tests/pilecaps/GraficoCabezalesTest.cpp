@@ -1864,7 +1864,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     double Diam, AX, AY;
     int separacion;
   };
-  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
+  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}, {0, 3.00, 0, 0, 0}};
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
   int movidas = 0, total = 0;
@@ -1901,6 +1901,32 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const QPoint d = e.colocado - e.pedido;
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          // Pushed off its row, across it by no more than a letter (where it still reads as its line's), beside
+          // another chain's row (a parallel dimension line off its own, within its air of the box and a letter
+          // of it along the row) it reads as that chain's value: the one-pile plan's bottom end 0.15 on
+          // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead.
+          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length()), deFrente(-alo.y(), alo.x());
+          const bool deSuFila = std::abs(QPointF::dotProduct(QPointF(d), alo)) <= aire && std::abs(QPointF::dotProduct(QPointF(d), deFrente)) <= alto + aire;
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (!deSuFila || &otra == &e || otra.cota.isNull() || otra.cota.length() <= 0 || e.cota.length() <= 0) continue;
+            const QPointF v = otra.cota.p2() - otra.cota.p1();
+            if (std::abs(alo.x() * v.y() - alo.y() * v.x()) > 0.01 * otra.cota.length()) continue;
+            const double fila = QPointF::dotProduct(otra.cota.p1() - e.cota.p1(), deFrente);
+            if (std::abs(fila) < 1) continue;
+            double a0 = 1e300, a1 = -1e300, n0 = 1e300, n1 = -1e300;
+            for (const QPointF& q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.top()),
+                                     QPointF(e.caja.left(), e.caja.bottom() + 1), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)}) {
+              a0 = std::min(a0, QPointF::dotProduct(q - e.cota.p1(), alo));
+              a1 = std::max(a1, QPointF::dotProduct(q - e.cota.p1(), alo));
+              n0 = std::min(n0, QPointF::dotProduct(q - e.cota.p1(), deFrente));
+              n1 = std::max(n1, QPointF::dotProduct(q - e.cota.p1(), deFrente));
+            }
+            const double o0 = QPointF::dotProduct(otra.cota.p1() - e.cota.p1(), alo), o1 = QPointF::dotProduct(otra.cota.p2() - e.cota.p1(), alo);
+            const bool porSuFila = fila >= n0 - aire && fila <= n1 + aire && std::max({0.0, std::min(o0, o1) - a1, a0 - std::max(o0, o1)}) <= alto;
+            if (porSuFila && e.lider.isEmpty()) {
+              ADD_FAILURE() << que << " beside the row of \"" << otra.texto.toStdString() << "\"";
+            }
+          }
           // Still within its air of its own dimension line it reads as that line's; but written across the
           // line past its end, within another value's air, it reads as that one's pair (the six-pile
           // reinforcement section's lower 0.15 at 453 x 654, pushed under its piece's end beside the plan's

@@ -135,10 +135,6 @@ namespace {
 // A dimension value's air: a quarter of its letters' height, at least 2 pixels.
 int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
 
-// The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
-// leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
-// piece within a letter of it, where a leader would be too short to read as one, a tick on the line.
-// Past the piece's end, along the line, it stands by the neighbouring piece and reads as its.
 // The value in `caja` stands within its air `aire` of the dimension line `pieza`.
 bool JuntoASuLinea(const QRect& caja, const QLineF& pieza, int aire) {
   const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));
@@ -148,6 +144,10 @@ bool JuntoASuLinea(const QRect& caja, const QLineF& pieza, int aire) {
   return false;
 }
 
+// The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
+// leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
+// piece within a letter of it, where a leader would be too short to read as one, a tick on the line.
+// Past the piece's end, along the line, it stands by the neighbouring piece and reads as its.
 bool SeLeeSinLider(const QRect& caja, QPoint movida, const QLineF& pieza, double alto) {
   const int aire = AireDeCota(alto);
   if (std::max(std::abs(movida.x()), std::abs(movida.y())) <= aire || JuntoASuLinea(caja, pieza, aire)) return true;
@@ -436,6 +436,32 @@ bool CruzadaPasadoSuFin(const QRect& caja, double angulo, const QLineF& pieza) {
   return std::max(a, b) <= 0 || std::min(a, b) >= largo;
 }
 
+// Another dimension line `otra`, parallel to `pieza` but off its row, runs by the value in `caja`: its
+// row within `aire` of the box, its piece within `alcance` of it along the row; there the value reads
+// as that line's.
+bool JuntoAOtraFila(const QRect& caja, const QLineF& pieza, const QLineF& otra, int aire, double alcance) {
+  const double largo = pieza.length(), suyo = otra.length();
+  if (largo <= 0 || suyo <= 0) return false;
+  const QPointF eje = (pieza.p2() - pieza.p1()) / largo;
+  const QPointF normal(-eje.y(), eje.x());
+  const QPointF d = otra.p2() - otra.p1();
+  if (std::abs(eje.x() * d.y() - eje.y() * d.x()) > 0.01 * suyo) return false;
+  const double fila = QPointF::dotProduct(otra.p1() - pieza.p1(), normal);
+  if (std::abs(fila) < 1) return false;
+  double a0 = 1e300, a1 = -1e300, n0 = 1e300, n1 = -1e300;
+  for (const QPointF& esquina : {QPointF(caja.left(), caja.top()), QPointF(caja.right() + 1, caja.top()),
+                                 QPointF(caja.left(), caja.bottom() + 1), QPointF(caja.right() + 1, caja.bottom() + 1)}) {
+    const QPointF r = esquina - pieza.p1();
+    a0 = std::min(a0, QPointF::dotProduct(r, eje));
+    a1 = std::max(a1, QPointF::dotProduct(r, eje));
+    n0 = std::min(n0, QPointF::dotProduct(r, normal));
+    n1 = std::max(n1, QPointF::dotProduct(r, normal));
+  }
+  if (fila < n0 - aire || fila > n1 + aire) return false;
+  const double o0 = QPointF::dotProduct(otra.p1() - pieza.p1(), eje), o1 = QPointF::dotProduct(otra.p2() - pieza.p1(), eje);
+  return std::max({0.0, std::min(o0, o1) - a1, a0 - std::max(o0, o1)}) <= alcance;
+}
+
 }  // namespace
 
 std::optional<QRect> EtiquetasPendientes::PlazaQueDejaSitio(const Pendiente& p, const QRect& caja, size_t desde,
@@ -487,6 +513,14 @@ std::optional<QRect> EtiquetasPendientes::PlazaQueDejaSitio(const Pendiente& p, 
       if (junto(pedidas[j])) return false;
     return true;
   };
+  // Beside another chain's row it would read as that chain's value.
+  const auto porOtraFila = [&](const QRect& c) {
+    for (const EtiquetaColocada& e : sup_.Etiquetas())
+      if (!e.cota.isNull() && JuntoAOtraFila(c, *p.cota, e.cota, aire, alto)) return true;
+    for (size_t j = desde; j < pendientes_.size(); ++j)
+      if (pendientes_[j].cota && JuntoAOtraFila(c, *p.cota, *pendientes_[j].cota, aire, alto)) return true;
+    return false;
+  };
   // A pixel apart, nearest first, within two of its letters.
   const int alcance = 2 * static_cast<int>(std::ceil(alto));
   std::vector<QPoint> pasos;
@@ -499,7 +533,7 @@ std::optional<QRect> EtiquetasPendientes::PlazaQueDejaSitio(const Pendiente& p, 
     const QRect c = pedida.translated(d);
     if (lienzo.contains(pedida) && !lienzo.contains(c)) continue;
     if (!JuntoASuLinea(c, *p.cota, aire) || !sup_.Indice().Libre(c, CajaConAire(c, p.angulo), p.cruzables)) continue;
-    if (!suelta(c)) continue;
+    if (!suelta(c) || porOtraFila(c)) continue;
     if (std::all_of(encerradas.begin(), encerradas.end(), [&](size_t j) { return tieneSitio(j, c, 1); })) return c;
   }
   return std::nullopt;
