@@ -1901,30 +1901,24 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const QPoint d = e.colocado - e.pedido;
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          // Pushed off its row, across it by no more than a letter (where it still reads as its line's), beside
-          // another chain's row (a parallel dimension line off its own, within its air of the box and a letter
-          // of it along the row) it reads as that chain's value: the one-pile plan's bottom end 0.15 on
-          // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead.
+          // Pushed off its row by no more than a letter with no leader, a value still stands nearer its own
+          // line than any other parallel dimension line: beside another chain's row it reads as that chain's
+          // (the one-pile plan's bottom end 0.15 on 3.00 m piles at 453 x 654, dropped by the overall 3.30's
+          // left arrowhead).
           const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length()), deFrente(-alo.y(), alo.x());
           const bool deSuFila = std::abs(QPointF::dotProduct(QPointF(d), alo)) <= aire && std::abs(QPointF::dotProduct(QPointF(d), deFrente)) <= alto + aire;
-          for (const EtiquetaColocada& otra : s.Etiquetas()) {
-            if (!deSuFila || &otra == &e || otra.cota.isNull() || otra.cota.length() <= 0 || e.cota.length() <= 0) continue;
-            const QPointF v = otra.cota.p2() - otra.cota.p1();
-            if (std::abs(alo.x() * v.y() - alo.y() * v.x()) > 0.01 * otra.cota.length()) continue;
-            const double fila = QPointF::dotProduct(otra.cota.p1() - e.cota.p1(), deFrente);
-            if (std::abs(fila) < 1) continue;
-            double a0 = 1e300, a1 = -1e300, n0 = 1e300, n1 = -1e300;
-            for (const QPointF& q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.top()),
-                                     QPointF(e.caja.left(), e.caja.bottom() + 1), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)}) {
-              a0 = std::min(a0, QPointF::dotProduct(q - e.cota.p1(), alo));
-              a1 = std::max(a1, QPointF::dotProduct(q - e.cota.p1(), alo));
-              n0 = std::min(n0, QPointF::dotProduct(q - e.cota.p1(), deFrente));
-              n1 = std::max(n1, QPointF::dotProduct(q - e.cota.p1(), deFrente));
-            }
-            const double o0 = QPointF::dotProduct(otra.cota.p1() - e.cota.p1(), alo), o1 = QPointF::dotProduct(otra.cota.p2() - e.cota.p1(), alo);
-            const bool porSuFila = fila >= n0 - aire && fila <= n1 + aire && std::max({0.0, std::min(o0, o1) - a1, a0 - std::max(o0, o1)}) <= alto;
-            if (porSuFila && e.lider.isEmpty()) {
-              ADD_FAILURE() << que << " beside the row of \"" << otra.texto.toStdString() << "\"";
+          const auto hastaLaCaja = [&](const QLineF& l) {
+            double menor = 1e300;
+            for (int j = 0; j <= 100; ++j) menor = std::min(menor, DistanciaACaja(l.pointAt(j / 100.0), QRectF(e.caja)));
+            return menor;
+          };
+          if (deSuFila && e.lider.isEmpty() && e.cota.length() > 0) {
+            const double suya = hastaLaCaja(e.cota);
+            for (const EtiquetaColocada& otra : s.Etiquetas()) {
+              if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0) continue;
+              const QPointF v = otra.cota.p2() - otra.cota.p1();
+              if (std::abs(alo.x() * v.y() - alo.y() * v.x()) > 0.01 * otra.cota.length()) continue;
+              if (hastaLaCaja(otra.cota) < suya) ADD_FAILURE() << que << " beside the row of \"" << otra.texto.toStdString() << "\"";
             }
           }
           // Still within its air of its own dimension line it reads as that line's; but written across the
