@@ -658,8 +658,11 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     unsigned revisa;
   } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, kTodo},
                {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, 0},
-               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, kLideresSobreLetras},
-               {"LF-1, todas las capas", QSize(900, 600), true, kCubiertas | kLideresSobreLetras | kLongitudesLejos},
+               // Boxes a pixel or two longer than their members: they overlap at their margins.
+               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false,
+                kCubiertas | kLejos | kFueraDeSuTramo | kLideresSobreLetras},
+               {"LF-1, todas las capas", QSize(900, 600), true,
+                kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, kTodo & ~kLejos},
                {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, kTodo & ~kLejos}};
   OpcionCuadricula = 0;
