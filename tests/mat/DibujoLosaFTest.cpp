@@ -640,10 +640,12 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
 }  // namespace
 
 // A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
-// just room on its member): every number on its member, its letters clear of every other box, none
-// moved off with no leader; and the sample's LF-1 at 900 x 600 and in the window's drawing at 1280 x
-// 800 with every member label: numbers, lengths and sections each readable, the lengths by their
-// numbers (led to where they must move further than their air).
+// just room on its member) and in the window's drawing at 1920 x 1080 (boxes a little longer than
+// their members): every number on its member, its letters clear of every other box, none moved off
+// with no leader; with every member label, no length's or section's letters under a joint's disc;
+// and the sample's LF-1 at 900 x 600 and in the window's drawings with every member label: numbers,
+// lengths and sections each readable, the lengths by their numbers (led to where they must move
+// further than their air).
 TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   // What each drawing holds to: where its boxes cannot all find room by their members (the 20 x 20
   // numbers in the window's drawings), that none is hidden worse than by the crowd itself.
@@ -654,21 +656,26 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   const struct Caso {
     const char* nombre;
     QSize tamano;
-    bool todas;
+    bool todas, malla;
     unsigned revisa;
-  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, kTodo},
-               {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, 0},
+    // Where the boxes outnumber the room by their members, at most one in this many off its span.
+    int unaFueraDeSuTramoEn = 0;
+  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
+               // Boxes longer than their members: unreadable, yet no leader ends under a box.
+               {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
                // Boxes a pixel or two longer than their members: they overlap at their margins.
-               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false,
+               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, true,
                 kCubiertas | kLejos | kFueraDeSuTramo | kLideresSobreLetras},
-               {"LF-1, todas las capas", QSize(900, 600), true,
+               // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20},
+               {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
-               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, kTodo & ~kLejos},
-               {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, kTodo & ~kLejos}};
+               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo & ~kLejos},
+               {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, false, kTodo & ~kLejos}};
   OpcionCuadricula = 0;
   ModoExportacion = 0;
   for (const Caso& caso : casos) {
-    if (caso.todas) {
+    if (!caso.malla) {
       LosaDelEjemplo(QStringLiteral("LF-1"));
     } else {
       GridLosa(19, 19, 1, 1, 0.5, QStringLiteral("LF-D"));
@@ -697,6 +704,9 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     revisa(kFueraDeSuTramo, f.fueraDeSuTramo, "moved off its member's span with no leader");
     revisa(kLideresSobreLetras, f.lideresSobreLetras, "a leader over letters");
     revisa(kLongitudesLejos, f.longitudesLejos, "a length moved far");
+    if (caso.unaFueraDeSuTramoEn > 0) {
+      EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
+    }
   }
 }
 

@@ -685,7 +685,7 @@ namespace {
 // its air) clear with its air of every label's box and air and of the obstacles; else the nearest
 // where it meets no label's box and no obstacle crosses it, touching them; else the nearest where
 // no obstacle crosses it and it overlaps other boxes at their margins only, its letters `letras`
-// clear of every box and its box clear of every label's letters.
+// clear of every box and its box clear of every label's letters (none where `letras` is null).
 std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, const QRect& letras,
                                      int aire) {
   const auto letrasDe = [](const EtiquetaColocada& e) { return e.letras.isNull() ? e.caja : e.letras; };
@@ -694,12 +694,13 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
   const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire), nucleoLetras = letras.adjusted(aire, aire, -aire, -aire);
   bool separada = true;
   if (nucleo.isValid()) {
-    bool tomado = false, tapado = false;
+    bool tomado = false, tapado = letras.isNull();
     superficie.Indice().ParaEtiquetasCerca(nucleo, [&](uint32_t i) {
       const EtiquetaColocada& e = superficie.Etiquetas()[i];
       tomado = tomado || e.caja.intersects(nucleo);
       tapado = tapado || letrasDe(e).intersects(nucleo) || (nucleoLetras.isValid() && e.caja.intersects(nucleoLetras));
     });
+    tapado = tapado && tomado;
     if (tapado) return std::nullopt;
     separada = !tomado;
   }
@@ -711,7 +712,7 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
     const QRect suAire = CajaConAire(e);
     if (!suAire.intersects(alrededor)) return;
     cerca.push_back({ExtremosDe(e.caja), ExtremosDe(suAire)});
-    letrasCerca.push_back(ExtremosDe(letrasDe(e)));
+    if (!letras.isNull()) letrasCerca.push_back(ExtremosDe(letrasDe(e)));
   });
   std::vector<const ObstaculoEtiqueta*> lineas;
   for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
@@ -749,7 +750,7 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
       junto = d;
       continue;
     }
-    if (alMargen) continue;
+    if (alMargen || letras.isNull()) continue;
     bool tapa = false;
     for (size_t i = 0; i < cerca.size() && !tapa; ++i)
       tapa = Cortan(suya, d, letrasCerca[i]) || Cortan(susLetras, d, cerca[i].caja);
@@ -861,6 +862,37 @@ bool SinTaparLetras(Superficie& superficie, const QRect& caja, const QRect& letr
   return !tapa && SinLineas(superficie, caja);
 }
 
+// Where a member's box finds no free place (`enSuSitio` the shift it would keep): in its member's
+// stack (`apiladas`, where it was asked it would cover the box it was to stand on), else the nearest
+// within a box's height of its place, where it covers no letters and no line crosses it (a disc
+// would cover its letters, a leader drawn would end hidden); else the nearest there, or within three
+// box heights, that no line crosses; else its stack or its place.
+QPoint MenosTapada(Superficie& superficie, const QRect& caja, const QRect& letras, QPoint enSuSitio,
+                   const std::vector<QPoint>& apiladas) {
+  const int alcance = caja.height();
+  std::optional<QPoint> sinLineas;
+  const auto probar = [&](QPoint d, bool letrasLibres) {
+    const QRect puesta = caja.translated(d);
+    if (!SinLineas(superficie, puesta)) return false;
+    if (!sinLineas) sinLineas = d;
+    return !letrasLibres || SinTaparLetras(superficie, puesta, letras.translated(d));
+  };
+  for (const QPoint& p : apiladas)
+    if (probar(p, true)) return p;
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(caja.translated(enSuSitio));
+  for (int r = 0; r <= 3 * alcance && !(sinLineas && r > alcance); ++r)
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; dx += (std::abs(dy) == r ? 1 : 2 * r)) {
+        const QPoint d = enSuSitio + QPoint(dx, dy);
+        if (dentro && !lienzo.contains(caja.translated(d))) continue;
+        if (probar(d, r <= alcance) && (r <= alcance || sinLineas)) return r <= alcance ? d : *sinLineas;
+        if (r == 0) break;
+      }
+  if (sinLineas) return *sinLineas;
+  return apiladas.empty() ? enSuSitio : apiladas.front();
+}
+
 // The nearest shift that sets the box's centre on its member between its joints' discs where it
 // covers no letters and no line crosses it (SinTaparLetras), reading as its member's: in a crowd
 // the margins of the boxes around it may leave such a place further along the member.
@@ -896,22 +928,32 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   bool despejada = true;
   std::optional<QPoint> d;
   QPolygonF lider;
+  // On a member shorter than the box is high no place reads as its member's: the box looks for
+  // none over its neighbours' margins.
+  const bool legible = miembro && miembro->eje.length() >= caja.height();
   // Stacked on a box of its own member's, it stands on the first where that is clear, touching that
   // box; else on the first where it covers no letters, over its neighbours' margins.
-  const QRect letras = CajaTexto(superficie, texto, x, y, 0);
-  for (size_t i = 0; i < apiladas.size() && !d; ++i)
+  // A box longer than its member finds no room on it: the crowd there has none to give, nor room
+  // for a leader that later boxes could keep clear of.
+  bool cabe = false;
+  if (miembro) {
+    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
+    cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+  }
+  // Its letters, where any place would read (in a crowd that nothing reads in, the box stands for them).
+  const QRect letras = legible || cabe ? CajaTexto(superficie, texto, x, y, 0) : QRect();
+  // There, only its first stack is worth a look.
+  const size_t pilas = legible ? apiladas.size() : std::min<size_t>(1, apiladas.size());
+  for (size_t i = 0; i < pilas && !d; ++i)
     if (SinTocarNada(superficie, caja.translated(apiladas[i]))) d = apiladas[i];
-  for (size_t i = 0; i < apiladas.size() && !d; ++i)
+  for (size_t i = 0; i < pilas && !d && legible; ++i)
     if (SinTaparLetras(superficie, caja.translated(apiladas[i]), letras.translated(apiladas[i]))) d = apiladas[i];
   if (miembro && !d) {
     // A member's box in a crowd keeps to its member: clear within its air, else touching its
     // neighbours there; else the nearest place that stands on the member between its joints, or
     // that a short leader plainly joins to it. Where none does, it moves as any other box.
     if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
-    else d = CercaDeSuLugar(superficie, caja, conAire, letras, aire);
-    // A box longer than its member finds no room on it: the crowd there has none to give.
-    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
-    const bool cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+    else d = CercaDeSuLugar(superficie, caja, conAire, legible ? letras : QRect(), aire);
     if (!d && cabe) {
       const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
           -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
@@ -931,21 +973,14 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   }
   if (!d) {
     d = Despejar(superficie, conAire, conAire, despejada);
-    // With no free place, where it was asked it would cover the box it was to stand on: it stands in
-    // its member's stack, on the first box where no line crosses it (a disc would cover its
-    // letters), still not clear of what lies there.
-    if (!despejada && !apiladas.empty()) {
-      d = apiladas.front();
-      for (const QPoint& p : apiladas)
-        if (SinLineas(superficie, caja.translated(p))) {
-          d = p;
-          break;
-        }
-    }
-    if (miembro && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
+    // With no free place, it stands where it hides the least, still not clear of what lies there;
+    // in a crowd that nothing reads in, in its stack, else where it was asked.
+    if (!despejada && legible) d = MenosTapada(superficie, caja, letras, *d, apiladas);
+    else if (!despejada && !apiladas.empty()) d = apiladas.front();
+    if (miembro && cabe && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
       if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
   }
-  EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider);
+  EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider, {}, letras);
   return *d;
 }
 
@@ -962,7 +997,8 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
 }
 
 void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
-                    uint32_t contorno, bool despejada, const QPolygonF& lider, std::vector<QLineF> cruzables) {
+                    uint32_t contorno, bool despejada, const QPolygonF& lider, std::vector<QLineF> cruzables,
+                    const QRect& letras) {
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};
   PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
@@ -976,7 +1012,7 @@ void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, 
   EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada};
   e.lider = lider;
   e.cruzables = std::move(cruzables);
-  e.letras = CajaTexto(superficie, texto, x + d.x(), y + d.y(), 0) & puesta;
+  if (!letras.isNull()) e.letras = letras.translated(d) & puesta;
   superficie.AgregarEtiqueta(e);
 }
 

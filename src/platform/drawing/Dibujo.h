@@ -181,9 +181,11 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
 // The boxed label asked with its text at (x, y) drawn moved by `d` in its box `puesta` (as placed),
 // with the leader `lider` (its points in order, none for an unled label) in `contorno`, and kept in
 // the surface's list with that leader and the lines `cruzables` it stands over (its leader's own
-// stretches added). The leader is registered as an obstacle.
+// stretches added), and its letters (`letras`, the text's box where asked; null, the box holds
+// them all). The leader is registered as an obstacle.
 void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
-                    uint32_t contorno, bool despejada, const QPolygonF& lider = {}, std::vector<QLineF> cruzables = {});
+                    uint32_t contorno, bool despejada, const QPolygonF& lider = {}, std::vector<QLineF> cruzables = {},
+                    const QRect& letras = QRect());
 
 // A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
 // outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed
