@@ -932,7 +932,7 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   // none over its neighbours' margins.
   const bool legible = miembro && miembro->eje.length() >= caja.height();
   // Stacked on a box of its own member's, it stands on the first where that is clear, touching that
-  // box; else on the first where it covers no letters, over its neighbours' margins.
+  // box.
   // A box longer than its member finds no room on it: the crowd there has none to give, nor room
   // for a leader that later boxes could keep clear of.
   bool cabe = false;
@@ -946,14 +946,14 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   const size_t pilas = legible ? apiladas.size() : std::min<size_t>(1, apiladas.size());
   for (size_t i = 0; i < pilas && !d; ++i)
     if (SinTocarNada(superficie, caja.translated(apiladas[i]))) d = apiladas[i];
-  for (size_t i = 0; i < pilas && !d && legible; ++i)
-    if (SinTaparLetras(superficie, caja.translated(apiladas[i]), letras.translated(apiladas[i]))) d = apiladas[i];
   if (miembro && !d) {
     // A member's box in a crowd keeps to its member: clear within its air, else touching its
     // neighbours there; else the nearest place that stands on the member between its joints, or
-    // that a short leader plainly joins to it. Where none does, it moves as any other box.
+    // that a short leader plainly joins to it. Only then, over its neighbours' margins (its stack
+    // first): a row of boxes with no air between them reads as one strip. Where none does, it
+    // moves as any other box.
     if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
-    else d = CercaDeSuLugar(superficie, caja, conAire, legible ? letras : QRect(), aire);
+    else d = CercaDeSuLugar(superficie, caja, conAire, QRect(), aire);
     if (!d && cabe) {
       const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
           -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
@@ -969,15 +969,31 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
         }
       }
     }
+  }
+  // The nearest clear place anywhere, which a short leader may join to its member.
+  std::optional<QPoint> libre;
+  if (miembro && cabe && !d) {
+    libre = Despejar(superficie, conAire, conAire, despejada);
+    if (despejada && std::max(std::abs(libre->x()), std::abs(libre->y())) > aire)
+      if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*libre), *miembro)) {
+        d = libre;
+        lider = *l;
+      }
+  }
+  if (miembro && !d) {
+    for (size_t i = 0; i < pilas && !d && legible; ++i)
+      if (SinTaparLetras(superficie, caja.translated(apiladas[i]), letras.translated(apiladas[i]))) d = apiladas[i];
+    if (!d && legible) d = CercaDeSuLugar(superficie, caja, conAire, letras, aire);
     if (!d && cabe) d = AlLargoDeSuMiembro(superficie, caja, letras, *miembro);
+    if (d) despejada = true;
   }
   if (!d) {
-    d = Despejar(superficie, conAire, conAire, despejada);
+    d = libre ? *libre : Despejar(superficie, conAire, conAire, despejada);
     // With no free place, it stands where it hides the least, still not clear of what lies there;
     // in a crowd that nothing reads in, in its stack, else where it was asked.
     if (!despejada && legible) d = MenosTapada(superficie, caja, letras, *d, apiladas);
     else if (!despejada && !apiladas.empty()) d = apiladas.front();
-    if (miembro && cabe && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
+    if (miembro && cabe && !libre && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
       if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
   }
   EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider, {}, letras);
