@@ -566,7 +566,7 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
   const auto suMiembro = [&](const EtiquetaColocada& r) {
     if (numero.match(r.texto).hasMatch()) return r.texto.toInt();
     s.FijarFontSize(seccion.match(r.texto).hasMatch() ? 7 : 8);
-    const QPointF p = CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0).center();
+    const QPointF p = QRectF(CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0)).center();
     const auto lejania = [&](int32_t n) { const QPointF q = ejeDe(n).center(); return std::abs(q.x() - p.x()) + std::abs(q.y() - p.y()); };
     int32_t miembro = 0;
     for (int32_t k = 1; k <= m.NMiembros; ++k)
@@ -615,10 +615,16 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     const bool enSuTramo = t >= R && t <= eje.length() - R;
     const QRectF caja(r.caja.left(), r.caja.top(), r.caja.width(), r.caja.height());
     bool sobreSuMiembro = enSuTramo && TramoEntra(eje, caja.left(), caja.right(), caja.top(), caja.bottom());
-    // A section on its member's length: touching its top, centred as it is, the length at its place.
+    // A section on its member's length (its member's, or asked where the section was): touching its
+    // top, centred as it is, the length at its place.
     for (size_t j = 0; j < et.size() && esSeccion && !sobreSuMiembro; ++j) {
       const EtiquetaColocada& l = et[j];
-      if (!longitud.match(l.texto).hasMatch() || l.caja.top() != r.caja.bottom() + 1 || suMiembro(l) != miembro) continue;
+      if (!longitud.match(l.texto).hasMatch() || l.caja.top() != r.caja.bottom() + 1) continue;
+      s.FijarFontSize(8);
+      const QPointF suya = QRectF(CajaTexto(s, l.texto, l.pedido.x(), l.pedido.y(), 0)).center();
+      s.FijarFontSize(7);
+      const QPointF pedida = QRectF(CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0)).center();
+      if ((std::abs(suya.x() - pedida.x()) > 1 || std::abs(suya.y() - pedida.y()) > 3) && suMiembro(l) != miembro) continue;
       const QPoint dl = l.colocado - l.pedido;
       sobreSuMiembro = std::max(std::abs(dl.x()), std::abs(dl.y())) <= std::max(2, qRound(l.caja.height() / 4.0)) &&
                        std::abs(QRectF(l.caja).center().x() - QRectF(r.caja).center().x()) <= 1;
