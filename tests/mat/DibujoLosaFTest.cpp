@@ -532,10 +532,11 @@ namespace {
 // member between its joints nor is led to it by a leader that shows (one leaving the member at 30
 // degrees at least: along it, the member's stroke hides it), a section stacked on its own member's
 // length being such a box on its member; a box moved off its member's span with no leader that shows;
-// and a length moved further than twice its height.
+// a length moved further than twice its height; and two boxes that overlap, margins alone included
+// (with no air between them a row of boxes reads as one strip).
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
-      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0;
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0;
   QStringList ejemplos;
 };
 
@@ -557,6 +558,21 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
   const auto ejemplo = [&](const QString& t) {
     if (f.ejemplos.size() < 8) f.ejemplos << t;
   };
+  const auto esRotulo = [&](const EtiquetaColocada& r) {
+    return (numero.match(r.texto).hasMatch() && r.caja.width() > r.caja.height()) || longitud.match(r.texto).hasMatch() ||
+           seccion.match(r.texto).hasMatch();
+  };
+  // A label's member: by its number, else the one whose midpoint its asked place stands just above.
+  const auto suMiembro = [&](const EtiquetaColocada& r) {
+    if (numero.match(r.texto).hasMatch()) return r.texto.toInt();
+    s.FijarFontSize(seccion.match(r.texto).hasMatch() ? 7 : 8);
+    const QPointF p = QRectF(CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0)).center();
+    const auto lejania = [&](int32_t n) { const QPointF q = ejeDe(n).center(); return std::abs(q.x() - p.x()) + std::abs(q.y() - p.y()); };
+    int32_t miembro = 0;
+    for (int32_t k = 1; k <= m.NMiembros; ++k)
+      if (ejeDe(k).center().y() + 1 >= p.y() && (miembro == 0 || lejania(k) < lejania(miembro))) miembro = k;
+    return miembro;
+  };
   for (size_t i = 0; i < et.size(); ++i) {
     const EtiquetaColocada& r = et[i];
     const bool esNumero = numero.match(r.texto).hasMatch() && r.caja.width() > r.caja.height();
@@ -566,15 +582,13 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     s.FijarFont(QFont(QStringLiteral("Tahoma")));
     s.FijarFontSize(esSeccion ? 7 : 8);
     const std::vector<QRectF> letras = LetrasTexto(s, r.texto, r.colocado);
-    const QRectF pedida = CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0);
-    // Its member: by its number, else the one whose midpoint its asked place stands just above.
-    int32_t miembro = esNumero ? r.texto.toInt() : 0;
-    for (int32_t k = 1; k <= m.NMiembros && !esNumero; ++k) {
-      const QPointF c = ejeDe(k).center(), p = pedida.center();
-      const auto lejania = [&](int32_t n) { const QPointF q = ejeDe(n).center(); return std::abs(q.x() - p.x()) + std::abs(q.y() - p.y()); };
-      if (c.y() + 1 >= p.y() && (miembro == 0 || lejania(k) < lejania(miembro))) miembro = k;
-    }
+    const int32_t miembro = suMiembro(r);
     const QLineF eje = ejeDe(miembro);
+    for (size_t j = i + 1; j < et.size(); ++j)
+      if (et[j].caja.intersects(r.caja) && esRotulo(et[j])) {
+        ++f.cajasSolapadas;
+        ejemplo(QStringLiteral("\"%1\" overlaps \"%2\"").arg(r.texto, et[j].texto));
+      }
     bool cubierta = false, bajoDisco = false;
     for (const QRectF& l : letras) {
       for (const QPointF& j : juntas) bajoDisco = bajoDisco || enLetras(j, R, l);
@@ -601,16 +615,18 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     const bool enSuTramo = t >= R && t <= eje.length() - R;
     const QRectF caja(r.caja.left(), r.caja.top(), r.caja.width(), r.caja.height());
     bool sobreSuMiembro = enSuTramo && TramoEntra(eje, caja.left(), caja.right(), caja.top(), caja.bottom());
-    // A section on its member's length: touching its top, centred as it is, the length at its place.
+    // A section on its member's length (its member's, or asked where the section was): touching its
+    // top, centred as it is, the length at its place.
     for (size_t j = 0; j < et.size() && esSeccion && !sobreSuMiembro; ++j) {
       const EtiquetaColocada& l = et[j];
       if (!longitud.match(l.texto).hasMatch() || l.caja.top() != r.caja.bottom() + 1) continue;
       s.FijarFontSize(8);
-      const QPointF suya = CajaTexto(s, l.texto, l.pedido.x(), l.pedido.y(), 0).center();
+      const QPointF suya = QRectF(CajaTexto(s, l.texto, l.pedido.x(), l.pedido.y(), 0)).center();
       s.FijarFontSize(7);
+      const QPointF pedida = QRectF(CajaTexto(s, r.texto, r.pedido.x(), r.pedido.y(), 0)).center();
+      if ((std::abs(suya.x() - pedida.x()) > 1 || std::abs(suya.y() - pedida.y()) > 3) && suMiembro(l) != miembro) continue;
       const QPoint dl = l.colocado - l.pedido;
-      sobreSuMiembro = std::abs(suya.x() - pedida.center().x()) <= 1 && std::abs(suya.y() - pedida.center().y()) <= 3 &&
-                       std::max(std::abs(dl.x()), std::abs(dl.y())) <= std::max(2, qRound(l.caja.height() / 4.0)) &&
+      sobreSuMiembro = std::max(std::abs(dl.x()), std::abs(dl.y())) <= std::max(2, qRound(l.caja.height() / 4.0)) &&
                        std::abs(QRectF(l.caja).center().x() - QRectF(r.caja).center().x()) <= 1;
     }
     bool liderVisible = false;
@@ -640,32 +656,43 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
 }  // namespace
 
 // A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
-// just room on its member): every number on its member, its letters clear of every other box, none
-// moved off with no leader; and the sample's LF-1 at 900 x 600 and in the window's drawing at 1280 x
-// 800 with every member label: numbers, lengths and sections each readable, the lengths by their
-// numbers (led to where they must move further than their air).
+// just room on its member) and in the window's drawing at 1920 x 1080 (boxes a little longer than
+// their members): every number on its member, its letters clear of every other box, none moved off
+// with no leader; with every member label, no length's or section's letters under a joint's disc;
+// and the sample's LF-1 at 900 x 600 and in the window's drawings with every member label: numbers,
+// lengths and sections each readable, the lengths by their numbers (led to where they must move
+// further than their air); in the window's drawings, where there is room, no box over another's
+// margin and none moved off with no leader.
 TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   // What each drawing holds to: where its boxes cannot all find room by their members (the 20 x 20
   // numbers in the window's drawings), that none is hidden worse than by the crowd itself.
   enum : unsigned {
     kCubiertas = 1, kBajoDisco = 2, kLejos = 4, kFueraDeSuTramo = 8, kLideresSobreLetras = 16, kLongitudesLejos = 32,
-    kTodo = 63
+    kSolapadas = 64, kTodo = 127
   };
   const struct Caso {
     const char* nombre;
     QSize tamano;
-    bool todas;
+    bool todas, malla;
     unsigned revisa;
-  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, kTodo},
-               {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, 0},
-               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, kLideresSobreLetras},
-               {"LF-1, todas las capas", QSize(900, 600), true, kCubiertas | kLideresSobreLetras | kLongitudesLejos},
-               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, kTodo & ~kLejos},
-               {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, kTodo & ~kLejos}};
+    // Where the boxes outnumber the room by their members, at most one in this many off its span.
+    int unaFueraDeSuTramoEn = 0;
+  } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
+               // Boxes longer than their members: unreadable, yet no leader ends under a box.
+               {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
+               // Boxes a pixel or two longer than their members: they overlap at their margins.
+               {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, true,
+                kCubiertas | kLejos | kFueraDeSuTramo | kLideresSobreLetras},
+               // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20},
+               {"LF-1, todas las capas", QSize(900, 600), true, false,
+                kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
+               {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
+               {"LF-1, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, false, kTodo}};
   OpcionCuadricula = 0;
   ModoExportacion = 0;
   for (const Caso& caso : casos) {
-    if (caso.todas) {
+    if (!caso.malla) {
       LosaDelEjemplo(QStringLiteral("LF-1"));
     } else {
       GridLosa(19, 19, 1, 1, 0.5, QStringLiteral("LF-D"));
@@ -694,6 +721,10 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     revisa(kFueraDeSuTramo, f.fueraDeSuTramo, "moved off its member's span with no leader");
     revisa(kLideresSobreLetras, f.lideresSobreLetras, "a leader over letters");
     revisa(kLongitudesLejos, f.longitudesLejos, "a length moved far");
+    revisa(kSolapadas, f.cajasSolapadas, "boxes overlapping");
+    if (caso.unaFueraDeSuTramoEn > 0) {
+      EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
+    }
   }
 }
 

@@ -476,14 +476,15 @@ class PinturaLosaF {
   // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y), naming
   // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands.
   QRect Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
-               uint32_t contorno, const QLineF& miembro, double sobre = 0) {
-    // Set on a box already placed (a section on its member's length), it stands on that box where
-    // it can.
+               uint32_t contorno, const QLineF& miembro, const QRect& sobre = QRect(), const QRect& bajo = QRect()) {
+    // Given boxes already placed (a section's: its member's length, then its number), it stands on
+    // the first, else under the second, where it can.
     const QRect caja(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1));
-    const std::optional<QPoint> apilada =
-        sobre != 0 ? std::optional<QPoint>(QPoint(0, Px(sobre) - caja.bottom() - 1)) : std::nullopt;
+    std::vector<QPoint> apiladas;
+    if (!sobre.isNull()) apiladas.emplace_back(0, sobre.top() - caja.bottom() - 1);
+    if (!bajo.isNull()) apiladas.emplace_back(0, bajo.bottom() + 1 - caja.top());
     const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_)))};
-    return caja.translated(ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apilada));
+    return caja.translated(ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apiladas));
   }
 
   // Member numbers, then lengths, then sections, each along X and then along Y, boxed on the
@@ -513,6 +514,8 @@ class PinturaLosaF {
         FijarLetra(s_, QStringLiteral("Tahoma"), capa == 2 ? 7 : 8);
         // The box's size: a fixed text, or (lengths along X) the label itself.
         std::vector<QRect>& longitudes = longitudes_[dir];
+        std::vector<QRect>& numerosPuestos = numeros_[dir];
+        if (capa == 0) numerosPuestos.assign(static_cast<size_t>(m_.NMiembros) + 1, QRect());
         if (capa == 1) longitudes.assign(static_cast<size_t>(m_.NMiembros) + 1, QRect());
         const QString medida = capa == 0   ? QStringLiteral("99991")
                                : capa == 1 ? QStringLiteral("999999")
@@ -546,10 +549,12 @@ class PinturaLosaF {
           // Above the number: one text height up.
           const double sube = capa > 0 && numeros ? h : 0;
           // A section and a length are both asked for above the number: the section stands on the
-          // length's box, where the length stands.
-          const double sobre = capa == 2 && c < longitudes.size() && !longitudes[c].isNull() ? longitudes[c].top() : 0;
+          // length's box, where the length stands; where that is taken (a joint's disc on a short
+          // member), under the number.
+          const QRect sobre = capa == 2 && c < longitudes.size() ? longitudes[c] : QRect();
+          const QRect bajo = capa == 2 && numeros && c < numerosPuestos.size() ? numerosPuestos[c] : QRect();
           if (capa == 0) {
-            Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, QLineF(a, b));
+            numerosPuestos[c] = Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, QLineF(a, b));
           } else if (capa == 1 && dir == 0) {
             const double izq = numeros ? hw + 5 : hw + 4;
             longitudes[c] = Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - izq, my - sube - hh - 4, mx + hw + 5,
@@ -559,10 +564,10 @@ class PinturaLosaF {
                    RGB(226, 233, 214), kBordeAzul, QLineF(a, b));
           } else if (dir == 0) {
             Rotulo(t, x, my - hh - (numeros ? h + 1 : 0), mx - hw - 8, my - sube - hh - 4, mx + hw + 7,
-                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
+                   my - sube + hh + 3, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre, bajo);
           } else {
             Rotulo(t, x, my - th / 2 - (numeros ? th + 1 : 0), mx - hw - 4, my - sube - hh - 4, mx + hw + 4,
-                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre);
+                   my - sube + hh + 4, RGB(214, 223, 224), RGB(53, 74, 96), QLineF(a, b), sobre, bajo);
           }
         }
       }
@@ -774,7 +779,7 @@ class PinturaLosaF {
   EstadoGraficoLosaFT& e_;
   double S_;
   // Where each member's length stands, along X and along Y, while its section is placed.
-  std::vector<QRect> longitudes_[2];
+  std::vector<QRect> longitudes_[2], numeros_[2];
 };
 
 }  // namespace

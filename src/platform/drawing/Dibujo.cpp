@@ -683,31 +683,43 @@ namespace {
 
 // The nearest shift of at most `aire` pixels each way that leaves the box `caja` (`conAire`, with
 // its air) clear with its air of every label's box and air and of the obstacles; else the nearest
-// where it meets no label's box and no obstacle crosses it, touching them.
-std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, int aire) {
+// where it meets no label's box and no obstacle crosses it, touching them; else the nearest where
+// no obstacle crosses it and it overlaps other boxes at their margins only, its letters `letras`
+// clear of every box and its box clear of every label's letters (none where `letras` is null).
+std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& caja, const QRect& conAire, const QRect& letras,
+                                     int aire) {
+  const auto letrasDe = [](const EtiquetaColocada& e) { return e.letras.isNull() ? e.caja : e.letras; };
   // What meets the part of the box that every shift within its air keeps rules them all out: in a
   // crowd most boxes are told so by the few labels there.
-  const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire);
+  const QRect nucleo = caja.adjusted(aire, aire, -aire, -aire), nucleoLetras = letras.adjusted(aire, aire, -aire, -aire);
+  bool separada = true;
   if (nucleo.isValid()) {
-    bool tomado = false;
+    bool tomado = false, tapado = letras.isNull();
     superficie.Indice().ParaEtiquetasCerca(nucleo, [&](uint32_t i) {
-      tomado = tomado || superficie.Etiquetas()[i].caja.intersects(nucleo);
+      const EtiquetaColocada& e = superficie.Etiquetas()[i];
+      tomado = tomado || e.caja.intersects(nucleo);
+      tapado = tapado || letrasDe(e).intersects(nucleo) || (nucleoLetras.isValid() && e.caja.intersects(nucleoLetras));
     });
-    if (tomado) return std::nullopt;
+    tapado = tapado && tomado;
+    if (tapado) return std::nullopt;
+    separada = !tomado;
   }
   const QRect alrededor = conAire.adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1);
   std::vector<CajasDeEtiqueta> cerca;
+  std::vector<Extremos> letrasCerca;
   superficie.Indice().ParaEtiquetasCerca(alrededor, [&](uint32_t i) {
     const EtiquetaColocada& e = superficie.Etiquetas()[i];
     const QRect suAire = CajaConAire(e);
-    if (suAire.intersects(alrededor)) cerca.push_back({ExtremosDe(e.caja), ExtremosDe(suAire)});
+    if (!suAire.intersects(alrededor)) return;
+    cerca.push_back({ExtremosDe(e.caja), ExtremosDe(suAire)});
+    if (!letras.isNull()) letrasCerca.push_back(ExtremosDe(letrasDe(e)));
   });
   std::vector<const ObstaculoEtiqueta*> lineas;
   for (uint32_t i : superficie.Indice().ObstaculosCerca(alrededor))
     if (CruzaCaja(superficie.Obstaculos()[i], alrededor)) lineas.push_back(&superficie.Obstaculos()[i]);
   const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
   const bool dentro = lienzo.contains(conAire);
-  const Extremos suya = ExtremosDe(caja), suAire = ExtremosDe(conAire);
+  const Extremos suya = ExtremosDe(caja), suAire = ExtremosDe(conAire), susLetras = ExtremosDe(letras);
   // Nearest first by the larger component, then by both, up and down before sideways.
   thread_local std::vector<QPoint> orden;
   thread_local int ordenDe = -1;
@@ -723,18 +735,28 @@ std::optional<QPoint> CercaDeSuLugar(const Superficie& superficie, const QRect& 
     });
     ordenDe = aire;
   }
-  std::optional<QPoint> junto;
+  const auto sinLineas = [&](const QRect& r) {
+    return std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, r); });
+  };
+  std::optional<QPoint> junto, alMargen;
   for (const QPoint& d : orden) {
     if (dentro && !lienzo.contains(conAire.translated(d))) continue;
-    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
-        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, conAire.translated(d)); }))
+    if (separada && std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suAire, d, e.conAire); }) &&
+        sinLineas(conAire.translated(d)))
       return d;
     if (junto) continue;
-    if (std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suya, d, e.caja); }) &&
-        std::none_of(lineas.begin(), lineas.end(), [&](const ObstaculoEtiqueta* o) { return CruzaCaja(*o, caja.translated(d)); }))
+    if (separada && std::none_of(cerca.begin(), cerca.end(), [&](const CajasDeEtiqueta& e) { return Cortan(suya, d, e.caja); }) &&
+        sinLineas(caja.translated(d))) {
       junto = d;
+      continue;
+    }
+    if (alMargen || letras.isNull()) continue;
+    bool tapa = false;
+    for (size_t i = 0; i < cerca.size() && !tapa; ++i)
+      tapa = Cortan(suya, d, letrasCerca[i]) || Cortan(susLetras, d, cerca[i].caja);
+    if (!tapa && sinLineas(caja.translated(d))) alMargen = d;
   }
-  return junto;
+  return junto ? junto : alMargen;
 }
 
 // True where the box, the letters `letras` in it, reads as its member's without a leader: it stands
@@ -815,18 +837,89 @@ std::optional<QPolygonF> LiderVisible(Superficie& superficie, const QRect& puest
   return QPolygonF{inicio, fin};
 }
 
-// True where the box meets no label's box (it may touch one) and no obstacle crosses it.
-bool SinTocarNada(Superficie& superficie, const QRect& caja) {
-  bool toca = false;
-  superficie.Indice().ParaEtiquetasCerca(caja, [&](uint32_t i) { toca = toca || superficie.Etiquetas()[i].caja.intersects(caja); });
-  if (toca) return false;
+// True where no obstacle crosses the box.
+bool SinLineas(Superficie& superficie, const QRect& caja) {
   for (uint32_t i : superficie.Indice().ObstaculosCerca(caja))
     if (CruzaCaja(superficie.Obstaculos()[i], caja)) return false;
   return true;
 }
 
+// True where the box meets no label's box (it may touch one) and no obstacle crosses it.
+bool SinTocarNada(Superficie& superficie, const QRect& caja) {
+  bool toca = false;
+  superficie.Indice().ParaEtiquetasCerca(caja, [&](uint32_t i) { toca = toca || superficie.Etiquetas()[i].caja.intersects(caja); });
+  return !toca && SinLineas(superficie, caja);
+}
+
+// True where no obstacle crosses the box, no label's box reaches its letters `letras` and it
+// reaches no label's letters: it may overlap other boxes at their margins.
+bool SinTaparLetras(Superficie& superficie, const QRect& caja, const QRect& letras) {
+  bool tapa = false;
+  superficie.Indice().ParaEtiquetasCerca(caja, [&](uint32_t i) {
+    const EtiquetaColocada& e = superficie.Etiquetas()[i];
+    tapa = tapa || e.caja.intersects(letras) || (e.letras.isNull() ? e.caja : e.letras).intersects(caja);
+  });
+  return !tapa && SinLineas(superficie, caja);
+}
+
+// Where a member's box finds no free place (`enSuSitio` the shift it would keep): in its member's
+// stack (`apiladas`, where it was asked it would cover the box it was to stand on), else the nearest
+// within a box's height of its place, where it covers no letters and no line crosses it (a disc
+// would cover its letters, a leader drawn would end hidden); else the nearest there, or within three
+// box heights, that no line crosses; else its stack or its place.
+QPoint MenosTapada(Superficie& superficie, const QRect& caja, const QRect& letras, QPoint enSuSitio,
+                   const std::vector<QPoint>& apiladas) {
+  const int alcance = caja.height();
+  std::optional<QPoint> sinLineas;
+  const auto probar = [&](QPoint d, bool letrasLibres) {
+    const QRect puesta = caja.translated(d);
+    if (!SinLineas(superficie, puesta)) return false;
+    if (!sinLineas) sinLineas = d;
+    return !letrasLibres || SinTaparLetras(superficie, puesta, letras.translated(d));
+  };
+  for (const QPoint& p : apiladas)
+    if (probar(p, true)) return p;
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(caja.translated(enSuSitio));
+  for (int r = 0; r <= 3 * alcance && !(sinLineas && r > alcance); ++r)
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; dx += (std::abs(dy) == r ? 1 : 2 * r)) {
+        const QPoint d = enSuSitio + QPoint(dx, dy);
+        if (dentro && !lienzo.contains(caja.translated(d))) continue;
+        if (probar(d, r <= alcance) && (r <= alcance || sinLineas)) return r <= alcance ? d : *sinLineas;
+        if (r == 0) break;
+      }
+  if (sinLineas) return *sinLineas;
+  return apiladas.empty() ? enSuSitio : apiladas.front();
+}
+
+// The nearest shift that sets the box's centre on its member between its joints' discs where it
+// covers no letters and no line crosses it (SinTaparLetras), reading as its member's: in a crowd
+// the margins of the boxes around it may leave such a place further along the member.
+std::optional<QPoint> AlLargoDeSuMiembro(Superficie& superficie, const QRect& caja, const QRect& letras, const MiembroRotulado& m) {
+  const double largo = m.eje.length();
+  if (largo <= 2 * m.radio) return std::nullopt;
+  const QPointF u = (m.eje.p2() - m.eje.p1()) / largo, c = QRectF(caja).center();
+  const double t0 = std::clamp(QPointF::dotProduct(c - m.eje.p1(), u), m.radio, largo - m.radio);
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  QPoint antes(INT_MIN, INT_MIN);
+  for (int k = 0; k <= 2 * int(largo); ++k) {
+    // Outward from the point of the member nearest the box, a pixel each way in turn.
+    const double t = t0 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2);
+    if (t < m.radio || t > largo - m.radio) continue;
+    const QPointF p = m.eje.p1() + u * t - c;
+    const QPoint d(RedondearPixel(p.x()), RedondearPixel(p.y()));
+    if (d == antes) continue;
+    antes = d;
+    const QRect puesta = caja.translated(d);
+    if (lienzo.contains(caja) && !lienzo.contains(puesta)) continue;
+    if (SinTaparLetras(superficie, puesta, letras.translated(d)) && SobreSuMiembro(puesta, letras.translated(d), m)) return d;
+  }
+  return std::nullopt;
+}
+
 QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-               uint32_t contorno, const MiembroRotulado* miembro, std::optional<QPoint> apilada) {
+               uint32_t contorno, const MiembroRotulado* miembro, const std::vector<QPoint>& apiladas) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
   // The box's outline is its ink, where a text's box holds a margin around its letters: the box
   // keeps a label's air, a quarter of its height, from the lines and the other labels on every side.
@@ -835,19 +928,33 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   bool despejada = true;
   std::optional<QPoint> d;
   QPolygonF lider;
-  // Stacked on a box of its own member's, it stands there where that is clear, touching that box.
-  if (apilada && SinTocarNada(superficie, caja.translated(*apilada))) d = apilada;
+  // On a member shorter than the box is high no place reads as its member's: the box looks for
+  // none over its neighbours' margins.
+  const bool legible = miembro && miembro->eje.length() >= caja.height();
+  // Stacked on a box of its own member's, it stands on the first where that is clear, touching that
+  // box.
+  // A box longer than its member finds no room on it: the crowd there has none to give, nor room
+  // for a leader that later boxes could keep clear of.
+  bool cabe = false;
+  if (miembro) {
+    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
+    cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+  }
+  // Its letters, where any place would read (in a crowd that nothing reads in, the box stands for them).
+  const QRect letras = legible || cabe ? CajaTexto(superficie, texto, x, y, 0) : QRect();
+  // There, only its first stack is worth a look.
+  const size_t pilas = legible ? apiladas.size() : std::min<size_t>(1, apiladas.size());
+  for (size_t i = 0; i < pilas && !d; ++i)
+    if (SinTocarNada(superficie, caja.translated(apiladas[i]))) d = apiladas[i];
   if (miembro && !d) {
     // A member's box in a crowd keeps to its member: clear within its air, else touching its
     // neighbours there; else the nearest place that stands on the member between its joints, or
-    // that a short leader plainly joins to it. Where none does, it moves as any other box.
+    // that a short leader plainly joins to it. Only then, over its neighbours' margins (its stack
+    // first): a row of boxes with no air between them reads as one strip. Where none does, it
+    // moves as any other box.
     if (superficie.Indice().Libre(conAire, conAire)) d = QPoint();
-    else d = CercaDeSuLugar(superficie, caja, conAire, aire);
-    // A box longer than its member finds no room on it: the crowd there has none to give.
-    const QPointF a = miembro->eje.p2() - miembro->eje.p1();
-    const bool cabe = std::abs(a.x()) >= std::abs(a.y()) ? caja.width() < miembro->eje.length() : caja.height() < miembro->eje.length();
+    else d = CercaDeSuLugar(superficie, caja, conAire, QRect(), aire);
     if (!d && cabe) {
-      const QRect letras = CajaTexto(superficie, texto, x, y, 0);
       const QRectF cerca = QRectF(miembro->eje.p1(), miembro->eje.p2()).normalized().adjusted(
           -conAire.width() / 2.0 - 3 * caja.height(), -conAire.height() / 2.0 - 3 * caja.height(),
           conAire.width() / 2.0 + 3 * caja.height(), conAire.height() / 2.0 + 3 * caja.height());
@@ -863,15 +970,33 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
       }
     }
   }
+  // The nearest clear place anywhere, which a short leader may join to its member.
+  std::optional<QPoint> libre;
+  if (miembro && cabe && !d) {
+    libre = Despejar(superficie, conAire, conAire, despejada);
+    if (despejada && std::max(std::abs(libre->x()), std::abs(libre->y())) > aire)
+      if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*libre), *miembro)) {
+        d = libre;
+        lider = *l;
+      }
+  }
+  if (miembro && !d) {
+    for (size_t i = 0; i < pilas && !d && legible; ++i)
+      if (SinTaparLetras(superficie, caja.translated(apiladas[i]), letras.translated(apiladas[i]))) d = apiladas[i];
+    if (!d && legible) d = CercaDeSuLugar(superficie, caja, conAire, letras, aire);
+    if (!d && cabe) d = AlLargoDeSuMiembro(superficie, caja, letras, *miembro);
+    if (d) despejada = true;
+  }
   if (!d) {
-    d = Despejar(superficie, conAire, conAire, despejada);
-    // With no free place, where it was asked it would cover the box it was to stand on: it stands on
-    // that box, in its member's stack, still not clear of what lies there.
-    if (!despejada && apilada) d = apilada;
-    if (miembro && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
+    d = libre ? *libre : Despejar(superficie, conAire, conAire, despejada);
+    // With no free place, it stands where it hides the least, still not clear of what lies there;
+    // in a crowd that nothing reads in, in its stack, else where it was asked.
+    if (!despejada && legible) d = MenosTapada(superficie, caja, letras, *d, apiladas);
+    else if (!despejada && !apiladas.empty()) d = apiladas.front();
+    if (miembro && cabe && !libre && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
       if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
   }
-  EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider);
+  EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider, {}, letras);
   return *d;
 }
 
@@ -879,16 +1004,17 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
 
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno) {
-  return Rotular(superficie, texto, x, y, caja, relleno, contorno, nullptr, std::nullopt);
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, nullptr, {});
 }
 
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada) {
-  return Rotular(superficie, texto, x, y, caja, relleno, contorno, &miembro, apilada);
+                     uint32_t contorno, const MiembroRotulado& miembro, const std::vector<QPoint>& apiladas) {
+  return Rotular(superficie, texto, x, y, caja, relleno, contorno, &miembro, apiladas);
 }
 
 void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
-                    uint32_t contorno, bool despejada, const QPolygonF& lider, std::vector<QLineF> cruzables) {
+                    uint32_t contorno, bool despejada, const QPolygonF& lider, std::vector<QLineF> cruzables,
+                    const QRect& letras) {
   const QPoint esquinas[4] = {puesta.topLeft(), {puesta.right(), puesta.top()}, puesta.bottomRight(),
                               {puesta.left(), puesta.bottom()}};
   PoligonoLleno(superficie, esquinas, 4, relleno, contorno);
@@ -902,6 +1028,7 @@ void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, 
   EtiquetaColocada e{texto, {x, y}, {x + d.x(), y + d.y()}, 0, puesta, despejada};
   e.lider = lider;
   e.cruzables = std::move(cruzables);
+  if (!letras.isNull()) e.letras = letras.translated(d) & puesta;
   superficie.AgregarEtiqueta(e);
 }
 

@@ -167,22 +167,25 @@ struct MiembroRotulado {
   QLineF eje;
   double radio = 0;
 };
-// The same, for a box that names a member among many such boxes. Given `apilada`, the shift that
-// stacks it on a box of the same member's, it stands there where it touches no other box and
-// crosses no line. Else, where its place and its air are taken, it stands clear within that air,
-// else touching its neighbours' boxes without covering one; else at the nearest place on the
+// The same, for a box that names a member among many such boxes. Given `apiladas`, the shifts that
+// stack it on a box of the same member's (in order of preference), it stands on the first where it
+// touches no other box and crosses no line. Else, where its place and its air are taken, it stands
+// clear within that air, else touching its neighbours' boxes without covering one, else over their
+// margins with no box reaching another's letters; else at the nearest place on the
 // member between its joints, or led to by a short leader in its border's colour that leaves the
 // member plainly, crossing no label nor line (later labels keep off it); where none serves, it
 // moves as the other boxes do, led to where such a leader reads.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
-                     uint32_t contorno, const MiembroRotulado& miembro, std::optional<QPoint> apilada = std::nullopt);
+                     uint32_t contorno, const MiembroRotulado& miembro, const std::vector<QPoint>& apiladas = {});
 
 // The boxed label asked with its text at (x, y) drawn moved by `d` in its box `puesta` (as placed),
 // with the leader `lider` (its points in order, none for an unled label) in `contorno`, and kept in
 // the surface's list with that leader and the lines `cruzables` it stands over (its leader's own
-// stretches added). The leader is registered as an obstacle.
+// stretches added), and its letters (`letras`, the text's box where asked; null, the box holds
+// them all). The leader is registered as an obstacle.
 void EscribirRotulo(Superficie& superficie, const QString& texto, int x, int y, QPoint d, const QRect& puesta, uint32_t relleno,
-                    uint32_t contorno, bool despejada, const QPolygonF& lider = {}, std::vector<QLineF> cruzables = {});
+                    uint32_t contorno, bool despejada, const QPolygonF& lider = {}, std::vector<QLineF> cruzables = {},
+                    const QRect& letras = QRect());
 
 // A numbered bubble: a disc of radius `radio` pixels about `centro`, filled in `relleno` and
 // outlined one pixel in ForeColor, with the text drawn at (x, y) in it. Disc and text are placed

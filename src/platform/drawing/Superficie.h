@@ -61,6 +61,9 @@ struct EtiquetaColocada {
   // its points in order, two for a straight one, three for one that bends once (else empty).
   QLineF cota{};
   QPolygonF lider{};
+  // A boxed label's letters, inside its box (null where the box is the text's own): a crowd of
+  // boxes may overlap at their margins where none reaches another's letters.
+  QRect letras{};
 };
 
 // A bar or line that labels must not cross: a segment of the given pen width, drawing pixels.

@@ -1235,3 +1235,45 @@ TEST_F(Dibujo, LineaDejaElPintorComoEstaba) {
     else EXPECT_EQ(Tinta(s), QRect()) << c.muestra;
   }
 }
+
+// A row of members' boxes each a little longer than its member, asked one after another: each
+// stands within its air of its place, over its neighbours' margins, none reaching another's
+// letters; a box whose letters its neighbours would reach there moves on.
+TEST_F(Dibujo, CajasDeMiembrosAlgoMasLargasQueSusMiembros) {
+  struct Caso {
+    const char* muestra;
+    QString texto;
+    int corto;  // how much shorter than its box each member is
+    bool todasEnSuLugar;
+  };
+  for (const Caso& caso : {Caso{"numeros cortos: se solapan sus margenes", QStringLiteral("7"), 4, true},
+                           Caso{"textos que llenan la caja: se apartan", QStringLiteral("99991"), 8, false}}) {
+    Superficie s(400, 120);
+    s.FijarFontName(QStringLiteral("Tahoma"));
+    s.FijarFontSize(8);
+    const int w = s.TextWidth(QStringLiteral("99991")), h = s.TextHeight(QStringLiteral("99991"));
+    // No discs at the members' joints.
+    const int largo = w + 8 - caso.corto, y = 60;
+    int enSuLugar = 0;
+    for (int k = 0; k < 8; ++k) {
+      const int a = 20 + k * largo, mx = a + largo / 2;
+      const QRect caja(mx - w / 2 - 4, y - h / 2 - 2, w + 8, h + 4);
+      const int tx = mx - s.TextWidth(caso.texto) / 2;
+      const QPoint d = ColocarRotulo(s, caso.texto, tx, y - h / 2, caja, RGB(255, 213, 213), RGB(31, 66, 139),
+                                     MiembroRotulado{QLineF(a, y, a + largo, y), 0});
+      enSuLugar += std::max(std::abs(d.x()), std::abs(d.y())) <= std::max(2, RedondearPixel(caja.height() / 4.0));
+    }
+    const auto& et = s.Etiquetas();
+    for (size_t i = 0; i < et.size(); ++i)
+      for (size_t j = 0; j < et.size(); ++j) {
+        if (i == j) continue;
+        EXPECT_FALSE(et[j].caja.intersects(CajaTexto(s, et[i].texto, et[i].colocado.x(), et[i].colocado.y(), 0)))
+            << caso.muestra << ": box " << j << " over the letters of " << i;
+      }
+    if (caso.todasEnSuLugar) {
+      EXPECT_EQ(enSuLugar, 8) << caso.muestra;
+    } else {
+      EXPECT_LT(enSuLugar, 8) << caso.muestra;
+    }
+  }
+}
