@@ -1867,6 +1867,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
+  casos.push_back({3, 0.60, 0, 0, 0});
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
@@ -1901,6 +1902,26 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const QPoint d = e.colocado - e.pedido;
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
+            // A turned 0.15 asked on one side of its line and moved wholly across it stands on the
+            // piece it measures: the plans' left face chains' lower 0.15 (5 piles on 0.50 and 0.60 m
+            // piles, 4 on 0.60) went onto the cap's fill beside a pile, its leader across the outline.
+            const QPointF n = QPointF(-e.cota.dy(), e.cota.dx()) / std::max(1e-9, e.cota.length());
+            const auto lados = [&](const QRect& r) {
+              double menor = 1e300, mayor = -1e300;
+              for (const QPointF q : {QPointF(r.left(), r.top()), QPointF(r.right() + 1, r.top()), QPointF(r.left(), r.bottom() + 1),
+                                      QPointF(r.right() + 1, r.bottom() + 1)}) {
+                const double lado = QPointF::dotProduct(q - e.cota.p1(), n);
+                menor = std::min(menor, lado);
+                mayor = std::max(mayor, lado);
+              }
+              return std::pair(menor, mayor);
+            };
+            const auto [pedidoMenor, pedidoMayor] = lados(e.caja.translated(e.pedido - e.colocado));
+            const auto [puestoMenor, puestoMayor] = lados(e.caja);
+            EXPECT_FALSE((pedidoMayor <= 0 && puestoMenor >= 1) || (pedidoMenor >= 0 && puestoMayor <= -1))
+                << que << ": across its own line";
+          }
           // Still within its air of its own dimension line it reads as that line's; but written across the
           // line past its end, within another value's air, it reads as that one's pair (the six-pile
           // reinforcement section's lower 0.15 at 453 x 654, pushed under its piece's end beside the plan's
@@ -2272,6 +2293,55 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
 // fixture's column lets the design take to a large one, in both views, at the window's sizes and on
 // the report's page, the value stands whole on the surface, clear of its line, and every caption
 // keeps the air of both from the title.
+namespace {
+
+// The labels within the title's air (a quarter of its letters' height or of theirs, at least 2 px),
+// each as its text and box.
+QStringList CercaDelTitulo(const Superficie& s, const EtiquetaColocada& titulo) {
+  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
+  QStringList cerca;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (&e == &titulo) continue;
+    const int a = std::max(aire(e.caja), aire(titulo.caja));
+    if (titulo.caja.adjusted(-a, -a, a, a).intersects(e.caja))
+      cerca << QStringLiteral("\"%1\" at %2, %3 within %4 px of the title at %5, %6")
+                   .arg(e.texto).arg(e.caja.x()).arg(e.caja.y()).arg(a).arg(titulo.caja.x()).arg(titulo.caja.y());
+  }
+  return cerca;
+}
+
+}  // namespace
+
+// Every label stands whole on the drawing, drawn alone as in the window and on the page (the 4-pile
+// plan's left "0.40" stood from x -4 at 453 x 654 drawn alone), and keeps the title's air whichever
+// was placed first (the ten-pile reinforcement view's "AsX", asked after the title, stood 0 to 2 px
+// under it on 0.50 m piles and larger). Every type, both views, at three window sizes and the page.
+TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
+  for (int NP = 0; NP <= 10; ++NP)
+    for (const double diametro : {0.50, 0.60, 1.00, 1.50})
+      for (int vista = 0; vista < 2; ++vista)
+        for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+          const bool pagina = tamano == QSize(660, 480);
+          SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                           .arg(NP).arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+          DatosCabezalT c = Disenado(NP);
+          c.Diam = diametro;
+          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+          DatosCabezal = c;
+          Superficie s(tamano.width(), tamano.height());
+          DibujarVista(s, vista, pagina);
+          const QRect lienzo(0, 0, tamano.width(), tamano.height());
+          const EtiquetaColocada* titulo = nullptr;
+          for (const EtiquetaColocada& e : s.Etiquetas()) {
+            EXPECT_TRUE(lienzo.contains(e.caja)) << "\"" << e.texto.toStdString() << "\" from " << e.caja.left() << ", "
+                                                 << e.caja.top() << " to " << e.caja.right() << ", " << e.caja.bottom();
+            if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
+          }
+          ASSERT_NE(titulo, nullptr);
+          EXPECT_EQ(CercaDelTitulo(s, *titulo), QStringList());
+        }
+}
+
 TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
   for (const double diametro : {0.20, 0.30, 0.35, 0.45, 0.50, 0.55, 0.60, 0.80, 1.00, 1.50, 2.00, 3.00})
     for (int vista = 0; vista < 2; ++vista)
@@ -2297,13 +2367,6 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
             << "from x " << altura->caja.left() << " to " << altura->caja.right();
         ASSERT_FALSE(altura->cota.isNull());
         EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
-        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
-        for (const EtiquetaColocada& e : s.Etiquetas()) {
-          if (&e == titulo) continue;
-          const int a = std::max(aire(e.caja), aire(titulo->caja));
-          EXPECT_FALSE(titulo->caja.adjusted(-a, -a, a, a).intersects(e.caja))
-              << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " within " << a
-              << " px of the title at " << titulo->caja.x() << ", " << titulo->caja.y();
-        }
+        EXPECT_EQ(CercaDelTitulo(s, *titulo), QStringList());
       }
 }

@@ -150,7 +150,14 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar, std:
 }
 }  // namespace
 
+namespace {
+int dibujandoDentro = 0;
+}  // namespace
+
+bool DibujandoConEtiquetasDentro() { return dibujandoDentro > 0; }
+
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera) {
+  const QScopedValueRollback<int> dentro(dibujandoDentro, dibujandoDentro + 1);
   const double zoom = ZoomDibujo();
   const float dx = DesplazamientoX, dy = DesplazamientoY;
   const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());

@@ -78,6 +78,8 @@ struct VistaEntera {
 // view is laid out afresh and the layout kept in it. Its owner empties it (Olvidar) whenever
 // anything else changes.
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera = nullptr);
+// True while DibujarConEtiquetasDentro draws: the labels it leaves cut by the edge it brings in itself.
+bool DibujandoConEtiquetasDentro();
 
 // While DibujarConEtiquetasDentro draws a zoomed or panned view: how far the view laid out whole
 // moved, from where its drawing asked for it, the label of `texto` that is the next one of that
