@@ -2338,7 +2338,10 @@ TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
             if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
           }
           ASSERT_NE(titulo, nullptr);
-          EXPECT_EQ(CercaDelTitulo(s, *titulo), QStringList());
+          {
+          const QStringList cerca = CercaDelTitulo(s, *titulo);
+          EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
+        }
         }
 }
 
@@ -2367,6 +2370,9 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
             << "from x " << altura->caja.left() << " to " << altura->caja.right();
         ASSERT_FALSE(altura->cota.isNull());
         EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
-        EXPECT_EQ(CercaDelTitulo(s, *titulo), QStringList());
+        {
+          const QStringList cerca = CercaDelTitulo(s, *titulo);
+          EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
+        }
       }
 }

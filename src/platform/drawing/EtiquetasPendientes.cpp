@@ -428,8 +428,15 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
   };
   if (p.zona.isNull() || quebrado(tomaria)) return std::nullopt;
-  for (const QRect& caja : libres)
+  // A bent leader's search is long: the nearest dozen free places two pixels apart each way.
+  constexpr int kQuebrados = 12;
+  int intentos = 0;
+  for (const QRect& caja : libres) {
+    const QPoint d = caja.topLeft() - pedida.topLeft();
+    if (d.x() % 2 != 0 || d.y() % 2 != 0) continue;
     if (quebrado(caja)) return caja;
+    if (++intentos == kQuebrados) break;
+  }
   return std::nullopt;
 }
 
