@@ -19,7 +19,6 @@
 #include "core/engine/Redondeo.h"
 #include "pilecaps/engine/DisenoCabezales.h"
 #include "platform/drawing/Dibujo.h"
-#include "platform/drawing/EtiquetasHaciaDentro.h"
 #include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/PiezasDibujo.h"
 #include "platform/drawing/Superficie.h"
@@ -43,23 +42,11 @@ inline QString F2(double v) { return Formato(v, QStringLiteral("0.00")); }
 // once the whole drawing stands (Cerrar, or when the drawing ends), so that each keeps off every
 // line, tick and arrowhead, also those drawn after it was asked for; each is kept in the font and
 // colour it was measured and asked in.
-// Drawn alone, at zoom 1 without pan, on the screen (no window fitting it, no page), a label the
-// edge would cut is brought in: cut through its figures it reads as another number.
-inline void ColocarEtiquetas(EtiquetasPendientes& etiquetas) {
-  if (DibujandoConEtiquetasDentro() || EtiquetasTraidasDentro() || ModoExportacion != 0 || FactorZoom != 1.0 ||
-      DesplazamientoX != 0 || DesplazamientoY != 0) {
-    etiquetas.Colocar();
-    return;
-  }
-  const EtiquetasHaciaDentro adentro;
-  etiquetas.Colocar();
-}
-
 struct Lienzo : VistaDibujo {
   explicit Lienzo(Superficie& superficie) : sup(superficie) {}
   Lienzo(const Lienzo&) = delete;
   ~Lienzo() {
-    if (etiquetas && !etiquetas->Vacia()) ColocarEtiquetas(*etiquetas);
+    if (etiquetas && !etiquetas->Vacia()) etiquetas->Colocar();
   }
   Superficie& sup;
   double& t = z;
@@ -443,7 +430,7 @@ inline void TituloBajo(Lienzo& L, int x, int y, int fondo) {
 inline int BajoEtiquetas(Lienzo& L, int aire) { return L.etiquetas->Fondo() + aire; }
 
 inline void Cerrar(Lienzo& L) {
-  if (L.etiquetas) ColocarEtiquetas(*L.etiquetas);
+  if (L.etiquetas) L.etiquetas->Colocar();
   L.sup.FijarFontSize(8);
   L.sup.FijarFontBold(false);
   L.sup.FijarFontUnderline(false);

@@ -154,7 +154,18 @@ namespace {
 int dibujandoDentro = 0;
 }  // namespace
 
-bool DibujandoConEtiquetasDentro() { return dibujandoDentro > 0; }
+void DibujarConEtiquetasTraidas(Superficie& sup, const std::function<void()>& dibujar) {
+  dibujar();
+  if (dibujandoDentro > 0 || EtiquetasTraidasDentro() || ModoExportacion != 0 || FactorZoom != 1.0 ||
+      DesplazamientoX != 0 || DesplazamientoY != 0 || EtiquetasFuera(sup).pixeles == 0)
+    return;
+  const qsizetype choques = RevisarEtiquetas(sup).size();
+  {
+    const EtiquetasHaciaDentro adentro;
+    dibujar();
+  }
+  if (RevisarEtiquetas(sup).size() > choques) dibujar();
+}
 
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera) {
   const QScopedValueRollback<int> dentro(dibujandoDentro, dibujandoDentro + 1);
