@@ -428,12 +428,15 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
   };
   if (p.zona.isNull() || quebrado(tomaria)) return std::nullopt;
-  // A bent leader's search is long: the nearest dozen free places two pixels apart each way.
-  constexpr int kQuebrados = 12;
+  // A bent leader's search is long: the nearest few free places along its line, within its air of
+  // the row it was asked on, where it still stands by that line.
+  constexpr int kQuebrados = 6;
+  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
+  const int aire = AireDeCota(alto);
   int intentos = 0;
   for (const QRect& caja : libres) {
-    const QPoint d = caja.topLeft() - pedida.topLeft();
-    if (d.x() % 2 != 0 || d.y() % 2 != 0) continue;
+    const QPointF d = caja.topLeft() - pedida.topLeft();
+    if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
     if (quebrado(caja)) return caja;
     if (++intentos == kQuebrados) break;
   }
