@@ -2285,14 +2285,7 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
       }
   EXPECT_GT(vistos, 0);
 }
-// The one-pile cap's depth "H >= " stands left of its line: on a tall narrow drawing its place ran
-// past the left edge, which cut it (the reinforcement view at 453 x 654 wrote it from x -13 on
-// 0.50 m piles). Held on by the scale alone, the reinforcement view had no room left between the
-// elevation's overall value and the stirrup detail: the detail's caption was pushed off, 4 px from
-// the title on 0.45 - 0.50 m piles and over it on 0.55 - 0.60 m ones. From the smallest pile the
-// fixture's column lets the design take to a large one, in both views, at the window's sizes and on
-// the report's page, the value stands whole on the surface, clear of its line, and every caption
-// keeps the air of both from the title.
+
 namespace {
 
 // The labels within the title's air (a quarter of its letters' height or of theirs, at least 2 px),
@@ -2310,15 +2303,33 @@ QStringList CercaDelTitulo(const Superficie& s, const EtiquetaColocada& titulo) 
   return cerca;
 }
 
+// One view of DatosCabezal drawn as the design window draws it, whose last step brings labels cut
+// by the edge inside: in the window at zoom 1 without pan, or on the report's page, fitted and
+// printed at the report's resolution.
+void DibujarVistaComoLaVentana(Superficie& s, int vista, bool pagina) {
+  FactorZoom = 1.0;
+  DesplazamientoX = DesplazamientoY = 0;
+  ModoExportacion = pagina ? -1 : 0;
+  if (pagina) s.FijarResolucion(ResolucionGraficosReporte);
+  const auto dibujar = [&] {
+    if (vista == 0) DibujarGeometriaCabezal(s);
+    else DibujarRefuerzoCabezal(s);
+  };
+  DibujarConEtiquetasDentro(s, [&] {
+    if (pagina) AjustarDibujo(s, dibujar, 2.0, 24);
+    else dibujar();
+  });
+}
+
 }  // namespace
 
-// Every label stands whole on the drawing, drawn alone as in the window and on the page (the 4-pile
-// plan's left "0.40" stood from x -4 at 453 x 654 drawn alone), and keeps the title's air whichever
-// was placed first (the ten-pile reinforcement view's "AsX", asked after the title, stood 0 to 2 px
-// under it on 0.50 m piles and larger). Every type, both views, at three window sizes and the page.
+// Every label stands whole on the drawing as the window draws it and as its page prints it, and
+// keeps the title's air whichever was placed first (the ten-pile reinforcement view's "AsX", asked
+// after the title, stood 0 to 2 px under it on 0.50 m piles and larger). Every type, both views, at
+// three window sizes and the page.
 TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
   for (int NP = 0; NP <= 10; ++NP)
-    for (const double diametro : {0.50, 0.60, 1.00, 1.50})
+    for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
       for (int vista = 0; vista < 2; ++vista)
         for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
           const bool pagina = tamano == QSize(660, 480);
@@ -2329,7 +2340,7 @@ TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
           ASSERT_EQ(CalcularCabezal(c, 4200), QString());
           DatosCabezal = c;
           Superficie s(tamano.width(), tamano.height());
-          DibujarVista(s, vista, pagina);
+          DibujarVistaComoLaVentana(s, vista, pagina);
           const QRect lienzo(0, 0, tamano.width(), tamano.height());
           const EtiquetaColocada* titulo = nullptr;
           for (const EtiquetaColocada& e : s.Etiquetas()) {
@@ -2338,13 +2349,19 @@ TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
             if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
           }
           ASSERT_NE(titulo, nullptr);
-          {
           const QStringList cerca = CercaDelTitulo(s, *titulo);
           EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
         }
-        }
 }
 
+// The one-pile cap's depth "H >= " stands left of its line: on a tall narrow drawing its place ran
+// past the left edge, which cut it (the reinforcement view at 453 x 654 wrote it from x -13 on
+// 0.50 m piles). Held on by the scale alone, the reinforcement view had no room left between the
+// elevation's overall value and the stirrup detail: the detail's caption was pushed off, 4 px from
+// the title on 0.45 - 0.50 m piles and over it on 0.55 - 0.60 m ones. From the smallest pile the
+// fixture's column lets the design take to a large one, in both views, at the window's sizes and on
+// the report's page, the value stands whole on the surface, clear of its line, and every caption
+// keeps the air of both from the title.
 TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
   for (const double diametro : {0.20, 0.30, 0.35, 0.45, 0.50, 0.55, 0.60, 0.80, 1.00, 1.50, 2.00, 3.00})
     for (int vista = 0; vista < 2; ++vista)

@@ -621,14 +621,13 @@ void DibujarGeometriaCabezal10Pilotes(Superficie& s) { DibujarPoligonal(s, grafi
 
 void DibujarGeometriaCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
+  if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   static constexpr void (*kPorTipo[11])(Superficie&) = {
       DibujarGeometriaCabezal1Pilotes,   DibujarGeometriaCabezal2Pilotes,     DibujarGeometriaCabezal3Pilotes,
       DibujarGeometriaCabezal4Pilotes,   DibujarGeometriaCabezal5Pilotes,     DibujarGeometriaCabezal6Hexagonal,
       DibujarGeometriaCabezal6Rectangular, DibujarGeometriaCabezal7Hexagonal, DibujarGeometriaCabezal8Pilotes,
       DibujarGeometriaCabezal9Pilotes,   DibujarGeometriaCabezal10Pilotes};
-  DibujarConEtiquetasTraidas(superficie, [&superficie] {
-    if (PrepararSuperficie(superficie) && MedidasDibujables(DatosCabezal)) kPorTipo[DatosCabezal.NP](superficie);
-  });
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra

@@ -924,14 +924,13 @@ void DibujarRefuerzoCabezal10Pilotes(Superficie& s) {
 
 void DibujarRefuerzoCabezal(Superficie& superficie) {
   using namespace grafico_cabezales;
+  if (!PrepararSuperficie(superficie) || !MedidasDibujables(DatosCabezal)) return;
   static constexpr void (*kPorTipo[11])(Superficie&) = {
       DibujarRefuerzoCabezal1Pilotes,     DibujarRefuerzoCabezal2Pilotes,    DibujarRefuerzoCabezal3Pilotes,
       DibujarRefuerzoCabezal4Pilotes,     DibujarRefuerzoCabezal5Pilotes,    DibujarRefuerzoCabezal6Hexagonal,
       DibujarRefuerzoCabezal6Rectangular, DibujarRefuerzoCabezal7Hexagonal,  DibujarRefuerzoCabezal8Pilotes,
       DibujarRefuerzoCabezal9Pilotes,     DibujarRefuerzoCabezal10Pilotes};
-  DibujarConEtiquetasTraidas(superficie, [&superficie] {
-    if (PrepararSuperficie(superficie) && MedidasDibujables(DatosCabezal)) kPorTipo[DatosCabezal.NP](superficie);
-  });
+  kPorTipo[DatosCabezal.NP](superficie);
 }
 
 }  // namespace cimbra

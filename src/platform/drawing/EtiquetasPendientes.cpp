@@ -478,7 +478,9 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
       if (!e.caja.isEmpty() && caja.adjusted(-a, -a, a, a).intersects(e.caja)) abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
     }
     if (abajo <= 0) break;
-    bajada.y += abajo;
+    // Asked from where the placement already took it down to: a row lower where it was asked would
+    // only be taken down to the same place again.
+    bajada.y += std::max(0, caja.top() - CajaTexto(sup_, p.texto, bajada.x, bajada.y, p.angulo).top()) + abajo;
   }
   Restituir(conSuFin);
   return bajada;

@@ -150,25 +150,7 @@ double DibujarEntera(Superficie& sup, const std::function<void()>& dibujar, std:
 }
 }  // namespace
 
-namespace {
-int dibujandoDentro = 0;
-}  // namespace
-
-void DibujarConEtiquetasTraidas(Superficie& sup, const std::function<void()>& dibujar) {
-  dibujar();
-  if (dibujandoDentro > 0 || EtiquetasTraidasDentro() || ModoExportacion != 0 || FactorZoom != 1.0 ||
-      DesplazamientoX != 0 || DesplazamientoY != 0 || EtiquetasFuera(sup).pixeles == 0)
-    return;
-  const qsizetype choques = RevisarEtiquetas(sup).size();
-  {
-    const EtiquetasHaciaDentro adentro;
-    dibujar();
-  }
-  if (RevisarEtiquetas(sup).size() > choques) dibujar();
-}
-
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera) {
-  const QScopedValueRollback<int> dentro(dibujandoDentro, dibujandoDentro + 1);
   const double zoom = ZoomDibujo();
   const float dx = DesplazamientoX, dy = DesplazamientoY;
   const QSize tamano(sup.ScaleWidth(), sup.ScaleHeight());

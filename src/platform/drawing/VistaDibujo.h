@@ -78,11 +78,6 @@ struct VistaEntera {
 // view is laid out afresh and the layout kept in it. Its owner empties it (Olvidar) whenever
 // anything else changes.
 void DibujarConEtiquetasDentro(Superficie& sup, const std::function<void()>& dibujar, VistaEntera* entera = nullptr);
-// A drawing drawn alone (no DibujarConEtiquetasDentro fitting it, zoom 1 without pan, on the screen)
-// by `dibujar`, which clears the surface first: where it leaves a label cut by the edge or past it,
-// drawn again with the labels brought in (cut through its figures a value reads as another number),
-// unless that leaves more labels on one another or on lines, as DibujarConEtiquetasDentro's last step.
-void DibujarConEtiquetasTraidas(Superficie& sup, const std::function<void()>& dibujar);
 
 // While DibujarConEtiquetasDentro draws a zoomed or panned view: how far the view laid out whole
 // moved, from where its drawing asked for it, the label of `texto` that is the next one of that
