@@ -36,13 +36,14 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   };
   Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   const int x = P.X(-(l + 0.15));
-  // A 0.15 moved off its place stays left of its line, outside the cap it measures: on the cap's fill
-  // beside a pile it reads as that pile's, its leader across the cap's outline.
+  // A 0.15 moved onto the cap's fill beside a pile reads as that pile's, its leader across the cap's
+  // outline: there it stays left of its line, outside the cap it measures, its leader with it.
+  const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
   const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
   for (double v : {-(a - 0.075), a - 0.075}) {
     ValorDeCota(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0),
                 QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
-    L.etiquetas->Cruzables({}, fuera);
+    L.etiquetas->FueraDe(cabezal, fuera);
   }
   m = MedirTexto(L.sup, medio, 8, L.t);
   ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);

@@ -134,6 +134,8 @@ namespace {
 
 // A dimension value's air: a quarter of its letters' height, at least 2 pixels.
 int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
+// A placed label's air, from its box: the lesser side is its letters' height whichever way it reads.
+int AireDeCaja(const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); }
 
 // The value in `caja` (its letters `alto` high) still reads as the dimension line `pieza`'s without a
 // leader: within its air of where it was asked (`movida` its move) or of that line, or beside its
@@ -347,8 +349,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           };
           const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
           CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
-            // Near its start the bend's whole pixel turns the first stretch off its 30 to 60 degrees.
-            if (!oblicuo(desde, codo)) return;
+            // Kept in its zone it bends near its start, where the bend's whole pixel can turn the
+            // first stretch off its 30 to 60 degrees.
+            if (enZona && !oblicuo(desde, codo)) return;
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
@@ -463,7 +466,6 @@ void EtiquetasPendientes::Restituir(const std::vector<std::pair<size_t, Etiqueta
 EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendiente& p) {
   FijarFuente(p);
   Pendiente bajada = p;
-  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
   // As in the placement, the leaders' ends count as their values'.
   const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
   // Where the placement would put it, each placed label it comes within the air of sends it, asked
@@ -474,7 +476,7 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
     if (caja.isEmpty()) break;
     int abajo = 0;
     for (const EtiquetaColocada& e : sup_.Etiquetas()) {
-      const int a = std::max(aire(caja), aire(e.caja));
+      const int a = std::max(AireDeCaja(caja), AireDeCaja(e.caja));
       if (!e.caja.isEmpty() && caja.adjusted(-a, -a, a, a).intersects(e.caja)) abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
     }
     if (abajo <= 0) break;
@@ -484,6 +486,18 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
   }
   Restituir(conSuFin);
   return bajada;
+}
+
+bool EtiquetasPendientes::SobreSuPieza(const Pendiente& p) {
+  FijarFuente(p);
+  const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
+  const QRect tomaria = CajaQueTomaria(sup_, p.texto, QPoint(p.x, p.y), p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                       p.sobreLineasEnZona, p.renglonLibre, p.angulo);
+  // As Colocar places a dimension's value: where that box has no leader, the place PlazaDeCota finds.
+  const bool deCota = p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX;
+  const std::optional<QRect> plaza = deCota ? PlazaDeCota(p, tomaria) : std::nullopt;
+  Restituir(conSuFin);
+  return (plaza ? *plaza : tomaria).intersects(p.pieza);
 }
 
 void EtiquetasPendientes::Colocar() {
@@ -500,12 +514,16 @@ void EtiquetasPendientes::Colocar() {
   }
   size_t cual = 0;
   for (const Pendiente& pendiente : pendientes_) {
-    std::optional<Pendiente> bajada;
-    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
-    const Pendiente& p = bajada ? *bajada : pendiente;
     enLaSuperficie.push_back(SIZE_MAX);
     despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
     std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
+    std::optional<Pendiente> bajada, enZona;
+    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
+    else if (!pendiente.pieza.isNull() && SobreSuPieza(pendiente)) {
+      enZona = pendiente;
+      enZona->zona = pendiente.fueraDe;
+    }
+    const Pendiente& p = bajada ? *bajada : enZona ? *enZona : pendiente;
     if (!p.bloque.empty()) {
       if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
       else ColocarBloque(sup_, p.bloque);
@@ -527,7 +545,7 @@ void EtiquetasPendientes::Colocar() {
         const EtiquetaColocada& t = sup_.Etiquetas()[i];
         titulos.emplace_back(i, t);
         EtiquetaColocada mayor = t;
-        const int a = std::max(2, static_cast<int>(std::lround(std::min(t.caja.width(), t.caja.height()) / 4.0)));
+        const int a = AireDeCaja(t.caja);
         mayor.caja.adjust(-a, -a, a, a);
         sup_.ReemplazarEtiqueta(i, mayor);
       }
