@@ -1903,12 +1903,11 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
           const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
           const QPoint d = e.colocado - e.pedido;
-          if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           // Left open: the five-pile elevation's depth at 453 x 654 on 0.60 m piles stands 33 px right on the
           // plan's fill, where every leader back to its line crosses the plan's values or lines.
           if (k.NP == 4 && k.Diam == 0.60 && tamano == QSize(453, 654) && e.texto == QStringLiteral("1.95")) continue;
-          const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
+          const std::string movida = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          if (e.texto == QStringLiteral("0.15") && e.angulo != 0 && std::max(std::abs(d.x()), std::abs(d.y())) > aire) {
             // A turned 0.15 asked on one side of its line and moved wholly across it stands on the
             // piece it measures: the plans' left face chains' lower 0.15 (5 piles on 0.50 and 0.60 m
             // piles) went onto the cap's fill beside a pile, its leader across the outline.
@@ -1926,7 +1925,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
             const auto [pedidoMenor, pedidoMayor] = lados(e.caja.translated(e.pedido - e.colocado));
             const auto [puestoMenor, puestoMayor] = lados(e.caja);
             EXPECT_FALSE((pedidoMayor <= 0 && puestoMenor >= 1) || (pedidoMenor >= 0 && puestoMayor <= -1))
-                << que << ": across its own line";
+                << movida << ": across its own line";
             // Led past its chain's outer end by more than a letter it stands by the next view's lines and reads
             // as theirs: the two-pile plan's upper 0.15 on the page on 3.00 m piles, led 18 px above its band.
             std::vector<const EtiquetaColocada*> pares;
@@ -1941,10 +1940,12 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               // Left open: its lower 0.15, led below the elevation's depth line there as well.
               const bool abajo = k.NP == 1 && k.Diam == 3.00 && e.pedido.y() > pares[0]->pedido.y();
               if (!e.lider.isEmpty() && !abajo) {
-                EXPECT_LE(cerca - fin, alto) << que << ": led past its chain's end";
+                EXPECT_LE(cerca - fin, alto) << movida << ": led past its chain's end";
               }
             }
           }
+          if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
+          const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
           // Still within its air of its own dimension line it reads as that line's; but written across the
           // line past its end, within another value's air, it reads as that one's pair (the six-pile
           // reinforcement section's lower 0.15 at 453 x 654, pushed under its piece's end beside the plan's
