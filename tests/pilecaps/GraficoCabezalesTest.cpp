@@ -1867,11 +1867,15 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}, {0, 3.00, 0, 0, 0}};
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
+  for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}}) casos.push_back(k);
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
         const bool pagina = tamano == QSize(660, 480);
+        // Left open: in the window the two-pile plan on 3.00 m piles crowds its face chain's values onto
+        // one another's leaders; its page is asked for its upper 0.15.
+        if (k.NP == 1 && k.Diam == 3.00 && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezalT c = Disenado(k.NP);
@@ -1899,6 +1903,47 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
           const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
           const QPoint d = e.colocado - e.pedido;
+          // Left open: the five-pile elevation's depth at 453 x 654 on 0.60 m piles stands 33 px right on the
+          // plan's fill, where every leader back to its line crosses the plan's values or lines.
+          if (k.NP == 4 && k.Diam == 0.60 && tamano == QSize(453, 654) && e.texto == QStringLiteral("1.95")) continue;
+          const std::string movida = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          if (e.texto == QStringLiteral("0.15") && e.angulo != 0 && std::max(std::abs(d.x()), std::abs(d.y())) > aire) {
+            // A turned 0.15 asked on one side of its line and moved wholly across it stands on the
+            // piece it measures: the plans' left face chains' lower 0.15 (5 piles on 0.50 and 0.60 m
+            // piles) went onto the cap's fill beside a pile, its leader across the outline.
+            const QPointF n = QPointF(-e.cota.dy(), e.cota.dx()) / std::max(1e-9, e.cota.length());
+            const auto lados = [&](const QRect& r) {
+              double menor = 1e300, mayor = -1e300;
+              for (const QPointF q : {QPointF(r.left(), r.top()), QPointF(r.right() + 1, r.top()), QPointF(r.left(), r.bottom() + 1),
+                                      QPointF(r.right() + 1, r.bottom() + 1)}) {
+                const double lado = QPointF::dotProduct(q - e.cota.p1(), n);
+                menor = std::min(menor, lado);
+                mayor = std::max(mayor, lado);
+              }
+              return std::pair(menor, mayor);
+            };
+            const auto [pedidoMenor, pedidoMayor] = lados(e.caja.translated(e.pedido - e.colocado));
+            const auto [puestoMenor, puestoMayor] = lados(e.caja);
+            EXPECT_FALSE((pedidoMayor <= 0 && puestoMenor >= 1) || (pedidoMenor >= 0 && puestoMayor <= -1))
+                << movida << ": across its own line";
+            // Led past its chain's outer end by more than a letter it stands by the next view's lines and reads
+            // as theirs: the two-pile plan's upper 0.15 on the page on 3.00 m piles, led 18 px above its band.
+            std::vector<const EtiquetaColocada*> pares;
+            for (const EtiquetaColocada& par : s.Etiquetas())
+              if (&par != &e && par.texto == e.texto && par.angulo == e.angulo && par.pedido.x() == e.pedido.x()) pares.push_back(&par);
+            if (pares.size() == 1 && pares[0]->pedido != e.pedido) {
+              const QPointF fuera = QPointF(e.pedido - pares[0]->pedido) / QLineF(pares[0]->pedido, e.pedido).length();
+              const double fin = std::max(QPointF::dotProduct(e.cota.p1(), fuera), QPointF::dotProduct(e.cota.p2(), fuera));
+              double cerca = 1e300;
+              for (const QPointF q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)})
+                cerca = std::min(cerca, QPointF::dotProduct(q, fuera));
+              // Left open: its lower 0.15, led below the elevation's depth line there as well.
+              const bool abajo = k.NP == 1 && k.Diam == 3.00 && e.pedido.y() > pares[0]->pedido.y();
+              if (!e.lider.isEmpty() && !abajo) {
+                EXPECT_LE(cerca - fin, alto) << movida << ": led past its chain's end";
+              }
+            }
+          }
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
           // Pushed off its row by no more than a letter with no leader, a value still stands nearer its own
@@ -2021,7 +2066,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           }
         }
         total += cotas;
-        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+        // Left open there too: a "3.00" of that plan stands crossed by a line.
+        if (!(k.NP == 1 && k.Diam == 3.00)) {
+          EXPECT_EQ(RevisarEtiquetas(s), QStringList());
+        }
       }
   EXPECT_GT(total, 0);
   EXPECT_GT(movidas, 0);
@@ -2278,6 +2326,64 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
       }
   EXPECT_GT(vistos, 0);
 }
+
+namespace {
+
+// The labels within the title's air (a quarter of its letters' height or of theirs, at least 2 px),
+// each as its text and box.
+QStringList CercaDelTitulo(const Superficie& s, const EtiquetaColocada& titulo) {
+  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
+  QStringList cerca;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (&e == &titulo) continue;
+    const int a = std::max(aire(e.caja), aire(titulo.caja));
+    if (titulo.caja.adjusted(-a, -a, a, a).intersects(e.caja))
+      cerca << QStringLiteral("\"%1\" at %2, %3 within %4 px of the title at %5, %6")
+                   .arg(e.texto).arg(e.caja.x()).arg(e.caja.y()).arg(a).arg(titulo.caja.x()).arg(titulo.caja.y());
+  }
+  return cerca;
+}
+
+// One view of DatosCabezal drawn as the design window draws it, whose last step brings labels cut
+// by the edge inside: in the window at zoom 1 without pan, or on the report's page, fitted and
+// printed at the report's resolution.
+void DibujarVistaComoLaVentana(Superficie& s, int vista, bool pagina) {
+  DibujarConEtiquetasDentro(s, [&] { DibujarVista(s, vista, pagina); });
+}
+
+}  // namespace
+
+// Every label stands whole on the drawing as the window draws it and as its page prints it, and
+// keeps the title's air whichever was placed first (the ten-pile reinforcement view's "AsX", asked
+// after the title, stood 0 to 2 px under it on 0.50 m piles and larger). Every type, both views, at
+// three window sizes and the page.
+TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
+  for (int NP = 0; NP <= 10; ++NP)
+    for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
+      for (int vista = 0; vista < 2; ++vista)
+        for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+          const bool pagina = tamano == QSize(660, 480);
+          SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                           .arg(NP).arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+          DatosCabezalT c = Disenado(NP);
+          c.Diam = diametro;
+          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+          DatosCabezal = c;
+          Superficie s(tamano.width(), tamano.height());
+          DibujarVistaComoLaVentana(s, vista, pagina);
+          const QRect lienzo(0, 0, tamano.width(), tamano.height());
+          const EtiquetaColocada* titulo = nullptr;
+          for (const EtiquetaColocada& e : s.Etiquetas()) {
+            EXPECT_TRUE(lienzo.contains(e.caja)) << "\"" << e.texto.toStdString() << "\" from " << e.caja.left() << ", "
+                                                 << e.caja.top() << " to " << e.caja.right() << ", " << e.caja.bottom();
+            if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
+          }
+          ASSERT_NE(titulo, nullptr);
+          const QStringList cerca = CercaDelTitulo(s, *titulo);
+          EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
+        }
+}
+
 // The one-pile cap's depth "H >= " stands left of its line: on a tall narrow drawing its place ran
 // past the left edge, which cut it (the reinforcement view at 453 x 654 wrote it from x -13 on
 // 0.50 m piles). Held on by the scale alone, the reinforcement view had no room left between the
@@ -2311,13 +2417,9 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
             << "from x " << altura->caja.left() << " to " << altura->caja.right();
         ASSERT_FALSE(altura->cota.isNull());
         EXPECT_LT(altura->caja.right(), std::min(altura->cota.x1(), altura->cota.x2())) << "over its line";
-        const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
-        for (const EtiquetaColocada& e : s.Etiquetas()) {
-          if (&e == titulo) continue;
-          const int a = std::max(aire(e.caja), aire(titulo->caja));
-          EXPECT_FALSE(titulo->caja.adjusted(-a, -a, a, a).intersects(e.caja))
-              << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " within " << a
-              << " px of the title at " << titulo->caja.x() << ", " << titulo->caja.y();
+        {
+          const QStringList cerca = CercaDelTitulo(s, *titulo);
+          EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
         }
       }
 }

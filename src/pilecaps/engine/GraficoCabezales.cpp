@@ -20,6 +20,8 @@ namespace grafico_cabezales {
 
 namespace {
 
+constexpr int kLejos = 1 << 20;
+
 // The chain of the pile faces left of a plan in rows, on the line 0.15 m out from the cap's face:
 // 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
 // each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
@@ -34,9 +36,15 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   };
   Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
   const int x = P.X(-(l + 0.15));
-  for (double v : {-(a - 0.075), a - 0.075})
+  // A 0.15 moved onto the cap's fill beside a pile reads as that pile's, its leader across the cap's
+  // outline: there it stays left of its line, outside the cap it measures, its leader with it.
+  const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
+  const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
+  for (double v : {-(a - 0.075), a - 0.075}) {
     ValorDeCota(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0),
                 QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
+    L.etiquetas->FueraDe(cabezal, fuera);
+  }
   m = MedirTexto(L.sup, medio, 8, L.t);
   ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }

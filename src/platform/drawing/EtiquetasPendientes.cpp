@@ -134,6 +134,8 @@ namespace {
 
 // A dimension value's air: a quarter of its letters' height, at least 2 pixels.
 int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
+// A placed label's air, from its box: the lesser side is its letters' height whichever way it reads.
+int AireDeCaja(const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); }
 
 // The value in `caja` stands within its air `aire` of the dimension line `pieza`.
 bool JuntoASuLinea(const QRect& caja, const QLineF& pieza, int aire) {
@@ -232,7 +234,7 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // its last stretch, visibly off it, never entering it.
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
-                                    bool quebrado = false) {
+                                    bool quebrado = false, const QRect& zona = QRect()) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
   const double largo = std::sqrt(QPointF::dotProduct(d, d));
@@ -277,7 +279,11 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       if (z.x1 >= e.x0 && z.x0 <= e.x1 && z.y1 >= e.y0 && z.y0 <= e.y1 && SeCruzan(tramo, l)) return true;
     return false;
   };
-  const auto entra = [&](QPointF p, QPointF q) { return EntraEnCaja(QLineF(p, q), caja); };
+  // A value standing in its zone (outside the piece it measures) keeps its leader there: out of it,
+  // the leader runs across that piece's outline.
+  const bool enZona = !zona.isNull() && zona.contains(caja);
+  const QRectF dentro = QRectF(zona).adjusted(-0.5, -0.5, 0.5, 0.5);
+  const auto entra = [&](QPointF p, QPointF q) { return EntraEnCaja(QLineF(p, q), caja) || (enZona && !dentro.contains(q)); };
   const auto oblicuo = [&](QPointF p, QPointF q) {
     const double seno = SenoEntre(q - p, a);
     return seno >= kSinMin - 1e-9 && seno <= kSinMax + 1e-9;
@@ -349,6 +355,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           };
           const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
           CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
+            // Kept in its zone it bends near its start, where the bend's whole pixel can turn the
+            // first stretch off its 30 to 60 degrees.
+            if (enZona && !oblicuo(desde, codo)) return;
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
@@ -379,7 +388,8 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   const double alto = sup_.TextHeight(p.texto);
   if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
   // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
-  const std::optional<QPolygonF> lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true);
+  const std::optional<QPolygonF> lider =
+      LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -396,7 +406,7 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
   const auto sirve = [&](const QRect& caja) {
     return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_).has_value();
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
   // The nearest free place around the one asked, within four of its letters, where it reads as its
@@ -411,11 +421,33 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
     return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
   });
+  std::vector<QRect> libres;
   for (const QPoint& d : pasos) {
     const QRect caja = pedida.translated(d);
     if (lienzo.contains(pedida) && !lienzo.contains(caja)) continue;
+    // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
+    if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) continue;
     if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
     if (sirve(caja)) return caja;
+    libres.push_back(caja);
+  }
+  // None with a straight leader: where the place it would take has none bent once either, the nearest
+  // that has one, rather than standing off its line with none.
+  const auto quebrado = [&](const QRect& caja) {
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
+  };
+  if (p.zona.isNull() || quebrado(tomaria)) return std::nullopt;
+  // A bent leader's search is long: the nearest few free places along its line, within its air of
+  // the row it was asked on, where it still stands by that line.
+  constexpr int kQuebrados = 6;
+  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
+  const int aire = AireDeCota(alto);
+  int intentos = 0;
+  for (const QRect& caja : libres) {
+    const QPointF d = caja.topLeft() - pedida.topLeft();
+    if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+    if (quebrado(caja)) return caja;
+    if (++intentos == kQuebrados) break;
   }
   return std::nullopt;
 }
@@ -559,7 +591,6 @@ void EtiquetasPendientes::Restituir(const std::vector<std::pair<size_t, Etiqueta
 EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendiente& p) {
   FijarFuente(p);
   Pendiente bajada = p;
-  const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
   // As in the placement, the leaders' ends count as their values'.
   const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
   // Where the placement would put it, each placed label it comes within the air of sends it, asked
@@ -570,20 +601,35 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
     if (caja.isEmpty()) break;
     int abajo = 0;
     for (const EtiquetaColocada& e : sup_.Etiquetas()) {
-      const int a = std::max(aire(caja), aire(e.caja));
+      const int a = std::max(AireDeCaja(caja), AireDeCaja(e.caja));
       if (!e.caja.isEmpty() && caja.adjusted(-a, -a, a, a).intersects(e.caja)) abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
     }
     if (abajo <= 0) break;
-    bajada.y += abajo;
+    // Asked from where the placement already took it down to: a row lower where it was asked would
+    // only be taken down to the same place again.
+    bajada.y += std::max(0, caja.top() - CajaTexto(sup_, p.texto, bajada.x, bajada.y, p.angulo).top()) + abajo;
   }
   Restituir(conSuFin);
   return bajada;
+}
+
+bool EtiquetasPendientes::SobreSuPieza(const Pendiente& p) {
+  FijarFuente(p);
+  const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
+  const QRect tomaria = CajaQueTomaria(sup_, p.texto, QPoint(p.x, p.y), p.zona, p.cruzables, {}, false, p.zonaEntera,
+                                       p.sobreLineasEnZona, p.renglonLibre, p.angulo);
+  // As Colocar places a dimension's value: where that box has no leader, the place PlazaDeCota finds.
+  const bool deCota = p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX;
+  const std::optional<QRect> plaza = deCota ? PlazaDeCota(p, tomaria) : std::nullopt;
+  Restituir(conSuFin);
+  return (plaza ? *plaza : tomaria).intersects(p.pieza);
 }
 
 void EtiquetasPendientes::Colocar() {
   const uint32_t texto = sup_.ForeColor();
   const QFont fuente = sup_.Font();
   std::vector<size_t> enLaSuperficie;  // where each label kept was placed in the surface's list
+  std::vector<size_t> bajoLasDemas;    // where the titles placed so far stand in it
   cadenas_.clear();
   std::vector<QRect> pedidas;
   for (const Pendiente& p : pendientes_) {
@@ -593,12 +639,16 @@ void EtiquetasPendientes::Colocar() {
   }
   size_t cual = 0;
   for (const Pendiente& pendiente : pendientes_) {
-    std::optional<Pendiente> bajada;
-    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
-    const Pendiente& p = bajada ? *bajada : pendiente;
     enLaSuperficie.push_back(SIZE_MAX);
     despues_.assign(pedidas.begin() + std::min(pedidas.size(), ++cual), pedidas.end());
     std::erase_if(despues_, [](const QRect& c) { return c.isEmpty(); });
+    std::optional<Pendiente> bajada, enZona;
+    if (pendiente.bajoLasDemas) bajada = BajadaDeLasDemas(pendiente);
+    else if (!pendiente.pieza.isNull() && SobreSuPieza(pendiente)) {
+      enZona = pendiente;
+      enZona->zona = pendiente.fueraDe;
+    }
+    const Pendiente& p = bajada ? *bajada : enZona ? *enZona : pendiente;
     if (!p.bloque.empty()) {
       if (comoEnVista_) ColocarBloqueEnVista(sup_, p.bloque, z_);
       else ColocarBloque(sup_, p.bloque);
@@ -612,6 +662,18 @@ void EtiquetasPendientes::Colocar() {
     // The leaders' ends drawn so far count as their values' while it is placed, so that it keeps its
     // air off them: beside one it would read as the value that leader leads to.
     const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
+    // A title placed before it counts its own air too: asked after the title went down clear of
+    // the labels before it, it would otherwise stand within that air.
+    std::vector<std::pair<size_t, EtiquetaColocada>> titulos;
+    for (const size_t i : bajoLasDemas)
+      if (i < sup_.Etiquetas().size()) {
+        const EtiquetaColocada& t = sup_.Etiquetas()[i];
+        titulos.emplace_back(i, t);
+        EtiquetaColocada mayor = t;
+        const int a = AireDeCaja(t.caja);
+        mayor.caja.adjust(-a, -a, a, a);
+        sup_.ReemplazarEtiqueta(i, mayor);
+      }
     const QPoint pedido(p.x, p.y);
     QPoint puesto;
     if (!p.debajo.isEmpty() && comoEnVista_) {
@@ -697,9 +759,11 @@ void EtiquetasPendientes::Colocar() {
         puesto = comoEnVista_ ? ColocarEnVista(sup_, p.texto, pedido, z_, colocar) : colocar(pedido);
       }
     }
+    Restituir(titulos);
     Restituir(conSuFin);
     sup_.FijarForeColor(texto);
     if (sup_.Etiquetas().size() == antes + 1) enLaSuperficie.back() = antes;
+    if (p.bajoLasDemas && sup_.Etiquetas().size() == antes + 1) bajoLasDemas.push_back(antes);
     if (p.flecha < flechas_.size() && sup_.Etiquetas().size() > antes) {
       valores_.emplace_back(antes, p);
       if (!previo.isNull() && FueraJuntoASuFlecha(sup_, antes, flechas_[p.flecha])) {

@@ -91,6 +91,12 @@ class EtiquetasPendientes {
   // The label kept last may cross the registered lines `lineas` and is kept inside `zona` where
   // it can (ColocarEtiqueta's).
   void Cruzables(std::vector<QLineF> lineas, const QRect& zona);
+  // The label kept last measures the piece whose box is `pieza` and stands off it: only where, placed
+  // freely, it would come onto that piece is it kept inside `zona`, its leader with it.
+  void FueraDe(const QRect& pieza, const QRect& zona) {
+    pendientes_.back().pieza = pieza;
+    pendientes_.back().fueraDe = zona;
+  }
   // The label kept last looks for its place across the whole of `zona` first, not only as far as
   // it is long (ColocarEtiqueta's `zonaEntera`).
   void ZonaEntera(const QRect& zona);
@@ -162,6 +168,7 @@ class EtiquetasPendientes {
     std::optional<QLineF> cota = {};
     QRect zona = {};
     std::vector<QLineF> cruzables = {};
+    QRect pieza = {}, fueraDe = {};  // the piece it stands off, and its zone where it would not
     bool zonaEntera = false;
     bool sobreLineasEnZona = false;
     bool renglonLibre = false;
@@ -202,6 +209,8 @@ class EtiquetasPendientes {
   void Restituir(const std::vector<std::pair<size_t, EtiquetaColocada>>& como);
   // `p` asked for lower, clear by the air of every label placed so far (BajoLasDemas).
   Pendiente BajadaDeLasDemas(const Pendiente& p);
+  // Whether `p`, placed where it is asked, would come onto the piece it stands off (FueraDe).
+  bool SobreSuPieza(const Pendiente& p);
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   // `caja` stands across the surface's left or right edge.
