@@ -1875,7 +1875,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
         const bool pagina = tamano == QSize(660, 480);
         // Left open: in the window the two-pile plan on 3.00 m piles crowds its face chain's values onto
         // one another's leaders; its page is asked for its upper 0.15.
-        if (k.NP == 1 && k.Diam == 3.00 && !pagina) continue;
+        if (k.NP == 1 && k.Diam == 3.00 && vista == 0 && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezalT c = Disenado(k.NP);
@@ -2067,7 +2067,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
         }
         total += cotas;
         // Left open there too: a "3.00" of that plan stands crossed by a line.
-        if (!(k.NP == 1 && k.Diam == 3.00)) {
+        if (!(k.NP == 1 && k.Diam == 3.00 && vista == 0)) {
           EXPECT_EQ(RevisarEtiquetas(s), QStringList());
         }
       }
