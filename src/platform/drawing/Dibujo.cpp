@@ -931,8 +931,6 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   // On a member shorter than the box is high no place reads as its member's: the box looks for
   // none over its neighbours' margins.
   const bool legible = miembro && miembro->eje.length() >= caja.height();
-  // Stacked on a box of its own member's, it stands on the first where that is clear, touching that
-  // box.
   // A box longer than its member finds no room on it: the crowd there has none to give, nor room
   // for a leader that later boxes could keep clear of.
   bool cabe = false;
@@ -942,7 +940,8 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
   }
   // Its letters, where any place would read (in a crowd that nothing reads in, the box stands for them).
   const QRect letras = legible || cabe ? CajaTexto(superficie, texto, x, y, 0) : QRect();
-  // There, only its first stack is worth a look.
+  // Stacked on a box of its own member's, it stands on the first where that is clear, touching that
+  // box; where no place reads, only its first stack is worth a look.
   const size_t pilas = legible ? apiladas.size() : std::min<size_t>(1, apiladas.size());
   for (size_t i = 0; i < pilas && !d; ++i)
     if (SinTocarNada(superficie, caja.translated(apiladas[i]))) d = apiladas[i];

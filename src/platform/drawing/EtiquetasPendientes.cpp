@@ -613,14 +613,21 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
   return bajada;
 }
 
+QRect EtiquetasPendientes::Tomaria(const Pendiente& p) const {
+  return CajaQueTomaria(sup_, p.texto, QPoint(p.x, p.y), p.zona, p.cruzables, {}, false, p.zonaEntera, p.sobreLineasEnZona,
+                        p.renglonLibre, p.angulo);
+}
+
+bool EtiquetasPendientes::BuscaPlazaDeCota(const Pendiente& p) const {
+  return p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX;
+}
+
 bool EtiquetasPendientes::SobreSuPieza(const Pendiente& p) {
   FijarFuente(p);
   const std::vector<std::pair<size_t, EtiquetaColocada>> conSuFin = ConLosFinesDeSusLideres();
-  const QRect tomaria = CajaQueTomaria(sup_, p.texto, QPoint(p.x, p.y), p.zona, p.cruzables, {}, false, p.zonaEntera,
-                                       p.sobreLineasEnZona, p.renglonLibre, p.angulo);
+  const QRect tomaria = Tomaria(p);
   // As Colocar places a dimension's value: where that box has no leader, the place PlazaDeCota finds.
-  const bool deCota = p.cota && !comoEnVista_ && !p.leyenda && !p.enteraOFuera && p.apartada.anterior == SIZE_MAX;
-  const std::optional<QRect> plaza = deCota ? PlazaDeCota(p, tomaria) : std::nullopt;
+  const std::optional<QRect> plaza = BuscaPlazaDeCota(p) ? PlazaDeCota(p, tomaria) : std::nullopt;
   Restituir(conSuFin);
   return (plaza ? *plaza : tomaria).intersects(p.pieza);
 }
@@ -741,9 +748,8 @@ void EtiquetasPendientes::Colocar() {
         puesto = colocar(movida->topLeft());
         if (sup_.Etiquetas().size() > antes) sup_.FijarPedidoUltimaEtiqueta(pedido);
       } else if (const std::optional<QRect> plaza = [&]() -> std::optional<QRect> {
-                   if (!p.cota || comoEnVista_ || p.leyenda || p.enteraOFuera || p.apartada.anterior != SIZE_MAX) return std::nullopt;
-                   const QRect tomaria = CajaQueTomaria(sup_, p.texto, pedido, p.zona, p.cruzables, {}, false, p.zonaEntera,
-                                                        p.sobreLineasEnZona, p.renglonLibre, p.angulo);
+                   if (!BuscaPlazaDeCota(p)) return std::nullopt;
+                   const QRect tomaria = Tomaria(p);
                    const std::optional<QRect> suya = PlazaDeCota(p, tomaria);
                    // Where it would wall in a value still to come, it leaves that one its place.
                    if (const std::optional<QRect> otra = PlazaQueDejaSitio(p, suya ? *suya : tomaria, cual, pedidas)) return otra;

@@ -211,6 +211,10 @@ class EtiquetasPendientes {
   Pendiente BajadaDeLasDemas(const Pendiente& p);
   // Whether `p`, placed where it is asked, would come onto the piece it stands off (FueraDe).
   bool SobreSuPieza(const Pendiente& p);
+  // The box the placement would take for `p` where it is asked (CajaQueTomaria's).
+  QRect Tomaria(const Pendiente& p) const;
+  // Whether the placement looks for a dimension value's own place for `p` (PlazaDeCota).
+  bool BuscaPlazaDeCota(const Pendiente& p) const;
   // Sets the font of `p` on the surface (its own, or the surface's at its size and underline).
   void FijarFuente(const Pendiente& p);
   // `caja` stands across the surface's left or right edge.

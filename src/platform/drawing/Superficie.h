@@ -49,7 +49,8 @@ struct EtiquetaColocada {
   double angulo = 0;
   QRect caja;
   // False when no nearby place was clear: it stayed where asked, or a value brought inside stands
-  // near its anchor over the lines it lists in `cruzables`, clear of every label.
+  // near its anchor over the lines it lists in `cruzables`, clear of every label. A member's box that
+  // stands over its neighbours' margins, its letters and theirs uncovered, counts as clear.
   bool despejada = true;
   // Obstacles this label may cross: the outline of what it names where it stands on it.
   std::vector<QLineF> cruzables{};
