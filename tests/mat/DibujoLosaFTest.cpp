@@ -531,12 +531,13 @@ namespace {
 // (a quarter of its height, at least 2 pixels) from where it was asked that neither stands on its
 // member between its joints nor is led to it by a leader that shows (one leaving the member at 30
 // degrees at least: along it, the member's stroke hides it), a section stacked on its own member's
-// length being such a box on its member; a box moved off its member's span with no leader that shows;
-// a length moved further than twice its height; and two boxes that overlap, margins alone included
-// (with no air between them a row of boxes reads as one strip).
+// length or under its number being such a box on its member; a box moved off its member's span with
+// no leader that shows; a length moved further than twice its height; two boxes that overlap,
+// margins alone included (with no air between them a row of boxes reads as one strip); and a box
+// whose letters a box drawn later paints over.
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
-      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0;
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0, pintadasEncima = 0;
   QStringList ejemplos;
 };
 
@@ -629,6 +630,13 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
       sobreSuMiembro = std::max(std::abs(dl.x()), std::abs(dl.y())) <= std::max(2, qRound(l.caja.height() / 4.0)) &&
                        std::abs(QRectF(l.caja).center().x() - QRectF(r.caja).center().x()) <= 1;
     }
+    // A section under its own member's number (numbers stand on their members): touching its
+    // bottom, centred on it but for the number's move within its air (and half a pixel each).
+    for (size_t j = 0; j < et.size() && esSeccion && !sobreSuMiembro; ++j) {
+      const EtiquetaColocada& n = et[j];
+      sobreSuMiembro = n.texto == QString::number(miembro) && n.caja.width() > n.caja.height() && r.caja.top() == n.caja.bottom() + 1 &&
+                       std::abs(QRectF(n.caja).center().x() - QRectF(r.caja).center().x()) <= std::max(2, qRound(n.caja.height() / 4.0)) + 1;
+    }
     bool liderVisible = false;
     if (r.lider.size() >= 2) {
       const QPointF v = r.lider.back() - r.lider.front(), w = eje.p2() - eje.p1();
@@ -643,6 +651,11 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     const bool sinLider = lejos && !sobreSuMiembro && !liderVisible;
     if (sinLider) ejemplo(QStringLiteral("\"%1\" at (%4, %5) moved (%2, %3) with no leader").arg(r.texto).arg(d.x()).arg(d.y()).arg(r.caja.left()).arg(r.caja.top()));
     if (lejos && !enSuTramo && !liderVisible) ejemplo(QStringLiteral("\"%1\" moved off its member's span").arg(r.texto));
+    // Letters a box drawn later paints over: the label no longer reads, whatever its place.
+    bool pintada = false;
+    for (size_t j = i + 1; j < et.size() && !pintada; ++j)
+      pintada = std::any_of(letras.begin(), letras.end(), [&](const QRectF& l) { return QRectF(et[j].caja).intersects(l); });
+    f.pintadasEncima += pintada;
     f.cubiertas += cubierta;
     f.bajoDisco += bajoDisco;
     f.lejosSinLider += sinLider;
@@ -658,7 +671,8 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
 // A mesh of 20 x 20 joints 1 m apart with its member numbers, at 1,600 x 1,000 (where each box has
 // just room on its member) and in the window's drawing at 1920 x 1080 (boxes a little longer than
 // their members): every number on its member, its letters clear of every other box, none moved off
-// with no leader; with every member label, no length's or section's letters under a joint's disc;
+// with no leader; with every member label, no length's or section's letters under a joint's disc and
+// few boxes moved off with no leader (at 1,600 x 1,000 and in the window's drawing at 1920 x 1080);
 // and the sample's LF-1 at 900 x 600 and in the window's drawings with every member label: numbers,
 // lengths and sections each readable, the lengths by their numbers (led to where they must move
 // further than their air); in the window's drawings, where there is room, no box over another's
@@ -675,8 +689,10 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     QSize tamano;
     bool todas, malla;
     unsigned revisa;
-    // Where the boxes outnumber the room by their members, at most one in this many off its span.
-    int unaFueraDeSuTramoEn = 0;
+    // Where the boxes outnumber the room by their members, at most one in this many off its span,
+    // and one in this many moved off with no leader; and at most this many painted over by a later
+    // box (as many as the crowd hides with each box by its member: a move may hide no more).
+    int unaFueraDeSuTramoEn = 0, unaLejosEn = 0, pintadasALoSumo = -1;
   } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
                // Boxes longer than their members: unreadable, yet no leader ends under a box.
                {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
@@ -684,7 +700,11 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
                {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, true,
                 kCubiertas | kLejos | kFueraDeSuTramo | kLideresSobreLetras},
                // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
-               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20},
+               // Boxes longer than their members keep by them, under their numbers where that hides
+               // nothing, rather than stand off with no leader, read as another member's.
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 28, 1812},
+               {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, true,
+                kLideresSobreLetras, 20, 28, 1832},
                {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
@@ -724,6 +744,12 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     revisa(kSolapadas, f.cajasSolapadas, "boxes overlapping");
     if (caso.unaFueraDeSuTramoEn > 0) {
       EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
+    }
+    if (caso.unaLejosEn > 0) {
+      EXPECT_LE(f.lejosSinLider * caso.unaLejosEn, f.rotulos) << "moved off with no leader, " << nombre;
+    }
+    if (caso.pintadasALoSumo >= 0) {
+      EXPECT_LE(f.pintadasEncima, caso.pintadasALoSumo) << "letters painted over by a later box, " << caso.nombre;
     }
   }
 }
