@@ -118,6 +118,21 @@ inline double FilaDeRotulo(Lienzo& L) {
   return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
 }
 
+// The rows under a one-pile cap, in metres below its underside (elevation) or its face (plan). The
+// elevation's pile diameter is written across its line inside the cut pile head: on a small drawing
+// the line keeps half a value and its air below the underside, the head reaches as far below it, and
+// the overall length stays 0.15 m under the head. The plan's rows keep a value's height apart.
+struct FilasUnPilote {
+  double diametro, finPilote, totalAlzado, cadenaPlanta, totalPlanta;
+};
+inline FilasUnPilote FilasDeUnPilote(Lienzo& L) {
+  const Medida m = MedirTexto(L.sup, F2(DatosCabezal.Diam), 8, L.t);
+  const double medio = (m.h / 2.0 + std::max(2, RedondearEntero(m.h / 4.0))) / L.s;
+  const double diametro = std::max(0.15, medio), finPilote = std::max(0.3, diametro + medio);
+  const double renglon = FilaDeRotulo(L), cadena = std::max(0.25, renglon);
+  return {diametro, finPilote, finPilote + 0.15, cadena, std::max(0.5, cadena + renglon)};
+}
+
 // Whether a value `ancho` long, its letters `alto` high, fits along a segment `largo` pixels long
 // between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
 // value's air (a quarter of its height, at least 2 pixels) on either side.
