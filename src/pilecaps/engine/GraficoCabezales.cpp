@@ -69,15 +69,15 @@ void Geometria1Pilote(Lienzo& L) {
   Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
            ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
-  CabezaPilote(L, E, 0, h - 0.1, h + filas.finPilote);
+  CabezaPilote(L, E, 0, h - 0.1, h + 0.3 + filas.bajadaAlzado);
 
   // Elevation dimensions.
   {
-    const int y = E.Y(h + filas.totalAlzado);
+    const int y = E.Y(h + 0.45 + filas.bajadaAlzado);
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
-    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + filas.totalAlzado + 0.1));
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.55 + filas.bajadaAlzado));
     PuntaIzquierda(L, E.X(-l), y);
-    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + filas.totalAlzado + 0.1));
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55 + filas.bajadaAlzado));
     PuntaDerecha(L, E.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
@@ -118,13 +118,13 @@ void Geometria1Pilote(Lienzo& L) {
   Bloque(L, P, -l, -c.L2 / 2, l, c.L2 / 2, false, true, true, true, false, P.x, P.y);
   Pilote(L, P, 0, 0, c.Diam);
   const double b = c.L2 / 2;
-  CadenaH(L, P, b + filas.cadenaPlanta, {-l, -(l - 0.15), l - 0.15, l}, b + 0.1, b + filas.cadenaPlanta + 0.1,
+  CadenaH(L, P, b + 0.25 + filas.bajadaCadena, {-l, -(l - 0.15), l - 0.15, l}, b + 0.1, b + 0.35 + filas.bajadaCadena,
           Rotulo::Sobre, {F2(0.15), F2(c.Diam), F2(0.15)});
   // The outer witness lines reach the overall row below.
-  LineaCota(L.sup, P.X(-l), P.Y(b + filas.cadenaPlanta + 0.1), P.X(-l), P.Y(b + filas.totalPlanta + 0.1));
-  LineaCota(L.sup, P.X(l), P.Y(b + filas.cadenaPlanta + 0.1), P.X(l), P.Y(b + filas.totalPlanta + 0.1));
+  LineaCota(L.sup, P.X(-l), P.Y(b + 0.35 + filas.bajadaCadena), P.X(-l), P.Y(b + 0.6 + filas.bajadaTotal));
+  LineaCota(L.sup, P.X(l), P.Y(b + 0.35 + filas.bajadaCadena), P.X(l), P.Y(b + 0.6 + filas.bajadaTotal));
   {
-    const int y = P.Y(b + filas.totalPlanta);
+    const int y = P.Y(b + 0.5 + filas.bajadaTotal);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
@@ -135,7 +135,7 @@ void Geometria1Pilote(Lienzo& L) {
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, I(E.x - l * s), I(L.yc + (h + filas.totalAlzado + 0.15) * s));
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6 + filas.bajadaAlzado) * s));
   Cerrar(L);
 }
 

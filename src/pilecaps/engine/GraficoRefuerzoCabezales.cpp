@@ -724,8 +724,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   // caption over the cage, and the caption, pushed off, met the title: it goes down by the pixels.
   const double yd = [&] {
     const int alto = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t).h, rotulo = MedirTexto(L.sup, QString::fromUtf8(tx.estribos), 8, L.t).h;
-    const double bajoValor = E.Y(h + filas.totalAlzado) + 3 * t + alto + rotulo / 2.0 + rotulo + 2 + 1;
-    return std::max(ye + (h + filas.totalAlzado + 0.7) * s, bajoValor + (h - 0.04) * s);
+    const double bajoValor = E.Y(h + 0.45 + filas.bajadaAlzado) + 3 * t + alto + rotulo / 2.0 + rotulo + 2 + 1;
+    return std::max(ye + (h + 1.15 + filas.bajadaAlzado) * s, bajoValor + (h - 0.04) * s);
   }();
   const int grueso = I(2 * t);
 
@@ -733,12 +733,12 @@ void Refuerzo1Pilote(Lienzo& L) {
            {{-c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
             {c.AX / 2, -(h + 0.4)}},
            ColorConcretoRefuerzo, true);
-  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + filas.finPilote), ColorConcretoRefuerzo, true);
-  TramoH(L, E, h + filas.totalAlzado, -l, l);
-  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + filas.totalAlzado + 0.1));
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3 + filas.bajadaAlzado), ColorConcretoRefuerzo, true);
+  TramoH(L, E, h + 0.45 + filas.bajadaAlzado, -l, l);
+  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55 + filas.bajadaAlzado));
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    const int y = E.Y(h + filas.totalAlzado);
+    const int y = E.Y(h + 0.45 + filas.bajadaAlzado);
     ValorDeCota(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(y + 3 * t), QLineF(E.X(-l), y, E.X(l), y));
   }
   {
@@ -791,7 +791,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     }
   }
   for (double u : {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05})
-    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + filas.finPilote), 1, ColorContornoDibujo, 1);
+    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3 + filas.bajadaAlzado), 1, ColorContornoDibujo, 1);
   for (int lado : {-1, 1}) {
     const double u = lado * (c.AX / 2 - 0.05);
     Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
@@ -836,11 +836,11 @@ void Refuerzo1Pilote(Lienzo& L) {
 
   // Plan.
   CirculoLleno(L.sup, P.x, ye, c.Diam / 2 * s, kPilotePlanta);
-  const double cadena = a + filas.cadenaPlanta, total = a + filas.totalPlanta;
+  const double cadena = a + 0.25 + filas.bajadaCadena, total = a + 0.5 + filas.bajadaTotal;
   TramoH(L, P, cadena, -l, l);
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(a + 0.1), P.X(u), P.Y(total + 0.1));
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(a + 0.1), P.X(u), P.Y(a + 0.6 + filas.bajadaTotal));
   for (double u : {-(l - 0.15), l - 0.15}) {
-    LineaCota(L.sup, P.X(u), P.Y(cadena - 0.1), P.X(u), P.Y(cadena + 0.1));
+    LineaCota(L.sup, P.X(u), P.Y(a + 0.15 + filas.bajadaCadena), P.X(u), P.Y(a + 0.35 + filas.bajadaCadena));
     PuntaDerecha(L, P.X(u), P.Y(cadena));
     PuntaIzquierda(L, P.X(u), P.Y(cadena));
   }
@@ -857,7 +857,7 @@ void Refuerzo1Pilote(Lienzo& L) {
   TramoH(L, P, total, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(total) - h, QLineF(P.X(-l), P.Y(total), P.X(l), P.Y(total)));
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(total) - m.h, QLineF(P.X(-l), P.Y(total), P.X(l), P.Y(total)));
   }
   {
     const int x = P.X(l + 0.15);
@@ -878,7 +878,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (int i = 1; i < nY; ++i, corrido += c.L2 / nY)
       Barra(L, P.X(-(l - 0.05)), P.Y(-(a - corrido)), P.X(l - 0.05), P.Y(-(a - corrido)), grueso, ColorContornoDibujo);
   }
-  TituloBajo(L, P.X(-l), P.Y(total + 0.1), P.Y(total));
+  TituloBajo(L, P.X(-l), P.Y(a + 0.6 + filas.bajadaTotal), P.Y(total));
   Cerrar(L);
 }
 

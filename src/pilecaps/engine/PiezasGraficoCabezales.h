@@ -118,19 +118,20 @@ inline double FilaDeRotulo(Lienzo& L) {
   return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
 }
 
-// The rows under a one-pile cap, in metres below its underside (elevation) or its face (plan). The
-// elevation's pile diameter is written across its line inside the cut pile head: on a small drawing
-// the line keeps half a value and its air below the underside, the head reaches as far below it, and
-// the overall length stays 0.15 m under the head. The plan's rows keep a value's height apart.
+// The rows under a one-pile cap drop, on a small drawing, from their places 0.15 (pile diameter),
+// 0.3 (cut pile head's end) and 0.45 m (overall length) under the elevation's underside, and 0.25
+// (chain) and 0.5 m (overall length) out from the plan's face. The diameter is written across its
+// line inside the head: the line keeps half a value and its air below the underside, the head
+// reaches as far below the line. The plan's rows keep a value's height apart.
 struct FilasUnPilote {
-  double diametro, finPilote, totalAlzado, cadenaPlanta, totalPlanta;
+  double diametro, bajadaAlzado, bajadaCadena, bajadaTotal;
 };
 inline FilasUnPilote FilasDeUnPilote(Lienzo& L) {
   const Medida m = MedirTexto(L.sup, F2(DatosCabezal.Diam), 8, L.t);
   const double medio = (m.h / 2.0 + std::max(2, RedondearEntero(m.h / 4.0))) / L.s;
-  const double diametro = std::max(0.15, medio), finPilote = std::max(0.3, diametro + medio);
+  const double diametro = std::max(0.15, medio);
   const double renglon = FilaDeRotulo(L), cadena = std::max(0.25, renglon);
-  return {diametro, finPilote, finPilote + 0.15, cadena, std::max(0.5, cadena + renglon)};
+  return {diametro, std::max(0.0, diametro + medio - 0.3), cadena - 0.25, std::max(0.5, cadena + renglon) - 0.5};
 }
 
 // Whether a value `ancho` long, its letters `alto` high, fits along a segment `largo` pixels long
