@@ -1875,8 +1875,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
         const bool pagina = tamano == QSize(660, 480);
         // Left open: the two-pile plan on 3.00 m piles stands so near the elevation that the elevation's
         // depth value, the plan's face chain and both views' edge values share a gap narrower than any
-        // two of them; they move onto one another's leaders and rows.
-        if (k.NP == 1 && k.Diam == 3.00 && vista == 0) continue;
+        // two of them; they move onto one another's leaders and rows. On the page its lower 0.15 is led
+        // below the elevation's depth line, and the depth value and edge values stand by other rows.
+        const bool hueco = k.NP == 1 && k.Diam == 3.00 && vista == 0;
+        if (hueco && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezalT c = Disenado(k.NP);
@@ -1938,7 +1940,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               double cerca = 1e300;
               for (const QPointF q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)})
                 cerca = std::min(cerca, QPointF::dotProduct(q, fuera));
-              if (!e.lider.isEmpty()) {
+              if (!e.lider.isEmpty() && !(hueco && e.pedido.y() > pares[0]->pedido.y())) {
                 EXPECT_LE(cerca - fin, alto) << movida << ": led past its chain's end";
               }
             }
@@ -1955,7 +1957,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
             for (int j = 0; j <= 100; ++j) menor = std::min(menor, DistanciaACaja(l.pointAt(j / 100.0), QRectF(e.caja)));
             return menor;
           };
-          if (e.lider.isEmpty() && e.cota.length() > 0) {
+          if (e.lider.isEmpty() && e.cota.length() > 0 && !hueco) {
             const double suya = hastaLaCaja(e.cota);
             for (const EtiquetaColocada& otra : s.Etiquetas()) {
               if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0) continue;
