@@ -53,14 +53,19 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
 
 // Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
 // height; the views 0.4 m beyond half the cap either side of the centre, the elevation's "H >= " on
-// the surface (AnchoConAlturaDentro).
+// the surface (AnchoConAlturaDentro). Where the scale is small the elevation's end 0.15, which then
+// has no room on the underside, stands right of the cap's corner: the views stand apart enough for
+// it and its air before the plan's left chain, 0.15 m out.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.8 / (3 * c.L1)), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const Medida extremo = MedirTexto(L.sup, F2(0.15), 8, t);
+  const double separacion =
+      std::max(0.4, (0.15 + (extremo.w + 2 * std::max(2, RedondearEntero(extremo.h / 4.0)) + 1) / s) / 2);
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2;
   const FilasUnPilote filas = FilasDeUnPilote(L);
 

@@ -846,12 +846,15 @@ void Refuerzo1Pilote(Lienzo& L) {
   }
   {
     const int y = P.Y(cadena);
-    // Each with the half width of its piece of the row, either side of its middle.
-    const std::tuple<QString, double, double> rotulos[] = {
-        {F2(c.Diam), 0.0, l - 0.15}, {F2(0.15), -(l - 0.075), 0.075}, {F2(0.15), l - 0.075, 0.075}};
-    for (const auto& [texto, u, medio] : rotulos) {
+    // Each with the half width of its piece of the row, either side of its middle; an end value
+    // longer than its piece beyond the row's end, as on the geometry's plan.
+    const std::tuple<QString, double, double, int> rotulos[] = {
+        {F2(c.Diam), 0.0, l - 0.15, 0}, {F2(0.15), -(l - 0.075), 0.075, -1}, {F2(0.15), l - 0.075, 0.075, 1}};
+    for (const auto& [texto, u, medio, extremo] : rotulos) {
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      ValorDeCota(L, texto, I(P.X(u) - m.w / 2.0), y - m.h, QLineF(P.X(u - medio), y, P.X(u + medio), y));
+      const int x1 = P.X(u - medio), x2 = P.X(u + medio);
+      const int x = extremo == 0 ? I(P.X(u) - m.w / 2.0) : XValorCadena(x1, x2, m.w, m.h, extremo < 0, extremo > 0);
+      ValorDeCota(L, texto, x, y - m.h, QLineF(x1, y, x2, y));
     }
   }
   TramoH(L, P, total, -l, l);
