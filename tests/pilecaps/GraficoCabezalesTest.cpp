@@ -1857,6 +1857,39 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
 // in rows and of eight stood pushed past the plan's end 0.40 with none, every straight leader crossing a value, as did the
 // 10-pile plan's first half spacing. Every type, both views, on
 // 0.35 m piles and on the dialog's usual ones, in the window at three sizes and on the report's page.
+// Two values side by side on one row, less than a letter's height apart, read as one figure unless
+// they are one chain's, on one dimension line: under the one-pile elevation on 3.00 m piles at
+// 453 x 654 the pile's "3.00", pushed off its line, stood beside the overall "3.30", and the end
+// 0.15, with no room right of the cap's corner, beside the diameter inside the pile head.
+TEST_F(DibujoCabezal, ElUnPiloteNoJuntaDosValoresEnUnaCifra) {
+  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+  for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
+    for (int vista = 0; vista < 2; ++vista)
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
+        SCOPED_TRACE(QStringLiteral("pilotes de %1, vista %2, %3 x %4")
+                         .arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
+        DatosCabezalT c = Disenado(0);
+        c.Diam = diametro;
+        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+        DatosCabezal = c;
+        Superficie s(tamano.width(), tamano.height());
+        DibujarVista(s, vista, tamano == QSize(660, 480));
+        const auto& etiquetas = s.Etiquetas();
+        for (size_t i = 0; i < etiquetas.size(); ++i)
+          for (size_t j = i + 1; j < etiquetas.size(); ++j) {
+            const EtiquetaColocada &a = etiquetas[i], &b = etiquetas[j];
+            if (a.angulo != 0 || b.angulo != 0 || !valor.match(a.texto).hasMatch() || !valor.match(b.texto).hasMatch()) continue;
+            if (a.cota.isNull() || b.cota.isNull()) continue;
+            const bool unaCadena = std::abs(a.cota.y1() - b.cota.y1()) < 1 && std::abs(a.cota.dy()) < 1 && std::abs(b.cota.dy()) < 1;
+            if (unaCadena) continue;
+            const int comun = std::min(a.caja.bottom(), b.caja.bottom()) - std::max(a.caja.top(), b.caja.top()) + 1;
+            const int hueco = std::max(a.caja.left(), b.caja.left()) - std::min(a.caja.right(), b.caja.right()) - 1;
+            EXPECT_FALSE(2 * comun >= a.caja.height() && hueco < a.caja.height())
+                << "\"" << a.texto.toStdString() << "\" and \"" << b.texto.toStdString() << "\" " << hueco << " px apart on one row";
+          }
+      }
+}
+
 TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   static const QRegularExpression valor(QStringLiteral("^(H )?(>= )?\\d+\\.\\d{2,3}$"));
   struct Caso {
