@@ -1857,39 +1857,6 @@ TEST_F(DibujoCabezal, LasCadenasSumanSuLargoImpreso) {
 // in rows and of eight stood pushed past the plan's end 0.40 with none, every straight leader crossing a value, as did the
 // 10-pile plan's first half spacing. Every type, both views, on
 // 0.35 m piles and on the dialog's usual ones, in the window at three sizes and on the report's page.
-// Two values side by side on one row, less than a letter's height apart, read as one figure unless
-// they are one chain's, on one dimension line: under the one-pile elevation on 3.00 m piles at
-// 453 x 654 the pile's "3.00", pushed off its line, stood beside the overall "3.30", and the end
-// 0.15, with no room right of the cap's corner, beside the diameter inside the pile head.
-TEST_F(DibujoCabezal, ElUnPiloteNoJuntaDosValoresEnUnaCifra) {
-  static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
-  for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
-    for (int vista = 0; vista < 2; ++vista)
-      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(660, 480)}) {
-        SCOPED_TRACE(QStringLiteral("pilotes de %1, vista %2, %3 x %4")
-                         .arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
-        DatosCabezalT c = Disenado(0);
-        c.Diam = diametro;
-        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-        DatosCabezal = c;
-        Superficie s(tamano.width(), tamano.height());
-        DibujarVista(s, vista, tamano == QSize(660, 480));
-        const auto& etiquetas = s.Etiquetas();
-        for (size_t i = 0; i < etiquetas.size(); ++i)
-          for (size_t j = i + 1; j < etiquetas.size(); ++j) {
-            const EtiquetaColocada &a = etiquetas[i], &b = etiquetas[j];
-            if (a.angulo != 0 || b.angulo != 0 || !valor.match(a.texto).hasMatch() || !valor.match(b.texto).hasMatch()) continue;
-            if (a.cota.isNull() || b.cota.isNull()) continue;
-            const bool unaCadena = std::abs(a.cota.y1() - b.cota.y1()) < 1 && std::abs(a.cota.dy()) < 1 && std::abs(b.cota.dy()) < 1;
-            if (unaCadena) continue;
-            const int comun = std::min(a.caja.bottom(), b.caja.bottom()) - std::max(a.caja.top(), b.caja.top()) + 1;
-            const int hueco = std::max(a.caja.left(), b.caja.left()) - std::min(a.caja.right(), b.caja.right()) - 1;
-            EXPECT_FALSE(2 * comun >= a.caja.height() && hueco < a.caja.height())
-                << "\"" << a.texto.toStdString() << "\" and \"" << b.texto.toStdString() << "\" " << hueco << " px apart on one row";
-          }
-      }
-}
-
 TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   static const QRegularExpression valor(QStringLiteral("^(H )?(>= )?\\d+\\.\\d{2,3}$"));
   struct Caso {
@@ -1897,7 +1864,8 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     double Diam, AX, AY;
     int separacion;
   };
-  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}, {0, 3.00, 0, 0, 0}};
+  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
+  for (const double diametro : {0.20, 0.60, 1.00, 1.50, 3.00}) casos.push_back({0, diametro, 0, 0, 0});
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}}) casos.push_back(k);
@@ -2025,7 +1993,12 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // value stands beside its line without it. Past its piece's end, along the line, it stands by
           // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          bool junto = hasta > 0 && desde < e.cota.length();
+          // Asked beyond one end of its piece and moved past the other, it stands over the next piece and
+          // reads as that one's (the one-pile reinforcement plan's left end 0.15 on 3.00 m piles at
+          // 453 x 654, asked left of the row's end and pushed 30 px back over the 3.00's arrowhead).
+          const double medio = (desde + hasta) / 2, medioPedido = medio - QPointF::dotProduct(QPointF(d), eje);
+          const bool sobreOtraPieza = (medioPedido < 0 && medio > e.cota.length()) || (medioPedido > e.cota.length() && medio < 0);
+          bool junto = hasta > 0 && desde < e.cota.length() && !sobreOtraPieza;
           bool cerca1 = false;
           for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
           junto = junto && cerca1;
@@ -2098,6 +2071,24 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
             }
           }
         }
+        // On the one-pile cap two values side by side on one row, less than a letter's height apart, read as
+        // one figure unless they are one chain's, on one dimension line: under its elevation on 3.00 m piles at
+        // 453 x 654 the pile's "3.00", pushed off its line, stood beside the overall "3.30", and the end
+        // 0.15, with no room right of the cap's corner, beside the diameter inside the pile head.
+        static const QRegularExpression cifra(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+        const auto& etiquetas = s.Etiquetas();
+        for (size_t i = 0; i < etiquetas.size(); ++i)
+          for (size_t j = i + 1; j < etiquetas.size(); ++j) {
+            const EtiquetaColocada &a = etiquetas[i], &b = etiquetas[j];
+            if (a.angulo != 0 || b.angulo != 0 || !cifra.match(a.texto).hasMatch() || !cifra.match(b.texto).hasMatch()) continue;
+            if (k.NP != 0 || a.cota.isNull() || b.cota.isNull()) continue;
+            const bool unaCadena = std::abs(a.cota.y1() - b.cota.y1()) < 1 && std::abs(a.cota.dy()) < 1 && std::abs(b.cota.dy()) < 1;
+            if (unaCadena) continue;
+            const int comun = std::min(a.caja.bottom(), b.caja.bottom()) - std::max(a.caja.top(), b.caja.top()) + 1;
+            const int apartados = std::max(a.caja.left(), b.caja.left()) - std::min(a.caja.right(), b.caja.right()) - 1;
+            EXPECT_FALSE(2 * comun >= a.caja.height() && apartados < a.caja.height())
+                << "\"" << a.texto.toStdString() << "\" and \"" << b.texto.toStdString() << "\" " << apartados << " px apart on one row";
+          }
         total += cotas;
         // Left open there too: a "3.00" of that plan stands crossed by a line.
         if (!(k.NP == 1 && k.Diam == 3.00 && vista == 0)) {

@@ -61,9 +61,7 @@ void Geometria1Pilote(Lienzo& L) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.8 / (3 * c.L1)), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
-  const Medida extremo = MedirTexto(L.sup, F2(0.15), 8, t);
-  const double separacion =
-      std::max(0.4, (0.15 + (extremo.w + 2 * std::max(2, RedondearEntero(extremo.h / 4.0)) + 1) / s) / 2);
+  const double separacion = SeparacionVistas(L, 0.4, 0.0, F2(0.15));
   const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2;
@@ -459,8 +457,8 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   return abajo + finPlanta;
 }
 
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
-  const Medida valor = MedirTexto(L.sup, F2(DatosCabezal.H), 8, L.t);
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre) {
+  const Medida valor = MedirTexto(L.sup, entre.isEmpty() ? F2(DatosCabezal.H) : entre, 8, L.t);
   return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
 }
 

@@ -715,8 +715,11 @@ void Refuerzo1Pilote(Lienzo& L) {
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.7 / (3 * c.L1)), SH * 0.7 / (c.H + 1.7))) return;
   const double s = L.s, t = L.t;
   const int ye = I(L.yc - SH / 6.5);
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), ye, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), ye, s};
+  // Where the scale is small the elevation's ">= D", right of its line 0.15 m out, and the plan's
+  // end 0.15s, left of the plan, need more than 0.4 m between the views.
+  const double separacion = SeparacionVistas(L, 0.4, 0.0, QStringLiteral(">= ") + F2(c.D));
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), ye, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), ye, s};
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
   const FilasUnPilote filas = FilasDeUnPilote(L);
   // The detail's origin, not converted; where the scale is small the 0.7 m between the overall
@@ -847,13 +850,15 @@ void Refuerzo1Pilote(Lienzo& L) {
   {
     const int y = P.Y(cadena);
     // Each with the half width of its piece of the row, either side of its middle; an end value
-    // longer than its piece beyond the row's end, as on the geometry's plan.
+    // that does not fit between its piece's witness lines beyond the row's end, as on the
+    // geometry's plan (lifted over them it would stand off its line).
     const std::tuple<QString, double, double, int> rotulos[] = {
         {F2(c.Diam), 0.0, l - 0.15, 0}, {F2(0.15), -(l - 0.075), 0.075, -1}, {F2(0.15), l - 0.075, 0.075, 1}};
     for (const auto& [texto, u, medio, extremo] : rotulos) {
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
       const int x1 = P.X(u - medio), x2 = P.X(u + medio);
-      const int x = extremo == 0 ? I(P.X(u) - m.w / 2.0) : XValorCadena(x1, x2, m.w, m.h, extremo < 0, extremo > 0);
+      const bool centrado = extremo == 0 || CabeEntreTestigos(x2 - x1, m.w, m.h);
+      const int x = centrado ? I(P.X(u) - m.w / 2.0) : XValorCadena(x1, x2, m.w, m.h, extremo < 0, extremo > 0);
       ValorDeCota(L, texto, x, y - m.h, QLineF(x1, y, x2, y));
     }
   }

@@ -143,6 +143,12 @@ inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
   return ancho <= largo - 2 * (punta + aire);
 }
 
+// Whether such a value fits between the witness lines at the segment's ends, its air clear of
+// each: lifted over the arrowheads it still reads as the segment's.
+inline bool CabeEntreTestigos(double largo, int ancho, int alto) {
+  return ancho <= largo - 2 * std::max(2, RedondearEntero(alto / 4.0));
+}
+
 // Where a value `ancho` pixels wide, `alto` high, stands along the segment x1..x2 of a chain:
 // centred on it when it fits between the segment's arrowheads, else outside the chain's end when
 // the segment is the first or the last, 3 pixels beyond its witness line, on the chain's own row.
@@ -535,9 +541,9 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
                             const std::vector<QPointF>& pilotes);
 
 // How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
-// drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
-// before the plan's L2 line (0.15 m out on the left).
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto);
+// drawing, where the value `entre` that stands between them (the elevation's H where empty, right
+// of its line `lineaAlto` m out) would not fit before the plan's L2 line (0.15 m out on the left).
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre = {});
 
 // The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
 inline bool PrepararSuperficie(Superficie& sup) {
