@@ -1864,7 +1864,8 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     double Diam, AX, AY;
     int separacion;
   };
-  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}, {0, 3.00, 0, 0, 0}};
+  std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
+  for (const double diametro : {0.20, 0.60, 1.00, 1.50, 3.00}) casos.push_back({0, diametro, 0, 0, 0});
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}}) casos.push_back(k);
@@ -1873,9 +1874,12 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
         const bool pagina = tamano == QSize(660, 480);
-        // Left open: in the window the two-pile plan on 3.00 m piles crowds its face chain's values onto
-        // one another's leaders; its page is asked for its upper 0.15.
-        if (k.NP == 1 && k.Diam == 3.00 && vista == 0 && !pagina) continue;
+        // Left open: the two-pile plan on 3.00 m piles stands so near the elevation that the elevation's
+        // depth value, the plan's face chain and both views' edge values share a gap narrower than any
+        // two of them; they move onto one another's leaders and rows. On the page its lower 0.15 is led
+        // below the elevation's depth line, and the depth value and edge values stand by other rows.
+        const bool hueco = k.NP == 1 && k.Diam == 3.00 && vista == 0;
+        if (hueco && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezalT c = Disenado(k.NP);
@@ -1937,27 +1941,24 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               double cerca = 1e300;
               for (const QPointF q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)})
                 cerca = std::min(cerca, QPointF::dotProduct(q, fuera));
-              // Left open: its lower 0.15, led below the elevation's depth line there as well.
-              const bool abajo = k.NP == 1 && k.Diam == 3.00 && e.pedido.y() > pares[0]->pedido.y();
-              if (!e.lider.isEmpty() && !abajo) {
+              if (!e.lider.isEmpty() && !(hueco && e.pedido.y() > pares[0]->pedido.y())) {
                 EXPECT_LE(cerca - fin, alto) << movida << ": led past its chain's end";
               }
             }
           }
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          // Pushed off its row by no more than a letter with no leader, a value still stands nearer its own
-          // line than any other parallel dimension line: beside another chain's row it reads as that chain's
-          // (the one-pile plan's bottom end 0.15 on 3.00 m piles at 453 x 654, dropped by the overall 3.30's
-          // left arrowhead).
-          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length()), deFrente(-alo.y(), alo.x());
-          const bool deSuFila = std::abs(QPointF::dotProduct(QPointF(d), alo)) <= aire && std::abs(QPointF::dotProduct(QPointF(d), deFrente)) <= alto + aire;
+          // Moved with no leader, a value still stands nearer its own line than any other parallel dimension
+          // line: beside another chain's row it reads as that chain's (the one-pile plan's bottom end 0.15 on
+          // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead; its middle 3.00, under
+          // the overall line beside the 3.30, the two read as one figure).
+          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
           const auto hastaLaCaja = [&](const QLineF& l) {
             double menor = 1e300;
             for (int j = 0; j <= 100; ++j) menor = std::min(menor, DistanciaACaja(l.pointAt(j / 100.0), QRectF(e.caja)));
             return menor;
           };
-          if (deSuFila && e.lider.isEmpty() && e.cota.length() > 0) {
+          if (e.lider.isEmpty() && e.cota.length() > 0 && !hueco) {
             const double suya = hastaLaCaja(e.cota);
             for (const EtiquetaColocada& otra : s.Etiquetas()) {
               if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0) continue;
@@ -1992,7 +1993,12 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // value stands beside its line without it. Past its piece's end, along the line, it stands by
           // the neighbouring piece (the 2-pile plan's turned "0.50" at 453 x 654 over the upper 0.15).
           const QRectF aUnaLetra = cerca.adjusted(-alto, -alto, alto, alto);
-          bool junto = hasta > 0 && desde < e.cota.length();
+          // Asked beyond one end of its piece and moved past the other, it stands over the next piece and
+          // reads as that one's (the one-pile reinforcement plan's left end 0.15 on 3.00 m piles at
+          // 453 x 654, asked left of the row's end and pushed 30 px back over the 3.00's arrowhead).
+          const double medio = (desde + hasta) / 2, medioPedido = medio - QPointF::dotProduct(QPointF(d), eje);
+          const bool sobreOtraPieza = (medioPedido < 0 && medio > e.cota.length()) || (medioPedido > e.cota.length() && medio < 0);
+          bool junto = hasta > 0 && desde < e.cota.length() && !sobreOtraPieza;
           bool cerca1 = false;
           for (int j = 0; j <= 100 && !cerca1; ++j) cerca1 = aUnaLetra.contains(e.cota.pointAt(j / 100.0));
           junto = junto && cerca1;
@@ -2065,6 +2071,24 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
             }
           }
         }
+        // On the one-pile cap two values side by side on one row, less than a letter's height apart, read as
+        // one figure unless they are one chain's, on one dimension line: under its elevation on 3.00 m piles at
+        // 453 x 654 the pile's "3.00", pushed off its line, stood beside the overall "3.30", and the end
+        // 0.15, with no room right of the cap's corner, beside the diameter inside the pile head.
+        static const QRegularExpression cifra(QStringLiteral("^\\d+\\.\\d{2,3}$"));
+        const auto& etiquetas = s.Etiquetas();
+        for (size_t i = 0; i < etiquetas.size(); ++i)
+          for (size_t j = i + 1; j < etiquetas.size(); ++j) {
+            const EtiquetaColocada &a = etiquetas[i], &b = etiquetas[j];
+            if (a.angulo != 0 || b.angulo != 0 || !cifra.match(a.texto).hasMatch() || !cifra.match(b.texto).hasMatch()) continue;
+            if (k.NP != 0 || a.cota.isNull() || b.cota.isNull()) continue;
+            const bool unaCadena = std::abs(a.cota.y1() - b.cota.y1()) < 1 && std::abs(a.cota.dy()) < 1 && std::abs(b.cota.dy()) < 1;
+            if (unaCadena) continue;
+            const int comun = std::min(a.caja.bottom(), b.caja.bottom()) - std::max(a.caja.top(), b.caja.top()) + 1;
+            const int apartados = std::max(a.caja.left(), b.caja.left()) - std::min(a.caja.right(), b.caja.right()) - 1;
+            EXPECT_FALSE(2 * comun >= a.caja.height() && apartados < a.caja.height())
+                << "\"" << a.texto.toStdString() << "\" and \"" << b.texto.toStdString() << "\" " << apartados << " px apart on one row";
+          }
         total += cotas;
         // Left open there too: a "3.00" of that plan stands crossed by a line.
         if (!(k.NP == 1 && k.Diam == 3.00 && vista == 0)) {

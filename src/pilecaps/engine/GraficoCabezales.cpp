@@ -53,30 +53,34 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
 
 // Fit by three lengths L1 across 0.8 of the width or by the depth and 1.5 m across 0.75 of the
 // height; the views 0.4 m beyond half the cap either side of the centre, the elevation's "H >= " on
-// the surface (AnchoConAlturaDentro).
+// the surface (AnchoConAlturaDentro). Where the scale is small the elevation's end 0.15, which then
+// has no room on the underside, stands right of the cap's corner: the views stand apart enough for
+// it and its air before the plan's left chain, 0.15 m out.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.8 / (3 * c.L1)), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), L.yc, s};
+  const double separacion = SeparacionVistas(L, 0.4, 0.0, F2(0.15));
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2;
+  const FilasUnPilote filas = FilasDeUnPilote(L);
 
   // Elevation: cap, column stub, pile head.
   CuerpoAlzado(L, E, -l, -h, l, h);
   Poligono(L, E, {{-c.AX / 2, -h}, {c.AX / 2, -h}, {c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -(h + 0.4)}},
            ColorConcretoDibujo, false);
   DibujarBordes(L.sup, E.x, E.y - (h + 0.2) * s, c.AX, 0.4, s, true, true, true, false);
-  CabezaPilote(L, E, 0, h - 0.1, h + 0.3);
+  CabezaPilote(L, E, 0, h - 0.1, h + 0.3 + filas.bajadaAlzado);
 
   // Elevation dimensions.
   {
-    const int y = E.Y(h + 0.45);
+    const int y = E.Y(h + 0.45 + filas.bajadaAlzado);
     LineaCota(L.sup, E.X(-l), y, E.X(l), y);
-    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.55));
+    LineaCota(L.sup, E.X(-l), E.Y(h + 0.1), E.X(-l), E.Y(h + 0.55 + filas.bajadaAlzado));
     PuntaIzquierda(L, E.X(-l), y);
-    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55));
+    LineaCota(L.sup, E.X(l), E.Y(h + 0.1), E.X(l), E.Y(h + 0.55 + filas.bajadaAlzado));
     PuntaDerecha(L, E.X(l), y);
     const QString texto = FC(LXEnCadena(c));
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
@@ -102,7 +106,7 @@ void Geometria1Pilote(Lienzo& L) {
     ValorDeCota(L, texto, I(I(E.x + (l - 0.075) * s) - m.w / 2.0 + t), y - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
-    const int y = E.Y(h + 0.15);
+    const int y = E.Y(h + filas.diametro);
     LineaCota(L.sup, E.X(-(l - 0.15)), y, E.X(-(l - 0.25)), y);
     PuntaIzquierda(L, E.X(-(l - 0.15)), y);
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
@@ -117,13 +121,13 @@ void Geometria1Pilote(Lienzo& L) {
   Bloque(L, P, -l, -c.L2 / 2, l, c.L2 / 2, false, true, true, true, false, P.x, P.y);
   Pilote(L, P, 0, 0, c.Diam);
   const double b = c.L2 / 2;
-  CadenaH(L, P, b + 0.25, {-l, -(l - 0.15), l - 0.15, l}, b + 0.1, b + 0.35, Rotulo::Sobre,
-          {F2(0.15), F2(c.Diam), F2(0.15)});
+  CadenaH(L, P, b + 0.25 + filas.bajadaCadena, {-l, -(l - 0.15), l - 0.15, l}, b + 0.1, b + 0.35 + filas.bajadaCadena,
+          Rotulo::Sobre, {F2(0.15), F2(c.Diam), F2(0.15)});
   // The outer witness lines reach the overall row below.
-  LineaCota(L.sup, P.X(-l), P.Y(b + 0.35), P.X(-l), P.Y(b + 0.6));
-  LineaCota(L.sup, P.X(l), P.Y(b + 0.35), P.X(l), P.Y(b + 0.6));
+  LineaCota(L.sup, P.X(-l), P.Y(b + 0.35 + filas.bajadaCadena), P.X(-l), P.Y(b + 0.6 + filas.bajadaTotal));
+  LineaCota(L.sup, P.X(l), P.Y(b + 0.35 + filas.bajadaCadena), P.X(l), P.Y(b + 0.6 + filas.bajadaTotal));
   {
-    const int y = P.Y(b + 0.5);
+    const int y = P.Y(b + 0.5 + filas.bajadaTotal);
     LineaCota(L.sup, P.X(-l), y, P.X(l), y);
     PuntaIzquierda(L, P.X(-l), y);
     PuntaDerecha(L, P.X(l), y);
@@ -134,7 +138,7 @@ void Geometria1Pilote(Lienzo& L) {
   CadenaV(L, P, l + 0.15, {-b, b}, l + 0.05, l + 0.25, Rotulo::Derecha90, {FC(c.L2)});
   CadenaCarasIzquierda(L, P, l, b, F2(c.Diam), false, true);
   ColumnaPlanta(L, P, c.AX, c.AY, false);
-  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6) * s));
+  Titulo(L, I(E.x - l * s), I(L.yc + (h + 0.6 + filas.bajadaAlzado) * s));
   Cerrar(L);
 }
 
@@ -453,8 +457,8 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   return abajo + finPlanta;
 }
 
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
-  const Medida valor = MedirTexto(L.sup, F2(DatosCabezal.H), 8, L.t);
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre) {
+  const Medida valor = MedirTexto(L.sup, entre.isEmpty() ? F2(DatosCabezal.H) : entre, 8, L.t);
   return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
 }
 

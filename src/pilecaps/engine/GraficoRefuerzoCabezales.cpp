@@ -715,16 +715,20 @@ void Refuerzo1Pilote(Lienzo& L) {
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.7 / (3 * c.L1)), SH * 0.7 / (c.H + 1.7))) return;
   const double s = L.s, t = L.t;
   const int ye = I(L.yc - SH / 6.5);
-  const Vista E{I(L.xc - (c.L1 / 2 + 0.4) * s), ye, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + 0.4) * s), ye, s};
+  // Where the scale is small the elevation's ">= D", right of its line 0.15 m out, and the plan's
+  // end 0.15s, left of the plan, need more than 0.4 m between the views.
+  const double separacion = SeparacionVistas(L, 0.4, 0.0, QStringLiteral(">= ") + F2(c.D));
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), ye, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), ye, s};
   const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
+  const FilasUnPilote filas = FilasDeUnPilote(L);
   // The detail's origin, not converted; where the scale is small the 0.7 m between the overall
   // length's line and the cage's top hold no room for the length's value and the stirrups'
   // caption over the cage, and the caption, pushed off, met the title: it goes down by the pixels.
   const double yd = [&] {
     const int alto = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t).h, rotulo = MedirTexto(L.sup, QString::fromUtf8(tx.estribos), 8, L.t).h;
-    const double bajoValor = E.Y(h + 0.45) + 3 * t + alto + rotulo / 2.0 + rotulo + 2 + 1;
-    return std::max(ye + (h + 1.15) * s, bajoValor + (h - 0.04) * s);
+    const double bajoValor = E.Y(h + 0.45 + filas.bajadaAlzado) + 3 * t + alto + rotulo / 2.0 + rotulo + 2 + 1;
+    return std::max(ye + (h + 1.15 + filas.bajadaAlzado) * s, bajoValor + (h - 0.04) * s);
   }();
   const int grueso = I(2 * t);
 
@@ -732,13 +736,13 @@ void Refuerzo1Pilote(Lienzo& L) {
            {{-c.AX / 2, -(h + 0.4)}, {-c.AX / 2, -h}, {-l, -h}, {-l, h}, {l, h}, {l, -h}, {c.AX / 2, -h},
             {c.AX / 2, -(h + 0.4)}},
            ColorConcretoRefuerzo, true);
-  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3), ColorConcretoRefuerzo, true);
-  TramoH(L, E, h + 0.45, -l, l);
-  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55));
+  Poligono(L, E, Rectangulo(-c.Diam / 2, h - 0.1, c.Diam / 2, h + 0.3 + filas.bajadaAlzado), ColorConcretoRefuerzo, true);
+  TramoH(L, E, h + 0.45 + filas.bajadaAlzado, -l, l);
+  for (double u : {-l, l}) LineaCota(L.sup, E.X(u), E.Y(h + 0.1), E.X(u), E.Y(h + 0.55 + filas.bajadaAlzado));
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    ValorDeCota(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(E.Y(h + 0.45) + 3 * t),
-                QLineF(E.X(-l), E.Y(h + 0.45), E.X(l), E.Y(h + 0.45)));
+    const int y = E.Y(h + 0.45 + filas.bajadaAlzado);
+    ValorDeCota(L, FC(LXEnCadena(c)), I(E.x - m.w / 2.0), I(y + 3 * t), QLineF(E.X(-l), y, E.X(l), y));
   }
   {
     const int x = E.X(-(l + 0.15));
@@ -772,7 +776,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + t), E.Y(h + 0.1) - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
   {
-    const int y = E.Y(h + 0.15);
+    const int y = E.Y(h + filas.diametro);
     LineaCota(L.sup, E.X(-(l - 0.15)), y, E.X(-(l - 0.25)), y);
     PuntaIzquierda(L, E.X(-(l - 0.15)), y);
     LineaCota(L.sup, E.X(-(l - c.Diam - 0.15)), y, E.X(-(l - c.Diam - 0.05)), y);
@@ -790,7 +794,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     }
   }
   for (double u : {-(c.Diam / 2 - 0.05), c.Diam / 2 - 0.05})
-    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3), 1, ColorContornoDibujo, 1);
+    Barra(L, E.X(u), E.Y(h - 0.7), E.X(u), E.Y(h + 0.3 + filas.bajadaAlzado), 1, ColorContornoDibujo, 1);
   for (int lado : {-1, 1}) {
     const double u = lado * (c.AX / 2 - 0.05);
     Barra(L, E.X(u), E.Y(-(h + 0.5)), E.X(u), E.Y(h - 0.2), 1, ColorContornoDibujo);
@@ -835,27 +839,33 @@ void Refuerzo1Pilote(Lienzo& L) {
 
   // Plan.
   CirculoLleno(L.sup, P.x, ye, c.Diam / 2 * s, kPilotePlanta);
-  TramoH(L, P, a + 0.25, -l, l);
-  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(a + 0.1), P.X(u), P.Y(a + 0.6));
+  const double cadena = a + 0.25 + filas.bajadaCadena, total = a + 0.5 + filas.bajadaTotal;
+  TramoH(L, P, cadena, -l, l);
+  for (double u : {-l, l}) LineaCota(L.sup, P.X(u), P.Y(a + 0.1), P.X(u), P.Y(a + 0.6 + filas.bajadaTotal));
   for (double u : {-(l - 0.15), l - 0.15}) {
-    LineaCota(L.sup, P.X(u), P.Y(a + 0.15), P.X(u), P.Y(a + 0.35));
-    PuntaDerecha(L, P.X(u), P.Y(a + 0.25));
-    PuntaIzquierda(L, P.X(u), P.Y(a + 0.25));
+    LineaCota(L.sup, P.X(u), P.Y(a + 0.15 + filas.bajadaCadena), P.X(u), P.Y(a + 0.35 + filas.bajadaCadena));
+    PuntaDerecha(L, P.X(u), P.Y(cadena));
+    PuntaIzquierda(L, P.X(u), P.Y(cadena));
   }
   {
-    const int y = P.Y(a + 0.25);
-    // Each with the half width of its piece of the row, either side of its middle.
-    const std::tuple<QString, double, double> rotulos[] = {
-        {F2(c.Diam), 0.0, l - 0.15}, {F2(0.15), -(l - 0.075), 0.075}, {F2(0.15), l - 0.075, 0.075}};
-    for (const auto& [texto, u, medio] : rotulos) {
+    const int y = P.Y(cadena);
+    // Each with the half width of its piece of the row, either side of its middle; an end value
+    // that does not fit between its piece's witness lines beyond the row's end, as on the
+    // geometry's plan (lifted over them it would stand off its line).
+    const std::tuple<QString, double, double, int> rotulos[] = {
+        {F2(c.Diam), 0.0, l - 0.15, 0}, {F2(0.15), -(l - 0.075), 0.075, -1}, {F2(0.15), l - 0.075, 0.075, 1}};
+    for (const auto& [texto, u, medio, extremo] : rotulos) {
       const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-      ValorDeCota(L, texto, I(P.X(u) - m.w / 2.0), y - m.h, QLineF(P.X(u - medio), y, P.X(u + medio), y));
+      const int x1 = P.X(u - medio), x2 = P.X(u + medio);
+      const bool centrado = extremo == 0 || CabeEntreTestigos(x2 - x1, m.w, m.h);
+      const int x = centrado ? I(P.X(u) - m.w / 2.0) : XValorCadena(x1, x2, m.w, m.h, extremo < 0, extremo > 0);
+      ValorDeCota(L, texto, x, y - m.h, QLineF(x1, y, x2, y));
     }
   }
-  TramoH(L, P, a + 0.5, -l, l);
+  TramoH(L, P, total, -l, l);
   {
     const Medida m = MedirTexto(L.sup, FC(LXEnCadena(c)), 8, L.t);
-    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(a + 0.5) - m.h, QLineF(P.X(-l), P.Y(a + 0.5), P.X(l), P.Y(a + 0.5)));
+    ValorDeCota(L, FC(LXEnCadena(c)), I(P.x - m.w / 2.0), P.Y(total) - m.h, QLineF(P.X(-l), P.Y(total), P.X(l), P.Y(total)));
   }
   {
     const int x = P.X(l + 0.15);
@@ -876,7 +886,7 @@ void Refuerzo1Pilote(Lienzo& L) {
     for (int i = 1; i < nY; ++i, corrido += c.L2 / nY)
       Barra(L, P.X(-(l - 0.05)), P.Y(-(a - corrido)), P.X(l - 0.05), P.Y(-(a - corrido)), grueso, ColorContornoDibujo);
   }
-  TituloBajo(L, P.X(-l), P.Y(a + 0.6), P.Y(a + 0.5));
+  TituloBajo(L, P.X(-l), P.Y(a + 0.6 + filas.bajadaTotal), P.Y(total));
   Cerrar(L);
 }
 

@@ -118,6 +118,22 @@ inline double FilaDeRotulo(Lienzo& L) {
   return (MedirTexto(L.sup, QStringLiteral("0.00"), 8, L.t).h + TamanoPunta() + 4) / L.s;
 }
 
+// The rows under a one-pile cap drop, on a small drawing, from their places 0.15 (pile diameter),
+// 0.3 (cut pile head's end) and 0.45 m (overall length) under the elevation's underside, and 0.25
+// (chain) and 0.5 m (overall length) out from the plan's face. The diameter is written across its
+// line inside the head: the line keeps half a value and its air below the underside, the head
+// reaches as far below the line. The plan's rows keep a value's height apart.
+struct FilasUnPilote {
+  double diametro, bajadaAlzado, bajadaCadena, bajadaTotal;
+};
+inline FilasUnPilote FilasDeUnPilote(Lienzo& L) {
+  const Medida m = MedirTexto(L.sup, F2(DatosCabezal.Diam), 8, L.t);
+  const double medio = (m.h / 2.0 + std::max(2, RedondearEntero(m.h / 4.0))) / L.s;
+  const double diametro = std::max(0.15, medio);
+  const double renglon = FilaDeRotulo(L), cadena = std::max(0.25, renglon);
+  return {diametro, std::max(0.0, diametro + medio - 0.3), cadena - 0.25, std::max(0.5, cadena + renglon) - 0.5};
+}
+
 // Whether a value `ancho` long, its letters `alto` high, fits along a segment `largo` pixels long
 // between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
 // value's air (a quarter of its height, at least 2 pixels) on either side.
@@ -125,6 +141,12 @@ inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
   const int aire = std::max(2, RedondearEntero(alto / 4.0));
   const int punta = TamanoPunta() + std::max(1, RedondearEntero(EscalaDibujo.FactorSimbolo));
   return ancho <= largo - 2 * (punta + aire);
+}
+
+// Whether such a value fits between the witness lines at the segment's ends, its air clear of
+// each: lifted over the arrowheads it still reads as the segment's.
+inline bool CabeEntreTestigos(double largo, int ancho, int alto) {
+  return ancho <= largo - 2 * std::max(2, RedondearEntero(alto / 4.0));
 }
 
 // Where a value `ancho` pixels wide, `alto` high, stands along the segment x1..x2 of a chain:
@@ -519,9 +541,9 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
                             const std::vector<QPointF>& pilotes);
 
 // How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
-// drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
-// before the plan's L2 line (0.15 m out on the left).
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto);
+// drawing, where the value `entre` that stands between them (the elevation's H where empty, right
+// of its line `lineaAlto` m out) would not fit before the plan's L2 line (0.15 m out on the left).
+double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre = {});
 
 // The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
 inline bool PrepararSuperficie(Superficie& sup) {
