@@ -12,6 +12,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cmath>
 
@@ -522,6 +523,34 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 // drawing, where the elevation's H value (right of its line `lineaAlto` m out) would not fit
 // before the plan's L2 line (0.15 m out on the left).
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto);
+
+// What stands between the two views beyond one view's face, towards the other: `metros` at the
+// drawing's scale and `pixeles` more out from the face, over the rows v1..v2 (metres from the views'
+// centre row) and `medioAlto` pixels above and below them. Of two values the larger `aire` keeps them
+// apart; from the other view's lines a value keeps its air, and at least as much as it stands from its
+// own line (`junto`); a line keeps none.
+struct EntreVistas {
+  double metros, pixeles, v1, v2, medioAlto;
+  double aire = 0, junto = 0;
+  bool linea() const { return aire <= 0; }
+};
+
+// A value beside its view's face: its box `m` (turned: its height across) `metros` + `pixeles` out,
+// centred on row v, `junto` pixels from its own line.
+EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto);
+
+// The separation (metres beyond half the cap, `mitad`, from the centre column `xc` to each view) at
+// scale `s` that keeps each thing right of the elevation clear of each thing left of the plan that
+// shares its rows: `base` or more.
+double SeparacionEntre(double base, double s, int xc, double mitad, const std::vector<EntreVistas>& alzado,
+                       const std::vector<EntreVistas>& planta);
+
+// The fit of two views `largo` wide each whose separation `separacion(s)` grows on a small drawing:
+// where that would set their outer faces further out than the width fit (at `base`, or at the
+// separation `previa(s)` they took at that fit) the drawing shrinks until both views fit there.
+bool AjustarConSeparacion(Lienzo& L, double ancho, double alto, double largo, double base,
+                          const std::function<double(double)>& separacion,
+                          const std::function<double(double)>& previa = {});
 
 // The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
 inline bool PrepararSuperficie(Superficie& sup) {
