@@ -506,11 +506,11 @@ double SeparacionEntre(double base, double s, int xc, double mitad, const std::v
   double estimada = base;
   for (const EntreVistas& a : alzado)
     for (const EntreVistas& p : planta) {
-      const double aires = a.aire + p.aire;
-      if (a.v1 * s - a.medioAlto >= p.v2 * s + p.medioAlto + aires || p.v1 * s - p.medioAlto >= a.v2 * s + a.medioAlto + aires)
+      const double aire = std::max(a.aire, p.aire);
+      if (a.v1 * s - a.medioAlto >= p.v2 * s + p.medioAlto + aire || p.v1 * s - p.medioAlto >= a.v2 * s + a.medioAlto + aire)
         continue;
       double holgura = 0;
-      if (!a.linea() && !p.linea()) holgura = std::max(a.aire, p.aire);
+      if (!a.linea() && !p.linea()) holgura = aire;
       else if (!a.linea()) holgura = std::max(a.aire, a.junto + 1);
       else if (!p.linea()) holgura = std::max(p.aire, p.junto + 1);
       pares.push_back({a, p, holgura});
