@@ -43,14 +43,9 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
   const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
   for (double v : {-(a - 0.075), a - 0.075}) {
-    const int aire = std::max(2, RedondearEntero(m.h / 4.0));
-    // On a small drawing the 0.1 m beyond the witness lines' ends shrinks onto the chain's arrowheads:
-    // the value keeps its air past them.
-    const int xv = std::min(izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), x - TamanoPuntas() - aire - m.h);
-    int yv = I(P.Y(v) + m.w / 2.0);
-    if (v > 0 && !bajo.isEmpty() && QRect(xv, yv - m.w, m.h, m.w).intersects(bajo.adjusted(-aire, -aire, aire, aire)))
-      yv = bajo.top() - aire;
-    ValorDeCota(L, F2(0.15), xv, yv, QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
+    const QPoint lugar = LugarCaraGirada(x, izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), m,
+                                         v > 0 ? bajo : QRect());
+    ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
     L.etiquetas->FueraDe(cabezal, fuera);
   }
   m = MedirTexto(L.sup, medio, 8, L.t);
@@ -296,8 +291,11 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     if (!CabeEntrePuntas(b * s, primero.w, primero.h))
       planta.push_back(ValorEntreVistas(primero, false, 0, 3, a + filaPlantaEn() - primero.h / (2 * s), 0));
     const double hueco = conZoom ? 2 * t : 2;
-    const double junto = std::max(0.1 * s + hueco, static_cast<double>(TamanoPuntas() + std::max(2, RedondearEntero(cara.h / 4.0))));
-    for (const double v : {-(a - 0.075), a - 0.075}) planta.push_back(ValorEntreVistas(cara, true, 0.15, junto, v, junto));
+    // Nearer the line than its arrowheads allow, the value stands their air from it instead.
+    const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
+    for (const double v : {-(a - 0.075), a - 0.075})
+      planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
+                                : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
     const QString medio = c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3);
     planta.push_back(ValorEntreVistas(MedirTexto(L.sup, medio, 8, t), true, 0.15, hueco, 0, hueco));
     return SeparacionEntre(f.separacion, s, L.xc, l, alzado, planta);
@@ -412,14 +410,8 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
   // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
   // The chain's first value, where it leaves its segment, stands left of the plan's lower corner.
-  QRect primeroFuera;
-  {
-    const Medida m = MedirTexto(L.sup, textosCadena.front(), 8, t);
-    const int x1 = P.X(marcas[0]), x2 = P.X(marcas[1]);
-    if (!CabeEntrePuntas(x2 - x1, m.w, m.h))
-      primeroFuera = QRect(XValorCadena(x1, x2, m.w, m.h, true, marcas.size() == 2), P.Y(a + filaPlanta) - m.h, m.w, m.h);
-  }
-  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom, primeroFuera);
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom,
+                       PrimerValorFuera(L, textosCadena.front(), P.X(marcas[0]), P.X(marcas[1]), P.Y(a + filaPlanta)));
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);

@@ -318,7 +318,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
       planta.push_back(ValorEntreVistas(MedirTexto(L.sup, FC(c.L2 - 0.3), 8, t), true, 0.15, 2, 0, 2));
       const double hueco = c.NP == 4 ? 2 * t : 2;
-      for (const double v : {-(a - 0.075), a - 0.075}) planta.push_back(ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
+      // Nearer the line than its arrowheads allow, the value stands their air from it instead.
+      const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
+      for (const double v : {-(a - 0.075), a - 0.075})
+        planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
+                                  : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
     }
     return std::max(SeparacionEnFilas(L, f.separacion), SeparacionEntre(f.separacion, s, L.xc, l, seccion, planta));
   };
@@ -465,9 +469,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
       };
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
-      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
+      QPoint lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), m);
+      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
+      // The lower one clear of the plan chain's first B where that stands left of the plan's corner.
+      lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), m,
+                              PrimerValorFuera(L, FC(c.B), P.X(-l), P.X(-eje), P.Y(a + filaPlanta)));
+      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {

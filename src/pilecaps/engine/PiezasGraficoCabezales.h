@@ -136,6 +136,30 @@ inline int XValorCadena(int x1, int x2, int ancho, int alto, bool primero, bool 
   return primero ? x1 - ancho - 3 : x2 + 3;
 }
 
+// The box of a chain's first value (row y, its first segment x1..x2) where it leaves its segment
+// and stands left of the first witness line; empty where it stands on its segment.
+inline QRect PrimerValorFuera(Lienzo& L, const QString& texto, int x1, int x2, int y) {
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
+  if (CabeEntrePuntas(x2 - x1, m.w, m.h)) return {};
+  return QRect(XValorCadena(x1, x2, m.w, m.h, true, false), y - m.h, m.w, m.h);
+}
+
+// The pixels a turned value `m` keeps from the vertical chain line it stands left of, at least:
+// its air past the chain's arrowheads.
+inline int ApartadoDeLaCadena(const Medida& m) { return TamanoPuntas() + std::max(2, RedondearEntero(m.h / 4.0)); }
+
+// Where a turned value `m` of a plan's left face chain (line at x) asks to stand, left edge x0 and
+// lower end y0: no nearer the line than its arrowheads and air allow (on a small drawing the room to
+// the witness lines' end shrinks onto them), and, where it would meet the box `bajo` under it, that
+// box's air above it.
+inline QPoint LugarCaraGirada(int x, int x0, int y0, const Medida& m, const QRect& bajo = {}) {
+  x0 = std::min(x0, x - ApartadoDeLaCadena(m) - m.h);
+  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  if (!bajo.isEmpty() && QRect(x0, y0 - m.w, m.h, m.w).intersects(bajo.adjusted(-aire, -aire, aire, aire)))
+    y0 = bajo.top() - aire;
+  return {x0, y0};
+}
+
 // The lower end (pixel row) of a tick at x that runs down towards a chain's overall value `total`,
 // centred at xTotal and standing on row yTotal: the tick's own end `fin`, or, where it would come
 // within the value's air, 4 pixels above the value's top (the placement lifts a value 2 pixels
