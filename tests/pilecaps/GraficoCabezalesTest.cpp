@@ -2492,30 +2492,36 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
 }
 
 // The plans' turned 0.15s of the left face chain stand where they ask to on large piles, where the
-// drawing is small: at 0.25 m out they came within their arrowheads' air and were pushed 1-3 px off,
-// and the lower one, where the chain's first value stands left of the plan's corner, 4-8 px up.
+// drawing is small, in both views: at 0.25 m out they came within their arrowheads' air and were
+// pushed 1-3 px off, and the lower one, where the chain's first value stands left of the plan's
+// corner, 2-8 px up.
 TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
-  // Left open: there a 0.15 meets a value of another chain at the plan's corner (the 8-pile plan's
-  // upper one that of the chain above the plan).
-  const std::set<std::tuple<int, double, int>> abiertos = {{3, 3.00, 700}, {4, 1.50, 453}, {8, 1.00, 453},
-                                                           {8, 1.50, 453}, {8, 1.50, 660}, {8, 3.00, 453}};
+  // Left open: there a 0.15 meets a value of another chain at the plan's corner (the 8-pile plans'
+  // upper one that of the chain above the plan; on the 9-pile reinforcement on 0.60 m piles the lower
+  // one, lifted over the chain's first value, meets the section's lower 0.15).
+  const std::set<std::tuple<int, int, double, int>> abiertos = {
+      {0, 3, 3.00, 700}, {0, 4, 1.50, 453}, {0, 8, 1.00, 453}, {0, 8, 1.50, 453}, {0, 8, 1.50, 660}, {0, 8, 3.00, 453},
+      {1, 6, 1.50, 1000}, {1, 8, 1.00, 453}, {1, 8, 1.00, 800}, {1, 8, 1.50, 453}, {1, 8, 1.50, 660}, {1, 8, 1.50, 800},
+      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}, {1, 9, 0.60, 453}};
   int vistas = 0;
-  for (const int NP : {3, 4, 6, 8, 9})
-    for (const double diametro : {0.60, 1.00, 1.50, 3.00})
-      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(800, 400), QSize(660, 480)}) {
-        if (abiertos.count({NP, diametro, tamano.width()})) continue;
-        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, %3 x %4").arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
-        DatosCabezalT c = Disenado(NP);
-        c.Diam = diametro;
-        ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-        DatosCabezal = c;
-        Superficie s(tamano.width(), tamano.height());
-        DibujarVistaComoLaVentana(s, 0, tamano == QSize(660, 480));
-        for (const EtiquetaColocada& e : s.Etiquetas())
-          if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
-            EXPECT_EQ(e.colocado, e.pedido) << "turned 0.15 asked at " << e.pedido.x() << ", " << e.pedido.y();
-            ++vistas;
-          }
-      }
+  for (int vista = 0; vista < 2; ++vista)
+    for (const int NP : {3, 4, 6, 8, 9})
+      for (const double diametro : {0.60, 1.00, 1.50, 3.00})
+        for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(800, 400), QSize(660, 480)}) {
+          if (abiertos.count({vista, NP, diametro, tamano.width()})) continue;
+          SCOPED_TRACE(QStringLiteral("vista %1, NP %2, pilotes de %3, %4 x %5")
+                           .arg(vista).arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+          DatosCabezalT c = Disenado(NP);
+          c.Diam = diametro;
+          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+          DatosCabezal = c;
+          Superficie s(tamano.width(), tamano.height());
+          DibujarVistaComoLaVentana(s, vista, tamano == QSize(660, 480));
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
+              EXPECT_EQ(e.colocado, e.pedido) << "turned 0.15 asked at " << e.pedido.x() << ", " << e.pedido.y();
+              ++vistas;
+            }
+        }
   EXPECT_GT(vistas, 0);
 }
