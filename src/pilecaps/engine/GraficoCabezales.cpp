@@ -201,7 +201,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
   const double r = c.Diam / 2;
   const QString texto = F2(c.Diam);
   const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  const int aire = AireDeCota(m.h);
   QPolygonF cap;
   for (const QPointF& q : contorno) cap << QPointF(P.x + q.x() * P.s, P.y + q.y() * P.s);
   const QRectF columna(QPointF(P.x - c.AX / 2 * P.s, P.y - c.AY / 2 * P.s), QPointF(P.x + c.AX / 2 * P.s, P.y + c.AY / 2 * P.s));
@@ -500,7 +500,7 @@ double SeparacionVistas(Lienzo& L, double base, double lineaAlto) {
 
 EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto) {
   const int alto = girado ? m.w : m.h;
-  return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(std::max(2, RedondearEntero(m.h / 4.0))),
+  return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(AireDeCota(m.h)),
           junto};
 }
 

@@ -302,7 +302,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     const Medida d = MedirTexto(L.sup, F2(c.D), 8, t);
     seccion.push_back(ValorEntreVistas(d, false, 0.15, 3 * t, f.dEnCentro ? 0.0 : -0.075, 3 * t));
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
-    const double aire = std::max(2, RedondearEntero(cara.h / 4.0));
+    const double aire = AireDeCota(cara.h);
     if (cara.h / 2.0 + aire > 0.075 * s && 3 * t < 0.1 * s + aire)
       seccion.push_back(ValorEntreVistas(cara, false, 0.25, 2, h - 0.075, 0.1 * s + 2));
     else seccion.push_back(ValorEntreVistas(cara, false, 0.15, 3 * t, h - 0.075, 3 * t));

@@ -123,7 +123,7 @@ inline double FilaDeRotulo(Lienzo& L) {
 // between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
 // value's air (a quarter of its height, at least 2 pixels) on either side.
 inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
-  const int aire = std::max(2, RedondearEntero(alto / 4.0));
+  const int aire = AireDeCota(alto);
   const int punta = TamanoPunta() + std::max(1, RedondearEntero(EscalaDibujo.FactorSimbolo));
   return ancho <= largo - 2 * (punta + aire);
 }
@@ -146,7 +146,7 @@ inline QRect PrimerValorFuera(Lienzo& L, const QString& texto, int x1, int x2, i
 
 // The pixels a turned value `m` keeps from the vertical chain line it stands left of, at least:
 // its air past the chain's arrowheads.
-inline int ApartadoDeLaCadena(const Medida& m) { return TamanoPuntas() + std::max(2, RedondearEntero(m.h / 4.0)); }
+inline int ApartadoDeLaCadena(const Medida& m) { return TamanoPuntas() + AireDeCota(m.h); }
 
 // Where a turned value `m` of a plan's left face chain (line at x) asks to stand, left edge x0 and
 // lower end y0: no nearer the line than its arrowheads and air allow (on a small drawing the room to
@@ -154,7 +154,7 @@ inline int ApartadoDeLaCadena(const Medida& m) { return TamanoPuntas() + std::ma
 // box's air above it.
 inline QPoint LugarCaraGirada(int x, int x0, int y0, const Medida& m, const QRect& bajo = {}) {
   x0 = std::min(x0, x - ApartadoDeLaCadena(m) - m.h);
-  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  const int aire = AireDeCota(m.h);
   if (!bajo.isEmpty() && QRect(x0, y0 - m.w, m.h, m.w).intersects(bajo.adjusted(-aire, -aire, aire, aire)))
     y0 = bajo.top() - aire;
   return {x0, y0};
