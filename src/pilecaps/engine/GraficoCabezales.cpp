@@ -546,12 +546,13 @@ bool AjustarConSeparacion(Lienzo& L, double ancho, double alto, double largo, do
   if (!Ajustar(L, ancho, alto)) return false;
   const double escogido = ancho > alto ? alto : ancho;
   const double sAncho = L.s * ancho / escogido;
-  const double limite = std::max((largo / 2 + base) * sAncho, previa ? (largo / 2 + previa(L.s)) * L.s : 0.0);
+  // A view's outer face stands half the cap beyond its centre: `largo` + the separation from the middle.
+  const double limite = std::max((largo + base) * sAncho, previa ? (largo + previa(L.s)) * L.s : 0.0);
   // The pixels of the values between the views do not shrink with the drawing: a few steps, each
   // taking the faces back to the limit, close on the scale where they stand there.
   double candidato = escogido;
   for (int paso = 0; paso < 8; ++paso) {
-    const double usado = (largo / 2 + separacion(L.s)) * L.s;
+    const double usado = (largo + separacion(L.s)) * L.s;
     if (usado <= limite + 0.5) break;
     candidato *= limite / usado;
     if (!Ajustar(L, candidato, candidato)) return false;
