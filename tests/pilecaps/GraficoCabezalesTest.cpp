@@ -49,21 +49,38 @@ int CaraIzquierdaDelAlzado(Superficie& s, int y) {
   return -1;
 }
 
-// Where the elevation's depth value and the plan's turned middle value stand side by side on the
-// centre row, the pixels between their boxes less the larger value's air (none found: 0).
-int HolguraEntreVistas(Superficie& s, const QString& alto) {
+// The elevation's depth value `alto` and the plan's turned middle value `medio` on the centre row
+// (y 200) of an 800 x 400 drawing, each as placed; a failure where either is missing.
+struct ValoresEntreVistas {
   const EtiquetaColocada* alzado = nullptr;
   const EtiquetaColocada* planta = nullptr;
+};
+ValoresEntreVistas ValoresEnElCentro(Superficie& s, const QString& alto, const QString& medio) {
+  ValoresEntreVistas v;
   for (const EtiquetaColocada& e : s.Etiquetas()) {
-    if (e.texto == alto && e.angulo == 0 && e.caja.contains(e.caja.center().x(), 200)) alzado = &e;
-    if (e.angulo == 90 && e.caja.contains(e.caja.center().x(), 200) && e.caja.x() > s.Imagen().width() / 2 - 40 &&
-        (!planta || e.caja.x() < planta->caja.x()))
-      planta = &e;
+    if (!e.caja.contains(e.caja.center().x(), 200)) continue;
+    if (e.texto == alto && e.angulo == 0) v.alzado = &e;
+    if (e.texto == medio && e.angulo == 90 && e.caja.x() > s.Imagen().width() / 2 - 40 &&
+        (!v.planta || e.caja.x() < v.planta->caja.x()))
+      v.planta = &e;
   }
-  if (!alzado || !planta) return 0;
-  const auto aire = [](const EtiquetaColocada& e) { return std::max(2, static_cast<int>(std::lround(std::min(e.caja.width(), e.caja.height()) / 4.0))); };
-  return planta->caja.x() - (alzado->caja.x() + alzado->caja.width()) - std::max(aire(*alzado), aire(*planta));
+  if (!v.alzado) ADD_FAILURE() << "no depth value " << alto.toStdString() << " on the centre row";
+  if (!v.planta) ADD_FAILURE() << "no middle value " << medio.toStdString() << " on the centre row";
+  return v;
 }
+
+// The middle value stands where it asked to, and the two values keep the larger one's air and no
+// more than 2 pixels beyond it: the views stand as far apart as their values need.
+void ComprobarValoresEntreVistas(Superficie& s, const QString& alto, const QString& medio) {
+  const ValoresEntreVistas v = ValoresEnElCentro(s, alto, medio);
+  if (!v.alzado || !v.planta) return;
+  EXPECT_EQ(v.planta->colocado, v.planta->pedido) << "the middle value " << medio.toStdString() << " moved off its place";
+  const int holgura = v.planta->caja.x() - (v.alzado->caja.x() + v.alzado->caja.width()) -
+                      std::max(AireDeCaja(v.alzado->caja), AireDeCaja(v.planta->caja));
+  EXPECT_GE(holgura, 0) << "the depth value and the middle value within each other's air";
+  EXPECT_LE(holgura, 2) << "the views further apart than their values need";
+}
+
 // Degrees of a circle's outline (one sample a degree, on the radius) with no dark pixel in the
 // sample's 3 x 3 neighbourhood: 0 for a solid outline, many for a dotted one.
 int GradosSinContorno(Superficie& s, double cx, double cy, double r) {
@@ -293,10 +310,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
     // between them need, with their air.
     const int fuera = k.cara - CaraIzquierdaDelAlzado(s, 200);
     if (k.entreVistas) {
-      EXPECT_GT(fuera, 0);
-      const int holgura = HolguraEntreVistas(s, QString::number(DatosCabezal.H, 'f', 2));
-      EXPECT_GE(holgura, 0) << "the depth value and the middle value within each other's air";
-      EXPECT_LE(holgura, 2) << "the views further apart than their values need";
+      ComprobarValoresEntreVistas(s, Formato(DatosCabezal.H, "0.00"), grafico_cabezales::FC(DatosCabezal.L2 - 0.3));
     } else {
       EXPECT_EQ(fuera, 0);
     }
@@ -352,10 +366,7 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   const int cara = static_cast<int>(std::nearbyint(std::nearbyint(400 - (1.65 + 0.5) * escala) - 1.65 * escala));
   EXPECT_EQ(cara, 190);
   const int fuera = cara - CaraIzquierdaDelAlzado(s, 200);
-  EXPECT_GT(fuera, 0);
-  const int holgura = HolguraEntreVistas(s, QStringLiteral("2.30"));
-  EXPECT_GE(holgura, 0) << "the depth value and the middle value within each other's air";
-  EXPECT_LE(holgura, 2) << "the views further apart than their values need";
+  ComprobarValoresEntreVistas(s, Formato(DatosCabezal.H, "0.00"), grafico_cabezales::FC(DatosCabezal.L2 - 0.3));
   EXPECT_EQ(Pixel(s, xp + fuera + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
   EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + fuera + 1.8 * escala)), 150)) << "the rows on the right";
   EXPECT_EQ(prueba::TextosEtiquetas(s).count("1.25"), 6) << "E twice in each of the three chains";
@@ -566,7 +577,14 @@ TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   double xe = std::nearbyint(linea + (c.L1 / 2 + 0.15) * escala);
   for (const double e : {xe - 1, xe + 1})
     if (std::nearbyint(e - (c.L1 / 2 + 0.15) * escala) == linea && std::abs(e - (linea + (c.L1 / 2 + 0.15) * escala)) < std::abs(xe - (linea + (c.L1 / 2 + 0.15) * escala))) xe = e;
-  EXPECT_LE(xe, std::nearbyint(500 - (c.L1 / 2 + 0.4) * escala)) << "the views nearer than 0.4 m beyond half the cap";
+  const double base = std::nearbyint(500 - (c.L1 / 2 + 0.4) * escala);
+  EXPECT_LE(xe, base) << "the views nearer than 0.4 m beyond half the cap";
+  // Further out, by no more than the section's lower 0.15 between the views takes with its air.
+  const EtiquetaColocada* cara = nullptr;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == "0.15" && e.angulo == 0 && e.caja.x() < 500 && (!cara || e.caja.y() > cara->caja.y())) cara = &e;
+  ASSERT_NE(cara, nullptr) << "no 0.15 beside the section";
+  EXPECT_GE(xe, base - cara->caja.width() - AireDeCaja(cara->caja)) << "the views further apart than the 0.15 needs";
   const auto X = [&](double u) { return static_cast<int>(std::nearbyint(xe + u * escala)); };
   const auto Y = [&](double v) { return static_cast<int>(std::nearbyint(y0 + v * escala)); };
   const double h = c.H / 2;
