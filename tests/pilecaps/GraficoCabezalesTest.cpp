@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -37,6 +38,49 @@ namespace {
 
 QColor Pixel(Superficie& s, int x, int y) { return QColor(s.Imagen().pixel(x, y)); }
 bool Rojo(Superficie& s, int x, int y) { return Pixel(s, x, y) == QColor(255, 0, 0); }
+
+// The elevation's left face on row y: the first pixel drawn from the left edge, past the grid's.
+int CaraIzquierdaDelAlzado(Superficie& s, int y) {
+  const QImage imagen = s.Imagen();
+  for (int x = 0; x < imagen.width() / 2; ++x) {
+    const QColor c(imagen.pixel(x, y));
+    if (c != QColor(255, 255, 255) && c != QColor(226, 232, 239)) return x;
+  }
+  return -1;
+}
+
+// The elevation's depth value `alto` and the plan's turned middle value `medio` on the centre row
+// (y 200) of an 800 x 400 drawing, each as placed; a failure where either is missing.
+struct ValoresEntreVistas {
+  const EtiquetaColocada* alzado = nullptr;
+  const EtiquetaColocada* planta = nullptr;
+};
+ValoresEntreVistas ValoresEnElCentro(Superficie& s, const QString& alto, const QString& medio) {
+  ValoresEntreVistas v;
+  for (const EtiquetaColocada& e : s.Etiquetas()) {
+    if (!e.caja.contains(e.caja.center().x(), 200)) continue;
+    if (e.texto == alto && e.angulo == 0) v.alzado = &e;
+    if (e.texto == medio && e.angulo == 90 && e.caja.x() > s.Imagen().width() / 2 - 40 &&
+        (!v.planta || e.caja.x() < v.planta->caja.x()))
+      v.planta = &e;
+  }
+  if (!v.alzado) ADD_FAILURE() << "no depth value " << alto.toStdString() << " on the centre row";
+  if (!v.planta) ADD_FAILURE() << "no middle value " << medio.toStdString() << " on the centre row";
+  return v;
+}
+
+// The middle value stands where it asked to, and the two values keep the larger one's air and no
+// more than 2 pixels beyond it: the views stand as far apart as their values need.
+void ComprobarValoresEntreVistas(Superficie& s, const QString& alto, const QString& medio) {
+  const ValoresEntreVistas v = ValoresEnElCentro(s, alto, medio);
+  if (!v.alzado || !v.planta) return;
+  EXPECT_EQ(v.planta->colocado, v.planta->pedido) << "the middle value " << medio.toStdString() << " moved off its place";
+  const int holgura = v.planta->caja.x() - (v.alzado->caja.x() + v.alzado->caja.width()) -
+                      std::max(AireDeCaja(v.alzado->caja), AireDeCaja(v.planta->caja));
+  EXPECT_GE(holgura, 0) << "the depth value and the middle value within each other's air";
+  EXPECT_LE(holgura, 2) << "the views further apart than their values need";
+}
+
 // Degrees of a circle's outline (one sample a degree, on the radius) with no dark pixel in the
 // sample's 3 x 3 neighbourhood: 0 for a solid outline, many for a dotted one.
 int GradosSinContorno(Superficie& s, double cx, double cy, double r) {
@@ -188,6 +232,8 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
     std::vector<Cadena> cadenas;
     const char* valor;  // a value the labels show (none: not checked)
     int veces;          // how often (0: at least once)
+    int cara;           // the elevation's left face on the centre row, at the views' base separation
+    bool entreVistas;   // the depth value and the plan's middle value need more room between the views
   };
   const Caso casos[] = {
       // Piles of 0.5 m at 1.25 m: L1 2.05, L2 0.80, H 0.90: the width candidate 130.43 governs (the
@@ -201,9 +247,10 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"right pile about (668, 200)", 668, 215, 140, 145, 144},
            {"width on x 739", 739, 200, 255, 0, 0},
        },
-       {{319, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0},
+       {{319, {100, 214, 330}, "chain B, E, B"}, {285, {470, 586, 700}, "plan chain"}}, nullptr, 0, 80, false},
       // Piles of 0.5 m at 1.25 m: L1 = L2 = 2.05, H 1.25: the height candidate 0.8 x 400 / (L2 + 1.5)
-      // = 90.14 governs; XE 272, XP 528, Yc 200.
+      // = 90.14 governs; XE 272, XP 528, Yc 200 at the base separation, both views further out where
+      // the depth "1.25" and the left chain's middle "1.75" keep their air on the centre row.
       {"four piles", 3, 0, 1.25, [](const DatosCabezalT&) { return 400 * 0.8 / 3.55; }, false,
        {
            {"cap x 180 to 364, y 146 to 254", 185, 200, 176, 193, 198},
@@ -217,7 +264,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"plan chain on y 315", 528, 315, 255, 0, 0},
            {"width on x 634", 634, 200, 255, 0, 0},
        },
-       {{304, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0},  // the left chain's middle value, L2 - 0.3
+       {{304, {200, 272, 350}, "chain B, E, B"}}, "1.75", 0, 180, true},  // the left chain's middle value, L2 - 0.3
       // Two rows of three piles: L1 3.30, L2 2.05, H 1.85: only the width candidate, 0.72 x 800 /
       // (2 L1) = 87.27; XE 212, XP 588, Yc 200.
       {"six piles in two rows", 6, 3.3, 0, [](const DatosCabezalT&) { return 0.72 * 800 / 6.6; }, true,
@@ -231,9 +278,10 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"plan chain on y 311", 520, 311, 255, 0, 0},
            {"width on x 745", 745, 200, 255, 0, 0},
        },
-       {{329, {90, 150, 270, 340}, "chain B, E, E, B"}}, "1.25", 4},  // two spacings in each chain along x
+       {{329, {90, 150, 270, 340}, "chain B, E, E, B"}}, "1.25", 4, 68, false},  // two spacings in each chain along x
       // Rows of three at +-F and two between: L1 3.30, L2 2.965, H 2.15: the height candidate
-      // 0.8 x 400 / (L2 + 2.5) = 58.55 governs; XE 274, XP 526, Yc 200.
+      // 0.8 x 400 / (L2 + 2.5) = 58.55 governs; XE 274, XP 526, Yc 200 at the base separation, both
+      // views further out where the depth "2.15" and the middle "2.67" keep their air.
       {"eight piles", 8, 0, 2.15, [](const DatosCabezalT& c) { return 0.8 * 400 / (c.L2 + 2.5); }, false,
        {
            {"cap x 177 to 371, y 137 to 263", 182, 200, 176, 193, 198},
@@ -244,7 +292,7 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
            {"the middle row's axes above the plan on y 99", 500, 99, 255, 0, 0},
            {"the rows on the right on x 631", 631, 170, 255, 0, 0},
        },
-       {}, "1.085", 2},  // F (1.0825) twice, as what B 0.40 leave of L2 2.97
+       {}, "1.085", 2, 177, true},  // F (1.0825) twice, as what B 0.40 leave of L2 2.97
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -258,9 +306,21 @@ TEST_F(DibujoCabezal, GeometriaDeDosCuatroSeisYOchoPilotesEnSusPixeles) {
     Superficie s(800, 400);
     DibujarGeometriaCabezal(s);
     EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, k.escala(DatosCabezal), 1e-9);
-    for (const prueba::PuntoColor& p : k.puntos) prueba::ComprobarPuntos(s, {p});
+    // Each view stands `fuera` pixels further out than at the base separation: just what the values
+    // between them need, with their air.
+    const int fuera = k.cara - CaraIzquierdaDelAlzado(s, 200);
+    if (k.entreVistas) {
+      ComprobarValoresEntreVistas(s, Formato(DatosCabezal.H, "0.00"), grafico_cabezales::FC(DatosCabezal.L2 - 0.3));
+    } else {
+      EXPECT_EQ(fuera, 0);
+    }
+    const auto x = [fuera](int x0) { return x0 < 400 ? x0 - fuera : x0 + fuera; };
+    for (prueba::PuntoColor p : k.puntos) {
+      p.x = x(p.x);
+      prueba::ComprobarPuntos(s, {p});
+    }
     for (const Cadena& c : k.cadenas)
-      for (int x : c.x) EXPECT_TRUE(Rojo(s, x, c.y)) << c.que << " on y " << c.y << ", x " << x;
+      for (int x0 : c.x) EXPECT_TRUE(Rojo(s, x(x0), c.y)) << c.que << " on y " << c.y << ", x " << x(x0);
     if (k.valor && k.veces == 0) {
       EXPECT_TRUE(prueba::TextosEtiquetas(s).contains(k.valor)) << k.valor;
     } else if (k.valor) {
@@ -301,8 +361,14 @@ TEST_F(DibujoCabezal, GeometriaDeNuevePilotesEnSusPixeles) {
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, escala, 1e-9);
   const int xp = static_cast<int>(std::nearbyint(400 + (1.65 + 0.5) * escala));
   EXPECT_EQ(xp, 519);
-  EXPECT_EQ(Pixel(s, 519 + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
-  EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + 1.8 * escala)), 150)) << "the rows on the right";
+  // At the base separation: the elevation's left face on 190; both views stand further out, as far
+  // as the depth "2.30" and the left chain's middle "3.00" on the centre row need for their air.
+  const int cara = static_cast<int>(std::nearbyint(std::nearbyint(400 - (1.65 + 0.5) * escala) - 1.65 * escala));
+  EXPECT_EQ(cara, 190);
+  const int fuera = cara - CaraIzquierdaDelAlzado(s, 200);
+  ComprobarValoresEntreVistas(s, Formato(DatosCabezal.H, "0.00"), grafico_cabezales::FC(DatosCabezal.L2 - 0.3));
+  EXPECT_EQ(Pixel(s, xp + fuera + 69, 200 + 69), QColor(140, 145, 144)) << "corner pile (E, E)";
+  EXPECT_TRUE(Rojo(s, static_cast<int>(std::nearbyint(xp + fuera + 1.8 * escala)), 150)) << "the rows on the right";
   EXPECT_EQ(prueba::TextosEtiquetas(s).count("1.25"), 6) << "E twice in each of the three chains";
 }
 
@@ -496,14 +562,29 @@ TEST_F(DibujoCabezal, RefuerzoDeOchoYNuevePilotesEnSusPixeles) {
 
 TEST_F(DibujoCabezal, RefuerzoDeCincoPilotesEnSusPixeles) {
   // The designed cap: the section through a row of corner piles, 0.6 m of the scale above the
-  // middle, the views 0.4 m beyond half the cap either side of the centre.
+  // middle, the views 0.4 m beyond half the cap either side of the centre, or further where the
+  // section's lower 0.15, past its witness lines, would stand nearer the plan's face chain than its
+  // own line: the section's centre from its depth line, 0.15 m left of the cap, on the drawing.
   DatosCabezal = Disenado(4);
   const DatosCabezalT& c = DatosCabezal;
   ModoExportacion = -1;
   Superficie s(1000, 600);
   DibujarRefuerzoCabezal(s);
   const double escala = 1 / EscalaDibujo.EscalaBase;
-  const double y0 = std::nearbyint(300 - 0.6 * escala), xe = std::nearbyint(500 - (c.L1 / 2 + 0.4) * escala);
+  const double y0 = std::nearbyint(300 - 0.6 * escala);
+  int linea = 0;
+  while (linea < 500 && !Rojo(s, linea, static_cast<int>(y0))) ++linea;
+  double xe = std::nearbyint(linea + (c.L1 / 2 + 0.15) * escala);
+  for (const double e : {xe - 1, xe + 1})
+    if (std::nearbyint(e - (c.L1 / 2 + 0.15) * escala) == linea && std::abs(e - (linea + (c.L1 / 2 + 0.15) * escala)) < std::abs(xe - (linea + (c.L1 / 2 + 0.15) * escala))) xe = e;
+  const double base = std::nearbyint(500 - (c.L1 / 2 + 0.4) * escala);
+  EXPECT_LE(xe, base) << "the views nearer than 0.4 m beyond half the cap";
+  // Further out, by no more than the section's lower 0.15 between the views takes with its air.
+  const EtiquetaColocada* cara = nullptr;
+  for (const EtiquetaColocada& e : s.Etiquetas())
+    if (e.texto == "0.15" && e.angulo == 0 && e.caja.x() < 500 && (!cara || e.caja.y() > cara->caja.y())) cara = &e;
+  ASSERT_NE(cara, nullptr) << "no 0.15 beside the section";
+  EXPECT_GE(xe, base - cara->caja.width() - AireDeCaja(cara->caja)) << "the views further apart than the 0.15 needs";
   const auto X = [&](double u) { return static_cast<int>(std::nearbyint(xe + u * escala)); };
   const auto Y = [&](double v) { return static_cast<int>(std::nearbyint(y0 + v * escala)); };
   const double h = c.H / 2;
@@ -1399,23 +1480,27 @@ TEST_F(DibujoCabezal, LosDosDelaCadenaIzquierdaDeLaPlantaJuntoASusBandas) {
     const char* medio;
     int linea, fuera;              // the chain's line and the witness lines' outer ends, x
     int centroArriba, centroAbajo;  // the two bands' middles, y
+    int cara;                       // the elevation's left face on row 150 (0: a layout of its own)
   } casos[] = {
       // XP 496, s 120, L1 = L2 = 0.8: the line at 496 - 0.55 s, the ends at 496 - 0.65 s.
-      {"one pile", UnPilote(), "0.50", 430, 418, 161, 239},
-      // XP 528, s 90.14, L1 = L2 = 2.05: the line at 528 - 1.175 s, the ends at 528 - 1.275 s.
-      {"four piles", Disenado(3), "1.75", 422, 413, 114, 286},
+      {"one pile", UnPilote(), "0.50", 430, 418, 161, 239, 0},
+      // XP 528, s 90.14, L1 = L2 = 2.05: the line at 528 - 1.175 s, the ends at 528 - 1.275 s, at the
+      // base separation; the plan stands further right, as far as the elevation's left face moved left.
+      {"four piles", Disenado(3), "1.75", 422, 413, 114, 286, 180},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
     DatosCabezal = k.cabezal;
     Superficie s(800, 400);
     DibujarGeometriaCabezal(s);
+    const int fuera = k.cara > 0 ? k.cara - CaraIzquierdaDelAlzado(s, 150) : 0;
+    EXPECT_GE(fuera, 0);
     std::vector<EtiquetaColocada> bordes;
     for (const EtiquetaColocada& e : s.Etiquetas()) {
       if (e.angulo != 90) continue;
       if (e.texto == "0.15") bordes.push_back(e);
       if (e.texto == k.medio) {
-        EXPECT_EQ(e.caja.x() + e.caja.width(), k.linea - 2) << "the middle value";
+        EXPECT_EQ(e.caja.x() + e.caja.width(), k.linea + fuera - 2) << "the middle value";
       }
     }
     ASSERT_EQ(bordes.size(), 2u);
@@ -1424,7 +1509,7 @@ TEST_F(DibujoCabezal, LosDosDelaCadenaIzquierdaDeLaPlantaJuntoASusBandas) {
     const int centros[2] = {k.centroArriba, k.centroAbajo};
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(bordes[i].colocado, bordes[i].pedido) << i;
-      EXPECT_EQ(bordes[i].caja.x() + bordes[i].caja.width(), k.fuera - 2) << i;
+      EXPECT_EQ(bordes[i].caja.x() + bordes[i].caja.width(), k.fuera + fuera - 2) << i;
       EXPECT_NEAR(bordes[i].caja.y() + bordes[i].caja.height() / 2.0, centros[i], 1.0) << i;
     }
   }
@@ -1868,7 +1953,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   for (const double diametro : {0.20, 0.60, 1.00, 1.50, 3.00}) casos.push_back({0, diametro, 0, 0, 0});
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
-  for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}}) casos.push_back(k);
+  // The four- and five-pile caps on 0.60 and 1.00 m piles, where at 453 x 654 the elevation's depth and
+  // the plan's turned face values stand side by side between the views.
+  for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
+    casos.push_back(k);
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
@@ -1907,9 +1995,6 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
           const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
           const QPoint d = e.colocado - e.pedido;
-          // Left open: the five-pile elevation's depth at 453 x 654 on 0.60 m piles stands 33 px right on the
-          // plan's fill, where every leader back to its line crosses the plan's values or lines.
-          if (k.NP == 4 && k.Diam == 0.60 && tamano == QSize(453, 654) && e.texto == QStringLiteral("1.95")) continue;
           const std::string movida = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
           if (e.texto == QStringLiteral("0.15") && e.angulo != 0 && std::max(std::abs(d.x()), std::abs(d.y())) > aire) {
             // A turned 0.15 asked on one side of its line and moved wholly across it stands on the
@@ -2446,4 +2531,39 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
           EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
         }
       }
+}
+
+// The plans' turned 0.15s of the left face chain stand where they ask to on large piles, where the
+// drawing is small, in both views: at 0.25 m out they came within their arrowheads' air and were
+// pushed 1-3 px off, and the lower one, where the chain's first value stands left of the plan's
+// corner, 2-8 px up.
+TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
+  // Left open: there a 0.15 meets a value of another chain at the plan's corner (the 8-pile plans'
+  // upper one that of the chain above the plan; on the 9-pile reinforcement on 0.60 m piles the lower
+  // one, lifted over the chain's first value, meets the section's lower 0.15).
+  const std::set<std::tuple<int, int, double, int>> abiertos = {
+      {0, 3, 3.00, 700}, {0, 4, 1.50, 453}, {0, 8, 1.00, 453}, {0, 8, 1.50, 453}, {0, 8, 1.50, 660}, {0, 8, 3.00, 453},
+      {1, 6, 1.50, 1000}, {1, 8, 1.00, 453}, {1, 8, 1.00, 800}, {1, 8, 1.50, 453}, {1, 8, 1.50, 660}, {1, 8, 1.50, 800},
+      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}, {1, 9, 0.60, 453}};
+  int vistas = 0;
+  for (int vista = 0; vista < 2; ++vista)
+    for (const int NP : {3, 4, 6, 8, 9})
+      for (const double diametro : {0.60, 1.00, 1.50, 3.00})
+        for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(800, 400), QSize(660, 480)}) {
+          if (abiertos.count({vista, NP, diametro, tamano.width()})) continue;
+          SCOPED_TRACE(QStringLiteral("vista %1, NP %2, pilotes de %3, %4 x %5")
+                           .arg(vista).arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+          DatosCabezalT c = Disenado(NP);
+          c.Diam = diametro;
+          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+          DatosCabezal = c;
+          Superficie s(tamano.width(), tamano.height());
+          DibujarVistaComoLaVentana(s, vista, tamano == QSize(660, 480));
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
+              EXPECT_EQ(e.colocado, e.pedido) << "turned 0.15 asked at " << e.pedido.x() << ", " << e.pedido.y();
+              ++vistas;
+            }
+        }
+  EXPECT_GT(vistas, 0);
 }

@@ -28,8 +28,10 @@ constexpr int kLejos = 1 << 20;
 // it is longer than the band. The gaps are 2 pixels, or 2 that follow the zoom where the type says.
 // The 0.15s are asked first: where the views stand close the middle value, which has the chain's
 // length to move along, moves clear of them, instead of taking a 0.15's band and leaving it none.
+// `bajo`: the box of a value standing under the plan's lower left corner, which the lower 0.15 keeps
+// its air above.
 void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const QString& medio, bool medioConZoom,
-                          bool bordesConZoom) {
+                          bool bordesConZoom, const QRect& bajo = {}) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
   const auto izquierdaDe = [&L](int x, const Medida& m, bool conZoom) {
     return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
@@ -41,8 +43,9 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
   const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
   for (double v : {-(a - 0.075), a - 0.075}) {
-    ValorDeCota(L, F2(0.15), izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0),
-                QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
+    const QPoint lugar = LugarCaraGirada(x, izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), m,
+                                         v > 0 ? bajo : QRect());
+    ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
     L.etiquetas->FueraDe(cabezal, fuera);
   }
   m = MedirTexto(L.sup, medio, 8, L.t);
@@ -154,11 +157,14 @@ constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 
 
 // The fit of a drawing whose two views are `largo` wide each: the width candidate from both views
 // (with the zoom a second time where the row says so), the height one from the plan's depth L2.
-bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo) {
+// With `separacion`, the views stand that far apart and the fit keeps them on the surface.
+bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo, const std::function<double(double)>& separacion = {}) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   ZoomDibujo();
   const double ancho = SW * f.kAncho / (2 * largo + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
-  return Ajustar(L, ancho, f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho);
+  const double alto = f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho;
+  if (separacion) return AjustarConSeparacion(L, ancho, alto, largo, f.separacion, separacion);
+  return Ajustar(L, ancho, alto);
 }
 
 // The arrow onto the column's top (exact row `ytop`), its tip `sobre` x t pixels above it, and the
@@ -199,7 +205,7 @@ void DiametroEnPlanta(Lienzo& L, const Vista& P, const std::vector<QPointF>& pil
   const double r = c.Diam / 2;
   const QString texto = F2(c.Diam);
   const Medida m = MedirTexto(L.sup, texto, 8, L.t);
-  const int aire = std::max(2, RedondearEntero(m.h / 4.0));
+  const int aire = AireDeCota(m.h);
   QPolygonF cap;
   for (const QPointF& q : contorno) cap << QPointF(P.x + q.x() * P.s, P.y + q.y() * P.s);
   const QRectF columna(QPointF(P.x - c.AX / 2 * P.s, P.y - c.AY / 2 * P.s), QPointF(P.x + c.AX / 2 * P.s, P.y + c.AY / 2 * P.s));
@@ -248,18 +254,7 @@ std::vector<QPointF> PuntosPilotes(const DatosCabezalT& c) {
 
 void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   const DatosCabezalT& c = DatosCabezal;
-  if (!AjustarFilas(L, f, c.L1)) return;
-  const double s = L.s, t = L.t;
-  const Vista E{I(L.xc - (c.L1 / 2 + f.separacion) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + f.separacion) * s), L.yc, s};
-  const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b;
-  // On a small drawing (a printed page's) the values standing on the chain would reach up into the
-  // pile heads, and the overall length onto the chain: the rows keep a value's height apart.
-  const double renglon = FilaDeRotulo(L);
-  const double filaCadena = std::max(f.filaCadena, 0.3 + renglon);
-  const double filaTotal = std::max(f.filaTotal + (filaCadena - f.filaCadena), filaCadena + renglon);
-  const double bajada = filaTotal - f.filaTotal;
-  const double filaPlanta = std::max(0.25, renglon), totalPlanta = std::max(0.5, filaPlanta + renglon);
+  const double l = c.L1 / 2, h = c.H / 2, b = c.B, eje = l - b, a = c.L2 / 2;
   // The pile axes the elevation shows: the outer ones, and the middle one of a row of three.
   std::vector<double> ejes = {-eje, eje};
   if (c.NP == 4 || c.NP == 6 || c.NP == 8 || c.NP == 9) ejes = {-eje, 0.0, eje};
@@ -274,6 +269,51 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
       centroDetras ? ValoresEntreBordes(b, GEnCadena(c))
                    : QStringList{FC(b)} + QStringList(static_cast<qsizetype>(ejes.size() - 1), FC(tramoInterior)) +
                          QStringList{FC(b)};
+  // The 2- and 5-pile plans' face values keep a gap that follows the zoom.
+  const bool conZoom = c.NP == 1 || c.NP == 4;
+  // On a small drawing (a printed page's) the values standing on the chain would reach up into the
+  // pile heads, and the overall length onto the chain: the rows keep a value's height apart.
+  const auto filaCadenaEn = [&] { return std::max(f.filaCadena, 0.3 + FilaDeRotulo(L)); };
+  const auto filaPlantaEn = [&] { return std::max(0.25, FilaDeRotulo(L)); };
+  // Between the views stand the elevation's depth with its value, its chain's last value where it
+  // leaves its segment and the 0.15 under the cap's end, and the plan's face chain with its turned
+  // values and its chain's first value where it leaves its segment.
+  const auto separacionEn = [&](double s) {
+    const double t = L.t, punta = TamanoPunta();
+    std::vector<EntreVistas> alzado = {{0.15, punta, -h, h, 0}, {0.25, 0, -h, -h, 0}, {0.25, 0, h, h, 0}};
+    std::vector<EntreVistas> planta = {{0.15, punta, -a, a, 0}};
+    for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
+    alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(c.H), 8, t), false, 0.15, 3 * t, 0, 3 * t));
+    const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
+    if (c.NP == 1 || c.NP == 3 || c.NP == 4)
+      alzado.push_back(ValorEntreVistas(cara, false, -0.075, (f.corrimientoUnPixel ? 1.0 : t) - cara.w / 2.0,
+                                        h + 0.1 - cara.h / (2 * s), 0));
+    const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
+    if (!CabeEntrePuntas(b * s, ultimo.w, ultimo.h))
+      alzado.push_back(ValorEntreVistas(ultimo, false, 0, 3, h + filaCadenaEn() - ultimo.h / (2 * s), 0));
+    const Medida primero = MedirTexto(L.sup, textosCadena.front(), 8, t);
+    if (!CabeEntrePuntas(b * s, primero.w, primero.h))
+      planta.push_back(ValorEntreVistas(primero, false, 0, 3, a + filaPlantaEn() - primero.h / (2 * s), 0));
+    const double hueco = conZoom ? 2 * t : 2;
+    // Nearer the line than its arrowheads allow, the value stands their air from it instead.
+    const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
+    for (const double v : {-(a - 0.075), a - 0.075})
+      planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
+                                : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
+    const QString medio = c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3);
+    planta.push_back(ValorEntreVistas(MedirTexto(L.sup, medio, 8, t), true, 0.15, hueco, 0, hueco));
+    return SeparacionEntre(f.separacion, s, L.xc, l, alzado, planta);
+  };
+  if (!AjustarFilas(L, f, c.L1, separacionEn)) return;
+  const double s = L.s, t = L.t;
+  const double separacion = separacionEn(s);
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
+  const double renglon = FilaDeRotulo(L);
+  const double filaCadena = filaCadenaEn();
+  const double filaTotal = std::max(f.filaTotal + (filaCadena - f.filaCadena), filaCadena + renglon);
+  const double bajada = filaTotal - f.filaTotal;
+  const double filaPlanta = filaPlantaEn(), totalPlanta = std::max(0.5, filaPlanta + renglon);
 
   // Elevation: cap, column stub 0.5 m high, the two piles.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -334,7 +374,6 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
 
   // Plan.
-  const double a = c.L2 / 2;
   Bloque(L, P, -l, -a, l, a, false, true, true, true, false, P.x, P.y);
   for (const PilotePlanta& p : PosicionesPilotes(c)) Pilote(L, P, p.x, p.y, c.Diam);
   DiametroEnPlanta(L, P, PuntosPilotes(c), Rectangulo(-l, -a, l, a));
@@ -374,8 +413,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   }
   // The faces of the piles 0.15 m inside the cap's long sides; between them the pile (2 piles) or the
   // outer faces of the pile rows (the others). The 2- and 5-pile caps' gaps follow the zoom.
-  const bool conZoom = c.NP == 1 || c.NP == 4;
-  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom);
+  // The chain's first value, where it leaves its segment, stands left of the plan's lower corner.
+  CadenaCarasIzquierda(L, P, l, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), conZoom, conZoom,
+                       PrimerValorFuera(L, textosCadena.front(), P.X(marcas[0]), P.X(marcas[1]), P.Y(a + filaPlanta)));
   ColumnaPlanta(L, P, c.AX, c.AY, false, ColumnaEnMascara(c.NP));
   Titulo(L, I(E.x - l * s), I(L.yc + (h + f.filaTitulo + bajada) * s));
   Cerrar(L);
@@ -460,6 +500,68 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre) {
   const Medida valor = MedirTexto(L.sup, entre.isEmpty() ? F2(DatosCabezal.H) : entre, 8, L.t);
   return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
+}
+
+EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto) {
+  const int alto = girado ? m.w : m.h;
+  return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(AireDeCota(m.h)),
+          junto};
+}
+
+double SeparacionEntre(double base, double s, int xc, double mitad, const std::vector<EntreVistas>& alzado,
+                       const std::vector<EntreVistas>& planta) {
+  struct Par {
+    const EntreVistas& a;
+    const EntreVistas& p;
+    double holgura;
+  };
+  std::vector<Par> pares;
+  double estimada = base;
+  for (const EntreVistas& a : alzado)
+    for (const EntreVistas& p : planta) {
+      const double aire = std::max(a.aire, p.aire);
+      if (a.v1 * s - a.medioAlto >= p.v2 * s + p.medioAlto + aire || p.v1 * s - p.medioAlto >= a.v2 * s + a.medioAlto + aire)
+        continue;
+      double holgura = 0;
+      if (!a.linea() && !p.linea()) holgura = aire;
+      else if (!a.linea()) holgura = std::max(a.aire, a.junto + 1);
+      else if (!p.linea()) holgura = std::max(p.aire, p.junto + 1);
+      pares.push_back({a, p, holgura});
+      estimada = std::max(estimada, (a.metros + p.metros) / 2 + (a.pixeles + p.pixeles + holgura) / (2 * s));
+    }
+  // The views' centres and faces fall on whole pixels: each pair is checked where the drawing puts it.
+  const auto cabe = [&](double separacion) {
+    const int xe = I(xc - (mitad + separacion) * s), xp = I(xc + (mitad + separacion) * s);
+    for (const Par& par : pares) {
+      const double derecha = I(xe + (mitad + par.a.metros) * s) + par.a.pixeles;
+      const double izquierda = I(xp - (mitad + par.p.metros) * s) - par.p.pixeles;
+      if (izquierda - derecha < par.holgura) return false;
+    }
+    return true;
+  };
+  if (cabe(base)) return base;
+  double separacion = std::max(base, estimada - 2 / s);
+  while (!cabe(separacion) && separacion < estimada + 3 / s) separacion += 0.25 / s;
+  return separacion;
+}
+
+bool AjustarConSeparacion(Lienzo& L, double ancho, double alto, double largo, double base,
+                          const std::function<double(double)>& separacion, const std::function<double(double)>& previa) {
+  if (!Ajustar(L, ancho, alto)) return false;
+  const double escogido = ancho > alto ? alto : ancho;
+  const double sAncho = L.s * ancho / escogido;
+  // A view's outer face stands half the cap beyond its centre: `largo` + the separation from the middle.
+  const double limite = std::max((largo + base) * sAncho, previa ? (largo + previa(L.s)) * L.s : 0.0);
+  // The pixels of the values between the views do not shrink with the drawing: a few steps, each
+  // taking the faces back to the limit, close on the scale where they stand there.
+  double candidato = escogido;
+  for (int paso = 0; paso < 8; ++paso) {
+    const double usado = (largo + separacion(L.s)) * L.s;
+    if (usado <= limite + 0.5) break;
+    candidato *= limite / usado;
+    if (!Ajustar(L, candidato, candidato)) return false;
+  }
+  return true;
 }
 
 namespace {

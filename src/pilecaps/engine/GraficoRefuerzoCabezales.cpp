@@ -291,13 +291,49 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       alto = std::min(alto, lados);
     }
   }
-  if (!Ajustar(L, ancho, alto)) return;
+  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
+  // Between the views stand the section's depth D and its lower 0.15 right of their line (past the
+  // witness lines' ends where the 0.15's piece is shorter than the value), and the plan's face chain
+  // with its turned values; where the chains' end values leave their segments, those too.
+  const auto separacionEn = [&](double s) {
+    const double t = L.t, punta = TamanoPunta();
+    std::vector<EntreVistas> seccion = {{0.15, punta, -h, h, 0}};
+    for (const double v : {-h, h - 0.15, h}) seccion.push_back({0.25, 0, v, v, 0});
+    const Medida d = MedirTexto(L.sup, F2(c.D), 8, t);
+    seccion.push_back(ValorEntreVistas(d, false, 0.15, 3 * t, f.dEnCentro ? 0.0 : -0.075, 3 * t));
+    const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
+    const double aire = AireDeCota(cara.h);
+    if (cara.h / 2.0 + aire > 0.075 * s && 3 * t < 0.1 * s + aire)
+      seccion.push_back(ValorEntreVistas(cara, false, 0.25, 2, h - 0.075, 0.1 * s + 2));
+    else seccion.push_back(ValorEntreVistas(cara, false, 0.15, 3 * t, h - 0.075, 3 * t));
+    const Medida borde = MedirTexto(L.sup, FC(c.B), 8, t);
+    std::vector<EntreVistas> planta;
+    if (!CabeEntrePuntas(c.B * s, borde.w, borde.h)) {
+      const double renglon = FilaDeRotulo(L);
+      seccion.push_back(ValorEntreVistas(borde, false, 0, 3, h + std::max(f.filaCadena, 0.3 + renglon) - borde.h / (2 * s), 0));
+      planta.push_back(ValorEntreVistas(borde, false, 0, 3, a + std::max(0.25, renglon) - borde.h / (2 * s), 0));
+    }
+    if (f.barras != BarrasPlanta::Banda) {
+      planta.push_back({0.15, punta, -a, a, 0});
+      for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
+      planta.push_back(ValorEntreVistas(MedirTexto(L.sup, FC(c.L2 - 0.3), 8, t), true, 0.15, 2, 0, 2));
+      const double hueco = c.NP == 4 ? 2 * t : 2;
+      // Nearer the line than its arrowheads allow, the value stands their air from it instead.
+      const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
+      for (const double v : {-(a - 0.075), a - 0.075})
+        planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
+                                  : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
+    }
+    return std::max(SeparacionEnFilas(L, f.separacion), SeparacionEntre(f.separacion, s, L.xc, l, seccion, planta));
+  };
+  if (!AjustarConSeparacion(L, ancho, alto, c.L1, f.separacion, separacionEn,
+                            [&](double) { return SeparacionEnFilas(L, f.separacion); }))
+    return;
   const double s = L.s, t = L.t;
   const int yc = I(SH / 2 - f.subida * s + DesplazamientoY);
-  const double separacion = SeparacionEnFilas(L, f.separacion);
+  const double separacion = separacionEn(s);
   const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), yc, s};
   const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), yc, s};
-  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2, eje = l - c.B;
   const int grueso = I(2 * t);
   // On a small drawing (a printed page's) the rows keep a value's height apart: the section's
   // chain clear of the pile heads, the plan's chain clear of the plan's face and its overall
@@ -433,9 +469,12 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
         return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
       };
       m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
-      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      ValorDeCota(L, F2(0.15), xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
+      QPoint lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), m);
+      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
+      // The lower one clear of the plan chain's first B where that stands left of the plan's corner.
+      lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), m,
+                              PrimerValorFuera(L, FC(c.B), P.X(-l), P.X(-eje), P.Y(a + filaPlanta)));
+      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {

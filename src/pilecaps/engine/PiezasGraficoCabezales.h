@@ -12,6 +12,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cmath>
 
@@ -138,7 +139,7 @@ inline FilasUnPilote FilasDeUnPilote(Lienzo& L) {
 // between the arrowheads at its ends: each head's length, its tip's pixel inside the end and the
 // value's air (a quarter of its height, at least 2 pixels) on either side.
 inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
-  const int aire = std::max(2, RedondearEntero(alto / 4.0));
+  const int aire = AireDeCota(alto);
   const int punta = TamanoPunta() + std::max(1, RedondearEntero(EscalaDibujo.FactorSimbolo));
   return ancho <= largo - 2 * (punta + aire);
 }
@@ -155,6 +156,30 @@ inline bool CabeEntreTestigos(double largo, int ancho, int alto) {
 inline int XValorCadena(int x1, int x2, int ancho, int alto, bool primero, bool ultimo) {
   if (CabeEntrePuntas(x2 - x1, ancho, alto) || !(primero || ultimo)) return I((x1 + x2) / 2.0 - ancho / 2.0);
   return primero ? x1 - ancho - 3 : x2 + 3;
+}
+
+// The box of a chain's first value (row y, its first segment x1..x2) where it leaves its segment
+// and stands left of the first witness line; empty where it stands on its segment.
+inline QRect PrimerValorFuera(Lienzo& L, const QString& texto, int x1, int x2, int y) {
+  const Medida m = MedirTexto(L.sup, texto, 8, L.t);
+  if (CabeEntrePuntas(x2 - x1, m.w, m.h)) return {};
+  return QRect(XValorCadena(x1, x2, m.w, m.h, true, false), y - m.h, m.w, m.h);
+}
+
+// The pixels a turned value `m` keeps from the vertical chain line it stands left of, at least:
+// its air past the chain's arrowheads.
+inline int ApartadoDeLaCadena(const Medida& m) { return TamanoPuntas() + AireDeCota(m.h); }
+
+// Where a turned value `m` of a plan's left face chain (line at x) asks to stand, left edge x0 and
+// lower end y0: no nearer the line than its arrowheads and air allow (on a small drawing the room to
+// the witness lines' end shrinks onto them), and, where it would meet the box `bajo` under it, that
+// box's air above it.
+inline QPoint LugarCaraGirada(int x, int x0, int y0, const Medida& m, const QRect& bajo = {}) {
+  x0 = std::min(x0, x - ApartadoDeLaCadena(m) - m.h);
+  const int aire = AireDeCota(m.h);
+  if (!bajo.isEmpty() && QRect(x0, y0 - m.w, m.h, m.w).intersects(bajo.adjusted(-aire, -aire, aire, aire)))
+    y0 = bajo.top() - aire;
+  return {x0, y0};
 }
 
 // The lower end (pixel row) of a tick at x that runs down towards a chain's overall value `total`,
@@ -544,6 +569,34 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 // drawing, where the value `entre` that stands between them (the elevation's H where empty, right
 // of its line `lineaAlto` m out) would not fit before the plan's L2 line (0.15 m out on the left).
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre = {});
+
+// What stands between the two views beyond one view's face, towards the other: `metros` at the
+// drawing's scale and `pixeles` more out from the face, over the rows v1..v2 (metres from the views'
+// centre row) and `medioAlto` pixels above and below them. Of two values the larger `aire` keeps them
+// apart; from the other view's lines a value keeps its air, and at least as much as it stands from its
+// own line (`junto`); a line keeps none.
+struct EntreVistas {
+  double metros, pixeles, v1, v2, medioAlto;
+  double aire = 0, junto = 0;
+  bool linea() const { return aire <= 0; }
+};
+
+// A value beside its view's face: its box `m` (turned: its height across) `metros` + `pixeles` out,
+// centred on row v, `junto` pixels from its own line.
+EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto);
+
+// The separation (metres beyond half the cap, `mitad`, from the centre column `xc` to each view) at
+// scale `s` that keeps each thing right of the elevation clear of each thing left of the plan that
+// shares its rows: `base` or more.
+double SeparacionEntre(double base, double s, int xc, double mitad, const std::vector<EntreVistas>& alzado,
+                       const std::vector<EntreVistas>& planta);
+
+// The fit of two views `largo` wide each whose separation `separacion(s)` grows on a small drawing:
+// where that would set their outer faces further out than the width fit (at `base`, or at the
+// separation `previa(s)` they took at that fit) the drawing shrinks until both views fit there.
+bool AjustarConSeparacion(Lienzo& L, double ancho, double alto, double largo, double base,
+                          const std::function<double(double)>& separacion,
+                          const std::function<double(double)>& previa = {});
 
 // The shared entry of both views: cleared surface, grid on screen, nothing while P is 0.
 inline bool PrepararSuperficie(Superficie& sup) {

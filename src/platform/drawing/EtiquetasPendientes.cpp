@@ -132,11 +132,6 @@ QPoint EtiquetasPendientes::Escribir(const Pendiente& p, QPoint pedido, const QR
 
 namespace {
 
-// A dimension value's air: a quarter of its letters' height, at least 2 pixels.
-int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
-// A placed label's air, from its box: the lesser side is its letters' height whichever way it reads.
-int AireDeCaja(const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); }
-
 // The value in `caja` stands within its air `aire` of the dimension line `pieza`.
 bool JuntoASuLinea(const QRect& caja, const QLineF& pieza, int aire) {
   const int muestras = std::max(1, static_cast<int>(std::ceil(pieza.length())));

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -20,6 +22,13 @@
 #include "platform/drawing/VistaDibujo.h"
 
 namespace cimbra {
+
+// A dimension value's air: a quarter of its letters' height, at least 2 pixels.
+inline int AireDeCota(double alto) { return std::max(2, RedondearEntero(alto / 4.0)); }
+// A placed label's air, from its box: the lesser side is its letters' height whichever way it reads.
+inline int AireDeCaja(const QRect& r) {
+  return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0)));
+}
 
 // The leader from a bar at (xa, ya) to the middle of the left end of its label, where the label
 // was finally placed (`puesto`, its top-left corner; `alto`, its text height).
