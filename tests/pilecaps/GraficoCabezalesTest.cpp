@@ -2016,6 +2016,40 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           EXPECT_GE(largo, alto - 1) << que << ", its leader " << largo << " px long";
           const double margen = std::min(e.cota.length() / 4, static_cast<double>(alto)) - 1;
           EXPECT_TRUE(a >= margen && a <= e.cota.length() - margen) << que << ", its leader from " << a << " px along its piece of " << e.cota.length();
+          // A leader points at its own piece, as a drafter draws it: it starts on its dimension line between
+          // the witness lines and keeps out of every arrowhead, across which it reads as a stroke of that
+          // arrow; of its own too where they leave an arrowhead's length of the piece clear between them.
+          // Where they leave less, it starts from the piece's middle, where they meet. Its end stands nearer
+          // its own value than any other by at least the air. (The five-pile plan's lower 0.15 at 453 x 654,
+          // kept outside the cap, left 2 px from its piece's end across its upper arrowhead and, on 0.60 m
+          // piles, ended 3 px from its value and 3 px from the elevation's "0.15".)
+          const int punta = TamanoPuntas();
+          const bool tramoLibre = e.cota.length() - 2 - 2 * punta >= punta;
+          if (!tramoLibre) {
+            EXPECT_LE(std::abs(a - e.cota.length() / 2), 0.5 + 1e-9) << que << ", its leader from " << a << " px along its piece of " << e.cota.length()
+                                                                     << ", which its arrowheads cover";
+          }
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (otra.cota.isNull() || otra.cota.length() <= 0 || (&otra == &e && !tramoLibre)) continue;
+            const QPointF v = (otra.cota.p2() - otra.cota.p1()) / otra.cota.length(), w(-v.y(), v.x());
+            for (const auto& [tip, atras] : {std::pair(otra.cota.p1() + v, v), std::pair(otra.cota.p2() - v, -v)}) {
+              // Inside its triangle by more than a quarter pixel.
+              const auto dentro = [&](QPointF q) {
+                const double along = QPointF::dotProduct(q - tip, atras), across = std::abs(QPointF::dotProduct(q - tip, w));
+                return along > 0.25 && along < punta - 0.25 && across < along - 0.25;
+              };
+              bool cruza = false;
+              for (qsizetype i = 0; i + 1 < e.lider.size() && !cruza; ++i)
+                for (int j = 0; j <= 100 && !cruza; ++j) cruza = dentro(QLineF(e.lider[i], e.lider[i + 1]).pointAt(j / 100.0));
+              EXPECT_FALSE(cruza) << que << ", its leader from " << inicio.x() << ", " << inicio.y() << " across an arrowhead of the line of \""
+                                  << otra.texto.toStdString() << "\" at " << tip.x() << ", " << tip.y();
+            }
+          }
+          for (const EtiquetaColocada& otra : s.Etiquetas())
+            if (&otra != &e && lienzo.intersects(otra.caja)) {
+              EXPECT_GE(DistanciaACaja(fin, QRectF(otra.caja)), DistanciaACaja(fin, QRectF(e.caja)) + aire)
+                  << que << ", its leader ends as near \"" << otra.texto.toStdString() << "\" as its own";
+            }
           // Along its line it reads as the line carried on, across it as a witness line or a tick of the
           // chain (the one-pile reinforcement plan's end 0.15s at 700 x 680 rose straight up from their
           // pieces beside the witness lines): it leaves 30 to 60 degrees off the line.

@@ -1,6 +1,7 @@
 #include "platform/drawing/EtiquetasPendientes.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -211,6 +212,44 @@ QLineF Alargada(const QLineF& l, double mas) {
   return QLineF(l.p1() - u * mas, l.p2() + u * mas);
 }
 
+// A dimension line's arrowhead as a leader sees it: its tip, the way back into its body along the line
+// and the way across it; its body reaches `punta` back and as far either side.
+struct PuntaDeCota {
+  QPointF tip, atras, lado;
+};
+
+// Each end's arrowhead of the piece `pieza`, its tip a pixel inside that end.
+std::array<PuntaDeCota, 2> PuntasDe(const QLineF& pieza) {
+  const double largo = pieza.length();
+  const QPointF v = largo > 0 ? (pieza.p2() - pieza.p1()) / largo : QPointF(), w(-v.y(), v.x());
+  return {PuntaDeCota{pieza.p1() + v, v, w}, PuntaDeCota{pieza.p2() - v, -v, w}};
+}
+
+// The stretch `tramo` runs inside the arrowhead `t` (`punta` long) by more than a quarter pixel: across
+// it, it reads as a stroke of that arrow. Its points inside are those the three sides keep, clipped.
+bool TramoEntraEnPunta(const QLineF& tramo, const PuntaDeCota& t, double punta) {
+  const QPointF p = tramo.p1() - t.tip, d = tramo.p2() - tramo.p1();
+  const double a0 = QPointF::dotProduct(p, t.atras), da = QPointF::dotProduct(d, t.atras);
+  const double c0 = QPointF::dotProduct(p, t.lado), dc = QPointF::dotProduct(d, t.lado);
+  double desde = 0, hasta = 1;
+  // Each side keeps the points where f0 + df * s > 0.
+  for (const auto& [f0, df] : {std::pair(punta - 0.25 - a0, -da), std::pair(a0 - c0 - 0.25, da - dc), std::pair(a0 + c0 - 0.25, da + dc)}) {
+    if (std::abs(df) < 1e-12) {
+      if (f0 <= 0) return false;
+      continue;
+    }
+    const double s = -f0 / df;
+    if (df > 0) desde = std::max(desde, s);
+    else hasta = std::min(hasta, s);
+    if (desde >= hasta) return false;
+  }
+  return true;
+}
+
+// The piece `pieza`'s arrowheads, their tips a pixel inside its ends, leave an arrowhead's length of
+// it clear between them: a shorter stretch gives a leader leaving at 30 to 60 degrees no way past them.
+bool DejaTramoLibre(const QLineF& pieza) { return pieza.length() >= 3 * TamanoPuntas() + 2; }
+
 // A leader bent once goes out from `desde` along `u`, its bend every `cada` pixels from `primero` to
 // `ultimo` out, on the pixel `pixel` puts it on, as long as `sigue` finds the stretch to it clear;
 // `acabar` finishes it from each such bend, to its box.
@@ -231,7 +270,10 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // as much as its own. It leaves at least 30 degrees off both the line and its perpendicular: along the
 // line it reads as the line carried on, across it as a witness line or a tick of the chain. It is at
 // least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
-// its last stretch, visibly off it, never entering it.
+// its last stretch, visibly off it, never entering it, nearer it than any other value by that air.
+// Across an arrowhead it reads as a stroke of that arrow: it keeps out of every other piece's, and of
+// its own where they leave a stretch of the piece clear; where they cover the whole piece it leaves
+// from the piece's middle, where they meet.
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
                                     bool quebrado = false, const QRect& zona = QRect()) {
@@ -270,9 +312,33 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const QLineF larga = Alargada(l, aire);
       lineas.emplace_back(larga, extension(larga));
     }
+  // Every piece's arrowheads, and its own where they leave a stretch of it clear between them.
+  const double punta = TamanoPuntas();
+  const bool tramoLibre = DejaTramoLibre(pieza);
+  std::vector<std::pair<PuntaDeCota, Zona>> puntas;
+  const auto agregarPuntas = [&](const QLineF& l) {
+    for (const PuntaDeCota& t : PuntasDe(l)) {
+      const QPointF fondo = t.tip + t.atras * punta, b = fondo + t.lado * punta, c = fondo - t.lado * punta;
+      puntas.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
+                                std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
+    }
+  };
+  if (tramoLibre) agregarPuntas(pieza);
+  for (const QLineF& l : cadenas)
+    if (l.length() > 0 && l != pieza) agregarPuntas(l);
+  // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
+  {
+    const double alcance = 5 * std::ceil(alto) + 1;
+    const Zona zp = extension(pieza);
+    const Zona r{std::min(zp.x0, alAire.left()) - alcance, std::max(zp.x1, alAire.right()) + alcance,
+                 std::min(zp.y0, alAire.top()) - alcance, std::max(zp.y1, alAire.bottom()) + alcance};
+    std::erase_if(puntas, [&](const auto& t) { return t.second.x1 < r.x0 || t.second.x0 > r.x1 || t.second.y1 < r.y0 || t.second.y0 > r.y1; });
+  }
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
     const Zona z = extension(tramo);
+    for (const auto& [t, e] : puntas)
+      if (z.x1 >= e.x0 && z.x0 <= e.x1 && z.y1 >= e.y0 && z.y0 <= e.y1 && TramoEntraEnPunta(tramo, t, punta)) return true;
     for (const Zona& c : cajas)
       if (z.x1 >= c.x0 && z.x0 <= c.x1 && z.y1 >= c.y0 && z.y0 <= c.y1 && TramoEntra(tramo, c.x0, c.x1, c.y0, c.y1)) return true;
     for (const auto& [l, e] : lineas)
@@ -300,6 +366,11 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     blancos.emplace_back(derecha, y);
   }
   const auto distancia = [](QPointF p, QPointF q) { return std::sqrt((p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y())); };
+  // The other values an end within the air of this one could stand as near: those within three airs.
+  std::vector<QRectF> vecinas;
+  const QRectF cerca = alAire.adjusted(-3 * aire - 3, -3 * aire - 3, 3 * aire + 3, 3 * aire + 3);
+  for (size_t i = 0; i < otras; ++i)
+    if (cerca.intersects(QRectF(sup.Etiquetas()[i].caja))) vecinas.emplace_back(sup.Etiquetas()[i].caja);
   // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself: none where
   // that end is not sound.
   const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
@@ -311,14 +382,27 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
     for (const QRect& otra : despues)
       if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) return std::nullopt;
+    // Ending no nearer its own value than another by an air, it reads as leading to either.
+    const double suyo = DistanciaACaja(hasta, suya) + aire;
+    for (const QRectF& otra : vecinas)
+      if (DistanciaACaja(hasta, otra) < suyo) return std::nullopt;
     return hasta;
   };
-  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one.
+  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
+  // clear of its arrowheads. Where they cover the whole piece, from its middle, where they meet.
   std::vector<QPoint> salidas;
-  const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
-  for (int k = 0; k <= pasos; ++k) {
-    const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
-    salidas.push_back((pieza.p1() + t * d).toPoint());
+  if (tramoLibre) {
+    const double desde = std::max(margen, (punta + 1) / largo), hasta = std::min(1 - margen, 1 - (punta + 1) / largo);
+    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (hasta - desde))), 0, 11);
+    for (int k = 0; k <= pasos; ++k) {
+      const double t = pasos == 0 ? 0.5 : desde + (hasta - desde) * k / pasos;
+      salidas.push_back((pieza.p1() + t * d).toPoint());
+    }
+  } else {
+    for (const double t : {std::floor(largo / 2), std::ceil(largo / 2)}) {
+      const QPoint medio = (pieza.p1() + t * a).toPoint();
+      if (std::find(salidas.begin(), salidas.end(), medio) == salidas.end()) salidas.push_back(medio);
+    }
   }
   struct Candidato {
     double largo;
@@ -428,6 +512,8 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
     if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) continue;
     if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
+    // Over a value still to come, where it is asked, it would take that one's place.
+    if (std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
     if (sirve(caja)) return caja;
     libres.push_back(caja);
   }
@@ -436,10 +522,11 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   const auto quebrado = [&](const QRect& caja) {
     return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
   };
-  if (p.zona.isNull() || quebrado(tomaria)) return std::nullopt;
+  // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
+  if ((p.zona.isNull() && DejaTramoLibre(*p.cota)) || quebrado(tomaria)) return std::nullopt;
   // A bent leader's search is long: the nearest few free places along its line, within its air of
   // the row it was asked on, where it still stands by that line.
-  constexpr int kQuebrados = 6;
+  constexpr int kQuebrados = 24;
   const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
   const int aire = AireDeCota(alto);
   int intentos = 0;
