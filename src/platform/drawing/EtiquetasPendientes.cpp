@@ -233,7 +233,8 @@ bool TramoEntraEnPunta(const QLineF& tramo, const PuntaDeCota& t, double punta) 
   const double c0 = QPointF::dotProduct(p, t.lado), dc = QPointF::dotProduct(d, t.lado);
   double desde = 0, hasta = 1;
   // Each side keeps the points where f0 + df * s > 0.
-  for (const auto& [f0, df] : {std::pair(punta - 0.25 - a0, -da), std::pair(a0 - c0 - 0.25, da - dc), std::pair(a0 + c0 - 0.25, da + dc)}) {
+  for (const auto& [f0, df] :
+       {std::pair(punta - 0.25 - a0, -da), std::pair(a0 - c0 - 0.25, da - dc), std::pair(a0 + c0 - 0.25, da + dc)}) {
     if (std::abs(df) < 1e-12) {
       if (f0 <= 0) return false;
       continue;
@@ -272,8 +273,8 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
 // its last stretch, visibly off it, never entering it, nearer it than any other value by that air.
 // Across an arrowhead it reads as a stroke of that arrow: it keeps out of every other piece's, and of
-// its own where they leave a stretch of the piece clear; where they cover the whole piece it leaves
-// from the piece's middle, where they meet.
+// its own where they leave a stretch of the piece clear (DejaTramoLibre); where they leave less it
+// leaves from the piece's middle, where they meet.
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
                                     bool quebrado = false, const QRect& zona = QRect()) {
@@ -332,7 +333,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     const Zona zp = extension(pieza);
     const Zona r{std::min(zp.x0, alAire.left()) - alcance, std::max(zp.x1, alAire.right()) + alcance,
                  std::min(zp.y0, alAire.top()) - alcance, std::max(zp.y1, alAire.bottom()) + alcance};
-    std::erase_if(puntas, [&](const auto& t) { return t.second.x1 < r.x0 || t.second.x0 > r.x1 || t.second.y1 < r.y0 || t.second.y0 > r.y1; });
+    std::erase_if(puntas, [&](const auto& t) {
+      return t.second.x1 < r.x0 || t.second.x0 > r.x1 || t.second.y1 < r.y0 || t.second.y0 > r.y1;
+    });
   }
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
@@ -389,7 +392,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     return hasta;
   };
   // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
-  // clear of its arrowheads. Where they cover the whole piece, from its middle, where they meet.
+  // clear of its arrowheads; where they leave no stretch clear, from its middle, where they meet.
   std::vector<QPoint> salidas;
   if (tramoLibre) {
     const double desde = std::max(margen, (punta + 1) / largo), hasta = std::min(1 - margen, 1 - (punta + 1) / largo);
