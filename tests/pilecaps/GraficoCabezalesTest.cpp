@@ -2109,6 +2109,52 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   EXPECT_GT(movidas, 0);
 }
 
+// A value moved off its line never stands there with no leader, nor takes the place of a value still
+// to come: where every leader to it crosses an arrowhead it keeps the one that crosses fewest, and a
+// place over a later value is looked past. (The seven-pile plan on 3.00 m piles wrote a "1.65" over
+// the place of its "0.15" on the page and left its "10.20" unled beside "10.50" at 1000 x 940; the
+// two-pile plan on 1.00 m piles at 453 x 654 wrote one face-chain 0.15 over the other.)
+TEST_F(DibujoCabezal, UnaCotaMovidaLlevaSuLiderYNoTapaLasQueVienen) {
+  struct Caso {
+    int NP;
+    double Diam;
+    int vista;
+    QSize tamano;
+    bool todasConLider;  // every value off its line is checked for its leader, not only the overlaps
+  };
+  for (const Caso& k : {Caso{6, 3.00, 0, QSize(660, 480), true}, Caso{6, 3.00, 0, QSize(1000, 940), true},
+                        Caso{1, 1.00, 0, QSize(453, 654), false}}) {
+    const bool pagina = k.tamano == QSize(660, 480);
+    SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                     .arg(k.NP).arg(k.Diam).arg(k.vista).arg(k.tamano.width()).arg(k.tamano.height()).toStdString());
+    DatosCabezalT c = Disenado(k.NP);
+    c.Diam = k.Diam;
+    ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+    DatosCabezal = c;
+    Superficie s(k.tamano.width(), k.tamano.height());
+    DibujarVista(s, k.vista, pagina);
+    for (const QString& falta : RevisarEtiquetas(s)) EXPECT_FALSE(falta.contains(QStringLiteral("se superpone"))) << falta.toStdString();
+    if (!k.todasConLider) continue;
+    const QRect lienzo(0, 0, k.tamano.width(), k.tamano.height());
+    int lejos = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.cota.isNull() || e.cota.length() <= 0 || !lienzo.contains(e.caja)) continue;
+      const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
+      const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
+      // Off its line: no point of its piece within a letter and the air of its box.
+      const double m = alto + aire + 1.5;
+      const QRectF cerca = QRectF(e.caja).adjusted(-m, -m, m, m);
+      bool junto = false;
+      for (int j = 0; j <= 100 && !junto; ++j) junto = cerca.contains(e.cota.pointAt(j / 100.0));
+      if (junto) continue;
+      ++lejos;
+      EXPECT_FALSE(e.lider.isEmpty()) << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y()
+                                      << " stands off its line with no leader";
+    }
+    EXPECT_GT(lejos, 0);
+  }
+}
+
 // The chamfered caps (3 piles, the hexagonal 6 and 7, 10 piles) print LX as their true length
 // rounded, in the sheet and in both views on the screen and the page, for every pile from 0.30 to
 // 0.60 and both spacings: where C, E, C could not close on equal C the overall printed the sum of

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -274,10 +275,14 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // its last stretch, visibly off it, never entering it, nearer it than any other value by that air.
 // Across an arrowhead it reads as a stroke of that arrow: it keeps out of every other piece's, and of
 // its own where they leave a stretch of the piece clear (DejaTramoLibre); where they leave less it
-// leaves from the piece's middle, where they meet.
+// leaves from the piece's middle, where they meet. `rigor` eases the arrowheads' rule for a value
+// moved off its line that has no leader under it: a value standing off its line with none reads as
+// no one's. With `cualquiera`, the first bent one found, for the search that only asks whether one is.
+enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas };
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
-                                    bool quebrado = false, const QRect& zona = QRect()) {
+                                    bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
+                                    bool cualquiera = false) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
   const double largo = std::sqrt(QPointF::dotProduct(d, d));
@@ -315,7 +320,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     }
   // Every piece's arrowheads, and its own where they leave a stretch of it clear between them.
   const double punta = TamanoPuntas();
-  const bool tramoLibre = DejaTramoLibre(pieza);
+  const bool tramoLibre = DejaTramoLibre(pieza) && rigor == Rigor::kEntero;
+  const bool suyas = rigor == Rigor::kEntero;
   std::vector<std::pair<PuntaDeCota, Zona>> puntas;
   const auto agregarPuntas = [&](const QLineF& l) {
     for (const PuntaDeCota& t : PuntasDe(l)) {
@@ -326,7 +332,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   };
   if (tramoLibre) agregarPuntas(pieza);
   for (const QLineF& l : cadenas)
-    if (l.length() > 0 && l != pieza) agregarPuntas(l);
+    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas) agregarPuntas(l);
   // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
   {
     const double alcance = 5 * std::ceil(alto) + 1;
@@ -374,27 +380,49 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const QRectF cerca = alAire.adjusted(-3 * aire - 3, -3 * aire - 3, 3 * aire + 3, 3 * aire + 3);
   for (size_t i = 0; i < otras; ++i)
     if (cerca.intersects(QRectF(sup.Etiquetas()[i].caja))) vecinas.emplace_back(sup.Etiquetas()[i].caja);
-  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself: none where
-  // that end is not sound.
-  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
-    const QPointF v = desde - blanco;
+  // Whether a leader may end on the pixel `hasta`, whatever way it comes: kept once per pixel, as
+  // the many ways searched end on few.
+  const int x0 = static_cast<int>(std::floor(alAire.left())), y0 = static_cast<int>(std::floor(alAire.top()));
+  const int ancho = static_cast<int>(std::ceil(alAire.right())) - x0 + 1, altoZona = static_cast<int>(std::ceil(alAire.bottom())) - y0 + 1;
+  std::vector<int8_t> finSano(static_cast<size_t>(ancho) * altoZona, -1);
+  const auto sano = [&](QPointF hasta) {
+    if (junto.contains(hasta) || !alAire.contains(hasta)) return false;
+    int8_t& ya = finSano[static_cast<size_t>(static_cast<int>(hasta.y()) - y0) * ancho + (static_cast<int>(hasta.x()) - x0)];
+    if (ya < 0) {
+      ya = 1;
+      // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
+      for (const QRect& otra : despues)
+        if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) ya = 0;
+      // Ending no nearer its own value than another by an air, it reads as leading to either.
+      const double suyo = DistanciaACaja(hasta, suya) + aire;
+      for (const QRectF& otra : vecinas)
+        if (ya && DistanciaACaja(hasta, otra) < suyo) ya = 0;
+    }
+    return ya == 1;
+  };
+  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself; none
+  // where it has no room to.
+  const auto punto = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
     const double lejos = distancia(desde, blanco);
     if (lejos <= kCorto) return std::nullopt;
-    const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
-    if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
-    // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
-    for (const QRect& otra : despues)
-      if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) return std::nullopt;
-    // Ending no nearer its own value than another by an air, it reads as leading to either.
-    const double suyo = DistanciaACaja(hasta, suya) + aire;
-    for (const QRectF& otra : vecinas)
-      if (DistanciaACaja(hasta, otra) < suyo) return std::nullopt;
+    return QPointF((blanco + (desde - blanco) * (kCorto / lejos)).toPoint());
+  };
+  // That end, where it is sound.
+  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
+    const std::optional<QPointF> hasta = punto(desde, blanco);
+    if (!hasta || !sano(*hasta) || entra(desde, *hasta)) return std::nullopt;
     return hasta;
   };
   // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
   // clear of its arrowheads; where they leave no stretch clear, from its middle, where they meet.
   std::vector<QPoint> salidas;
-  if (tramoLibre) {
+  if (!suyas) {
+    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
+    for (int k = 0; k <= pasos; ++k) {
+      const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
+      salidas.push_back((pieza.p1() + t * d).toPoint());
+    }
+  } else if (tramoLibre) {
     const double desde = std::max(margen, (punta + 1) / largo), hasta = std::min(1 - margen, 1 - (punta + 1) / largo);
     const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (hasta - desde))), 0, 11);
     for (int k = 0; k <= pasos; ++k) {
@@ -419,7 +447,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const std::optional<QPointF> hasta = fin(desde, blanco);
       if (!hasta || !oblicuo(desde, *hasta)) continue;
       const double l = QLineF(desde, *hasta).length();
-      if (l >= alto) candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
+      if (l < alto) continue;
+      if (cualquiera && !cruzaOtra(desde, *hasta)) return QPolygonF({QPointF(desde), *hasta});
+      candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
     }
   std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
   for (const Candidato& c : candidatos)
@@ -438,7 +468,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
           // Out no further than the shortest found so far.
           const auto sigue = [&](QPointF codo, int paso) {
-            return !(mejor && paso >= mejor->largo) && !cruzaOtra(desde, codo) && !entra(desde, codo);
+            return !(mejor && (cualquiera || paso >= mejor->largo)) && !cruzaOtra(desde, codo) && !entra(desde, codo);
           };
           const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
           CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
@@ -448,8 +478,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
-              const std::optional<QPointF> hasta = fin(codo, blanco);
-              if (!hasta) continue;
+              // The cheap tests on its end first, the crossings' last.
+              const std::optional<QPointF> hasta = punto(codo, blanco);
+              if (!hasta || !sano(*hasta)) continue;
               const QPointF w = *hasta - codo;
               const double lw = distancia(*hasta, codo);
               if (lw < 1) continue;
@@ -458,10 +489,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
               if (giro < kSinMin - 1e-9 && QPointF::dotProduct(u, w) > 0) continue;
               const double total = paso + lw;
               if (total < alto || (mejor && total >= mejor->largo)) continue;
-              if (cruzaOtra(codo, *hasta)) continue;
+              if (entra(codo, *hasta) || cruzaOtra(codo, *hasta)) continue;
               mejor = Candidato{total, QPolygonF({QPointF(desde), codo, *hasta})};
+              if (cualquiera) return;
             }
           });
+          if (cualquiera && mejor) return mejor->puntos;
         }
   if (mejor) return mejor->puntos;
   return std::nullopt;
@@ -475,8 +508,11 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   const double alto = sup_.TextHeight(p.texto);
   if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
   // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
-  const std::optional<QPolygonF> lider =
-      LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona);
+  // Off its line with none it reads as no one's: where every leader crosses an arrowhead, the one
+  // that crosses its own piece's only, else the one that crosses the fewest rules.
+  std::optional<QPolygonF> lider;
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas})
+    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona, rigor);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -522,22 +558,28 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   }
   // None with a straight leader: where the place it would take has none bent once either, the nearest
   // that has one, rather than standing off its line with none.
-  const auto quebrado = [&](const QRect& caja) {
-    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
+  const auto quebrado = [&](const QRect& caja, Rigor rigor) {
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
   };
+  // The place it would take over a value still to come would hide that one: it looks further.
+  const bool tapa = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(tomaria); });
   // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
-  if ((p.zona.isNull() && DejaTramoLibre(*p.cota)) || quebrado(tomaria)) return std::nullopt;
+  if (!tapa && p.zona.isNull() && DejaTramoLibre(*p.cota)) return std::nullopt;
   // A bent leader's search is long: the nearest few free places along its line, within its air of
-  // the row it was asked on, where it still stands by that line.
+  // the row it was asked on, where it still stands by that line. Where none has a leader clear of
+  // every arrowhead, as LiderDeCota eases the rule, the nearest with one that crosses fewest.
   constexpr int kQuebrados = 24;
   const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
   const int aire = AireDeCota(alto);
-  int intentos = 0;
-  for (const QRect& caja : libres) {
-    const QPointF d = caja.topLeft() - pedida.topLeft();
-    if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-    if (quebrado(caja)) return caja;
-    if (++intentos == kQuebrados) break;
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
+    if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
+    int intentos = 0;
+    for (const QRect& caja : libres) {
+      const QPointF d = caja.topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      if (quebrado(caja, rigor)) return caja;
+      if (++intentos == kQuebrados) break;
+    }
   }
   return std::nullopt;
 }
