@@ -2121,9 +2121,12 @@ TEST_F(DibujoCabezal, UnaCotaMovidaLlevaSuLiderYNoTapaLasQueVienen) {
     int vista;
     QSize tamano;
     bool todasConLider;  // every value off its line is checked for its leader, not only the overlaps
+    bool deSuLado = false;  // every value stays on the side of its line it was asked on
   };
+  // The eleven-pile plan on 0.35 m piles: a value standing past its piece's end took the next one's
+  // place and pushed that one across its line into the cap, among the piles.
   for (const Caso& k : {Caso{6, 3.00, 0, QSize(660, 480), true}, Caso{6, 3.00, 0, QSize(1000, 940), true},
-                        Caso{1, 1.00, 0, QSize(453, 654), false}}) {
+                        Caso{1, 1.00, 0, QSize(453, 654), false}, Caso{10, 0.35, 0, QSize(453, 654), true, true}}) {
     const bool pagina = k.tamano == QSize(660, 480);
     SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                      .arg(k.NP).arg(k.Diam).arg(k.vista).arg(k.tamano.width()).arg(k.tamano.height()).toStdString());
@@ -2139,6 +2142,15 @@ TEST_F(DibujoCabezal, UnaCotaMovidaLlevaSuLiderYNoTapaLasQueVienen) {
     int lejos = 0;
     for (const EtiquetaColocada& e : s.Etiquetas()) {
       if (e.cota.isNull() || e.cota.length() <= 0 || !lienzo.contains(e.caja)) continue;
+      const auto lado = [&](QPointF centro) {
+        const QPointF d = e.cota.p2() - e.cota.p1(), v = centro - e.cota.p1();
+        return d.x() * v.y() - d.y() * v.x();
+      };
+      const QRectF movida(e.caja), pedida = movida.translated(e.pedido - e.colocado);
+      if (k.deSuLado) {
+        EXPECT_GE(lado(pedida.center()) * lado(movida.center()), 0)
+            << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " crossed its line";
+      }
       const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
       const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
       // Off its line: no point of its piece within a letter and the air of its box.

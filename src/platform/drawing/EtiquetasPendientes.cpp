@@ -277,8 +277,10 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // its own where they leave a stretch of the piece clear (DejaTramoLibre); where they leave less it
 // leaves from the piece's middle, where they meet. `rigor` eases the arrowheads' rule for a value
 // moved off its line that has no leader under it: a value standing off its line with none reads as
-// no one's. With `cualquiera`, the first bent one found, for the search that only asks whether one is.
-enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas };
+// no one's. `kComoAntes` is the rule before arrowheads and other values' ends counted: the place a
+// value takes by it stays where a leader by the whole rule reaches it. With `cualquiera`, the first
+// bent one found, for the search that only asks whether one is.
+enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas, kComoAntes };
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
                                     bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
@@ -332,7 +334,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   };
   if (tramoLibre) agregarPuntas(pieza);
   for (const QLineF& l : cadenas)
-    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas) agregarPuntas(l);
+    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas && rigor != Rigor::kComoAntes) agregarPuntas(l);
   // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
   {
     const double alcance = 5 * std::ceil(alto) + 1;
@@ -378,7 +380,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   // The other values an end within the air of this one could stand as near: those within three airs.
   std::vector<QRectF> vecinas;
   const QRectF cerca = alAire.adjusted(-3 * aire - 3, -3 * aire - 3, 3 * aire + 3, 3 * aire + 3);
-  for (size_t i = 0; i < otras; ++i)
+  for (size_t i = 0; i < otras && rigor != Rigor::kComoAntes; ++i)
     if (cerca.intersects(QRectF(sup.Etiquetas()[i].caja))) vecinas.emplace_back(sup.Etiquetas()[i].caja);
   // Whether a leader may end on the pixel `hasta`, whatever way it comes: kept once per pixel, as
   // the many ways searched end on few.
@@ -472,9 +474,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           };
           const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
           CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
-            // Kept in its zone it bends near its start, where the bend's whole pixel can turn the
-            // first stretch off its 30 to 60 degrees.
-            if (enZona && !oblicuo(desde, codo)) return;
+            // Bent near its start, the bend's whole pixel can turn the first stretch off its 30 to 60
+            // degrees.
+            if (!oblicuo(desde, codo)) return;
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
@@ -532,6 +534,9 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
            LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
+  const auto quebrado = [&](const QRect& caja, Rigor rigor) {
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
+  };
   // The nearest free place around the one asked, within four of its letters, where it reads as its
   // line's: beside it, or with a leader clear of the other values.
   const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
@@ -544,13 +549,54 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
     return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
   });
+  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
+  const int aire = AireDeCota(alto);
+  const auto libre = [&](const QRect& caja) {
+    if (lienzo.contains(pedida) && !lienzo.contains(caja)) return false;
+    // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
+    if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) return false;
+    return sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables);
+  };
+  // The place the rule before arrowheads counted gives, kept where a leader by the whole rule reaches
+  // it and it stands clear of the air of every value still to come: a value placed clean there stays,
+  // only one led badly or crowding the next looks again.
+  {
+    const auto sirveAntes = [&](const QRect& caja) {
+      return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
+             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona, Rigor::kComoAntes)
+                 .has_value();
+    };
+    std::optional<QRect> antes;
+    std::vector<QRect> libresAntes;
+    if (sirveAntes(tomaria)) antes = tomaria;
+    for (size_t k = 0; !antes && k < pasos.size(); ++k) {
+      const QRect caja = pedida.translated(pasos[k]);
+      if (!libre(caja)) continue;
+      if (sirveAntes(caja)) antes = caja;
+      else libresAntes.push_back(caja);
+    }
+    if (!antes && (p.zona.isNull() || quebrado(tomaria, Rigor::kComoAntes))) antes = tomaria;
+    constexpr int kQuebradosAntes = 6;
+    int intentos = 0;
+    for (size_t k = 0; !antes && k < libresAntes.size() && intentos < kQuebradosAntes; ++k) {
+      const QPointF d = libresAntes[k].topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      ++intentos;
+      if (quebrado(libresAntes[k], Rigor::kComoAntes)) antes = libresAntes[k];
+    }
+    if (!antes) antes = tomaria;
+    const bool tapaAntes = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) {
+      return otra.adjusted(-aire, -aire, aire, aire).intersects(*antes);
+    });
+    if (!tapaAntes && (SeLeeSinLider(*antes, antes->topLeft() - pedida.topLeft(), *p.cota, alto) || quebrado(*antes, Rigor::kEntero))) {
+      if (*antes == tomaria) return std::nullopt;
+      return antes;
+    }
+  }
   std::vector<QRect> libres;
   for (const QPoint& d : pasos) {
     const QRect caja = pedida.translated(d);
-    if (lienzo.contains(pedida) && !lienzo.contains(caja)) continue;
-    // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
-    if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) continue;
-    if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
+    if (!libre(caja)) continue;
     // Over a value still to come, where it is asked, it would take that one's place.
     if (std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
     if (sirve(caja)) return caja;
@@ -558,9 +604,6 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   }
   // None with a straight leader: where the place it would take has none bent once either, the nearest
   // that has one, rather than standing off its line with none.
-  const auto quebrado = [&](const QRect& caja, Rigor rigor) {
-    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
-  };
   // The place it would take over a value still to come would hide that one: it looks further.
   const bool tapa = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(tomaria); });
   // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
@@ -569,8 +612,6 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   // the row it was asked on, where it still stands by that line. Where none has a leader clear of
   // every arrowhead, as LiderDeCota eases the rule, the nearest with one that crosses fewest.
   constexpr int kQuebrados = 24;
-  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
-  const int aire = AireDeCota(alto);
   for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
     if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
     int intentos = 0;
