@@ -2107,6 +2107,40 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           EXPECT_GE(largo, alto - 1) << que << ", its leader " << largo << " px long";
           const double margen = std::min(e.cota.length() / 4, static_cast<double>(alto)) - 1;
           EXPECT_TRUE(a >= margen && a <= e.cota.length() - margen) << que << ", its leader from " << a << " px along its piece of " << e.cota.length();
+          // A leader points at its own piece, as a drafter draws it: it starts on its dimension line between
+          // the witness lines and keeps out of every arrowhead, across which it reads as a stroke of that
+          // arrow; of its own too where they leave an arrowhead's length of the piece clear between them.
+          // Where they leave less, it starts from the piece's middle, where they meet. Its end stands nearer
+          // its own value than any other by at least the air. (The five-pile plan's lower 0.15 at 453 x 654,
+          // kept outside the cap, left 2 px from its piece's end across its upper arrowhead and, on 0.60 m
+          // piles, ended 3 px from its value and 3 px from the elevation's "0.15".)
+          const int punta = TamanoPuntas();
+          const bool tramoLibre = e.cota.length() - 2 - 2 * punta >= punta;
+          if (!tramoLibre) {
+            EXPECT_LE(std::abs(a - e.cota.length() / 2), 0.5 + 1e-9) << que << ", its leader from " << a << " px along its piece of " << e.cota.length()
+                                                                     << ", which its arrowheads cover";
+          }
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (otra.cota.isNull() || otra.cota.length() <= 0 || (&otra == &e && !tramoLibre)) continue;
+            const QPointF v = (otra.cota.p2() - otra.cota.p1()) / otra.cota.length(), w(-v.y(), v.x());
+            for (const auto& [tip, atras] : {std::pair(otra.cota.p1() + v, v), std::pair(otra.cota.p2() - v, -v)}) {
+              // Inside its triangle by more than a quarter pixel.
+              const auto dentro = [&](QPointF q) {
+                const double along = QPointF::dotProduct(q - tip, atras), across = std::abs(QPointF::dotProduct(q - tip, w));
+                return along > 0.25 && along < punta - 0.25 && across < along - 0.25;
+              };
+              bool cruza = false;
+              for (qsizetype i = 0; i + 1 < e.lider.size() && !cruza; ++i)
+                for (int j = 0; j <= 100 && !cruza; ++j) cruza = dentro(QLineF(e.lider[i], e.lider[i + 1]).pointAt(j / 100.0));
+              EXPECT_FALSE(cruza) << que << ", its leader from " << inicio.x() << ", " << inicio.y() << " across an arrowhead of the line of \""
+                                  << otra.texto.toStdString() << "\" at " << tip.x() << ", " << tip.y();
+            }
+          }
+          for (const EtiquetaColocada& otra : s.Etiquetas())
+            if (&otra != &e && lienzo.intersects(otra.caja)) {
+              EXPECT_GE(DistanciaACaja(fin, QRectF(otra.caja)), DistanciaACaja(fin, QRectF(e.caja)) + aire)
+                  << que << ", its leader ends as near \"" << otra.texto.toStdString() << "\" as its own";
+            }
           // Along its line it reads as the line carried on, across it as a witness line or a tick of the
           // chain (the one-pile reinforcement plan's end 0.15s at 700 x 680 rose straight up from their
           // pieces beside the witness lines): it leaves 30 to 60 degrees off the line.
@@ -2182,6 +2216,64 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
       }
   EXPECT_GT(total, 0);
   EXPECT_GT(movidas, 0);
+}
+
+// A value moved off its line never stands there with no leader, nor takes the place of a value still
+// to come: where every leader to it crosses an arrowhead it keeps the one that crosses fewest, and a
+// place over a later value is looked past. (The seven-pile plan on 3.00 m piles wrote a "1.65" over
+// the place of its "0.15" on the page and left its "10.20" unled beside "10.50" at 1000 x 940; the
+// two-pile plan on 1.00 m piles at 453 x 654 wrote one face-chain 0.15 over the other.)
+TEST_F(DibujoCabezal, UnaCotaMovidaLlevaSuLiderYNoTapaLasQueVienen) {
+  struct Caso {
+    int NP;
+    double Diam;
+    int vista;
+    QSize tamano;
+    bool todasConLider;  // every value off its line is checked for its leader, not only the overlaps
+    bool deSuLado = false;  // every value stays on the side of its line it was asked on
+  };
+  // The eleven-pile plan on 0.35 m piles: a value standing past its piece's end took the next one's
+  // place and pushed that one across its line into the cap, among the piles.
+  for (const Caso& k : {Caso{6, 3.00, 0, QSize(660, 480), true}, Caso{6, 3.00, 0, QSize(1000, 940), true},
+                        Caso{1, 1.00, 0, QSize(453, 654), false}, Caso{10, 0.35, 0, QSize(453, 654), true, true}}) {
+    const bool pagina = k.tamano == QSize(660, 480);
+    SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
+                     .arg(k.NP).arg(k.Diam).arg(k.vista).arg(k.tamano.width()).arg(k.tamano.height()).toStdString());
+    DatosCabezalT c = Disenado(k.NP);
+    c.Diam = k.Diam;
+    ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+    DatosCabezal = c;
+    Superficie s(k.tamano.width(), k.tamano.height());
+    DibujarVista(s, k.vista, pagina);
+    for (const QString& falta : RevisarEtiquetas(s)) EXPECT_FALSE(falta.contains(QStringLiteral("se superpone"))) << falta.toStdString();
+    if (!k.todasConLider) continue;
+    const QRect lienzo(0, 0, k.tamano.width(), k.tamano.height());
+    int lejos = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas()) {
+      if (e.cota.isNull() || e.cota.length() <= 0 || !lienzo.contains(e.caja)) continue;
+      const auto lado = [&](QPointF centro) {
+        const QPointF d = e.cota.p2() - e.cota.p1(), v = centro - e.cota.p1();
+        return d.x() * v.y() - d.y() * v.x();
+      };
+      const QRectF movida(e.caja), pedida = movida.translated(e.pedido - e.colocado);
+      if (k.deSuLado) {
+        EXPECT_GE(lado(pedida.center()) * lado(movida.center()), 0)
+            << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y() << " crossed its line";
+      }
+      const int alto = e.angulo == 0 ? e.caja.height() : e.caja.width();
+      const int aire = std::max(2, static_cast<int>(std::lround(alto / 4.0)));
+      // Off its line: no point of its piece within a letter and the air of its box.
+      const double m = alto + aire + 1.5;
+      const QRectF cerca = QRectF(e.caja).adjusted(-m, -m, m, m);
+      bool junto = false;
+      for (int j = 0; j <= 100 && !junto; ++j) junto = cerca.contains(e.cota.pointAt(j / 100.0));
+      if (junto) continue;
+      ++lejos;
+      EXPECT_FALSE(e.lider.isEmpty()) << "\"" << e.texto.toStdString() << "\" at " << e.caja.x() << ", " << e.caja.y()
+                                      << " stands off its line with no leader";
+    }
+    EXPECT_GT(lejos, 0);
+  }
 }
 
 // The chamfered caps (3 piles, the hexagonal 6 and 7, 10 piles) print LX as their true length

@@ -1,7 +1,9 @@
 #include "platform/drawing/EtiquetasPendientes.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -206,6 +208,45 @@ QLineF Alargada(const QLineF& l, double mas) {
   return QLineF(l.p1() - u * mas, l.p2() + u * mas);
 }
 
+// A dimension line's arrowhead as a leader sees it: its tip, the way back into its body along the line
+// and the way across it; its body reaches `punta` back and as far either side.
+struct PuntaDeCota {
+  QPointF tip, atras, lado;
+};
+
+// Each end's arrowhead of the piece `pieza`, its tip a pixel inside that end.
+std::array<PuntaDeCota, 2> PuntasDe(const QLineF& pieza) {
+  const double largo = pieza.length();
+  const QPointF v = largo > 0 ? (pieza.p2() - pieza.p1()) / largo : QPointF(), w(-v.y(), v.x());
+  return {PuntaDeCota{pieza.p1() + v, v, w}, PuntaDeCota{pieza.p2() - v, -v, w}};
+}
+
+// The stretch `tramo` runs inside the arrowhead `t` (`punta` long) by more than a quarter pixel: across
+// it, it reads as a stroke of that arrow. Its points inside are those the three sides keep, clipped.
+bool TramoEntraEnPunta(const QLineF& tramo, const PuntaDeCota& t, double punta) {
+  const QPointF p = tramo.p1() - t.tip, d = tramo.p2() - tramo.p1();
+  const double a0 = QPointF::dotProduct(p, t.atras), da = QPointF::dotProduct(d, t.atras);
+  const double c0 = QPointF::dotProduct(p, t.lado), dc = QPointF::dotProduct(d, t.lado);
+  double desde = 0, hasta = 1;
+  // Each side keeps the points where f0 + df * s > 0.
+  for (const auto& [f0, df] :
+       {std::pair(punta - 0.25 - a0, -da), std::pair(a0 - c0 - 0.25, da - dc), std::pair(a0 + c0 - 0.25, da + dc)}) {
+    if (std::abs(df) < 1e-12) {
+      if (f0 <= 0) return false;
+      continue;
+    }
+    const double s = -f0 / df;
+    if (df > 0) desde = std::max(desde, s);
+    else hasta = std::min(hasta, s);
+    if (desde >= hasta) return false;
+  }
+  return true;
+}
+
+// The piece `pieza`'s arrowheads, their tips a pixel inside its ends, leave an arrowhead's length of
+// it clear between them: a shorter stretch gives a leader leaving at 30 to 60 degrees no way past them.
+bool DejaTramoLibre(const QLineF& pieza) { return pieza.length() >= 3 * TamanoPuntas() + 2; }
+
 // A leader bent once goes out from `desde` along `u`, its bend every `cada` pixels from `primero` to
 // `ultimo` out, on the pixel `pixel` puts it on, as long as `sigue` finds the stretch to it clear;
 // `acabar` finishes it from each such bend, to its box.
@@ -226,10 +267,19 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // as much as its own. It leaves at least 30 degrees off both the line and its perpendicular: along the
 // line it reads as the line carried on, across it as a witness line or a tick of the chain. It is at
 // least a letter long (shorter, it reads as a tick) and stops the least air short of the value along
-// its last stretch, visibly off it, never entering it.
+// its last stretch, visibly off it, never entering it, nearer it than any other value by that air.
+// Across an arrowhead it reads as a stroke of that arrow: it keeps out of every other piece's, and of
+// its own where they leave a stretch of the piece clear (DejaTramoLibre); where they leave less it
+// leaves from the piece's middle, where they meet. `rigor` eases the arrowheads' rule for a value
+// moved off its line that has no leader under it: a value standing off its line with none reads as
+// no one's. `kComoAntes` is the rule before arrowheads and other values' ends counted: the place a
+// value takes by it stays where a leader by the whole rule reaches it. With `cualquiera`, the first
+// bent one found, for the search that only asks whether one is.
+enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas, kComoAntes };
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
                                     const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
-                                    bool quebrado = false, const QRect& zona = QRect()) {
+                                    bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
+                                    bool cualquiera = false) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
   const double largo = std::sqrt(QPointF::dotProduct(d, d));
@@ -265,9 +315,36 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const QLineF larga = Alargada(l, aire);
       lineas.emplace_back(larga, extension(larga));
     }
+  // Every piece's arrowheads, and its own where they leave a stretch of it clear between them.
+  const double punta = TamanoPuntas();
+  const bool tramoLibre = DejaTramoLibre(pieza) && rigor == Rigor::kEntero;
+  const bool suyas = rigor == Rigor::kEntero;
+  std::vector<std::pair<PuntaDeCota, Zona>> puntas;
+  const auto agregarPuntas = [&](const QLineF& l) {
+    for (const PuntaDeCota& t : PuntasDe(l)) {
+      const QPointF fondo = t.tip + t.atras * punta, b = fondo + t.lado * punta, c = fondo - t.lado * punta;
+      puntas.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
+                                std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
+    }
+  };
+  if (tramoLibre) agregarPuntas(pieza);
+  for (const QLineF& l : cadenas)
+    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas && rigor != Rigor::kComoAntes) agregarPuntas(l);
+  // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
+  {
+    const double alcance = 5 * std::ceil(alto) + 1;
+    const Zona zp = extension(pieza);
+    const Zona r{std::min(zp.x0, alAire.left()) - alcance, std::max(zp.x1, alAire.right()) + alcance,
+                 std::min(zp.y0, alAire.top()) - alcance, std::max(zp.y1, alAire.bottom()) + alcance};
+    std::erase_if(puntas, [&](const auto& t) {
+      return t.second.x1 < r.x0 || t.second.x0 > r.x1 || t.second.y1 < r.y0 || t.second.y0 > r.y1;
+    });
+  }
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
     const Zona z = extension(tramo);
+    for (const auto& [t, e] : puntas)
+      if (z.x1 >= e.x0 && z.x0 <= e.x1 && z.y1 >= e.y0 && z.y0 <= e.y1 && TramoEntraEnPunta(tramo, t, punta)) return true;
     for (const Zona& c : cajas)
       if (z.x1 >= c.x0 && z.x0 <= c.x1 && z.y1 >= c.y0 && z.y0 <= c.y1 && TramoEntra(tramo, c.x0, c.x1, c.y0, c.y1)) return true;
     for (const auto& [l, e] : lineas)
@@ -295,25 +372,65 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     blancos.emplace_back(derecha, y);
   }
   const auto distancia = [](QPointF p, QPointF q) { return std::sqrt((p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y())); };
-  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself: none where
-  // that end is not sound.
-  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
-    const QPointF v = desde - blanco;
+  // The other values an end within the air of this one could stand as near: those within three airs.
+  std::vector<QRectF> vecinas;
+  const QRectF cerca = alAire.adjusted(-3 * aire - 3, -3 * aire - 3, 3 * aire + 3, 3 * aire + 3);
+  for (size_t i = 0; i < otras && rigor != Rigor::kComoAntes; ++i)
+    if (cerca.intersects(QRectF(sup.Etiquetas()[i].caja))) vecinas.emplace_back(sup.Etiquetas()[i].caja);
+  // Whether a leader may end on the pixel `hasta`, whatever way it comes: kept once per pixel, as
+  // the many ways searched end on few.
+  const int x0 = static_cast<int>(std::floor(alAire.left())), y0 = static_cast<int>(std::floor(alAire.top()));
+  const int ancho = static_cast<int>(std::ceil(alAire.right())) - x0 + 1, altoZona = static_cast<int>(std::ceil(alAire.bottom())) - y0 + 1;
+  std::vector<int8_t> finSano(static_cast<size_t>(ancho) * altoZona, -1);
+  const auto sano = [&](QPointF hasta) {
+    if (junto.contains(hasta) || !alAire.contains(hasta)) return false;
+    int8_t& ya = finSano[static_cast<size_t>(static_cast<int>(hasta.y()) - y0) * ancho + (static_cast<int>(hasta.x()) - x0)];
+    if (ya < 0) {
+      ya = 1;
+      // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
+      for (const QRect& otra : despues)
+        if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) ya = 0;
+      // Ending no nearer its own value than another by an air, it reads as leading to either.
+      const double suyo = DistanciaACaja(hasta, suya) + aire;
+      for (const QRectF& otra : vecinas)
+        if (ya && DistanciaACaja(hasta, otra) < suyo) ya = 0;
+    }
+    return ya == 1;
+  };
+  // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself; none
+  // where it has no room to.
+  const auto punto = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
     const double lejos = distancia(desde, blanco);
     if (lejos <= kCorto) return std::nullopt;
-    const QPointF hasta = QPointF((blanco + v * (kCorto / lejos)).toPoint());
-    if (junto.contains(hasta) || !alAire.contains(hasta) || entra(desde, hasta)) return std::nullopt;
-    // Ending within the air of a value still to be placed, where it is asked, it reads as leading there.
-    for (const QRect& otra : despues)
-      if (QRectF(otra).adjusted(-aire - 1, -aire - 1, aire + 1, aire + 1).contains(hasta)) return std::nullopt;
+    return QPointF((blanco + (desde - blanco) * (kCorto / lejos)).toPoint());
+  };
+  // That end, where it is sound.
+  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
+    const std::optional<QPointF> hasta = punto(desde, blanco);
+    if (!hasta || !sano(*hasta) || entra(desde, *hasta)) return std::nullopt;
     return hasta;
   };
-  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one.
+  // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
+  // clear of its arrowheads; where they leave no stretch clear, from its middle, where they meet.
   std::vector<QPoint> salidas;
-  const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
-  for (int k = 0; k <= pasos; ++k) {
-    const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
-    salidas.push_back((pieza.p1() + t * d).toPoint());
+  if (!suyas) {
+    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
+    for (int k = 0; k <= pasos; ++k) {
+      const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
+      salidas.push_back((pieza.p1() + t * d).toPoint());
+    }
+  } else if (tramoLibre) {
+    const double desde = std::max(margen, (punta + 1) / largo), hasta = std::min(1 - margen, 1 - (punta + 1) / largo);
+    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (hasta - desde))), 0, 11);
+    for (int k = 0; k <= pasos; ++k) {
+      const double t = pasos == 0 ? 0.5 : desde + (hasta - desde) * k / pasos;
+      salidas.push_back((pieza.p1() + t * d).toPoint());
+    }
+  } else {
+    for (const double t : {std::floor(largo / 2), std::ceil(largo / 2)}) {
+      const QPoint medio = (pieza.p1() + t * a).toPoint();
+      if (std::find(salidas.begin(), salidas.end(), medio) == salidas.end()) salidas.push_back(medio);
+    }
   }
   struct Candidato {
     double largo;
@@ -327,7 +444,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const std::optional<QPointF> hasta = fin(desde, blanco);
       if (!hasta || !oblicuo(desde, *hasta)) continue;
       const double l = QLineF(desde, *hasta).length();
-      if (l >= alto) candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
+      if (l < alto) continue;
+      if (cualquiera && !cruzaOtra(desde, *hasta)) return QPolygonF({QPointF(desde), *hasta});
+      candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
     }
   std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
   for (const Candidato& c : candidatos)
@@ -346,18 +465,19 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           const QPointF u = a * (sentido * std::cos(r)) + n * (lado * std::sin(r));
           // Out no further than the shortest found so far.
           const auto sigue = [&](QPointF codo, int paso) {
-            return !(mejor && paso >= mejor->largo) && !cruzaOtra(desde, codo) && !entra(desde, codo);
+            return !(mejor && (cualquiera || paso >= mejor->largo)) && !cruzaOtra(desde, codo) && !entra(desde, codo);
           };
           const auto pixel = [](QPointF p) { return QPointF(p.toPoint()); };
           CodosDeLider(desde, u, 2, 1, alcance, pixel, sigue, [&](QPointF codo, int paso) {
-            // Kept in its zone it bends near its start, where the bend's whole pixel can turn the
-            // first stretch off its 30 to 60 degrees.
-            if (enZona && !oblicuo(desde, codo)) return;
+            // Bent near its start, the bend's whole pixel can turn the first stretch off its 30 to 60
+            // degrees.
+            if (!oblicuo(desde, codo)) return;
             for (const QPointF& blanco : blancos) {
               // No shorter than the way to the value, less the air it stops short by.
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
-              const std::optional<QPointF> hasta = fin(codo, blanco);
-              if (!hasta) continue;
+              // The cheap tests on its end first, the crossings' last.
+              const std::optional<QPointF> hasta = punto(codo, blanco);
+              if (!hasta || !sano(*hasta)) continue;
               const QPointF w = *hasta - codo;
               const double lw = distancia(*hasta, codo);
               if (lw < 1) continue;
@@ -366,10 +486,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
               if (giro < kSinMin - 1e-9 && QPointF::dotProduct(u, w) > 0) continue;
               const double total = paso + lw;
               if (total < alto || (mejor && total >= mejor->largo)) continue;
-              if (cruzaOtra(codo, *hasta)) continue;
+              if (entra(codo, *hasta) || cruzaOtra(codo, *hasta)) continue;
               mejor = Candidato{total, QPolygonF({QPointF(desde), codo, *hasta})};
+              if (cualquiera) return;
             }
           });
+          if (cualquiera && mejor) return mejor->puntos;
         }
   if (mejor) return mejor->puntos;
   return std::nullopt;
@@ -383,8 +505,11 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   const double alto = sup_.TextHeight(p.texto);
   if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
   // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
-  const std::optional<QPolygonF> lider =
-      LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona);
+  // Off its line with none it reads as no one's: where every leader crosses an arrowhead, the one
+  // that crosses its own piece's only, else the one that crosses the fewest rules.
+  std::optional<QPolygonF> lider;
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas})
+    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona, rigor);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -404,6 +529,9 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
            LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
+  const auto quebrado = [&](const QRect& caja, Rigor rigor) {
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
+  };
   // The nearest free place around the one asked, within four of its letters, where it reads as its
   // line's: beside it, or with a leader clear of the other values.
   const QRect lienzo(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
@@ -416,33 +544,78 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   std::stable_sort(pasos.begin(), pasos.end(), [](QPoint x, QPoint y) {
     return x.x() * x.x() + x.y() * x.y() < y.x() * y.x() + y.y() * y.y();
   });
+  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
+  const int aire = AireDeCota(alto);
+  const auto libre = [&](const QRect& caja) {
+    if (lienzo.contains(pedida) && !lienzo.contains(caja)) return false;
+    // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
+    if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) return false;
+    return sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables);
+  };
+  // The place the rule before arrowheads counted gives, kept where a leader by the whole rule reaches
+  // it and it stands clear of the air of every value still to come: a value placed clean there stays,
+  // only one led badly or crowding the next looks again.
+  {
+    const auto sirveAntes = [&](const QRect& caja) {
+      return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
+             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona, Rigor::kComoAntes)
+                 .has_value();
+    };
+    std::optional<QRect> antes;
+    std::vector<QRect> libresAntes;
+    if (sirveAntes(tomaria)) antes = tomaria;
+    for (size_t k = 0; !antes && k < pasos.size(); ++k) {
+      const QRect caja = pedida.translated(pasos[k]);
+      if (!libre(caja)) continue;
+      if (sirveAntes(caja)) antes = caja;
+      else libresAntes.push_back(caja);
+    }
+    if (!antes && (p.zona.isNull() || quebrado(tomaria, Rigor::kComoAntes))) antes = tomaria;
+    constexpr int kQuebradosAntes = 6;
+    int intentos = 0;
+    for (size_t k = 0; !antes && k < libresAntes.size() && intentos < kQuebradosAntes; ++k) {
+      const QPointF d = libresAntes[k].topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      ++intentos;
+      if (quebrado(libresAntes[k], Rigor::kComoAntes)) antes = libresAntes[k];
+    }
+    if (!antes) antes = tomaria;
+    const bool tapaAntes = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) {
+      return otra.adjusted(-aire, -aire, aire, aire).intersects(*antes);
+    });
+    if (!tapaAntes && (SeLeeSinLider(*antes, antes->topLeft() - pedida.topLeft(), *p.cota, alto) || quebrado(*antes, Rigor::kEntero))) {
+      if (*antes == tomaria) return std::nullopt;
+      return antes;
+    }
+  }
   std::vector<QRect> libres;
   for (const QPoint& d : pasos) {
     const QRect caja = pedida.translated(d);
-    if (lienzo.contains(pedida) && !lienzo.contains(caja)) continue;
-    // A value kept in its zone (outside the piece it measures) looks for its leader's place there too.
-    if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) continue;
-    if (!sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables)) continue;
+    if (!libre(caja)) continue;
+    // Over a value still to come, where it is asked, it would take that one's place.
+    if (std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
     if (sirve(caja)) return caja;
     libres.push_back(caja);
   }
   // None with a straight leader: where the place it would take has none bent once either, the nearest
   // that has one, rather than standing off its line with none.
-  const auto quebrado = [&](const QRect& caja) {
-    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona).has_value();
-  };
-  if (p.zona.isNull() || quebrado(tomaria)) return std::nullopt;
+  // The place it would take over a value still to come would hide that one: it looks further.
+  const bool tapa = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(tomaria); });
+  // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
+  if (!tapa && p.zona.isNull() && DejaTramoLibre(*p.cota)) return std::nullopt;
   // A bent leader's search is long: the nearest few free places along its line, within its air of
-  // the row it was asked on, where it still stands by that line.
-  constexpr int kQuebrados = 6;
-  const QPointF eje = (p.cota->p2() - p.cota->p1()) / std::max(1e-9, p.cota->length());
-  const int aire = AireDeCota(alto);
-  int intentos = 0;
-  for (const QRect& caja : libres) {
-    const QPointF d = caja.topLeft() - pedida.topLeft();
-    if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-    if (quebrado(caja)) return caja;
-    if (++intentos == kQuebrados) break;
+  // the row it was asked on, where it still stands by that line. Where none has a leader clear of
+  // every arrowhead, as LiderDeCota eases the rule, the nearest with one that crosses fewest.
+  constexpr int kQuebrados = 24;
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
+    if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
+    int intentos = 0;
+    for (const QRect& caja : libres) {
+      const QPointF d = caja.topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      if (quebrado(caja, rigor)) return caja;
+      if (++intentos == kQuebrados) break;
+    }
   }
   return std::nullopt;
 }
