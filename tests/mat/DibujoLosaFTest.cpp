@@ -690,9 +690,9 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     bool todas, malla;
     unsigned revisa;
     // Where the boxes outnumber the room by their members, at most one in this many off its span,
-    // and one in this many moved off with no leader; and at most this many painted over by a later
-    // box (as many as the crowd hides with each box by its member: a move may hide no more).
-    int unaFueraDeSuTramoEn = 0, unaLejosEn = 0, pintadasALoSumo = -1;
+    // at most this many moved off with no leader, and at most this many painted over by a later box
+    // (as many as the crowd hides with each box by its member: a move may hide no more).
+    int unaFueraDeSuTramoEn = 0, lejosALoSumo = -1, pintadasALoSumo = -1;
   } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
                // Boxes longer than their members: unreadable, yet no leader ends under a box.
                {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
@@ -700,11 +700,11 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
                {"malla de 20 x 20, numeros, en la ventana a 1920 x 1080", QSize(1706, 941), false, true,
                 kCubiertas | kLejos | kFueraDeSuTramo | kLideresSobreLetras},
                // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
-               // Boxes longer than their members keep by them, under their numbers where that hides
-               // nothing, rather than stand off with no leader, read as another member's.
-               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 28, 1812},
+               // Boxes longer than their members stand by them (a section under its number), the few
+               // moved off with no leader being top-edge lengths at free places above the mesh.
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 81, 1812},
                {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, true,
-                kLideresSobreLetras, 20, 28, 1832},
+                kLideresSobreLetras, 20, 68, 1832},
                {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
@@ -745,8 +745,8 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     if (caso.unaFueraDeSuTramoEn > 0) {
       EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
     }
-    if (caso.unaLejosEn > 0) {
-      EXPECT_LE(f.lejosSinLider * caso.unaLejosEn, f.rotulos) << "moved off with no leader, " << nombre;
+    if (caso.lejosALoSumo >= 0) {
+      EXPECT_LE(f.lejosSinLider, caso.lejosALoSumo) << "moved off with no leader, " << nombre;
     }
     if (caso.pintadasALoSumo >= 0) {
       EXPECT_LE(f.pintadasEncima, caso.pintadasALoSumo) << "letters painted over by a later box, " << caso.nombre;
