@@ -2037,13 +2037,16 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // line: beside another chain's row it reads as that chain's (the one-pile plan's bottom end 0.15 on
           // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead; its middle 3.00, under
           // the overall line beside the 3.30, the two read as one figure).
-          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          // (Where the two-pile plan on 3.00 m piles is left open, only values pushed off their row by no
+          // more than a letter are held to it.)
+          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length()), deFrente(-alo.y(), alo.x());
+          const bool deSuFila = std::abs(QPointF::dotProduct(QPointF(d), alo)) <= aire && std::abs(QPointF::dotProduct(QPointF(d), deFrente)) <= alto + aire;
           const auto hastaLaCaja = [&](const QLineF& l) {
             double menor = 1e300;
             for (int j = 0; j <= 100; ++j) menor = std::min(menor, DistanciaACaja(l.pointAt(j / 100.0), QRectF(e.caja)));
             return menor;
           };
-          if (e.lider.isEmpty() && e.cota.length() > 0 && !hueco) {
+          if (e.lider.isEmpty() && e.cota.length() > 0 && (!hueco || deSuFila)) {
             const double suya = hastaLaCaja(e.cota);
             for (const EtiquetaColocada& otra : s.Etiquetas()) {
               if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0) continue;
@@ -2196,11 +2199,11 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
         // 0.15, with no room right of the cap's corner, beside the diameter inside the pile head.
         static const QRegularExpression cifra(QStringLiteral("^\\d+\\.\\d{2,3}$"));
         const auto& etiquetas = s.Etiquetas();
-        for (size_t i = 0; i < etiquetas.size(); ++i)
+        for (size_t i = 0; i < etiquetas.size() && k.NP == 0; ++i)
           for (size_t j = i + 1; j < etiquetas.size(); ++j) {
             const EtiquetaColocada &a = etiquetas[i], &b = etiquetas[j];
             if (a.angulo != 0 || b.angulo != 0 || !cifra.match(a.texto).hasMatch() || !cifra.match(b.texto).hasMatch()) continue;
-            if (k.NP != 0 || a.cota.isNull() || b.cota.isNull()) continue;
+            if (a.cota.isNull() || b.cota.isNull()) continue;
             const bool unaCadena = std::abs(a.cota.y1() - b.cota.y1()) < 1 && std::abs(a.cota.dy()) < 1 && std::abs(b.cota.dy()) < 1;
             if (unaCadena) continue;
             const int comun = std::min(a.caja.bottom(), b.caja.bottom()) - std::max(a.caja.top(), b.caja.top()) + 1;

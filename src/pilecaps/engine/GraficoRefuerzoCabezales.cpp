@@ -754,8 +754,8 @@ void Refuerzo1Pilote(Lienzo& L) {
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.7 / (3 * c.L1)), SH * 0.7 / (c.H + 1.7))) return;
   const double s = L.s, t = L.t;
   const int ye = I(L.yc - SH / 6.5);
-  // Where the scale is small the elevation's ">= D", right of its line 0.15 m out, and the plan's
-  // end 0.15s, left of the plan, need more than 0.4 m between the views.
+  // Where the scale is small the elevation's ">= D", right of its line 0.15 m out, needs more than
+  // 0.4 m between the views (the plan has no line on its left; its end 0.15s stand on their own row).
   const double separacion = SeparacionVistas(L, 0.4, 0.0, QStringLiteral(">= ") + F2(c.D));
   const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), ye, s};
   const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), ye, s};

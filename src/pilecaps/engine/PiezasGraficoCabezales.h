@@ -129,7 +129,7 @@ struct FilasUnPilote {
 };
 inline FilasUnPilote FilasDeUnPilote(Lienzo& L) {
   const Medida m = MedirTexto(L.sup, F2(DatosCabezal.Diam), 8, L.t);
-  const double medio = (m.h / 2.0 + std::max(2, RedondearEntero(m.h / 4.0))) / L.s;
+  const double medio = (m.h / 2.0 + AireDeCota(m.h)) / L.s;
   const double diametro = std::max(0.15, medio);
   const double renglon = FilaDeRotulo(L), cadena = std::max(0.25, renglon);
   return {diametro, std::max(0.0, diametro + medio - 0.3), cadena - 0.25, std::max(0.5, cadena + renglon) - 0.5};
@@ -147,7 +147,7 @@ inline bool CabeEntrePuntas(double largo, int ancho, int alto) {
 // Whether such a value fits between the witness lines at the segment's ends, its air clear of
 // each: lifted over the arrowheads it still reads as the segment's.
 inline bool CabeEntreTestigos(double largo, int ancho, int alto) {
-  return ancho <= largo - 2 * std::max(2, RedondearEntero(alto / 4.0));
+  return ancho <= largo - 2 * AireDeCota(alto);
 }
 
 // Where a value `ancho` pixels wide, `alto` high, stands along the segment x1..x2 of a chain:
@@ -566,8 +566,10 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
                             const std::vector<QPointF>& pilotes);
 
 // How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
-// drawing, where the value `entre` that stands between them (the elevation's H where empty, right
-// of its line `lineaAlto` m out) would not fit before the plan's L2 line (0.15 m out on the left).
+// drawing, where the value `entre` that stands between them (the elevation's H where empty) would
+// not fit beside `lineaAlto` + 0.15 m of lines: its own line right of the elevation, `lineaAlto` m
+// out, and the plan's line left of it (L2), 0.15 m out; a plan with no line on its left lends its
+// 0.15 m to the elevation's.
 double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre = {});
 
 // What stands between the two views beyond one view's face, towards the other: `metros` at the
