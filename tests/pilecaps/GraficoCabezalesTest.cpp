@@ -1962,11 +1962,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
         const bool pagina = tamano == QSize(660, 480);
-        // Left open: the two-pile plan on 3.00 m piles stands so near the elevation that the elevation's
-        // depth value, the plan's face chain and both views' edge values share a gap narrower than any
-        // two of them; they move onto one another's leaders and rows. On the page its lower 0.15 is led
-        // below the elevation's depth line, and the depth value and edge values stand by other rows.
-        const bool hueco = k.NP == 1 && k.Diam == 3.00 && vista == 0;
+        // Left open: the two-pile plan on 3.00 m piles at 453 x 654, where the face chain's middle 3.00,
+        // a letter longer than its piece, stands beside the upper 0.15 with no leader; on the page the
+        // elevation's right underside 0.15 stands over the bottom chain's end, as it does at the left.
+        const bool hueco = k.NP == 1 && k.Diam == 3.00 && vista == 0 && (pagina || tamano == QSize(453, 654));
         if (hueco && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
@@ -2212,10 +2211,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
                 << "\"" << a.texto.toStdString() << "\" and \"" << b.texto.toStdString() << "\" " << apartados << " px apart on one row";
           }
         total += cotas;
-        // Left open there too: a "3.00" of that plan stands crossed by a line.
-        if (!(k.NP == 1 && k.Diam == 3.00 && vista == 0)) {
-          EXPECT_EQ(RevisarEtiquetas(s), QStringList());
-        }
+        EXPECT_EQ(RevisarEtiquetas(s), QStringList());
       }
   EXPECT_GT(total, 0);
   EXPECT_GT(movidas, 0);
