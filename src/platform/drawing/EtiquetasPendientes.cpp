@@ -413,17 +413,12 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
   // clear of its arrowheads; where they leave no stretch clear, from its middle, where they meet.
   std::vector<QPoint> salidas;
-  if (!suyas) {
-    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (1 - 2 * margen))), 0, 11);
+  if (!suyas || tramoLibre) {
+    const double desde = suyas ? std::max(margen, (punta + 1) / largo) : margen;
+    const double tramo = suyas ? std::min(1 - margen, 1 - (punta + 1) / largo) - desde : 1 - 2 * margen;
+    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * tramo)), 0, 11);
     for (int k = 0; k <= pasos; ++k) {
-      const double t = pasos == 0 ? 0.5 : margen + (1 - 2 * margen) * k / pasos;
-      salidas.push_back((pieza.p1() + t * d).toPoint());
-    }
-  } else if (tramoLibre) {
-    const double desde = std::max(margen, (punta + 1) / largo), hasta = std::min(1 - margen, 1 - (punta + 1) / largo);
-    const int pasos = std::clamp(static_cast<int>(std::ceil(largo * (hasta - desde))), 0, 11);
-    for (int k = 0; k <= pasos; ++k) {
-      const double t = pasos == 0 ? 0.5 : desde + (hasta - desde) * k / pasos;
+      const double t = pasos == 0 ? 0.5 : desde + tramo * k / pasos;
       salidas.push_back((pieza.p1() + t * d).toPoint());
     }
   } else {
