@@ -2546,10 +2546,14 @@ QStringList CercaDelTitulo(const Superficie& s, const EtiquetaColocada& titulo) 
   return cerca;
 }
 
-// One view of DatosCabezal drawn as the design window draws it, whose last step brings labels cut
-// by the edge inside: in the window at zoom 1 without pan, or on the report's page, fitted and
-// printed at the report's resolution.
-void DibujarVistaComoLaVentana(Superficie& s, int vista, bool pagina) {
+// The cap of type NP designed on piles of `diametro`, one view of it drawn as the design window draws
+// it, whose last step brings labels cut by the edge inside: in the window at zoom 1 without pan, or
+// on the report's page, fitted and printed at the report's resolution.
+void DibujarCabezalComoLaVentana(Superficie& s, int NP, double diametro, int vista, bool pagina) {
+  DatosCabezalT c = Disenado(NP);
+  c.Diam = diametro;
+  ASSERT_EQ(CalcularCabezal(c, 4200), QString());
+  DatosCabezal = c;
   DibujarConEtiquetasDentro(s, [&] { DibujarVista(s, vista, pagina); });
 }
 
@@ -2567,18 +2571,14 @@ TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
           const bool pagina = tamano == QSize(660, 480);
           SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                            .arg(NP).arg(diametro).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
-          DatosCabezalT c = Disenado(NP);
-          c.Diam = diametro;
-          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-          DatosCabezal = c;
           Superficie s(tamano.width(), tamano.height());
-          DibujarVistaComoLaVentana(s, vista, pagina);
+          ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, vista, pagina));
           const QRect lienzo(0, 0, tamano.width(), tamano.height());
           const EtiquetaColocada* titulo = nullptr;
           for (const EtiquetaColocada& e : s.Etiquetas()) {
             EXPECT_TRUE(lienzo.contains(e.caja)) << "\"" << e.texto.toStdString() << "\" from " << e.caja.left() << ", "
                                                  << e.caja.top() << " to " << e.caja.right() << ", " << e.caja.bottom();
-            if (e.texto == c.Titulo + " ( " + c.Nombre + " )") titulo = &e;
+            if (e.texto == DatosCabezal.Titulo + " ( " + DatosCabezal.Nombre + " )") titulo = &e;
           }
           ASSERT_NE(titulo, nullptr);
           const QStringList cerca = CercaDelTitulo(s, *titulo);
@@ -2646,12 +2646,8 @@ TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
           if (abiertos.count({vista, NP, diametro, tamano.width()})) continue;
           SCOPED_TRACE(QStringLiteral("vista %1, NP %2, pilotes de %3, %4 x %5")
                            .arg(vista).arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
-          DatosCabezalT c = Disenado(NP);
-          c.Diam = diametro;
-          ASSERT_EQ(CalcularCabezal(c, 4200), QString());
-          DatosCabezal = c;
           Superficie s(tamano.width(), tamano.height());
-          DibujarVistaComoLaVentana(s, vista, tamano == QSize(660, 480));
+          ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, vista, tamano == QSize(660, 480)));
           for (const EtiquetaColocada& e : s.Etiquetas())
             if (e.texto == QStringLiteral("0.15") && e.angulo != 0) {
               EXPECT_EQ(e.colocado, e.pedido) << "turned 0.15 asked at " << e.pedido.x() << ", " << e.pedido.y();
