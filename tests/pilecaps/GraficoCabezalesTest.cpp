@@ -1955,18 +1955,13 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
   // The four- and five-pile caps on 0.60 and 1.00 m piles, where at 453 x 654 the elevation's depth and
   // the plan's turned face values stand side by side between the views.
-  for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
+  for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
         const bool pagina = tamano == QSize(660, 480);
-        // Left open: the two-pile plan on 3.00 m piles at 453 x 654, where the face chain's middle 3.00,
-        // a letter longer than its piece, stands beside the upper 0.15 with no leader; on the page the
-        // elevation's right underside 0.15 stands over the bottom chain's end, as it does at the left.
-        const bool hueco = k.NP == 1 && k.Diam == 3.00 && vista == 0 && (pagina || tamano == QSize(453, 654));
-        if (hueco && !pagina) continue;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezalT c = Disenado(k.NP);
@@ -2025,7 +2020,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               double cerca = 1e300;
               for (const QPointF q : {QPointF(e.caja.left(), e.caja.top()), QPointF(e.caja.right() + 1, e.caja.bottom() + 1)})
                 cerca = std::min(cerca, QPointF::dotProduct(q, fuera));
-              if (!e.lider.isEmpty() && !(hueco && e.pedido.y() > pares[0]->pedido.y())) {
+              if (!e.lider.isEmpty()) {
                 EXPECT_LE(cerca - fin, alto) << movida << ": led past its chain's end";
               }
             }
@@ -2036,16 +2031,13 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           // line: beside another chain's row it reads as that chain's (the one-pile plan's bottom end 0.15 on
           // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead; its middle 3.00, under
           // the overall line beside the 3.30, the two read as one figure).
-          // (Where the two-pile plan on 3.00 m piles is left open, only values pushed off their row by no
-          // more than a letter are held to it.)
-          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length()), deFrente(-alo.y(), alo.x());
-          const bool deSuFila = std::abs(QPointF::dotProduct(QPointF(d), alo)) <= aire && std::abs(QPointF::dotProduct(QPointF(d), deFrente)) <= alto + aire;
+          const QPointF alo = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
           const auto hastaLaCaja = [&](const QLineF& l) {
             double menor = 1e300;
             for (int j = 0; j <= 100; ++j) menor = std::min(menor, DistanciaACaja(l.pointAt(j / 100.0), QRectF(e.caja)));
             return menor;
           };
-          if (e.lider.isEmpty() && e.cota.length() > 0 && (!hueco || deSuFila)) {
+          if (e.lider.isEmpty() && e.cota.length() > 0) {
             const double suya = hastaLaCaja(e.cota);
             for (const EtiquetaColocada& otra : s.Etiquetas()) {
               if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0) continue;

@@ -22,6 +22,27 @@ namespace {
 
 constexpr int kLejos = 1 << 20;
 
+// Where the turned values of a plan's left face chain stand along it at scale s, as the pixel rows
+// of their lower ends, the plan's centre on row y: each 0.15 centred on its band, the lower one's end `abajo`
+// (kept above a value under the plan's corner), the middle value centred. Where the middle value
+// and its air do not fit between the two (a small drawing), it stands its air above the lower one,
+// `apartado` into their column clear of the arrowheads it then reaches, and the upper 0.15 beyond
+// the chain's upper end, 3 pixels or more past its witness line and its air above the middle value,
+// as a chain's end value too long for its segment does.
+struct CarasGiradas {
+  int arriba, medio;
+  bool apartado;
+};
+CarasGiradas LugarCarasGiradas(int y, double s, double a, const Medida& cara, const Medida& medio, int abajo) {
+  const int aire = AireDeCota(medio.h);
+  CarasGiradas r{I(I(y - (a - 0.075) * s) + cara.w / 2.0), I(y + medio.w / 2.0), false};
+  if (medio.w + 2 * aire <= abajo - cara.w - r.arriba) return r;
+  r.medio = std::min(r.medio, abajo - cara.w - aire);
+  r.arriba = std::min({r.arriba, I(y - a * s) - 3, r.medio - medio.w - aire});
+  r.apartado = true;
+  return r;
+}
+
 // The chain of the pile faces left of a plan in rows, on the line 0.15 m out from the cap's face:
 // 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
 // each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
@@ -42,14 +63,18 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
   // outline: there it stays left of its line, outside the cap it measures, its leader with it.
   const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
   const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
-  for (double v : {-(a - 0.075), a - 0.075}) {
-    const QPoint lugar = LugarCaraGirada(x, izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom), I(P.Y(v) + m.w / 2.0), m,
-                                         v > 0 ? bajo : QRect());
+  const int x0 = izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom);
+  const QPoint abajo = LugarCaraGirada(x, x0, I(P.Y(a - 0.075) + m.w / 2.0), m, bajo);
+  const Medida mm = MedirTexto(L.sup, medio, 8, L.t);
+  const CarasGiradas caras = LugarCarasGiradas(P.y, P.s, a, m, mm, abajo.y());
+  const QPoint arriba = LugarCaraGirada(x, x0, caras.arriba, m);
+  QPoint lugarMedio(izquierdaDe(x, mm, medioConZoom), caras.medio);
+  if (caras.apartado) lugarMedio = LugarCaraGirada(x, lugarMedio.x(), lugarMedio.y(), mm);
+  for (const auto& [v, lugar] : {std::pair(-(a - 0.075), arriba), std::pair(a - 0.075, abajo)}) {
     ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
     L.etiquetas->FueraDe(cabezal, fuera);
   }
-  m = MedirTexto(L.sup, medio, 8, L.t);
-  ValorDeCota(L, medio, izquierdaDe(x, m, medioConZoom), I(P.y + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
+  ValorDeCota(L, medio, lugarMedio.x(), lugarMedio.y(), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
@@ -278,6 +303,11 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // Between the views stand the elevation's depth with its value, its chain's last value where it
   // leaves its segment and the 0.15 under the cap's end, and the plan's face chain with its turned
   // values and its chain's first value where it leaves its segment.
+  // The 0.15 under the cap's right end, centred on its piece, reaches into the depth line's air on
+  // all but a large drawing: it stands past the depth's witness line instead, its air beyond the
+  // line's end, as the left one stands left of the cap's corner.
+  const double corrimiento = f.corrimientoUnPixel ? 1.0 : L.t;
+  const auto FinalFuera = [&](double s, const Medida& cara) { return corrimiento + cara.w / 2.0 + AireDeCota(cara.h) > 0.225 * s; };
   const auto separacionEn = [&](double s) {
     const double t = L.t, punta = TamanoPunta();
     std::vector<EntreVistas> alzado = {{0.15, punta, -h, h, 0}, {0.25, 0, -h, -h, 0}, {0.25, 0, h, h, 0}};
@@ -285,9 +315,13 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
     alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(c.H), 8, t), false, 0.15, 3 * t, 0, 3 * t));
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
-    if (c.NP == 1 || c.NP == 3 || c.NP == 4)
-      alzado.push_back(ValorEntreVistas(cara, false, -0.075, (f.corrimientoUnPixel ? 1.0 : t) - cara.w / 2.0,
-                                        h + 0.1 - cara.h / (2 * s), 0));
+    if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
+      const double fila = h + 0.1 - cara.h / (2 * s);
+      // Past the depth line it keeps a letter's height, not just its air, from the plan's values on its
+      // row, beside which it would read as one figure with them.
+      alzado.push_back(FinalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, cara.h, fila, 0)
+                                           : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0));
+    }
     const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
     if (!CabeEntrePuntas(b * s, ultimo.w, ultimo.h))
       alzado.push_back(ValorEntreVistas(ultimo, false, 0, 3, h + filaCadenaEn() - ultimo.h / (2 * s), 0));
@@ -297,11 +331,19 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const double hueco = conZoom ? 2 * t : 2;
     // Nearer the line than its arrowheads allow, the value stands their air from it instead.
     const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
-    for (const double v : {-(a - 0.075), a - 0.075})
+    // The turned values along the chain as the plan puts them, the lower 0.15 kept above the
+    // chain's first value where that stands under the plan's corner.
+    const Medida medio = MedirTexto(L.sup, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), 8, t);
+    int abajo = I(I((a - 0.075) * s) + cara.w / 2.0);
+    if (!CabeEntrePuntas(b * s, primero.w, primero.h))
+      abajo = std::min(abajo, I((a + filaPlantaEn()) * s) - primero.h - AireDeCota(cara.h));
+    const CarasGiradas caras = LugarCarasGiradas(0, s, a, cara, medio, abajo);
+    for (const double v : {(caras.arriba - cara.w / 2.0) / s, (abajo - cara.w / 2.0) / s})
       planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
                                 : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
-    const QString medio = c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3);
-    planta.push_back(ValorEntreVistas(MedirTexto(L.sup, medio, 8, t), true, 0.15, hueco, 0, hueco));
+    planta.push_back(caras.apartado ? ValorEntreVistas(medio, true, 0.15, ApartadoDeLaCadena(medio), (caras.medio - medio.w / 2.0) / s,
+                                                       ApartadoDeLaCadena(medio))
+                                    : ValorEntreVistas(medio, true, 0.15, hueco, 0, hueco));
     return SeparacionEntre(f.separacion, s, L.xc, l, alzado, planta);
   };
   if (!AjustarFilas(L, f, c.L1, separacionEn)) return;
@@ -366,9 +408,8 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
-    m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-    ValorDeCota(L, F2(0.15), I(E.X(l - 0.075) - m.w / 2.0 + (f.corrimientoUnPixel ? 1.0 : t)), y - m.h,
-                QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
+    const int xDerecha = FinalFuera(s, m) ? E.X(l + 0.25) + AireDeCota(m.h) : I(E.X(l - 0.075) - m.w / 2.0 + corrimiento);
+    ValorDeCota(L, F2(0.15), xDerecha, y - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
 
   CargasSobreColumna(L, E.x, L.yc - (h + 0.5) * s, f.flechaSobre);
