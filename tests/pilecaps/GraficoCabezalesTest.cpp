@@ -1954,7 +1954,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   for (int NP = 0; NP <= 10; ++NP)
     for (const double diametro : {0.35, 0.50}) casos.push_back({NP, diametro, 0, 0, 0});
   // The four- and five-pile caps on 0.60 and 1.00 m piles, where at 453 x 654 the elevation's depth and
-  // the plan's turned face values stand side by side between the views.
+  // the plan's turned face values stand side by side between the views; the two-pile cap on 1.00 and
+  // 3.00 m piles, where at 453 x 654 the face chain's middle value, a letter longer than its piece,
+  // stood beside the upper 0.15 with no leader, and on the page the elevation's right underside 0.15
+  // stood over the bottom chain's end.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
   int movidas = 0, total = 0;
