@@ -23,12 +23,13 @@ namespace {
 constexpr int kLejos = 1 << 20;
 
 // Where the turned values of a plan's left face chain stand along it at scale s, as the pixel rows
-// of their lower ends, the plan's centre on row y: each 0.15 centred on its band, the lower one's end `abajo`
-// (kept above a value under the plan's corner), the middle value centred. Where the middle value
-// and its air do not fit between the two (a small drawing), it stands its air above the lower one,
-// `apartado` into their column clear of the arrowheads it then reaches, and the upper 0.15 beyond
-// the chain's upper end, 3 pixels or more past its witness line and its air above the middle value,
-// as a chain's end value too long for its segment does.
+// of their lower ends, the plan's centre on row y: each 0.15 centred on its band, the lower one's end
+// `abajo` (kept above a value under the plan's corner), the middle value centred. Where the middle
+// value and its air fit neither between the two nor across the line, in the 0.15 m between it and
+// the cap's face (a small drawing), it stands its air above the lower one, `apartado` into their
+// column clear of the arrowheads it then reaches, and the upper 0.15 beyond the chain's upper end,
+// 3 pixels or more past its witness line and its air above the middle value, as a chain's end value
+// too long for its segment does.
 struct CarasGiradas {
   int arriba, medio;
   bool apartado;
@@ -36,7 +37,7 @@ struct CarasGiradas {
 CarasGiradas LugarCarasGiradas(int y, double s, double a, const Medida& cara, const Medida& medio, int abajo) {
   const int aire = AireDeCota(medio.h);
   CarasGiradas r{I(I(y - (a - 0.075) * s) + cara.w / 2.0), I(y + medio.w / 2.0), false};
-  if (medio.w + 2 * aire <= abajo - cara.w - r.arriba) return r;
+  if (medio.w + 2 * aire <= abajo - cara.w - r.arriba || medio.h + 2 * aire <= 0.15 * s) return r;
   r.medio = std::min(r.medio, abajo - cara.w - aire);
   r.arriba = std::min({r.arriba, I(y - a * s) - 3, r.medio - medio.w - aire});
   r.apartado = true;
