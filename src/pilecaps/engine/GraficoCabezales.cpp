@@ -301,14 +301,14 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // pile heads, and the overall length onto the chain: the rows keep a value's height apart.
   const auto filaCadenaEn = [&] { return std::max(f.filaCadena, 0.3 + FilaDeRotulo(L)); };
   const auto filaPlantaEn = [&] { return std::max(0.25, FilaDeRotulo(L)); };
-  // Between the views stand the elevation's depth with its value, its chain's last value where it
-  // leaves its segment and the 0.15 under the cap's end, and the plan's face chain with its turned
-  // values and its chain's first value where it leaves its segment.
   // The 0.15 under the cap's right end, centred on its piece, reaches into the depth line's air on
   // all but a large drawing: it stands past the depth's witness line instead, its air beyond the
   // line's end, as the left one stands left of the cap's corner.
   const double corrimiento = f.corrimientoUnPixel ? 1.0 : L.t;
-  const auto FinalFuera = [&](double s, const Medida& cara) { return corrimiento + cara.w / 2.0 + AireDeCota(cara.h) > 0.225 * s; };
+  const auto finalFuera = [&](double s, const Medida& cara) { return corrimiento + cara.w / 2.0 + AireDeCota(cara.h) > 0.225 * s; };
+  // Between the views stand the elevation's depth with its value, its chain's last value where it
+  // leaves its segment and the 0.15 under the cap's end, and the plan's face chain with its turned
+  // values and its chain's first value where it leaves its segment.
   const auto separacionEn = [&](double s) {
     const double t = L.t, punta = TamanoPunta();
     std::vector<EntreVistas> alzado = {{0.15, punta, -h, h, 0}, {0.25, 0, -h, -h, 0}, {0.25, 0, h, h, 0}};
@@ -320,7 +320,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
       const double fila = h + 0.1 - cara.h / (2 * s);
       // Past the depth line it keeps a letter's height, not just its air, from the plan's values on its
       // row, beside which it would read as one figure with them.
-      alzado.push_back(FinalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, cara.h, fila, 0)
+      alzado.push_back(finalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, cara.h, fila, 0)
                                            : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0));
     }
     const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
@@ -409,7 +409,7 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const int y = E.Y(h + 0.1);
     Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
     ValorDeCota(L, F2(0.15), I(E.X(-(l - 0.075)) - m.w / 2.0), y - m.h, QLineF(E.X(-l), E.Y(h), E.X(-(l - 0.15)), E.Y(h)));
-    const int xDerecha = FinalFuera(s, m) ? E.X(l + 0.25) + AireDeCota(m.h) : I(E.X(l - 0.075) - m.w / 2.0 + corrimiento);
+    const int xDerecha = finalFuera(s, m) ? E.X(l + 0.25) + AireDeCota(m.h) : I(E.X(l - 0.075) - m.w / 2.0 + corrimiento);
     ValorDeCota(L, F2(0.15), xDerecha, y - m.h, QLineF(E.X(l - 0.15), E.Y(h), E.X(l), E.Y(h)));
   }
 
