@@ -58,7 +58,7 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
 // height; the views 0.4 m beyond half the cap either side of the centre, the elevation's "H >= " on
 // the surface (AnchoConAlturaDentro). Where the scale is small the elevation's end 0.15, which then
 // has no room on the underside, stands right of the cap's corner: the views stand apart enough for
-// it and its air before the plan's left chain, 0.15 m out.
+// it and its air before the plan's left face chain and its turned values.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
@@ -532,7 +532,8 @@ std::vector<EntreVistas> AnchoPoligonalEntreVistas(Lienzo& L, double s, const st
 
 double SeparacionHastaElBorde(Lienzo& L, double s, double a) {
   const Medida m = MedirTexto(L.sup, F2(DatosCabezal.L2), 8, L.t);
-  const double alcance = std::max(0.25 * s, 0.15 * s + ApartadoDeLaCadena(m) + m.h + AireDeCota(m.h));
+  // A value on a short piece stands clear of its neighbours' arrowheads too.
+  const double alcance = std::max(0.25 * s, 0.15 * s + 2 * ApartadoDeLaCadena(m) + m.h + AireDeCota(m.h));
   return (L.sup.ScaleWidth() - L.xc - alcance) / s - 2 * a;
 }
 

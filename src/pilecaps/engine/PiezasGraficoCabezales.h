@@ -594,7 +594,7 @@ std::vector<EntreVistas> CarasIzquierdaEntreVistas(Lienzo& L, double s, double a
 std::vector<EntreVistas> AnchoPoligonalEntreVistas(Lienzo& L, double s, const std::vector<QPointF>& contorno);
 
 // The widest separation at scale `s` that keeps the right chain of a polygonal plan 2a wide (0.15 m
-// beyond its face, its values turned beside it clear of its arrowheads, with their air) on the surface.
+// beyond its face, its values turned beside it clear of the arrowheads, with their air) on the surface.
 double SeparacionHastaElBorde(Lienzo& L, double s, double a);
 
 // The separation (metres beyond half the cap, `mitad`, from the centre column `xc` to each view) at
