@@ -827,7 +827,9 @@ TEST_F(DibujoCabezal, CadaTipoEnSusDosVistasSinEtiquetasEncimadas) {
 TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   // Piles of 0.5 m on a triangle of side 1.25: B 0.40, C 0.231, F1 0.722, F2 0.361, L1 1.712,
   // L2 1.883, H 1.05. On 800 x 400 the height candidate 300 / 3.383 = 88.69 governs (the width
-  // one, from both views corner to corner, is 138.0); XE 273, XP 527, Yc 200.
+  // one, from both views corner to corner, is 138.0); XE 267, XP 533, Yc 200: the views stand
+  // 0.42 m beyond half the cap, not 0.35, where the depth's value and the plan's turned width keep
+  // their air (at 0.35 they would stand 6 pixels into each other).
   DatosCabezal = Disenado(2);
   ASSERT_NEAR(DatosCabezal.E, 1.25, 1e-9);
   ASSERT_NEAR(DatosCabezal.L2, 1.882532, 1e-6);
@@ -835,27 +837,27 @@ TEST_F(DibujoCabezal, GeometriaDeTresPilotesEnSusPixeles) {
   DibujarGeometriaCabezal(s);
   const double alto = 400 * 0.75 / (DatosCabezal.L2 + 1.5);
   EXPECT_NEAR(1 / EscalaDibujo.EscalaBase, alto, 1e-9);
-  // Elevation: the cap corner to corner x 177 to 369 behind its front face 197 to 349, y 153 to 247.
-  EXPECT_EQ(Pixel(s, 188, 200), QColor(176, 193, 198)) << "the cap beyond the front face";
-  EXPECT_EQ(Pixel(s, 174, 200), QColor(255, 255, 255));
-  EXPECT_NE(Pixel(s, 273, 265), QColor(255, 255, 255)) << "the single pile behind, below the cap";
-  for (int x : {225, 273, 320}) EXPECT_TRUE(Rojo(s, x, 286)) << "E between the row's piles on y 286, x " << x;
-  EXPECT_FALSE(Rojo(s, 208, 286)) << "no line beyond the pile axes";
-  for (int x : {205, 273, 340}) EXPECT_TRUE(Rojo(s, x, 307)) << "L1 on y 307, x " << x;
-  EXPECT_TRUE(Rojo(s, 383, 200)) << "depth on x 383, right of the cap";
-  // Plan: the hexagon with its corners cut, the piles at (472, 232), (582, 232) and (527, 136).
-  for (const auto& [x, y] : {std::pair{472, 245}, {582, 245}, {527, 125}})
+  // Elevation: the cap corner to corner x 171 to 363 behind its front face 191 to 343, y 153 to 247.
+  EXPECT_EQ(Pixel(s, 182, 200), QColor(176, 193, 198)) << "the cap beyond the front face";
+  EXPECT_EQ(Pixel(s, 168, 200), QColor(255, 255, 255));
+  EXPECT_NE(Pixel(s, 267, 265), QColor(255, 255, 255)) << "the single pile behind, below the cap";
+  for (int x : {219, 267, 314}) EXPECT_TRUE(Rojo(s, x, 286)) << "E between the row's piles on y 286, x " << x;
+  EXPECT_FALSE(Rojo(s, 202, 286)) << "no line beyond the pile axes";
+  for (int x : {199, 267, 334}) EXPECT_TRUE(Rojo(s, x, 307)) << "L1 on y 307, x " << x;
+  EXPECT_TRUE(Rojo(s, 377, 200)) << "depth on x 377, right of the cap";
+  // Plan: the hexagon with its corners cut, the piles at (478, 232), (588, 232) and (533, 136).
+  for (const auto& [x, y] : {std::pair{478, 245}, {588, 245}, {533, 125}})
     EXPECT_EQ(Pixel(s, x, y), QColor(140, 145, 144)) << "pile at " << x << ", " << y;
-  EXPECT_EQ(Pixel(s, 440, 232), QColor(176, 193, 198)) << "the cap out to the side corner at x 431";
-  EXPECT_EQ(Pixel(s, 452, 110), QColor(255, 255, 255)) << "outside the long side";
-  for (int x : {460, 527, 595}) EXPECT_TRUE(Rojo(s, x, 288)) << "C, E, C on y 288, x " << x;
-  EXPECT_TRUE(Rojo(s, 527, 309)) << "L1 on y 309";
-  EXPECT_TRUE(Rojo(s, 417, 180)) << "L2 on x 417";
-  EXPECT_TRUE(Rojo(s, 637, 180)) << "B, F1, F2, B on x 637";
+  EXPECT_EQ(Pixel(s, 446, 232), QColor(176, 193, 198)) << "the cap out to the side corner at x 437";
+  EXPECT_EQ(Pixel(s, 458, 110), QColor(255, 255, 255)) << "outside the long side";
+  for (int x : {466, 533, 601}) EXPECT_TRUE(Rojo(s, x, 288)) << "C, E, C on y 288, x " << x;
+  EXPECT_TRUE(Rojo(s, 533, 309)) << "L1 on y 309";
+  EXPECT_TRUE(Rojo(s, 423, 180)) << "L2 on x 423";
+  EXPECT_TRUE(Rojo(s, 643, 180)) << "B, F1, F2, B on x 643";
   std::map<QString, QPoint> pedidos = Pedidos(s);
-  EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(197, 321)) << "title under the front face";
-  EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 273) << "loads from the column's axis";
-  EXPECT_EQ(pedidos["0.72"].x(), 637) << "F1 turned right, its corner on the chain's line";
+  EXPECT_EQ(pedidos["CABEZAL TIPO 2 ( C-2 )"], QPoint(191, 321)) << "title under the front face";
+  EXPECT_EQ(pedidos["MY = 5.000 tf-m"].x(), 267) << "loads from the column's axis";
+  EXPECT_EQ(pedidos["0.72"].x(), 643) << "F1 turned right, its corner on the chain's line";
   EXPECT_EQ(RevisarEtiquetas(s), QStringList());
   // The zoom enters the width candidate twice: at 0.5 the width governs with a quarter of it.
   FactorZoom = 0.5;
@@ -2648,6 +2650,37 @@ TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
               EXPECT_EQ(e.colocado, e.pedido) << "turned 0.15 asked at " << e.pedido.x() << ", " << e.pedido.y();
               ++vistas;
             }
+        }
+  EXPECT_GT(vistas, 0);
+}
+
+// Between the two views of a cap on a polygon (and of the three-pile reinforcement) stand the
+// elevation's depth, its value right of its line, and the plan's width, turned left of its line: both
+// values stand where they ask to. With the views one value's width apart they met on small drawings
+// and one was pushed along its line (the 3-pile plan's "1.88" on 0.50 m piles at 800 x 400, the
+// 10-pile plan's "16.29" on 3.00 m piles 25 px up at 453 x 654, the 5-pile "3.50" on the page).
+TEST_F(DibujoCabezal, LaAlturaYElAnchoEntreLasVistasPoligonalesEnSuSitio) {
+  int vistas = 0;
+  for (const int NP : {2, 5, 7, 10})
+    for (const double diametro : {0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(800, 400), QSize(660, 480)})
+        for (const int vista : {0, 1}) {
+          if (vista == 1 && NP != 2) continue;
+          SCOPED_TRACE(QStringLiteral("vista %1, NP %2, pilotes de %3, %4 x %5")
+                           .arg(vista).arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+          Superficie s(tamano.width(), tamano.height());
+          ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, vista, tamano == QSize(660, 480)));
+          const QString alto = Formato(DatosCabezal.H, "0.00"), ancho = grafico_cabezales::FC(DatosCabezal.L2);
+          int hallados = 0;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if ((e.angulo == 0 && e.texto == alto) || (e.angulo != 0 && e.texto == ancho)) {
+              ++hallados;
+              EXPECT_EQ(e.colocado, e.pedido) << "\"" << e.texto.toStdString() << "\" asked at " << e.pedido.x() << ", "
+                                              << e.pedido.y() << ", moved " << e.colocado.x() - e.pedido.x() << ", "
+                                              << e.colocado.y() - e.pedido.y();
+            }
+          EXPECT_GE(hallados, 2) << "the depth and the width between the views";
+          ++vistas;
         }
   EXPECT_GT(vistas, 0);
 }

@@ -84,17 +84,20 @@ void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const Q
 // height; the views 0.4 m beyond half the cap either side of the centre, the elevation's "H >= " on
 // the surface (AnchoConAlturaDentro). Where the scale is small the elevation's end 0.15, which then
 // has no room on the underside, stands right of the cap's corner: the views stand apart enough for
-// it and its air before the plan's left chain, 0.15 m out.
+// it and its air before the plan's left face chain and its turned values.
 void Geometria1Pilote(Lienzo& L) {
   const DatosCabezalT& c = DatosCabezal;
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   if (!Ajustar(L, AnchoConAlturaDentro(L, SW * 0.8 / (3 * c.L1)), SH * 0.75 / (c.H + 1.5))) return;
   const double s = L.s, t = L.t;
-  const double separacion = SeparacionVistas(L, 0.4, 0.0, F2(0.15));
-  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
-  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
   const double l = c.L1 / 2, h = c.H / 2;
   const FilasUnPilote filas = FilasDeUnPilote(L);
+  const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
+  const double separacion =
+      SeparacionEntre(0.4, s, L.xc, l, {ValorEntreVistas(cara, false, 0, 3 * t, h + 0.1 - cara.h / (2 * s), 3 * t)},
+                      CarasIzquierdaEntreVistas(L, s, c.L2 / 2, F2(c.Diam), 2, 2 * t));
+  const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), L.yc, s};
+  const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), L.yc, s};
 
   // Elevation: cap, column stub, pile head.
   CuerpoAlzado(L, E, -l, -h, l, h);
@@ -183,13 +186,15 @@ constexpr FormaFilas kCincoPilotes{0.7, 0.0, false, 0.75, 1.5, 0.4, 0.45, 0.35, 
 
 // The fit of a drawing whose two views are `largo` wide each: the width candidate from both views
 // (with the zoom a second time where the row says so), the height one from the plan's depth L2.
-// With `separacion`, the views stand that far apart and the fit keeps them on the surface.
-bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo, const std::function<double(double)>& separacion = {}) {
+// With `separacion`, the views stand that far apart and the fit keeps them on the surface (or out to
+// the separation `hasta(s)` allows).
+bool AjustarFilas(Lienzo& L, const FormaFilas& f, double largo, const std::function<double(double)>& separacion = {},
+                  const std::function<double(double)>& hasta = {}) {
   const double SW = L.sup.ScaleWidth(), SH = L.sup.ScaleHeight();
   ZoomDibujo();
   const double ancho = SW * f.kAncho / (2 * largo + f.extraAncho) * (f.zoomEnAncho ? FactorZoom : 1.0);
   const double alto = f.kAlto > 0 ? SH * f.kAlto / (DatosCabezal.L2 + f.extraAlto) : ancho;
-  if (separacion) return AjustarConSeparacion(L, ancho, alto, largo, f.separacion, separacion);
+  if (separacion) return AjustarConSeparacion(L, ancho, alto, largo, f.separacion, separacion, hasta);
   return Ajustar(L, ancho, alto);
 }
 
@@ -310,10 +315,9 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
   // leaves its segment and the 0.15 under the cap's end, and the plan's face chain with its turned
   // values and its chain's first value where it leaves its segment.
   const auto separacionEn = [&](double s) {
-    const double t = L.t, punta = TamanoPunta();
-    std::vector<EntreVistas> alzado = {{0.15, punta, -h, h, 0}, {0.25, 0, -h, -h, 0}, {0.25, 0, h, h, 0}};
-    std::vector<EntreVistas> planta = {{0.15, punta, -a, a, 0}};
-    for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
+    const double t = L.t;
+    const double hueco = conZoom ? 2 * t : 2;
+    std::vector<EntreVistas> alzado = LineaEntreVistas(0.15, 0.25, {-h, h});
     alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(c.H), 8, t), false, 0.15, 3 * t, 0, 3 * t));
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
     if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
@@ -326,25 +330,15 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
     if (!CabeEntrePuntas(b * s, ultimo.w, ultimo.h))
       alzado.push_back(ValorEntreVistas(ultimo, false, 0, 3, h + filaCadenaEn() - ultimo.h / (2 * s), 0));
+    // The chain's first value, where it leaves its segment, stands under the plan's corner: the lower
+    // 0.15 keeps above it.
     const Medida primero = MedirTexto(L.sup, textosCadena.front(), 8, t);
-    if (!CabeEntrePuntas(b * s, primero.w, primero.h))
+    const bool primeroFuera = !CabeEntrePuntas(b * s, primero.w, primero.h);
+    const int abajo = primeroFuera ? I((a + filaPlantaEn()) * s) - primero.h - AireDeCota(cara.h) : kLejos;
+    std::vector<EntreVistas> planta =
+        CarasIzquierdaEntreVistas(L, s, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), hueco, hueco, abajo);
+    if (primeroFuera)
       planta.push_back(ValorEntreVistas(primero, false, 0, 3, a + filaPlantaEn() - primero.h / (2 * s), 0));
-    const double hueco = conZoom ? 2 * t : 2;
-    // Nearer the line than its arrowheads allow, the value stands their air from it instead.
-    const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
-    // The turned values along the chain as the plan puts them, the lower 0.15 kept above the
-    // chain's first value where that stands under the plan's corner.
-    const Medida medio = MedirTexto(L.sup, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), 8, t);
-    int abajo = I(I((a - 0.075) * s) + cara.w / 2.0);
-    if (!CabeEntrePuntas(b * s, primero.w, primero.h))
-      abajo = std::min(abajo, I((a + filaPlantaEn()) * s) - primero.h - AireDeCota(cara.h));
-    const CarasGiradas caras = LugarCarasGiradas(0, s, a, cara, medio, abajo);
-    for (const double v : {(caras.arriba - cara.w / 2.0) / s, (abajo - cara.w / 2.0) / s})
-      planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
-                                : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
-    planta.push_back(caras.apartado ? ValorEntreVistas(medio, true, 0.15, ApartadoDeLaCadena(medio), (caras.medio - medio.w / 2.0) / s,
-                                                       ApartadoDeLaCadena(medio))
-                                    : ValorEntreVistas(medio, true, 0.15, hueco, 0, hueco));
     return SeparacionEntre(f.separacion, s, L.xc, l, alzado, planta);
   };
   if (!AjustarFilas(L, f, c.L1, separacionEn)) return;
@@ -539,15 +533,54 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
   return abajo + finPlanta;
 }
 
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre) {
-  const Medida valor = MedirTexto(L.sup, entre.isEmpty() ? F2(DatosCabezal.H) : entre, 8, L.t);
-  return std::max(base, (lineaAlto + 0.15) / 2 + (valor.w + 3 * L.t + 4) / (2 * L.s));
-}
-
 EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto) {
   const int alto = girado ? m.w : m.h;
   return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(AireDeCota(m.h)),
           junto};
+}
+
+std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::vector<double>& marcas) {
+  std::vector<EntreVistas> r = {{linea, static_cast<double>(TamanoPunta()), marcas.front(), marcas.back(), 0}};
+  for (const double v : marcas) r.push_back({fin, 0, v, v, 0});
+  return r;
+}
+
+std::vector<EntreVistas> CarasIzquierdaEntreVistas(Lienzo& L, double s, double a, const QString& medio,
+                                                   double huecoMedio, double huecoBordes, int abajo) {
+  std::vector<EntreVistas> r = LineaEntreVistas(0.15, 0.25, {-a, -(a - 0.15), a - 0.15, a});
+  const Medida cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const Medida m = MedirTexto(L.sup, medio, 8, L.t);
+  // Each value on the row the plan draws it on (CadenaCarasIzquierda), the plan's centre on row 0.
+  abajo = std::min(abajo, I(I((a - 0.075) * s) + cara.w / 2.0));
+  const CarasGiradas caras = LugarCarasGiradas(0, s, a, cara, m, abajo);
+  // Nearer the line than its arrowheads allow, the value stands their air from it instead.
+  const bool apartado = 0.1 * s + huecoBordes < ApartadoDeLaCadena(cara);
+  for (const int fin : {caras.arriba, abajo}) {
+    const double v = (fin - cara.w / 2.0) / s;
+    r.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
+                         : ValorEntreVistas(cara, true, 0.25, huecoBordes, v, 0.1 * s + huecoBordes));
+  }
+  r.push_back(caras.apartado ? ValorEntreVistas(m, true, 0.15, ApartadoDeLaCadena(m), (caras.medio - m.w / 2.0) / s,
+                                                ApartadoDeLaCadena(m))
+                             : ValorEntreVistas(m, true, 0.15, huecoMedio, 0, huecoMedio));
+  return r;
+}
+
+std::vector<EntreVistas> AnchoPoligonalEntreVistas(Lienzo& L, double s, const std::vector<QPointF>& contorno) {
+  const Extension ext = ExtensionDe(contorno);
+  std::vector<EntreVistas> r = LineaEntreVistas(0.15, 0.25, {ext.y1, ext.y2});
+  const Medida m = MedirTexto(L.sup, FC(DatosCabezal.L2), 8, L.t);
+  // Longer than the chain, the value stands beyond its upper end.
+  const bool cabe = m.w + 4 <= (ext.y2 - ext.y1) * s;
+  r.push_back(ValorEntreVistas(m, true, 0.15, 2, cabe ? (ext.y1 + ext.y2) / 2 : ext.y1 - (3 + m.w / 2.0) / s, 2));
+  return r;
+}
+
+double SeparacionHastaElBorde(Lienzo& L, double s, double a) {
+  const Medida m = MedirTexto(L.sup, F2(DatosCabezal.L2), 8, L.t);
+  // A value on a short piece stands clear of its neighbours' arrowheads too.
+  const double alcance = std::max(0.25 * s, 0.15 * s + 2 * ApartadoDeLaCadena(m) + m.h + AireDeCota(m.h));
+  return (L.sup.ScaleWidth() - L.xc - alcance) / s - 2 * a;
 }
 
 double SeparacionEntre(double base, double s, int xc, double mitad, const std::vector<EntreVistas>& alzado,
@@ -615,7 +648,14 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
   PlantaPoligonal(c, contorno, pilotes);
   const Extension ext = ExtensionDe(contorno);
   const double total = ext.x2 - ext.x1;  // corner to corner along x
-  if (!AjustarFilas(L, f, total)) return;
+  const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
+  // Between the views stand the elevation's depth with its value and the plan's width chain.
+  const auto separacionEn = [&](double s) {
+    std::vector<EntreVistas> alzado = LineaEntreVistas(forma.lineaAlto, forma.finAlto, {-h, h});
+    alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(c.H), 8, L.t), false, forma.lineaAlto, 3 * L.t, 0, 3 * L.t));
+    return SeparacionEntre(f.separacion, s, L.xc, a, alzado, AnchoPoligonalEntreVistas(L, s, contorno));
+  };
+  if (!AjustarFilas(L, f, total, separacionEn, [&](double s) { return SeparacionHastaElBorde(L, s, a); })) return;
   const double s = L.s;
   // A deep or wide cap draws small: the rows under the elevation stay a label apart (the spacings
   // clear of the diameters, the length clear of the spacings).
@@ -625,10 +665,9 @@ void GeometriaPoligonal(Lienzo& L, const FormaPoligonal& forma) {
                         std::max(0.0, FilaDeRotulo(L) - (f.filaTotal - f.filaCadena));
   const double filaTotal = f.filaTotal + bajada, finExtremos = f.finExtremos + bajada;
   const double marcaHasta = f.marcaHasta + (filaCadena - f.filaCadena);
-  const double separacion = SeparacionVistas(L, f.separacion, forma.lineaAlto);
+  const double separacion = separacionEn(s);
   const Vista E{I(L.xc - (total / 2 + separacion) * s), L.yc, s};
   const Vista P{I(L.xc + (total / 2 + separacion) * s), L.yc, s};
-  const double l = c.L1 / 2, h = c.H / 2, a = total / 2;
   // The lower row faces the elevation: its piles reach up into the cap, the others stand behind.
   double filaFrente = -1e300;
   for (const QPointF& p : pilotes) filaFrente = std::max(filaFrente, p.y());

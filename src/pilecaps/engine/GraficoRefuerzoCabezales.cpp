@@ -296,9 +296,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // witness lines' ends where the 0.15's piece is shorter than the value), and the plan's face chain
   // with its turned values; where the chains' end values leave their segments, those too.
   const auto separacionEn = [&](double s) {
-    const double t = L.t, punta = TamanoPunta();
-    std::vector<EntreVistas> seccion = {{0.15, punta, -h, h, 0}};
-    for (const double v : {-h, h - 0.15, h}) seccion.push_back({0.25, 0, v, v, 0});
+    const double t = L.t;
+    std::vector<EntreVistas> seccion = LineaEntreVistas(0.15, 0.25, {-h, h - 0.15, h});
     const Medida d = MedirTexto(L.sup, F2(c.D), 8, t);
     seccion.push_back(ValorEntreVistas(d, false, 0.15, 3 * t, f.dEnCentro ? 0.0 : -0.075, 3 * t));
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
@@ -314,15 +313,8 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       planta.push_back(ValorEntreVistas(borde, false, 0, 3, a + std::max(0.25, renglon) - borde.h / (2 * s), 0));
     }
     if (f.barras != BarrasPlanta::Banda) {
-      planta.push_back({0.15, punta, -a, a, 0});
-      for (const double v : {-a, -(a - 0.15), a - 0.15, a}) planta.push_back({0.25, 0, v, v, 0});
-      planta.push_back(ValorEntreVistas(MedirTexto(L.sup, FC(c.L2 - 0.3), 8, t), true, 0.15, 2, 0, 2));
-      const double hueco = c.NP == 4 ? 2 * t : 2;
-      // Nearer the line than its arrowheads allow, the value stands their air from it instead.
-      const bool apartado = 0.1 * s + hueco < ApartadoDeLaCadena(cara);
-      for (const double v : {-(a - 0.075), a - 0.075})
-        planta.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
-                                  : ValorEntreVistas(cara, true, 0.25, hueco, v, 0.1 * s + hueco));
+      const std::vector<EntreVistas> caras = CarasIzquierdaEntreVistas(L, s, a, FC(c.L2 - 0.3), 2, c.NP == 4 ? 2 * t : 2);
+      planta.insert(planta.end(), caras.begin(), caras.end());
     }
     return std::max(SeparacionEnFilas(L, f.separacion), SeparacionEntre(f.separacion, s, L.xc, l, seccion, planta));
   };
@@ -676,13 +668,20 @@ void Refuerzo3Pilotes(Lienzo& L) {
     ancho = std::min(ancho, detalle);
     alto = std::min(alto, detalle);
   }
-  if (!Ajustar(L, ancho, alto)) return;
+  const double h = c.H / 2, x = X / 2, e = c.E / 2, base = c.L1 / 2 - c.C, cara = e + c.Diam / 2;
+  // Between the views stand the section's depth with its value and the plan's width chain.
+  const auto separacionEn = [&](double s) {
+    std::vector<EntreVistas> alzado = LineaEntreVistas(0.15, 0.25, {-h, h});
+    alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(c.H), 8, L.t), false, 0.15, 3 * L.t, 0, 3 * L.t));
+    return SeparacionEntre(0.35, s, L.xc, x, alzado, AnchoPoligonalEntreVistas(L, s, contorno));
+  };
+  if (!AjustarConSeparacion(L, ancho, alto, X, 0.35, separacionEn, [&](double s) { return SeparacionHastaElBorde(L, s, x); }))
+    return;
   const double s = L.s, t = L.t;
   const int yc = I(SH / 2 - 0.4 * s + DesplazamientoY);
-  const double separacion = SeparacionVistas(L, 0.35, 0.15);
+  const double separacion = separacionEn(s);
   const Vista E{I(L.xc - (X / 2 + separacion) * s), yc, s};
   const Vista P{I(L.xc + (X / 2 + separacion) * s), yc, s};
-  const double h = c.H / 2, x = X / 2, e = c.E / 2, base = c.L1 / 2 - c.C, cara = e + c.Diam / 2;
   const int grueso = I(2 * t);
 
   // Section across the base piles: the cap with its column stub, the base piles 0.1 m up into it,
@@ -756,10 +755,14 @@ void Refuerzo1Pilote(Lienzo& L) {
   const int ye = I(L.yc - SH / 6.5);
   // Where the scale is small the elevation's ">= D", right of its line 0.15 m out, needs more than
   // 0.4 m between the views (the plan has no line on its left; its end 0.15s stand on their own row).
-  const double separacion = SeparacionVistas(L, 0.4, 0.0, QStringLiteral(">= ") + F2(c.D));
+  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
+  std::vector<EntreVistas> alzado = LineaEntreVistas(0.15, 0.25, {-h, h - 0.15, h});
+  alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, QStringLiteral(">= ") + F2(c.D), 8, t), false, 0.15, 3 * t,
+                                    -0.075, 3 * t));
+  alzado.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(0.15), 8, t), false, 0.15, 3 * t, h - 0.075, 3 * t));
+  const double separacion = SeparacionEntre(0.4, s, L.xc, l, alzado, {{0, 0, -a, a, 0}});
   const Vista E{I(L.xc - (c.L1 / 2 + separacion) * s), ye, s};
   const Vista P{I(L.xc + (c.L1 / 2 + separacion) * s), ye, s};
-  const double l = c.L1 / 2, h = c.H / 2, a = c.L2 / 2;
   const FilasUnPilote filas = FilasDeUnPilote(L);
   // The detail's origin, not converted; where the scale is small the 0.7 m between the overall
   // length's line and the cage's top hold no room for the length's value and the stirrups'

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -565,13 +566,6 @@ void PlantaPoligonal(const DatosCabezalT& c, std::vector<QPointF>& contorno, std
 double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& forma, const std::vector<QPointF>& contorno,
                             const std::vector<QPointF>& pilotes);
 
-// How far beyond half the cap each view stands from the centre: `base` metres, or more on a small
-// drawing, where the value `entre` that stands between them (the elevation's H where empty) would
-// not fit beside `lineaAlto` + 0.15 m of lines: its own line right of the elevation, `lineaAlto` m
-// out, and the plan's line left of it (L2), 0.15 m out; a plan with no line on its left lends its
-// 0.15 m to the elevation's.
-double SeparacionVistas(Lienzo& L, double base, double lineaAlto, const QString& entre = {});
-
 // What stands between the two views beyond one view's face, towards the other: `metros` at the
 // drawing's scale and `pixeles` more out from the face, over the rows v1..v2 (metres from the views'
 // centre row) and `medioAlto` pixels above and below them. Of two values the larger `aire` keeps them
@@ -587,6 +581,25 @@ struct EntreVistas {
 // centred on row v, `junto` pixels from its own line.
 EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto);
 
+// A vertical dimension line `linea` m beyond a view's face through the rows `marcas` (top to bottom),
+// its arrowheads with it, and its witness lines' outer ends `fin` m out at each mark.
+std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::vector<double>& marcas);
+
+// The face chain left of a plan 2a deep (CadenaCarasIzquierda): its line, its turned 0.15s and the
+// middle value `medio`, `huecoMedio` and `huecoBordes` pixels left of the line and witness lines, each
+// where the plan puts it at scale s, the lower 0.15's end no lower than `abajo` pixels below the centre.
+std::vector<EntreVistas> CarasIzquierdaEntreVistas(Lienzo& L, double s, double a, const QString& medio,
+                                                   double huecoMedio, double huecoBordes,
+                                                   int abajo = std::numeric_limits<int>::max());
+
+// The width chain left of a polygonal plan (CotasPlantaPoligonal): its line, its witness lines and
+// L2 turned left of it on the chain's middle row.
+std::vector<EntreVistas> AnchoPoligonalEntreVistas(Lienzo& L, double s, const std::vector<QPointF>& contorno);
+
+// The widest separation at scale `s` that keeps the right chain of a polygonal plan 2a wide (0.15 m
+// beyond its face, its values turned beside it clear of the arrowheads, with their air) on the surface.
+double SeparacionHastaElBorde(Lienzo& L, double s, double a);
+
 // The separation (metres beyond half the cap, `mitad`, from the centre column `xc` to each view) at
 // scale `s` that keeps each thing right of the elevation clear of each thing left of the plan that
 // shares its rows: `base` or more.
@@ -595,7 +608,8 @@ double SeparacionEntre(double base, double s, int xc, double mitad, const std::v
 
 // The fit of two views `largo` wide each whose separation `separacion(s)` grows on a small drawing:
 // where that would set their outer faces further out than the width fit (at `base`, or at the
-// separation `previa(s)` they took at that fit) the drawing shrinks until both views fit there.
+// separation `previa(s)` they took or may take at that fit) the drawing shrinks until both views fit
+// there.
 bool AjustarConSeparacion(Lienzo& L, double ancho, double alto, double largo, double base,
                           const std::function<double(double)>& separacion,
                           const std::function<double(double)>& previa = {});
