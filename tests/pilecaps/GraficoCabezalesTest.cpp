@@ -1957,6 +1957,9 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   // the plan's turned face values stand side by side between the views.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
+  // The two-pile plan on 0.60 and 1.50 m piles, where at 453 x 654 the face chain's middle value was
+  // led from the pile diameter's arrowhead and read as the other diameter.
+  for (const double diametro : {0.60, 1.50}) casos.push_back({1, diametro, 0, 0, 0});
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
