@@ -605,6 +605,31 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) return false;
     return sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables);
   };
+  // The nearest free place whose value `sirveAqui` reads as its line's, the ones looked past (over a
+  // value still to come where `sinTapar`) kept in order in `libresAqui`; none where none is.
+  const auto cercana = [&](const auto& sirveAqui, bool sinTapar, std::vector<QRect>& libresAqui) -> std::optional<QRect> {
+    for (const QPoint& d : pasos) {
+      const QRect caja = pedida.translated(d);
+      if (!libre(caja)) continue;
+      // Over a value still to come, where it is asked, it would take that one's place.
+      if (sinTapar && std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
+      if (sirveAqui(caja)) return caja;
+      libresAqui.push_back(caja);
+    }
+    return std::nullopt;
+  };
+  // A bent leader's search is long: of the free places `libresAqui`, the nearest few along its line,
+  // within its air of the row it was asked on, where it still stands by that line, that one reaches.
+  const auto alLargo = [&](const std::vector<QRect>& libresAqui, Rigor rigor, int maximo) -> std::optional<QRect> {
+    int intentos = 0;
+    for (const QRect& caja : libresAqui) {
+      const QPointF d = caja.topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      if (quebrado(caja, rigor)) return caja;
+      if (++intentos == maximo) break;
+    }
+    return std::nullopt;
+  };
   // The place the rule before arrowheads counted gives, kept where a leader by the whole rule reaches
   // it and it stands clear of the air of every value still to come: a value placed clean there stays,
   // only one led badly or crowding the next looks again.
@@ -614,24 +639,11 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
              LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, false, p.zona, Rigor::kComoAntes)
                  .has_value();
     };
-    std::optional<QRect> antes;
     std::vector<QRect> libresAntes;
-    if (sirveAntes(tomaria)) antes = tomaria;
-    for (size_t k = 0; !antes && k < pasos.size(); ++k) {
-      const QRect caja = pedida.translated(pasos[k]);
-      if (!libre(caja)) continue;
-      if (sirveAntes(caja)) antes = caja;
-      else libresAntes.push_back(caja);
-    }
+    std::optional<QRect> antes = sirveAntes(tomaria) ? std::optional<QRect>(tomaria) : cercana(sirveAntes, false, libresAntes);
     if (!antes && (p.zona.isNull() || quebrado(tomaria, Rigor::kComoAntes))) antes = tomaria;
     constexpr int kQuebradosAntes = 6;
-    int intentos = 0;
-    for (size_t k = 0; !antes && k < libresAntes.size() && intentos < kQuebradosAntes; ++k) {
-      const QPointF d = libresAntes[k].topLeft() - pedida.topLeft();
-      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-      ++intentos;
-      if (quebrado(libresAntes[k], Rigor::kComoAntes)) antes = libresAntes[k];
-    }
+    if (!antes) antes = alLargo(libresAntes, Rigor::kComoAntes, kQuebradosAntes);
     if (!antes) antes = tomaria;
     const bool tapaAntes = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) {
       return otra.adjusted(-aire, -aire, aire, aire).intersects(*antes);
@@ -642,33 +654,19 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     }
   }
   std::vector<QRect> libres;
-  for (const QPoint& d : pasos) {
-    const QRect caja = pedida.translated(d);
-    if (!libre(caja)) continue;
-    // Over a value still to come, where it is asked, it would take that one's place.
-    if (std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
-    if (sirve(caja)) return caja;
-    libres.push_back(caja);
-  }
+  if (const std::optional<QRect> caja = cercana(sirve, true, libres)) return caja;
   // None with a straight leader: where the place it would take has none bent once either, the nearest
   // that has one, rather than standing off its line with none.
   // The place it would take over a value still to come would hide that one: it looks further.
   const bool tapa = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(tomaria); });
   // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
   if (!tapa && p.zona.isNull() && DejaTramoLibre(*p.cota)) return std::nullopt;
-  // A bent leader's search is long: the nearest few free places along its line, within its air of
-  // the row it was asked on, where it still stands by that line. Where none has a leader clear of
-  // every arrowhead, as LiderDeCota eases the rule, the nearest with one that crosses fewest.
+  // Where none has a leader clear of every arrowhead, as LiderDeCota eases the rule, the nearest with
+  // one that crosses fewest.
   constexpr int kQuebrados = 24;
   for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
     if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
-    int intentos = 0;
-    for (const QRect& caja : libres) {
-      const QPointF d = caja.topLeft() - pedida.topLeft();
-      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-      if (quebrado(caja, rigor)) return caja;
-      if (++intentos == kQuebrados) break;
-    }
+    if (const std::optional<QRect> caja = alLargo(libres, rigor, kQuebrados)) return caja;
   }
   return std::nullopt;
 }
