@@ -2150,8 +2150,8 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
                   << que << ", its leader ends as near \"" << otra.texto.toStdString() << "\" as its own";
             }
           // Its end stands clear by the air of every other dimension's line (carried on by the air), its
-          // arrowheads and its witness lines (the lines drawn square across its ends), else the value
-          // reads as that dimension's: the two-pile plan's middle face value on 1.50 m piles at
+          // arrowheads and, for a dimension across its own, its witness lines (the lines drawn square
+          // across its ends), else the value reads as that dimension's: the two-pile plan's middle face value on 1.50 m piles at
           // 453 x 654, led to just under the pile diameter's left arrowhead, read as the other diameter.
           const auto enSuRecta = [&](const QLineF& l) {
             const QPointF dd = e.cota.p2() - e.cota.p1();
@@ -2175,6 +2175,8 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               EXPECT_FALSE(fin.x() > x0 - aire && fin.x() < x1 + aire && fin.y() > y0 - aire && fin.y() < y1 + aire)
                   << que << ", its leader ends by an arrowhead of " << de << " at " << tip.x() << ", " << tip.y();
             }
+            const QPointF u0 = (e.cota.p2() - e.cota.p1()) / e.cota.length();
+            if (std::abs(u0.x() * v.y() - u0.y() * v.x()) <= 0.01) continue;
             for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
               const QLineF& t = o.linea;
               if (t.length() < 1 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), v)) > 1 || enSuRecta(t)) continue;

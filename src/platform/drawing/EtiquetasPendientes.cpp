@@ -361,9 +361,11 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     for (const QLineF& l : cadenas)
       if (l.length() > 0 && l != pieza) agregarPuntas(l, otrasPuntas);
   if (rigor != Rigor::kSinPuntas) puntas.insert(puntas.end(), otrasPuntas.begin(), otrasPuntas.end());
-  // The other dimensions' witness lines, carried on by the air, which it ends clear of; the piece's
-  // own ends' are those it leaves between.
+  // The witness lines of the dimensions across its own, carried on by the air, which it ends clear
+  // of; a parallel dimension's cross its row as its own ones do, and its own ends' are those it
+  // leaves between.
   std::vector<std::pair<QLineF, Zona>> testigosOtros;
+  const auto paralela = [&](const QLineF& l) { return std::abs(d.x() * l.dy() - d.y() * l.dx()) <= 0.01 * largo * l.length(); };
   const auto enSuFin = [&](const QLineF& t) {
     for (const QPointF& fin : {pieza.p1(), pieza.p2()})
       if (DistanciaATramo(fin, t) < 1) return true;
@@ -371,7 +373,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   };
   if (conOtras)
     for (const TestigoDeCota& t : testigos)
-      if (t.pieza != pieza && !enSuFin(t.linea) && !EnSuLinea(t.linea, pieza)) {
+      if (t.pieza != pieza && !paralela(t.pieza) && !enSuFin(t.linea) && !EnSuLinea(t.linea, pieza)) {
         const QLineF larga = Alargada(t.linea, aire);
         testigosOtros.emplace_back(larga, extension(larga));
       }
