@@ -1962,6 +1962,9 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   // stood over the bottom chain's end.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
+  // The two-pile plan on 0.60 and 1.50 m piles, where at 453 x 654 the face chain's middle value was
+  // led from the pile diameter's arrowhead and read as the other diameter.
+  for (const double diametro : {0.60, 1.50}) casos.push_back({1, diametro, 0, 0, 0});
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
@@ -2140,6 +2143,45 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               EXPECT_GE(DistanciaACaja(fin, QRectF(otra.caja)), DistanciaACaja(fin, QRectF(e.caja)) + aire)
                   << que << ", its leader ends as near \"" << otra.texto.toStdString() << "\" as its own";
             }
+          // Its end stands clear by the air of every other dimension's line (carried on by the air), its
+          // arrowheads and, for a dimension across its own, its witness lines (the lines drawn square
+          // across its ends), else the value reads as that dimension's: the two-pile plan's middle face value on 1.50 m piles at
+          // 453 x 654, led to just under the pile diameter's left arrowhead, read as the other diameter.
+          const auto enSuRecta = [&](const QLineF& l) {
+            const QPointF dd = e.cota.p2() - e.cota.p1();
+            const auto desvio = [&](QPointF q) { return std::abs((q - e.cota.p1()).x() * dd.y() - (q - e.cota.p1()).y() * dd.x()) / e.cota.length(); };
+            return desvio(l.p1()) < 0.75 && desvio(l.p2()) < 0.75;
+          };
+          for (const EtiquetaColocada& otra : s.Etiquetas()) {
+            if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0 || otra.cota == e.cota) continue;
+            const double largoOtra = otra.cota.length();
+            const QPointF v = (otra.cota.p2() - otra.cota.p1()) / largoOtra;
+            const std::string de = "\"" + otra.texto.toStdString() + "\"";
+            if (!enSuRecta(otra.cota)) {
+              EXPECT_GE(DistanciaATramo(fin, otra.cota.p1() - v * aire, otra.cota.p2() + v * aire), aire) << que << ", its leader ends by the line of " << de;
+            }
+            for (const auto& [tip, atras] : {std::pair(otra.cota.p1() + v, v), std::pair(otra.cota.p2() - v, -v)}) {
+              const QPointF w(-atras.y(), atras.x());
+              double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+              for (const QPointF q : {tip, tip + atras * punta + w * punta, tip + atras * punta - w * punta}) {
+                x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+              }
+              EXPECT_FALSE(fin.x() > x0 - aire && fin.x() < x1 + aire && fin.y() > y0 - aire && fin.y() < y1 + aire)
+                  << que << ", its leader ends by an arrowhead of " << de << " at " << tip.x() << ", " << tip.y();
+            }
+            const QPointF u0 = (e.cota.p2() - e.cota.p1()) / e.cota.length();
+            if (std::abs(u0.x() * v.y() - u0.y() * v.x()) <= 0.01) continue;
+            for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
+              const QLineF& t = o.linea;
+              if (t.length() < 1 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), v)) > 1 || enSuRecta(t)) continue;
+              const auto cruzaFin = [&](QPointF q) { return DistanciaATramo(q, t.p1(), t.p2()) < 1; };
+              if (!cruzaFin(otra.cota.p1()) && !cruzaFin(otra.cota.p2())) continue;
+              if (cruzaFin(e.cota.p1()) || cruzaFin(e.cota.p2())) continue;
+              const QPointF tu = (t.p2() - t.p1()) / t.length();
+              EXPECT_GE(DistanciaATramo(fin, t.p1() - tu * aire, t.p2() + tu * aire), aire)
+                  << que << ", its leader ends by a witness line of " << de << " at " << t.x1() << ", " << t.y1();
+            }
+          }
           // Along its line it reads as the line carried on, across it as a witness line or a tick of the
           // chain (the one-pile reinforcement plan's end 0.15s at 700 x 680 rose straight up from their
           // pieces beside the witness lines): it leaves 30 to 60 degrees off the line.

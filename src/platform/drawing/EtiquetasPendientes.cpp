@@ -247,6 +247,31 @@ bool TramoEntraEnPunta(const QLineF& tramo, const PuntaDeCota& t, double punta) 
 // it clear between them: a shorter stretch gives a leader leaving at 30 to 60 degrees no way past them.
 bool DejaTramoLibre(const QLineF& pieza) { return pieza.length() >= 3 * TamanoPuntas() + 2; }
 
+// The registered lines drawn across a piece's end, square to it (within a pixel over their length):
+// the pieces' witness lines.
+std::vector<TestigoDeCota> TestigosDe(const std::vector<ObstaculoEtiqueta>& lineas, const std::vector<QLineF>& piezas) {
+  std::vector<TestigoDeCota> testigos;
+  if (piezas.empty()) return testigos;
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (const QLineF& l : piezas) {
+    x0 = std::min({x0, l.x1(), l.x2()}), x1 = std::max({x1, l.x1(), l.x2()});
+    y0 = std::min({y0, l.y1(), l.y2()}), y1 = std::max({y1, l.y1(), l.y2()});
+  }
+  for (const ObstaculoEtiqueta& o : lineas) {
+    const QLineF& t = o.linea;
+    const double largo = t.length();
+    if (largo < 1 || std::max(t.x1(), t.x2()) < x0 - 1 || std::min(t.x1(), t.x2()) > x1 + 1 ||
+        std::max(t.y1(), t.y2()) < y0 - 1 || std::min(t.y1(), t.y2()) > y1 + 1)
+      continue;
+    for (const QLineF& l : piezas) {
+      const double suyo = l.length();
+      if (suyo <= 0 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), l.p2() - l.p1())) / suyo > 1) continue;
+      if (DistanciaATramo(l.p1(), t) < 1 || DistanciaATramo(l.p2(), t) < 1) testigos.push_back({t, l});
+    }
+  }
+  return testigos;
+}
+
 // A leader bent once goes out from `desde` along `u`, its bend every `cada` pixels from `primero` to
 // `ultimo` out, on the pixel `pixel` puts it on, as long as `sigue` finds the stretch to it clear;
 // `acabar` finishes it from each such bend, to its box.
@@ -277,8 +302,8 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // bent one found, for the search that only asks whether one is.
 enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas, kComoAntes };
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
-                                    const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
-                                    bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
+                                    const std::vector<QLineF>& cadenas, const std::vector<TestigoDeCota>& testigos,
+                                    const std::vector<QRect>& despues, bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
                                     bool cualquiera = false) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
@@ -310,6 +335,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       lineas.emplace_back(l, extension(l));
     }
   }
+  const size_t lineasDeCadenas = lineas.size();
   for (const QLineF& l : cadenas)
     if (!EnSuLinea(l, pieza)) {
       const QLineF larga = Alargada(l, aire);
@@ -319,26 +345,50 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const double punta = TamanoPuntas();
   const bool tramoLibre = DejaTramoLibre(pieza) && rigor == Rigor::kEntero;
   const bool suyas = rigor == Rigor::kEntero;
-  std::vector<std::pair<PuntaDeCota, Zona>> puntas;
-  const auto agregarPuntas = [&](const QLineF& l) {
+  std::vector<std::pair<PuntaDeCota, Zona>> puntas, otrasPuntas;
+  const auto agregarPuntas = [&](const QLineF& l, std::vector<std::pair<PuntaDeCota, Zona>>& lista) {
     for (const PuntaDeCota& t : PuntasDe(l)) {
       const QPointF fondo = t.tip + t.atras * punta, b = fondo + t.lado * punta, c = fondo - t.lado * punta;
-      puntas.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
-                                std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
+      lista.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
+                               std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
     }
   };
-  if (tramoLibre) agregarPuntas(pieza);
-  for (const QLineF& l : cadenas)
-    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas && rigor != Rigor::kComoAntes) agregarPuntas(l);
+  if (tramoLibre) agregarPuntas(pieza, puntas);
+  // Eased, a leader may cross other pieces' arrowheads, never end by one: its value would read as
+  // that dimension's.
+  const bool conOtras = rigor != Rigor::kComoAntes;
+  if (conOtras)
+    for (const QLineF& l : cadenas)
+      if (l.length() > 0 && l != pieza) agregarPuntas(l, otrasPuntas);
+  if (rigor != Rigor::kSinPuntas) puntas.insert(puntas.end(), otrasPuntas.begin(), otrasPuntas.end());
+  // The witness lines of the dimensions across its own, carried on by the air, which it ends clear
+  // of; a parallel dimension's cross its row as its own ones do, and its own ends' are those it
+  // leaves between.
+  std::vector<std::pair<QLineF, Zona>> testigosOtros;
+  const auto paralela = [&](const QLineF& l) { return std::abs(d.x() * l.dy() - d.y() * l.dx()) <= 0.01 * largo * l.length(); };
+  const auto enSuFin = [&](const QLineF& t) {
+    for (const QPointF& fin : {pieza.p1(), pieza.p2()})
+      if (DistanciaATramo(fin, t) < 1) return true;
+    return false;
+  };
+  if (conOtras)
+    for (const TestigoDeCota& t : testigos)
+      if (t.pieza != pieza && !paralela(t.pieza) && !enSuFin(t.linea) && !EnSuLinea(t.linea, pieza)) {
+        const QLineF larga = Alargada(t.linea, aire);
+        testigosOtros.emplace_back(larga, extension(larga));
+      }
   // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
   {
     const double alcance = 5 * std::ceil(alto) + 1;
     const Zona zp = extension(pieza);
     const Zona r{std::min(zp.x0, alAire.left()) - alcance, std::max(zp.x1, alAire.right()) + alcance,
                  std::min(zp.y0, alAire.top()) - alcance, std::max(zp.y1, alAire.bottom()) + alcance};
-    std::erase_if(puntas, [&](const auto& t) {
+    const auto lejos = [&](const auto& t) {
       return t.second.x1 < r.x0 || t.second.x0 > r.x1 || t.second.y1 < r.y0 || t.second.y0 > r.y1;
-    });
+    };
+    std::erase_if(puntas, lejos);
+    std::erase_if(otrasPuntas, lejos);
+    std::erase_if(testigosOtros, lejos);
   }
   const auto cruzaOtra = [&](QPointF p, QPointF q) {
     const QLineF tramo(p, q);
@@ -394,6 +444,16 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const double suyo = DistanciaACaja(hasta, suya) + aire;
       for (const QRectF& otra : vecinas)
         if (ya && DistanciaACaja(hasta, otra) < suyo) ya = 0;
+      // Ending within the air of another dimension's line, arrowhead or witness line, it reads as
+      // leading to that dimension, its value as that one's.
+      for (size_t i = 0; ya && i < otrasPuntas.size(); ++i) {
+        const Zona& e = otrasPuntas[i].second;
+        if (hasta.x() > e.x0 - aire && hasta.x() < e.x1 + aire && hasta.y() > e.y0 - aire && hasta.y() < e.y1 + aire) ya = 0;
+      }
+      for (size_t i = 0; ya && i < testigosOtros.size(); ++i)
+        if (DistanciaATramo(hasta, testigosOtros[i].first) < aire) ya = 0;
+      for (size_t i = lineasDeCadenas; ya && conOtras && i < lineas.size(); ++i)
+        if (DistanciaATramo(hasta, lineas[i].first) < aire) ya = 0;
     }
     return ya == 1;
   };
@@ -504,7 +564,7 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   // that crosses its own piece's only, else the one that crosses the fewest rules.
   std::optional<QPolygonF> lider;
   for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas})
-    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona, rigor);
+    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, testigos_, despues_, true, p.zona, rigor);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -521,11 +581,11 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
   const auto sirve = [&](const QRect& caja) {
     return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona).has_value();
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, false, p.zona).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
   const auto quebrado = [&](const QRect& caja, Rigor rigor) {
-    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, true, p.zona, rigor, true).has_value();
   };
   // The nearest free place around the one asked, within four of its letters, where it reads as its
   // line's: beside it, or with a leader clear of the other values.
@@ -547,33 +607,45 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     if (!p.zona.isNull() && p.zona.contains(pedida) && !p.zona.contains(caja)) return false;
     return sup_.Indice().Libre(caja, CajaConAire(caja, p.angulo), p.cruzables);
   };
+  // The nearest free place whose value `sirveAqui` reads as its line's, the ones looked past (over a
+  // value still to come where `sinTapar`) kept in order in `libresAqui`; none where none is.
+  const auto cercana = [&](const auto& sirveAqui, bool sinTapar, std::vector<QRect>& libresAqui) -> std::optional<QRect> {
+    for (const QPoint& d : pasos) {
+      const QRect caja = pedida.translated(d);
+      if (!libre(caja)) continue;
+      // Over a value still to come, where it is asked, it would take that one's place.
+      if (sinTapar && std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
+      if (sirveAqui(caja)) return caja;
+      libresAqui.push_back(caja);
+    }
+    return std::nullopt;
+  };
+  // A bent leader's search is long: of the free places `libresAqui`, the nearest few along its line,
+  // within its air of the row it was asked on, where it still stands by that line, that one reaches.
+  const auto alLargo = [&](const std::vector<QRect>& libresAqui, Rigor rigor, int maximo) -> std::optional<QRect> {
+    int intentos = 0;
+    for (const QRect& caja : libresAqui) {
+      const QPointF d = caja.topLeft() - pedida.topLeft();
+      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
+      if (quebrado(caja, rigor)) return caja;
+      if (++intentos == maximo) break;
+    }
+    return std::nullopt;
+  };
   // The place the rule before arrowheads counted gives, kept where a leader by the whole rule reaches
   // it and it stands clear of the air of every value still to come: a value placed clean there stays,
   // only one led badly or crowding the next looks again.
   {
     const auto sirveAntes = [&](const QRect& caja) {
       return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona, Rigor::kComoAntes)
+             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, false, p.zona, Rigor::kComoAntes)
                  .has_value();
     };
-    std::optional<QRect> antes;
     std::vector<QRect> libresAntes;
-    if (sirveAntes(tomaria)) antes = tomaria;
-    for (size_t k = 0; !antes && k < pasos.size(); ++k) {
-      const QRect caja = pedida.translated(pasos[k]);
-      if (!libre(caja)) continue;
-      if (sirveAntes(caja)) antes = caja;
-      else libresAntes.push_back(caja);
-    }
+    std::optional<QRect> antes = sirveAntes(tomaria) ? std::optional<QRect>(tomaria) : cercana(sirveAntes, false, libresAntes);
     if (!antes && (p.zona.isNull() || quebrado(tomaria, Rigor::kComoAntes))) antes = tomaria;
     constexpr int kQuebradosAntes = 6;
-    int intentos = 0;
-    for (size_t k = 0; !antes && k < libresAntes.size() && intentos < kQuebradosAntes; ++k) {
-      const QPointF d = libresAntes[k].topLeft() - pedida.topLeft();
-      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-      ++intentos;
-      if (quebrado(libresAntes[k], Rigor::kComoAntes)) antes = libresAntes[k];
-    }
+    if (!antes) antes = alLargo(libresAntes, Rigor::kComoAntes, kQuebradosAntes);
     if (!antes) antes = tomaria;
     const bool tapaAntes = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) {
       return otra.adjusted(-aire, -aire, aire, aire).intersects(*antes);
@@ -584,33 +656,19 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
     }
   }
   std::vector<QRect> libres;
-  for (const QPoint& d : pasos) {
-    const QRect caja = pedida.translated(d);
-    if (!libre(caja)) continue;
-    // Over a value still to come, where it is asked, it would take that one's place.
-    if (std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(caja); })) continue;
-    if (sirve(caja)) return caja;
-    libres.push_back(caja);
-  }
+  if (const std::optional<QRect> caja = cercana(sirve, true, libres)) return caja;
   // None with a straight leader: where the place it would take has none bent once either, the nearest
   // that has one, rather than standing off its line with none.
   // The place it would take over a value still to come would hide that one: it looks further.
   const bool tapa = std::any_of(despues_.begin(), despues_.end(), [&](const QRect& otra) { return otra.intersects(tomaria); });
   // A piece its arrowheads cover is led to from its middle only, where few straight leaders clear.
   if (!tapa && p.zona.isNull() && DejaTramoLibre(*p.cota)) return std::nullopt;
-  // A bent leader's search is long: the nearest few free places along its line, within its air of
-  // the row it was asked on, where it still stands by that line. Where none has a leader clear of
-  // every arrowhead, as LiderDeCota eases the rule, the nearest with one that crosses fewest.
+  // Where none has a leader clear of every arrowhead, as LiderDeCota eases the rule, the nearest with
+  // one that crosses fewest.
   constexpr int kQuebrados = 24;
   for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
     if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
-    int intentos = 0;
-    for (const QRect& caja : libres) {
-      const QPointF d = caja.topLeft() - pedida.topLeft();
-      if (std::abs(d.x() * eje.y() - d.y() * eje.x()) > aire) continue;
-      if (quebrado(caja, rigor)) return caja;
-      if (++intentos == kQuebrados) break;
-    }
+    if (const std::optional<QRect> caja = alLargo(libres, rigor, kQuebrados)) return caja;
   }
   return std::nullopt;
 }
@@ -807,6 +865,7 @@ void EtiquetasPendientes::Colocar() {
     if (p.bloque.empty()) FijarFuente(p);
     pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
   }
+  testigos_ = TestigosDe(sup_.Obstaculos(), cadenas_);
   size_t cual = 0;
   for (const Pendiente& pendiente : pendientes_) {
     enLaSuperficie.push_back(SIZE_MAX);
@@ -951,6 +1010,7 @@ void EtiquetasPendientes::Colocar() {
   sup_.FijarFontSize(8);
   pendientes_.clear();
   cadenas_.clear();
+  testigos_.clear();
   despues_.clear();
 }
 
