@@ -2698,6 +2698,25 @@ TEST_F(DibujoCabezal, LaAlturaYElAnchoEntreLasVistasPoligonalesEnSuSitio) {
                                               << e.colocado.y() - e.pedido.y();
             }
           EXPECT_GE(hallados, 2) << "the depth and the width between the views";
+          // The hexagonal plans' right chain's end values stand within their air of where they ask to:
+          // one that fits its piece but not between the arrowheads stands beyond the chain's end, as a
+          // horizontal chain's does, not pushed off its line (the page's "0.45"s on 0.60 m piles by 6 px).
+          int derecha = INT_MIN;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.angulo != 0) derecha = std::max(derecha, e.pedido.x());
+          const EtiquetaColocada *arriba = nullptr, *abajo = nullptr;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.angulo != 0 && e.pedido.x() == derecha) {
+              if (!arriba || e.pedido.y() < arriba->pedido.y()) arriba = &e;
+              if (!abajo || e.pedido.y() > abajo->pedido.y()) abajo = &e;
+            }
+          for (const EtiquetaColocada* e : {arriba, abajo})
+            if (e && vista == 0 && (NP == 5 || NP == 7)) {
+              const QPoint d = e->colocado - e->pedido;
+              EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), std::max(2, static_cast<int>(std::lround(e->caja.width() / 4.0))))
+                  << "right chain's end \"" << e->texto.toStdString() << "\" asked at " << e->pedido.x() << ", "
+                  << e->pedido.y() << ", moved " << d.x() << ", " << d.y();
+            }
           ++vistas;
         }
   EXPECT_GT(vistas, 0);

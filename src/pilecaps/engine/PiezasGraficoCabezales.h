@@ -298,12 +298,13 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   }
 }
 
-// A turned value of a vertical chain's piece from row y1 to y2 (pixels, top to bottom) that is longer
-// than the piece (with 2 px of air at each end) does not stand on it.
-inline bool SaleDeSuTramo(const Medida& m, int y1, int y2) { return m.w + 4 > y2 - y1; }
+// A turned value of a vertical chain's piece from row y1 to y2 (pixels, top to bottom) that does not
+// fit between its arrowheads with its air does not stand on it, as a horizontal chain's (XValorCadena):
+// there the placement would push it off its line.
+inline bool SaleDeSuTramo(const Medida& m, int y1, int y2) { return !CabeEntrePuntas(y2 - y1, m.w, m.h); }
 
 // The row a turned value (reading upwards) ends on, for the piece y1..y2 whose middle is `medio`:
-// centred there, or, longer than the piece and the chain's first or last, 3 px beyond the chain's end.
+// centred there, or, off its piece and the chain's first or last, 3 px beyond the chain's end.
 inline int FinValorGirado(const Medida& m, double medio, int y1, int y2, bool primero, bool ultimo) {
   if (SaleDeSuTramo(m, y1, y2) && (primero || ultimo)) return primero ? y1 - 3 : y2 + 3 + m.w;
   return I(medio + m.w / 2.0);
@@ -330,7 +331,7 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     int xt = r == Rotulo::Derecha90 ? x : x - m.h - 2;
     const int y1 = V.Y(vs[i]), y2 = V.Y(vs[i + 1]);
     const bool primero = i == 0, ultimo = i + 2 == vs.size();
-    // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
+    // An end value off its segment stands beyond the chain's end, or with `extremosAlLado`
     // beside its own segment past the witness lines' ends: there a horizontal chain's end value
     // stands beyond the chain's end.
     const bool alLado = extremosAlLado && SaleDeSuTramo(m, y1, y2) && (primero || ultimo);
