@@ -106,6 +106,7 @@ TEST(EstadoZoom, AjustarDibujoLlenaLaSuperficie) {
       {"a drawing larger than the surface shrinks", 1200, 400, 1.0, 4.0, 0},
       {"never beyond the largest zoom", 100, 50, 1.0, 2.0, 2.0},
       {"a drawing that already fits stays", 670, 300, 1.0, 4.0, 1.0},
+      {"a drawing on the surface but past its margins shrinks into them", 680, 300, 1.0, 4.0, 0},
   };
   for (const Caso& c : casos) {
     ReiniciarZoom();
@@ -127,6 +128,8 @@ TEST(EstadoZoom, AjustarDibujoLlenaLaSuperficie) {
       EXPECT_GE(caja.width(), 0.97 * 684) << c.que;
     }
     EXPECT_TRUE(QRect(0, 0, 700, 800).contains(caja)) << c.que;
+    EXPECT_LE(caja.width(), 684 + 1) << c.que << ": within the margins, to a pixel";
+    EXPECT_LE(caja.height(), 784 + 1) << c.que;
     EXPECT_NEAR(caja.center().x(), 350, 6) << c.que << ": centred";
     EXPECT_NEAR(caja.center().y(), 400, 8) << c.que;
   }

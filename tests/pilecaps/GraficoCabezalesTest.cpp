@@ -2571,16 +2571,17 @@ TEST_F(DibujoCabezal, LosValoresGiradosALaDerechaEnLaLineaDeSuCadena) {
 namespace {
 
 // The labels within the title's air (a quarter of its letters' height or of theirs, at least 2 px),
-// each as its text and box.
+// or beside it on its row within its letters' height (there the two read as one line: "CABEZAL TIPO
+// 0 ( C-0 ) 0.15"), each as its text and box.
 QStringList CercaDelTitulo(const Superficie& s, const EtiquetaColocada& titulo) {
   const auto aire = [](const QRect& r) { return std::max(2, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 4.0))); };
   QStringList cerca;
   for (const EtiquetaColocada& e : s.Etiquetas()) {
     if (&e == &titulo) continue;
-    const int a = std::max(aire(e.caja), aire(titulo.caja));
-    if (titulo.caja.adjusted(-a, -a, a, a).intersects(e.caja))
-      cerca << QStringLiteral("\"%1\" at %2, %3 within %4 px of the title at %5, %6")
-                   .arg(e.texto).arg(e.caja.x()).arg(e.caja.y()).arg(a).arg(titulo.caja.x()).arg(titulo.caja.y());
+    const int a = std::max(aire(e.caja), aire(titulo.caja)), lado = std::max(a, titulo.caja.height());
+    if (titulo.caja.adjusted(-lado, -a, lado, a).intersects(e.caja))
+      cerca << QStringLiteral("\"%1\" at %2, %3 within %4 px of the title at %5, %6 (%7 px beside it)")
+                   .arg(e.texto).arg(e.caja.x()).arg(e.caja.y()).arg(a).arg(titulo.caja.x()).arg(titulo.caja.y()).arg(lado);
   }
   return cerca;
 }
@@ -2622,6 +2623,14 @@ TEST_F(DibujoCabezal, CadaEtiquetaEnteraYApartadaDelTitulo) {
           ASSERT_NE(titulo, nullptr);
           const QStringList cerca = CercaDelTitulo(s, *titulo);
           EXPECT_TRUE(cerca.isEmpty()) << cerca.join(QStringLiteral("; ")).toStdString();
+          // The page's fit keeps its margin (24 px, to a pixel): grown to the edge, the labels stood
+          // 2 px from it (the hexagonal six-pile cap on 0.60 m piles).
+          if (pagina) {
+            QRect todas;
+            for (const EtiquetaColocada& e : s.Etiquetas()) todas |= e.caja;
+            EXPECT_TRUE(lienzo.adjusted(23, 23, -23, -23).contains(todas))
+                << "labels from " << todas.left() << ", " << todas.top() << " to " << todas.right() << ", " << todas.bottom();
+          }
         }
 }
 
@@ -2700,19 +2709,23 @@ TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
 // elevation's depth, its value right of its line, and the plan's width, turned left of its line: both
 // values stand where they ask to. With the views one value's width apart they met on small drawings
 // and one was pushed along its line (the 3-pile plan's "1.88" on 0.50 m piles at 800 x 400, the
-// 10-pile plan's "16.29" on 3.00 m piles 25 px up at 453 x 654, the 5-pile "3.50" on the page).
+// 10-pile plan's "16.29" on 3.00 m piles 25 px up at 453 x 654, the 5-pile "3.50" on the page). The
+// hexagonal and ten-pile reinforcement drawings, their views a fixed 0.5 / 0.6 m apart, pushed the
+// section's D into the section (the 6-pile "3.00" on 1.00 m piles at 453 x 654 by -35, 10).
 TEST_F(DibujoCabezal, LaAlturaYElAnchoEntreLasVistasPoligonalesEnSuSitio) {
   int vistas = 0;
   for (const int NP : {2, 5, 7, 10})
     for (const double diametro : {0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
       for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(800, 400), QSize(660, 480)})
         for (const int vista : {0, 1}) {
-          if (vista == 1 && NP != 2) continue;
           SCOPED_TRACE(QStringLiteral("vista %1, NP %2, pilotes de %3, %4 x %5")
                            .arg(vista).arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
           Superficie s(tamano.width(), tamano.height());
           ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, vista, tamano == QSize(660, 480)));
-          const QString alto = Formato(DatosCabezal.H, "0.00"), ancho = grafico_cabezales::FC(DatosCabezal.L2);
+          // The hexagonal and ten-pile sections give their effective depth D right of the depth
+          // line, between the views (their H stands left of the section).
+          const double profundidad = vista == 1 && NP != 2 ? DatosCabezal.D : DatosCabezal.H;
+          const QString alto = Formato(profundidad, "0.00"), ancho = grafico_cabezales::FC(DatosCabezal.L2);
           int hallados = 0;
           for (const EtiquetaColocada& e : s.Etiquetas())
             if ((e.angulo == 0 && e.texto == alto) || (e.angulo != 0 && e.texto == ancho)) {
@@ -2722,6 +2735,25 @@ TEST_F(DibujoCabezal, LaAlturaYElAnchoEntreLasVistasPoligonalesEnSuSitio) {
                                               << e.colocado.y() - e.pedido.y();
             }
           EXPECT_GE(hallados, 2) << "the depth and the width between the views";
+          // The hexagonal plans' right chain's end values stand within their air of where they ask to:
+          // one that fits its piece but not between the arrowheads stands beyond the chain's end, as a
+          // horizontal chain's does, not pushed off its line (the page's "0.45"s on 0.60 m piles by 6 px).
+          int derecha = INT_MIN;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.angulo != 0) derecha = std::max(derecha, e.pedido.x());
+          const EtiquetaColocada *arriba = nullptr, *abajo = nullptr;
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (e.angulo != 0 && e.pedido.x() == derecha) {
+              if (!arriba || e.pedido.y() < arriba->pedido.y()) arriba = &e;
+              if (!abajo || e.pedido.y() > abajo->pedido.y()) abajo = &e;
+            }
+          for (const EtiquetaColocada* e : {arriba, abajo})
+            if (e && vista == 0 && (NP == 5 || NP == 7)) {
+              const QPoint d = e->colocado - e->pedido;
+              EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), std::max(2, static_cast<int>(std::lround(e->caja.width() / 4.0))))
+                  << "right chain's end \"" << e->texto.toStdString() << "\" asked at " << e->pedido.x() << ", "
+                  << e->pedido.y() << ", moved " << d.x() << ", " << d.y();
+            }
           ++vistas;
         }
   EXPECT_GT(vistas, 0);

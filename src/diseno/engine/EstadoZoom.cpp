@@ -35,7 +35,12 @@ void AjustarDibujo(Superficie& superficie, const std::function<void()>& dibujar,
   const double W = superficie.ScaleWidth(), H = superficie.ScaleHeight();
   const double tope = maximo * FactorZoom;
   double exponente = 1.0, anchoPrevio = 0.0, zoomPrevio = FactorZoom;
-  for (int intento = 0; intento < 4; ++intento) {
+  // The largest fit seen within the margins: a drawing whose rows step at some scale can jump
+  // across them from one step to the next, and then ends at that one.
+  double zoomBueno = 0.0;
+  float panXBueno = 0.0f, panYBueno = 0.0f;
+  constexpr int kIntentos = 6;
+  for (int intento = 0;; ++intento) {
     QRect caja;
     for (const EtiquetaColocada& e : superficie.Etiquetas())
       caja = caja.united(e.caja).united(e.caja.translated(e.pedido - e.colocado));
@@ -50,8 +55,26 @@ void AjustarDibujo(Superficie& superficie, const std::function<void()>& dibujar,
     }
     const double r = std::min((H - 2.0 * margen) / caja.height(), (W - 2.0 * margen) / caja.width());
     const double paso = std::min(std::pow(r, 1.0 / exponente), tope / FactorZoom);
-    const bool dentro = caja.top() >= 0 && caja.bottom() < H && caja.left() >= 0 && caja.right() < W;
-    if (dentro && paso < 1.02) return;
+    // Near its size it stays, but only within the surface less its margins (to a pixel): a drawing
+    // that grew past them, or stands off-centre into one, shrinks or pans back, or its labels would
+    // stand at the edge.
+    const bool enMargenes = caja.left() >= margen - 1 && caja.top() >= margen - 1 && caja.right() <= W - margen &&
+                            caja.bottom() <= H - margen;
+    if (enMargenes && paso < 1.02) return;
+    if (enMargenes && FactorZoom > zoomBueno) {
+      zoomBueno = FactorZoom;
+      panXBueno = DesplazamientoX;
+      panYBueno = DesplazamientoY;
+    }
+    if (intento == kIntentos) {
+      if (!enMargenes && zoomBueno > 0.0) {
+        FactorZoom = zoomBueno;
+        DesplazamientoX = panXBueno;
+        DesplazamientoY = panYBueno;
+        dibujar();
+      }
+      return;
+    }
     const double crece = std::pow(paso, exponente);
     const double cx = W / 2.0 + DesplazamientoX, cy = H / 2.0 + DesplazamientoY;
     anchoPrevio = caja.width();

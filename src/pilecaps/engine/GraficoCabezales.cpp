@@ -570,9 +570,11 @@ std::vector<EntreVistas> AnchoPoligonalEntreVistas(Lienzo& L, double s, const st
   const Extension ext = ExtensionDe(contorno);
   std::vector<EntreVistas> r = LineaEntreVistas(0.15, 0.25, {ext.y1, ext.y2});
   const Medida m = MedirTexto(L.sup, FC(DatosCabezal.L2), 8, L.t);
-  // Longer than the chain, the value stands beyond its upper end.
-  const bool cabe = m.w + 4 <= (ext.y2 - ext.y1) * s;
-  r.push_back(ValorEntreVistas(m, true, 0.15, 2, cabe ? (ext.y1 + ext.y2) / 2 : ext.y1 - (3 + m.w / 2.0) / s, 2));
+  // Where the chain puts it (beyond its upper end where longer than the chain), about the views' row.
+  const Vista V{0, 0, s};
+  const double medio = (ext.y1 + ext.y2) / 2;
+  const int fin = FinValorGirado(m, medio * s, V.Y(ext.y1), V.Y(ext.y2), true, true);
+  r.push_back(ValorEntreVistas(m, true, 0.15, 2, SaleDeSuTramo(m, V.Y(ext.y1), V.Y(ext.y2)) ? (fin - m.w / 2.0) / s : medio, 2));
   return r;
 }
 

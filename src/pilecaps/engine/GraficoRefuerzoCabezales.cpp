@@ -261,6 +261,23 @@ double SeparacionEnFilas(Lienzo& L, double base) {
   return std::max(base, (seccion + borde.h / 2.0 + 2 + planta) / (2 * L.s));
 }
 
+// What stands right of a section's depth chain (CotasSeccion), towards the plan: its line `linea` m
+// out through the top, the lower 0.15's mark and the underside, its witness lines' ends `fin` m out,
+// D 3t off the line on the row `nivelD`, and the lower 0.15 there too or, where its piece is shorter
+// than the value and its air, past the witness lines' ends.
+std::vector<EntreVistas> SeccionEntreVistas(Lienzo& L, double s, double h, double nivelD, double linea = 0.15,
+                                            double fin = 0.25) {
+  const double t = L.t;
+  std::vector<EntreVistas> seccion = LineaEntreVistas(linea, fin, {-h, h - 0.15, h});
+  seccion.push_back(ValorEntreVistas(MedirTexto(L.sup, F2(DatosCabezal.D), 8, t), false, linea, 3 * t, nivelD, 3 * t));
+  const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
+  const double aire = AireDeCota(cara.h), testigos = (fin - linea) * s;
+  if (cara.h / 2.0 + aire > 0.075 * s && 3 * t < testigos + aire)
+    seccion.push_back(ValorEntreVistas(cara, false, fin, 2, h - 0.075, testigos + 2));
+  else seccion.push_back(ValorEntreVistas(cara, false, linea, 3 * t, h - 0.075, 3 * t));
+  return seccion;
+}
+
 // The caps in rows: the section through a row of piles with the bar detail under it, the plan on the
 // right with its bands of bottom bars; the picture's centre row 0.5 m above the surface's middle.
 void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
@@ -297,14 +314,7 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
   // with its turned values; where the chains' end values leave their segments, those too.
   const auto separacionEn = [&](double s) {
     const double t = L.t;
-    std::vector<EntreVistas> seccion = LineaEntreVistas(0.15, 0.25, {-h, h - 0.15, h});
-    const Medida d = MedirTexto(L.sup, F2(c.D), 8, t);
-    seccion.push_back(ValorEntreVistas(d, false, 0.15, 3 * t, f.dEnCentro ? 0.0 : -0.075, 3 * t));
-    const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
-    const double aire = AireDeCota(cara.h);
-    if (cara.h / 2.0 + aire > 0.075 * s && 3 * t < 0.1 * s + aire)
-      seccion.push_back(ValorEntreVistas(cara, false, 0.25, 2, h - 0.075, 0.1 * s + 2));
-    else seccion.push_back(ValorEntreVistas(cara, false, 0.15, 3 * t, h - 0.075, 3 * t));
+    std::vector<EntreVistas> seccion = SeccionEntreVistas(L, s, h, f.dEnCentro ? 0.0 : -0.075);
     const Medida borde = MedirTexto(L.sup, FC(c.B), 8, t);
     std::vector<EntreVistas> planta;
     if (!CabeEntrePuntas(c.B * s, borde.w, borde.h)) {
@@ -517,10 +527,11 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
 
 // The hexagonal 6- and 7-pile caps and the 10-pile cap: fit by the width across corners Wd alone
 // (`kAncho` of the surface's width for both views, the zoom twice; the AsY caption `bajadaAsY` m
-// lower), the axis `bajadaEje` m over the surface's middle, the views `separacion` m either side of
-// it, the section along x over Wd with its bar detail `nivelDetalle` m under the cap, the plan with
-// the dimensions of the geometry, the hatched column, the mesh of bottom bars over the pile polygon
-// through the piles' outer faces, the title under the plan and the two steel captions over it.
+// lower), the axis `bajadaEje` m over the surface's middle, the views `separacion` m (or as far as
+// what stands between them needs) either side of it, the section along x over Wd with its bar
+// detail `nivelDetalle` m under the cap, the plan with the dimensions of the geometry, the hatched
+// column, the mesh of bottom bars over the pile polygon through the piles' outer faces, the title
+// under the plan and the two steel captions over it.
 void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, double bajadaAsY, double bajadaEje = 0.6,
                        double nivelDetalle = 1, double separacion = 0.5) {
   const DatosCabezalT& c = DatosCabezal;
@@ -538,12 +549,23 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   if (detalle > 0) ancho = std::min(ancho, detalle);
   // The hexagonal caps' candidate carries the zoom already (it enters twice); the 10-pile's does not.
   if (forma.filas.zoomEnAncho) ancho *= FactorZoom;
-  if (!Ajustar(L, ancho, ancho)) return;
+  const double l = wd / 2, h = c.H / 2;
+  // D on the middle of the upper segment of the hexagonal six-pile cap's depth, centred on the
+  // section of the seven-pile cap and 0.075 m under the centre on the ten-pile cap.
+  const double nivelD = c.NP == 7 ? 0.0 : c.NP == 10 ? 0.075 : -0.075;
+  // Between the views stand the section's depth chain with its values and the plan's width chain.
+  const auto separacionEn = [&](double s) {
+    return SeparacionEntre(separacion, s, L.xc, l, SeccionEntreVistas(L, s, h, nivelD, forma.lineaAlto, forma.finAlto),
+                           AnchoPoligonalEntreVistas(L, s, contorno));
+  };
+  if (!AjustarConSeparacion(L, ancho, ancho, wd, separacion, separacionEn,
+                            [&](double s) { return SeparacionHastaElBorde(L, s, l); }))
+    return;
   const double s = L.s, t = L.t;
   const int y0 = I(L.sup.ScaleHeight() / 2.0 - bajadaEje * s + DesplazamientoY);
-  const Vista E{I(L.xc - (wd / 2 + separacion) * s), y0, s};
-  const Vista P{I(L.xc + (wd / 2 + separacion) * s), y0, s};
-  const double l = wd / 2, h = c.H / 2;
+  const double entre = separacionEn(s);
+  const Vista E{I(L.xc - (wd / 2 + entre) * s), y0, s};
+  const Vista P{I(L.xc + (wd / 2 + entre) * s), y0, s};
   const int grueso = I(2 * t);
 
   // Section across the corners: the front row's heads up into the cap, the end piles' from its underside.
@@ -576,9 +598,7 @@ void RefuerzoHexagonal(Lienzo& L, const FormaPoligonal& forma, double kAncho, do
   const double filaCadena = std::max(f.filaCadena, 0.3 + FilaDeRotulo(L));
   CadenaH(L, E, h + filaCadena, frente, h + f.marcaDesde, h + f.marcaHasta + filaCadena - f.filaCadena, Rotulo::Sobre,
           QStringList(static_cast<qsizetype>(frente.size() - 1), FC(c.E)));
-  // D on the middle of the upper segment of the hexagonal six-pile cap's depth, centred on the
-  // section of the seven-pile cap and 0.075 m under the centre on the ten-pile cap.
-  CotasSeccion(L, E, l, h, 3, c.NP == 7 ? 0.0 : c.NP == 10 ? 0.075 : -0.075, forma.lineaAlto, forma.finAlto);
+  CotasSeccion(L, E, l, h, 3, nivelD, forma.lineaAlto, forma.finAlto);
   if (tx.superior) {
     const Medida m = MedirTexto(L.sup, QString::fromUtf8(tx.superior), 8, L.t);
     nivelDetalle = std::max(nivelDetalle, filaCadena + 0.1 + (m.h + 6 * t) / s);

@@ -299,6 +299,20 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   }
 }
 
+// A turned value of a vertical chain's piece from row y1 to y2 (pixels, top to bottom) that does not
+// fit between its arrowheads with its air does not stand on it, as a horizontal chain's (XValorCadena):
+// there the placement would push it off its line.
+inline bool SaleDeSuTramo(const Medida& m, int y1, int y2) { return !CabeEntrePuntas(y2 - y1, m.w, m.h); }
+// Longer than the piece itself (with 2 px of air at each end).
+inline bool MasLargoQueSuTramo(const Medida& m, int y1, int y2) { return m.w + 4 > y2 - y1; }
+
+// The row a turned value (reading upwards) ends on, for the piece y1..y2 whose middle is `medio`:
+// centred there, or, off its piece and the chain's first or last, 3 px beyond the chain's end.
+inline int FinValorGirado(const Medida& m, double medio, int y1, int y2, bool primero, bool ultimo) {
+  if (SaleDeSuTramo(m, y1, y2) && (primero || ultimo)) return primero ? y1 - 3 : y2 + 3 + m.w;
+  return I(medio + m.w / 2.0);
+}
+
 // The same along a column u through the marks `vs` (metres, top to bottom).
 inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<double>& vs, double w1, double w2, Rotulo r,
              const QStringList& textos = {}, bool extremosAlLado = false) {
@@ -318,16 +332,16 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     const Medida m = MedirTexto(L.sup, texto, 8, L.t);
     const double medio = V.y + (vs[i] + vs[i + 1]) / 2 * V.s;
     int xt = r == Rotulo::Derecha90 ? x : x - m.h - 2;
-    int yt = I(medio + m.w / 2.0);
-    // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
-    // beside its own segment past the witness lines' ends: there a horizontal chain's end value
-    // stands beyond the chain's end.
-    if (m.w + 4 > V.Y(vs[i + 1]) - V.Y(vs[i]) && (i == 0 || i + 2 == vs.size())) {
-      if (extremosAlLado)
-        xt = r == Rotulo::Derecha90 ? std::max(V.X(w1), V.X(w2)) + 2 : std::min(V.X(w1), V.X(w2)) - m.h - 2;
-      else if (i == 0) yt = V.Y(vs[0]) - 3;
-      else yt = V.Y(vs.back()) + 3 + m.w;
-    }
+    const int y1 = V.Y(vs[i]), y2 = V.Y(vs[i + 1]);
+    const bool primero = i == 0, ultimo = i + 2 == vs.size();
+    // An end value off its segment stands beyond the chain's end, or with `extremosAlLado`, where
+    // longer than its segment, beside it past the witness lines' ends (there a horizontal chain's
+    // end value stands beyond the chain's end); shorter, it keeps its segment, as the placement
+    // moves it, rather than take that further room off the drawing's edge.
+    const bool alLado = extremosAlLado && (primero || ultimo);
+    if (alLado && MasLargoQueSuTramo(m, y1, y2))
+      xt = r == Rotulo::Derecha90 ? std::max(V.X(w1), V.X(w2)) + 2 : std::min(V.X(w1), V.X(w2)) - m.h - 2;
+    const int yt = alLado ? I(medio + m.w / 2.0) : FinValorGirado(m, medio, y1, y2, primero, ultimo);
     ValorDeCota(L, texto, xt, yt, QLineF(x, V.Y(vs[i]), x, V.Y(vs[i + 1])), 90);
   }
 }

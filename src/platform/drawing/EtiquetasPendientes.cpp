@@ -823,7 +823,10 @@ EtiquetasPendientes::Pendiente EtiquetasPendientes::BajadaDeLasDemas(const Pendi
     int abajo = 0;
     for (const EtiquetaColocada& e : sup_.Etiquetas()) {
       const int a = std::max(AireDeCaja(caja), AireDeCaja(e.caja));
-      if (!e.caja.isEmpty() && caja.adjusted(-a, -a, a, a).intersects(e.caja)) abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
+      // Beside it on its row a label stands a letter off, or the two read as one line.
+      const int lado = std::max(a, std::min(caja.width(), caja.height()));
+      if (!e.caja.isEmpty() && caja.adjusted(-lado, -a, lado, a).intersects(e.caja))
+        abajo = std::max(abajo, e.caja.bottom() + a + 1 - caja.top());
     }
     if (abajo <= 0) break;
     // Asked from where the placement already took it down to: a row lower where it was asked would

@@ -135,7 +135,8 @@ class EtiquetasPendientes {
   // The label kept last is a title or a caption line of the drawing, not a value (ColocarLeyenda).
   void Leyenda();
   // The label kept last (a drawing's title) is placed no nearer than its air, or theirs, to any label
-  // placed before it, going down from where it is asked: values moved in the placement come near it.
+  // placed before it, nor nearer than its letters' height to one beside it on its row, going down
+  // from where it is asked: values moved in the placement come near it.
   void BajoLasDemas() { pendientes_.back().bajoLasDemas = true; }
   // An arrow of the drawing as drawn (its box), which keeps other forces' values from reading as its.
   void Flecha(const QRect& caja) { flechas_.push_back(caja); }
