@@ -259,13 +259,15 @@ std::vector<TestigoDeCota> TestigosDe(const std::vector<ObstaculoEtiqueta>& line
   }
   for (const ObstaculoEtiqueta& o : lineas) {
     const QLineF& t = o.linea;
-    const double largo = t.length();
-    if (largo < 1 || std::max(t.x1(), t.x2()) < x0 - 1 || std::min(t.x1(), t.x2()) > x1 + 1 ||
-        std::max(t.y1(), t.y2()) < y0 - 1 || std::min(t.y1(), t.y2()) > y1 + 1)
-      continue;
+    const double tx0 = std::min(t.x1(), t.x2()) - 1, tx1 = std::max(t.x1(), t.x2()) + 1;
+    const double ty0 = std::min(t.y1(), t.y2()) - 1, ty1 = std::max(t.y1(), t.y2()) + 1;
+    if (tx1 < x0 || tx0 > x1 || ty1 < y0 || ty0 > y1 || t.length() < 1) continue;
+    // Only a piece with an end by the line, cheaply first: within a pixel of its extent.
+    const auto cerca = [&](QPointF q) { return q.x() >= tx0 && q.x() <= tx1 && q.y() >= ty0 && q.y() <= ty1; };
     for (const QLineF& l : piezas) {
-      const double suyo = l.length();
-      if (suyo <= 0 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), l.p2() - l.p1())) / suyo > 1) continue;
+      if (!cerca(l.p1()) && !cerca(l.p2())) continue;
+      const double punto = QPointF::dotProduct(t.p2() - t.p1(), l.p2() - l.p1()), suyo2 = QPointF::dotProduct(l.p2() - l.p1(), l.p2() - l.p1());
+      if (suyo2 <= 0 || punto * punto > suyo2) continue;
       if (DistanciaATramo(l.p1(), t) < 1 || DistanciaATramo(l.p2(), t) < 1) testigos.push_back({t, l});
     }
   }
@@ -380,6 +382,9 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const auto fueraDelFin = [&](const Zona& e) { return e.x1 < alFin.x0 || e.x0 > alFin.x1 || e.y1 < alFin.y0 || e.y0 > alFin.y1; };
   if (finLejosDeLineas)
     for (const TestigoDeCota& t : testigos) {
+      // Carried on by the air, it stays within an air of its own extent.
+      const Zona e = extension(t.linea);
+      if (fueraDelFin(Zona{e.x0 - aire, e.x1 + aire, e.y0 - aire, e.y1 + aire})) continue;
       const QLineF larga = Alargada(t.linea, aire);
       if (!fueraDelFin(extension(larga)) && t.pieza != pieza && !paralela(t.pieza) && !enSuFin(t.linea) && !EnSuLinea(t.linea, pieza))
         testigosOtros.push_back(larga);
