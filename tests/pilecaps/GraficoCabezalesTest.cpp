@@ -1963,8 +1963,8 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   // stood over the bottom chain's end.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
-  // The two-pile plan on 0.60 and 1.50 m piles, where at 453 x 654 the face chain's middle value stands
-  // by the pile diameter's arrowhead and witness line; the ten-pile cap on 1.50 m piles at 700 x 680,
+  // The two-pile plan on 0.60 and 1.50 m piles, whose face chain's middle value at 453 x 654 stands
+  // close under the pile diameter's arrowhead and witness line; the ten-pile cap on 1.50 m piles at 700 x 680,
   // where the reinforcement's 0.15 stands by the long side's line and arrowhead (held there only: at
   // the other sizes its end values stand off their rows, left open).
   for (const double diametro : {0.60, 1.50}) casos.push_back({1, diametro, 0, 0, 0});
@@ -2040,11 +2040,10 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           }
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
-          // Moved off its row by more than a letter, it does not stand within its air of another dimension's arrowhead, nor of
-          // the witness line of one across its own: beside them it reads as that dimension's value (the
-          // two-pile plan's middle face value on 0.50 and 0.60 m piles at 453 x 654, by the pile
-          // diameter's arrowhead and witness line, two values round one arrow). Along its row, past its
-          // piece's end, it stands by the next witness line as every end value does.
+          // Moved off its row by more than a letter, it does not stand within its air of another
+          // dimension's arrowhead, nor of the witness line of one across its own: there it reads as that
+          // dimension's value, two values round one arrow. Along its row, past its piece's end, it stands
+          // by the next witness line as every end value does.
           const QPointF u0 = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
           if (std::abs(d.x() * u0.y() - d.y() * u0.x()) > alto) {
             const QRectF alAire = QRectF(e.caja).adjusted(-aire, -aire, aire, aire);
