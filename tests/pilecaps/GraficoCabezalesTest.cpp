@@ -1950,6 +1950,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     int NP;
     double Diam, AX, AY;
     int separacion;
+    QSize solo = QSize();  // only at this size, where set
   };
   std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
   for (const double diametro : {0.20, 0.60, 1.00, 1.50, 3.00}) casos.push_back({0, diametro, 0, 0, 0});
@@ -1962,13 +1963,17 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   // stood over the bottom chain's end.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
-  // The two-pile plan on 0.60 and 1.50 m piles, where at 453 x 654 the face chain's middle value was
-  // led from the pile diameter's arrowhead and read as the other diameter.
+  // The two-pile plan on 0.60 and 1.50 m piles, whose face chain's middle value at 453 x 654 stands
+  // close under the pile diameter's arrowhead and witness line; the ten-pile cap on 1.50 m piles at 700 x 680,
+  // where the reinforcement's 0.15 stands by the long side's line and arrowhead (held there only: at
+  // the other sizes its end values stand off their rows, left open).
   for (const double diametro : {0.60, 1.50}) casos.push_back({1, diametro, 0, 0, 0});
+  casos.push_back({10, 1.50, 0, 0, 0, QSize(700, 680)});
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
+        if (k.solo.isValid() && tamano != k.solo) continue;
         const bool pagina = tamano == QSize(660, 480);
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
@@ -2035,6 +2040,31 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
           }
           if (std::max(std::abs(d.x()), std::abs(d.y())) <= aire) continue;
           const std::string que = "\"" + e.texto.toStdString() + "\" moved " + std::to_string(d.x()) + ", " + std::to_string(d.y());
+          // Moved off its row by more than a letter, it does not stand within its air of another
+          // dimension's arrowhead, nor of the witness line of one across its own: there it reads as that
+          // dimension's value, two values round one arrow. Along its row, past its piece's end, it stands
+          // by the next witness line as every end value does.
+          const QPointF u0 = (e.cota.p2() - e.cota.p1()) / std::max(1e-9, e.cota.length());
+          if (std::abs(d.x() * u0.y() - d.y() * u0.x()) > alto) {
+            const QRectF alAire = QRectF(e.caja).adjusted(-aire, -aire, aire, aire);
+            for (const EtiquetaColocada& otra : s.Etiquetas()) {
+              if (&otra == &e || otra.cota.isNull() || otra.cota.length() <= 0 || otra.cota == e.cota) continue;
+              const QPointF v = (otra.cota.p2() - otra.cota.p1()) / otra.cota.length();
+              for (const QPointF tip : {otra.cota.p1() + v * (TamanoPuntas() / 2.0), otra.cota.p2() - v * (TamanoPuntas() / 2.0)}) {
+                EXPECT_FALSE(alAire.contains(tip)) << que << ", it stands by an arrowhead of \"" << otra.texto.toStdString() << "\" at " << tip.x() << ", " << tip.y();
+              }
+              if (std::abs(u0.x() * v.y() - u0.y() * v.x()) <= 0.01) continue;
+              for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
+                const QLineF& t = o.linea;
+                if (t.length() < 1 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), v)) > 1) continue;
+                const auto cruzaFin = [&](QPointF q) { return DistanciaATramo(q, t.p1(), t.p2()) < 1; };
+                if ((!cruzaFin(otra.cota.p1()) && !cruzaFin(otra.cota.p2())) || cruzaFin(e.cota.p1()) || cruzaFin(e.cota.p2())) continue;
+                bool junto = false;
+                for (int j = 0; j <= 100 && !junto; ++j) junto = alAire.contains(t.pointAt(j / 100.0));
+                EXPECT_FALSE(junto) << que << ", it stands by a witness line of \"" << otra.texto.toStdString() << "\" at " << t.x1() << ", " << t.y1();
+              }
+            }
+          }
           // Moved with no leader, a value still stands nearer its own line than any other parallel dimension
           // line: beside another chain's row it reads as that chain's (the one-pile plan's bottom end 0.15 on
           // 3.00 m piles at 453 x 654, dropped by the overall 3.30's left arrowhead; its middle 3.00, under
@@ -2143,10 +2173,13 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               EXPECT_GE(DistanciaACaja(fin, QRectF(otra.caja)), DistanciaACaja(fin, QRectF(e.caja)) + aire)
                   << que << ", its leader ends as near \"" << otra.texto.toStdString() << "\" as its own";
             }
-          // Its end stands clear by the air of every other dimension's line (carried on by the air), its
-          // arrowheads and, for a dimension across its own, its witness lines (the lines drawn square
-          // across its ends), else the value reads as that dimension's: the two-pile plan's middle face value on 1.50 m piles at
-          // 453 x 654, led to just under the pile diameter's left arrowhead, read as the other diameter.
+          // Its end stands clear by the air of every other dimension's arrowheads, else the value reads as
+          // that dimension's; a bent one's, of its line (carried on by the air) and, for a dimension across
+          // its own, of its witness lines (the lines drawn square across its ends) too, and it does not
+          // turn back across such a witness line or through an arrowhead: a straight one ending by a line
+          // reads better than one bent round it (the ten-pile reinforcement's 0.15 on 1.50 m piles at
+          // 700 x 680, by the long side's line).
+          const bool recto = e.lider.size() == 2;
           const auto enSuRecta = [&](const QLineF& l) {
             const QPointF dd = e.cota.p2() - e.cota.p1();
             const auto desvio = [&](QPointF q) { return std::abs((q - e.cota.p1()).x() * dd.y() - (q - e.cota.p1()).y() * dd.x()) / e.cota.length(); };
@@ -2157,7 +2190,7 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
             const double largoOtra = otra.cota.length();
             const QPointF v = (otra.cota.p2() - otra.cota.p1()) / largoOtra;
             const std::string de = "\"" + otra.texto.toStdString() + "\"";
-            if (!enSuRecta(otra.cota)) {
+            if (!recto && !enSuRecta(otra.cota)) {
               EXPECT_GE(DistanciaATramo(fin, otra.cota.p1() - v * aire, otra.cota.p2() + v * aire), aire) << que << ", its leader ends by the line of " << de;
             }
             for (const auto& [tip, atras] : {std::pair(otra.cota.p1() + v, v), std::pair(otra.cota.p2() - v, -v)}) {
@@ -2168,18 +2201,34 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
               }
               EXPECT_FALSE(fin.x() > x0 - aire && fin.x() < x1 + aire && fin.y() > y0 - aire && fin.y() < y1 + aire)
                   << que << ", its leader ends by an arrowhead of " << de << " at " << tip.x() << ", " << tip.y();
+              for (qsizetype i = 1; !recto && i + 1 < e.lider.size(); ++i) {
+                const QLineF tramo(e.lider[i], e.lider[i + 1]);
+                bool dentro = false;
+                for (int j = 0; j <= 100 && !dentro; ++j) {
+                  const QPointF q = tramo.pointAt(j / 100.0);
+                  dentro = q.x() > x0 + 0.5 && q.x() < x1 - 0.5 && q.y() > y0 + 0.5 && q.y() < y1 - 0.5;
+                }
+                EXPECT_FALSE(dentro) << que << ", its leader turns back through an arrowhead of " << de << " at " << tip.x() << ", " << tip.y();
+              }
             }
-            const QPointF u0 = (e.cota.p2() - e.cota.p1()) / e.cota.length();
-            if (std::abs(u0.x() * v.y() - u0.y() * v.x()) <= 0.01) continue;
+            // A parallel dimension's witness lines cross its own row as its own ones do: only its bends
+            // keep off them.
+            const bool cruzada = std::abs(u0.x() * v.y() - u0.y() * v.x()) > 0.01;
             for (const ObstaculoEtiqueta& o : s.Obstaculos()) {
               const QLineF& t = o.linea;
-              if (t.length() < 1 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), v)) > 1 || enSuRecta(t)) continue;
+              if (recto || t.length() < 1 || std::abs(QPointF::dotProduct(t.p2() - t.p1(), v)) > 1 || enSuRecta(t)) continue;
               const auto cruzaFin = [&](QPointF q) { return DistanciaATramo(q, t.p1(), t.p2()) < 1; };
               if (!cruzaFin(otra.cota.p1()) && !cruzaFin(otra.cota.p2())) continue;
               if (cruzaFin(e.cota.p1()) || cruzaFin(e.cota.p2())) continue;
               const QPointF tu = (t.p2() - t.p1()) / t.length();
-              EXPECT_GE(DistanciaATramo(fin, t.p1() - tu * aire, t.p2() + tu * aire), aire)
-                  << que << ", its leader ends by a witness line of " << de << " at " << t.x1() << ", " << t.y1();
+              if (cruzada) {
+                EXPECT_GE(DistanciaATramo(fin, t.p1() - tu * aire, t.p2() + tu * aire), aire)
+                    << que << ", its leader ends by a witness line of " << de << " at " << t.x1() << ", " << t.y1();
+              }
+              for (qsizetype i = 1; i + 1 < e.lider.size(); ++i) {
+                EXPECT_FALSE(SeCruzan(QLineF(e.lider[i], e.lider[i + 1]), t))
+                    << que << ", its leader turns back across a witness line of " << de << " at " << t.x1() << ", " << t.y1();
+              }
             }
           }
           // Along its line it reads as the line carried on, across it as a witness line or a tick of the
