@@ -2671,12 +2671,12 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
 // corner, 2-8 px up.
 TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
   // Left open: there a 0.15 meets a value of another chain at the plan's corner (the 8-pile plans'
-  // upper one that of the chain above the plan; on the 9-pile reinforcement on 0.60 m piles the lower
-  // one, lifted over the chain's first value, meets the section's lower 0.15).
+  // upper one that of the chain above the plan). The 9-pile reinforcement on 0.60 m piles at 453 x 654
+  // holds its lower one, lifted over the chain's first value, clear of the section's lower 0.15.
   const std::set<std::tuple<int, int, double, int>> abiertos = {
       {0, 3, 3.00, 700}, {0, 4, 1.50, 453}, {0, 8, 1.00, 453}, {0, 8, 1.50, 453}, {0, 8, 1.50, 660}, {0, 8, 3.00, 453},
       {1, 6, 1.50, 1000}, {1, 8, 1.00, 453}, {1, 8, 1.00, 800}, {1, 8, 1.50, 453}, {1, 8, 1.50, 660}, {1, 8, 1.50, 800},
-      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}, {1, 9, 0.60, 453}};
+      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}};
   int vistas = 0;
   for (int vista = 0; vista < 2; ++vista)
     for (const int NP : {3, 4, 6, 8, 9})
