@@ -2696,6 +2696,41 @@ TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
   EXPECT_GT(vistas, 0);
 }
 
+// The upper 0.15 of the one- and two-pile plans' face chain asks to stand centred on its band, or,
+// where the middle value does not fit between the two 0.15s, no further off than its air above the
+// middle value: it moves by the pixels the middle value lacks. On the page on 3.00 m piles, 1 px short, it
+// was sent past the chain's end over the cap's corner, 21 px above "3.00".
+TEST_F(DibujoCabezal, LaCaraDeArribaDejaSuBandaSoloLoQueLeFaltaAlValorDelMedio) {
+  int movidas = 0;
+  for (const int NP : {0, 1})
+    for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(800, 400), QSize(660, 480)}) {
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, %3 x %4")
+                         .arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+        Superficie s(tamano.width(), tamano.height());
+        ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, 0, tamano == QSize(660, 480)));
+        const EtiquetaColocada *arriba = nullptr, *medio = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.angulo != 90 || e.cota.isNull()) continue;
+          if (e.texto == QStringLiteral("0.15") && (!arriba || e.cota.center().y() < arriba->cota.center().y())) arriba = &e;
+          if (e.texto == Formato(DatosCabezal.Diam, "0.00")) medio = &e;
+        }
+        ASSERT_NE(arriba, nullptr);
+        ASSERT_NE(medio, nullptr);
+        // Where the drawing asks them: the placement may still step either aside.
+        const QRect cara = arriba->caja.translated(arriba->pedido - arriba->colocado);
+        const QRect valor = medio->caja.translated(medio->pedido - medio->colocado);
+        const double desvio = arriba->cota.center().y() - (cara.center().y() + 0.5);
+        if (std::abs(desvio) <= 1) continue;
+        ++movidas;
+        const int aire = std::max(2, static_cast<int>(std::lround(valor.width() / 4.0)));
+        EXPECT_LE(valor.top() - (cara.bottom() + 1), aire)
+            << "the upper 0.15 asked " << desvio << " px above its band's middle, from y " << cara.top() << " to "
+            << cara.bottom() << ", the middle value from y " << valor.top();
+      }
+  EXPECT_GT(movidas, 0);
+}
+
 // Between the two views of a cap on a polygon (and of the three-pile reinforcement) stand the
 // elevation's depth, its value right of its line, and the plan's width, turned left of its line: both
 // values stand where they ask to. With the views one value's width apart they met on small drawings

@@ -525,7 +525,7 @@ CarasGiradas LugarCarasGiradas(const Vista& P, double l, double a, const Medida&
   r.apartado = medio.w + 2 * aire > r.abajo.y() - cara.w - arriba && medio.h + 2 * aire > 0.15 * P.s;
   if (r.apartado) {
     r.medio.setY(std::min(r.medio.y(), r.abajo.y() - cara.w - aire));
-    arriba = std::min({arriba, P.Y(-a) - 3, r.medio.y() - medio.w - aire});
+    arriba = std::min(arriba, r.medio.y() - medio.w - aire);
     r.medio = LugarCaraGirada(x, r.medio.x(), r.medio.y(), medio);
   }
   r.arriba = LugarCaraGirada(x, x0, arriba, cara);

@@ -591,9 +591,9 @@ std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::v
 // it would meet it; the middle value centred, `huecoMedio` pixels left of the line. Where the middle
 // value and its air fit neither between the two nor across the line, in the 0.15 m between it and
 // the cap's face (a small drawing), it stands its air above the lower one, `apartado` into their
-// column clear of the arrowheads it then reaches, and the upper 0.15 beyond the chain's upper end,
-// 3 pixels or more past its witness line and its air above the middle value, as a chain's end value
-// too long for its segment does.
+// column clear of the arrowheads it then reaches, and the upper 0.15 rises as far as its air above
+// the middle value needs and no further: by the pixels the middle value lacks, not past the chain's
+// end, where it would no longer read as its band's.
 struct CarasGiradas {
   QPoint arriba, medio, abajo;
   bool apartado = false;
