@@ -2483,11 +2483,19 @@ TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
   std::vector<DatosCabezalT> caps;
   for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
   for (int NP = 1; NP <= 10; ++NP) caps.push_back(Disenado(NP));
+  // The two-pile cap on 1.00 m piles: at 700 x 680 its four end 0.65s fit between their arrowheads.
+  // The views' room held the elevation's right underside 0.15 a letter's height from every plan item
+  // on its rows, and the drawing shrank until they stood outside the chains' ends.
+  caps.push_back(prueba::CabezalDelTipo(1));
+  caps.back().Diam = 1.00;
+  ASSERT_EQ(CalcularCabezal(caps.back(), 4200), QString());
   static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
   int centrados = 0;
   for (const DatosCabezalT& c : caps)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(1300, 1000)}) {
+        const bool todos = &c == &caps.back() && vista == 0 && tamano == QSize(700, 680);
+        const int antes = centrados;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(c.NP).arg(c.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezal = c;
@@ -2524,6 +2532,9 @@ TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
                   << ", its segment's centre at x " << centro;
             }
           }
+        }
+        if (todos) {
+          EXPECT_EQ(centrados - antes, 4) << "end values between their arrowheads";
         }
         EXPECT_EQ(RevisarEtiquetas(s), QStringList());
       }

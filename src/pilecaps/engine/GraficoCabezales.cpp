@@ -292,10 +292,12 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
     if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
       const double fila = h + 0.1 - cara.h / (2 * s);
-      // Past the depth line it keeps a letter's height, not just its air, from the plan's values on its
-      // row, beside which it would read as one figure with them.
-      alzado.push_back(finalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, cara.h, fila, 0)
-                                           : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0));
+      // Past the depth line it keeps a letter's height, not just its air, from the plan's flat values on
+      // its row, beside which it would read as one figure with them; from lines and turned values, its air.
+      EntreVistas derecha = finalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, AireDeCota(cara.h), fila, 0)
+                                                : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0);
+      derecha.figura = cara.h;
+      alzado.push_back(derecha);
     }
     const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
     if (!CabeEntrePuntas(b * s, ultimo.w, ultimo.h))
@@ -505,7 +507,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto) {
   const int alto = girado ? m.w : m.h;
   return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(AireDeCota(m.h)),
-          junto};
+          junto, !girado};
 }
 
 std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::vector<double>& marcas) {
@@ -584,7 +586,7 @@ double SeparacionEntre(double base, double s, int xc, double mitad, const std::v
       if (a.v1 * s - a.medioAlto >= p.v2 * s + p.medioAlto + aire || p.v1 * s - p.medioAlto >= a.v2 * s + a.medioAlto + aire)
         continue;
       double holgura = 0;
-      if (!a.linea() && !p.linea()) holgura = aire;
+      if (!a.linea() && !p.linea()) holgura = std::max({aire, p.plano ? a.figura : 0.0, a.plano ? p.figura : 0.0});
       else if (!a.linea()) holgura = std::max(a.aire, a.junto + 1);
       else if (!p.linea()) holgura = std::max(p.aire, p.junto + 1);
       pares.push_back({a, p, holgura});

@@ -570,10 +570,14 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 // drawing's scale and `pixeles` more out from the face, over the rows v1..v2 (metres from the views'
 // centre row) and `medioAlto` pixels above and below them. Of two values the larger `aire` keeps them
 // apart; from the other view's lines a value keeps its air, and at least as much as it stands from its
-// own line (`junto`); a line keeps none.
+// own line (`junto`); a line keeps none. A flat value (`plano`, read along its row) keeps `figura`
+// pixels from the other view's flat values on its rows where, beside them at its air, it would read
+// as one figure with them.
 struct EntreVistas {
   double metros, pixeles, v1, v2, medioAlto;
   double aire = 0, junto = 0;
+  bool plano = false;
+  double figura = 0;
   bool linea() const { return aire <= 0; }
 };
 
