@@ -2532,11 +2532,19 @@ TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
   std::vector<DatosCabezalT> caps;
   for (const CapMuestra& m : kCapsMuestra) caps.push_back(CapDeMuestra(m));
   for (int NP = 1; NP <= 10; ++NP) caps.push_back(Disenado(NP));
+  // The two-pile cap on 1.00 m piles: at 700 x 680 its four end 0.65s fit between their arrowheads.
+  // The views' room held the elevation's right underside 0.15 a letter's height from every plan item
+  // on its rows, and the drawing shrank until they stood outside the chains' ends.
+  caps.push_back(prueba::CabezalDelTipo(1));
+  caps.back().Diam = 1.00;
+  ASSERT_EQ(CalcularCabezal(caps.back(), 4200), QString());
   static const QRegularExpression valor(QStringLiteral("^\\d+\\.\\d{2,3}$"));
   int centrados = 0;
   for (const DatosCabezalT& c : caps)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(1300, 1000)}) {
+        const bool todos = &c == &caps.back() && vista == 0 && tamano == QSize(700, 680);
+        const int antes = centrados;
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(c.NP).arg(c.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());
         DatosCabezal = c;
@@ -2573,6 +2581,9 @@ TEST_F(DibujoCabezal, LosExtremosDeLaCadenaEntreSusPuntasSiCaben) {
                   << ", its segment's centre at x " << centro;
             }
           }
+        }
+        if (todos) {
+          EXPECT_EQ(centrados - antes, 4) << "end values between their arrowheads";
         }
         EXPECT_EQ(RevisarEtiquetas(s), QStringList());
       }
@@ -2729,12 +2740,12 @@ TEST_F(DibujoCabezal, LaAlturaDeUnPiloteDentroYElTituloDespejado) {
 // corner, 2-8 px up.
 TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
   // Left open: there a 0.15 meets a value of another chain at the plan's corner (the 8-pile plans'
-  // upper one that of the chain above the plan; on the 9-pile reinforcement on 0.60 m piles the lower
-  // one, lifted over the chain's first value, meets the section's lower 0.15).
+  // upper one that of the chain above the plan). The 9-pile reinforcement on 0.60 m piles at 453 x 654
+  // holds its lower one, lifted over the chain's first value, clear of the section's lower 0.15.
   const std::set<std::tuple<int, int, double, int>> abiertos = {
       {0, 3, 3.00, 700}, {0, 4, 1.50, 453}, {0, 8, 1.00, 453}, {0, 8, 1.50, 453}, {0, 8, 1.50, 660}, {0, 8, 3.00, 453},
       {1, 6, 1.50, 1000}, {1, 8, 1.00, 453}, {1, 8, 1.00, 800}, {1, 8, 1.50, 453}, {1, 8, 1.50, 660}, {1, 8, 1.50, 800},
-      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}, {1, 9, 0.60, 453}};
+      {1, 8, 3.00, 453}, {1, 8, 3.00, 800}};
   int vistas = 0;
   for (int vista = 0; vista < 2; ++vista)
     for (const int NP : {3, 4, 6, 8, 9})
@@ -2752,6 +2763,41 @@ TEST_F(DibujoCabezal, LasCarasGiradasDeLaPlantaEnSuSitio) {
             }
         }
   EXPECT_GT(vistas, 0);
+}
+
+// The upper 0.15 of the one- and two-pile plans' face chain asks to stand centred on its band, or,
+// where the middle value does not fit between the two 0.15s, no further off than its air above the
+// middle value: it moves by the pixels the middle value lacks. On the page on 3.00 m piles, 1 px short, it
+// was sent past the chain's end over the cap's corner, 21 px above "3.00".
+TEST_F(DibujoCabezal, LaCaraDeArribaDejaSuBandaSoloLoQueLeFaltaAlValorDelMedio) {
+  int movidas = 0;
+  for (const int NP : {0, 1})
+    for (const double diametro : {0.20, 0.35, 0.50, 0.60, 1.00, 1.50, 3.00})
+      for (const QSize tamano : {QSize(453, 654), QSize(700, 680), QSize(1000, 940), QSize(800, 400), QSize(660, 480)}) {
+        SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, %3 x %4")
+                         .arg(NP).arg(diametro).arg(tamano.width()).arg(tamano.height()).toStdString());
+        Superficie s(tamano.width(), tamano.height());
+        ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, NP, diametro, 0, tamano == QSize(660, 480)));
+        const EtiquetaColocada *arriba = nullptr, *medio = nullptr;
+        for (const EtiquetaColocada& e : s.Etiquetas()) {
+          if (e.angulo != 90 || e.cota.isNull()) continue;
+          if (e.texto == QStringLiteral("0.15") && (!arriba || e.cota.center().y() < arriba->cota.center().y())) arriba = &e;
+          if (e.texto == Formato(DatosCabezal.Diam, "0.00")) medio = &e;
+        }
+        ASSERT_NE(arriba, nullptr);
+        ASSERT_NE(medio, nullptr);
+        // Where the drawing asks them: the placement may still step either aside.
+        const QRect cara = arriba->caja.translated(arriba->pedido - arriba->colocado);
+        const QRect valor = medio->caja.translated(medio->pedido - medio->colocado);
+        const double desvio = arriba->cota.center().y() - (cara.center().y() + 0.5);
+        if (std::abs(desvio) <= 1) continue;
+        ++movidas;
+        const int aire = std::max(2, static_cast<int>(std::lround(valor.width() / 4.0)));
+        EXPECT_LE(valor.top() - (cara.bottom() + 1), aire)
+            << "the upper 0.15 asked " << desvio << " px above its band's middle, from y " << cara.top() << " to "
+            << cara.bottom() << ", the middle value from y " << valor.top();
+      }
+  EXPECT_GT(movidas, 0);
 }
 
 // Between the two views of a cap on a polygon (and of the three-pile reinforcement) stand the

@@ -22,28 +22,6 @@ namespace {
 
 constexpr int kLejos = 1 << 20;
 
-// Where the turned values of a plan's left face chain stand along it at scale s, as the pixel rows
-// of their lower ends, the plan's centre on row y: each 0.15 centred on its band, the lower one's end
-// `abajo` (kept above a value under the plan's corner), the middle value centred. Where the middle
-// value and its air fit neither between the two nor across the line, in the 0.15 m between it and
-// the cap's face (a small drawing), it stands its air above the lower one, `apartado` into their
-// column clear of the arrowheads it then reaches, and the upper 0.15 beyond the chain's upper end,
-// 3 pixels or more past its witness line and its air above the middle value, as a chain's end value
-// too long for its segment does.
-struct CarasGiradas {
-  int arriba, medio;
-  bool apartado;
-};
-CarasGiradas LugarCarasGiradas(int y, double s, double a, const Medida& cara, const Medida& medio, int abajo) {
-  const int aire = AireDeCota(medio.h);
-  CarasGiradas r{I(I(y - (a - 0.075) * s) + cara.w / 2.0), I(y + medio.w / 2.0), false};
-  if (medio.w + 2 * aire <= abajo - cara.w - r.arriba || medio.h + 2 * aire <= 0.15 * s) return r;
-  r.medio = std::min(r.medio, abajo - cara.w - aire);
-  r.arriba = std::min({r.arriba, I(y - a * s) - 3, r.medio - medio.w - aire});
-  r.apartado = true;
-  return r;
-}
-
 // The chain of the pile faces left of a plan in rows, on the line 0.15 m out from the cap's face:
 // 0.15 | `medio` | 0.15 across the cap's depth 2a. The middle value reads upwards left of the line;
 // each 0.15 left of the witness lines' outer ends, 0.1 m further out, centred on its own band, since
@@ -55,27 +33,19 @@ CarasGiradas LugarCarasGiradas(int y, double s, double a, const Medida& cara, co
 void CadenaCarasIzquierda(Lienzo& L, const Vista& P, double l, double a, const QString& medio, bool medioConZoom,
                           bool bordesConZoom, const QRect& bajo = {}) {
   CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
-  const auto izquierdaDe = [&L](int x, const Medida& m, bool conZoom) {
-    return conZoom ? I(x - m.h - 2 * L.t) : x - m.h - 2;
-  };
-  Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+  const CarasGiradas caras = LugarCarasGiradas(P, l, a, m, MedirTexto(L.sup, medio, 8, L.t), medioConZoom ? 2 * L.t : 2,
+                                               bordesConZoom ? 2 * L.t : 2, bajo);
   const int x = P.X(-(l + 0.15));
   // A 0.15 moved onto the cap's fill beside a pile reads as that pile's, its leader across the cap's
   // outline: there it stays left of its line, outside the cap it measures, its leader with it.
   const QRect cabezal = QRect(QPoint(P.X(-l), P.Y(a)), QPoint(P.X(l), P.Y(-a))).normalized();
   const QRect fuera(QPoint(-kLejos, -kLejos), QPoint(x, kLejos));
-  const int x0 = izquierdaDe(P.X(-(l + 0.25)), m, bordesConZoom);
-  const QPoint abajo = LugarCaraGirada(x, x0, I(P.Y(a - 0.075) + m.w / 2.0), m, bajo);
-  const Medida mm = MedirTexto(L.sup, medio, 8, L.t);
-  const CarasGiradas caras = LugarCarasGiradas(P.y, P.s, a, m, mm, abajo.y());
-  const QPoint arriba = LugarCaraGirada(x, x0, caras.arriba, m);
-  QPoint lugarMedio(izquierdaDe(x, mm, medioConZoom), caras.medio);
-  if (caras.apartado) lugarMedio = LugarCaraGirada(x, lugarMedio.x(), lugarMedio.y(), mm);
-  for (const auto& [v, lugar] : {std::pair(-(a - 0.075), arriba), std::pair(a - 0.075, abajo)}) {
+  for (const auto& [v, lugar] : {std::pair(-(a - 0.075), caras.arriba), std::pair(a - 0.075, caras.abajo)}) {
     ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(v - 0.075), x, P.Y(v + 0.075)), 90);
     L.etiquetas->FueraDe(cabezal, fuera);
   }
-  ValorDeCota(L, medio, lugarMedio.x(), lugarMedio.y(), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
+  ValorDeCota(L, medio, caras.medio.x(), caras.medio.y(), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
 }
 
 // ---- the 1-pile cap's geometry, on its own layout ----
@@ -322,23 +292,24 @@ void GeometriaEnFilas(Lienzo& L, const FormaFilas& f) {
     const Medida cara = MedirTexto(L.sup, F2(0.15), 8, t);
     if (c.NP == 1 || c.NP == 3 || c.NP == 4) {
       const double fila = h + 0.1 - cara.h / (2 * s);
-      // Past the depth line it keeps a letter's height, not just its air, from the plan's values on its
-      // row, beside which it would read as one figure with them.
-      alzado.push_back(finalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, cara.h, fila, 0)
-                                           : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0));
+      // Past the depth line it keeps a letter's height, not just its air, from the plan's flat values on
+      // its row, beside which it would read as one figure with them; from lines and turned values, its air.
+      EntreVistas derecha = finalFuera(s, cara) ? ValorEntreVistas(cara, false, 0.25, AireDeCota(cara.h), fila, 0)
+                                                : ValorEntreVistas(cara, false, -0.075, corrimiento - cara.w / 2.0, fila, 0);
+      derecha.figura = cara.h;
+      alzado.push_back(derecha);
     }
     const Medida ultimo = MedirTexto(L.sup, textosCadena.back(), 8, t);
     if (!CabeEntrePuntas(b * s, ultimo.w, ultimo.h))
       alzado.push_back(ValorEntreVistas(ultimo, false, 0, 3, h + filaCadenaEn() - ultimo.h / (2 * s), 0));
-    // The chain's first value, where it leaves its segment, stands under the plan's corner: the lower
-    // 0.15 keeps above it.
-    const Medida primero = MedirTexto(L.sup, textosCadena.front(), 8, t);
-    const bool primeroFuera = !CabeEntrePuntas(b * s, primero.w, primero.h);
-    const int abajo = primeroFuera ? I((a + filaPlantaEn()) * s) - primero.h - AireDeCota(cara.h) : kLejos;
+    // The chain's first value, where it leaves its segment, stands under the plan's corner (the plan's
+    // face on column 0, its centre on row 0): the lower 0.15 keeps above it where they would meet.
+    const QRect primero = PrimerValorFuera(L, textosCadena.front(), 0, I(b * s), I((a + filaPlantaEn()) * s));
     std::vector<EntreVistas> planta =
-        CarasIzquierdaEntreVistas(L, s, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), hueco, hueco, abajo);
-    if (primeroFuera)
-      planta.push_back(ValorEntreVistas(primero, false, 0, 3, a + filaPlantaEn() - primero.h / (2 * s), 0));
+        CarasIzquierdaEntreVistas(L, s, a, c.NP == 1 ? F2(c.Diam) : FC(c.L2 - 0.3), hueco, hueco, primero);
+    if (!primero.isEmpty())
+      planta.push_back(ValorEntreVistas(MedirTexto(L.sup, textosCadena.front(), 8, t), false, 0, 3,
+                                        a + filaPlantaEn() - primero.height() / (2 * s), 0));
     return SeparacionEntre(f.separacion, s, L.xc, l, alzado, planta);
   };
   if (!AjustarFilas(L, f, c.L1, separacionEn)) return;
@@ -536,7 +507,7 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double pixeles, double v, double junto) {
   const int alto = girado ? m.w : m.h;
   return {metros, pixeles + (girado ? m.h : m.w), v, v, alto / 2.0, static_cast<double>(AireDeCota(m.h)),
-          junto};
+          junto, !girado};
 }
 
 std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::vector<double>& marcas) {
@@ -545,22 +516,39 @@ std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::v
   return r;
 }
 
+CarasGiradas LugarCarasGiradas(const Vista& P, double l, double a, const Medida& cara, const Medida& medio,
+                               double huecoMedio, double huecoBordes, const QRect& bajo) {
+  const int x = P.X(-(l + 0.15)), x0 = I(P.X(-(l + 0.25)) - cara.h - huecoBordes);
+  const int aire = AireDeCota(medio.h);
+  CarasGiradas r;
+  r.abajo = LugarCaraGirada(x, x0, I(P.Y(a - 0.075) + cara.w / 2.0), cara, bajo);
+  int arriba = I(P.Y(-(a - 0.075)) + cara.w / 2.0);
+  r.medio = QPoint(I(x - medio.h - huecoMedio), I(P.y + medio.w / 2.0));
+  r.apartado = medio.w + 2 * aire > r.abajo.y() - cara.w - arriba && medio.h + 2 * aire > 0.15 * P.s;
+  if (r.apartado) {
+    r.medio.setY(std::min(r.medio.y(), r.abajo.y() - cara.w - aire));
+    arriba = std::min(arriba, r.medio.y() - medio.w - aire);
+    r.medio = LugarCaraGirada(x, r.medio.x(), r.medio.y(), medio);
+  }
+  r.arriba = LugarCaraGirada(x, x0, arriba, cara);
+  return r;
+}
+
 std::vector<EntreVistas> CarasIzquierdaEntreVistas(Lienzo& L, double s, double a, const QString& medio,
-                                                   double huecoMedio, double huecoBordes, int abajo) {
+                                                   double huecoMedio, double huecoBordes, const QRect& bajo) {
   std::vector<EntreVistas> r = LineaEntreVistas(0.15, 0.25, {-a, -(a - 0.15), a - 0.15, a});
   const Medida cara = MedirTexto(L.sup, F2(0.15), 8, L.t);
   const Medida m = MedirTexto(L.sup, medio, 8, L.t);
-  // Each value on the row the plan draws it on (CadenaCarasIzquierda), the plan's centre on row 0.
-  abajo = std::min(abajo, I(I((a - 0.075) * s) + cara.w / 2.0));
-  const CarasGiradas caras = LugarCarasGiradas(0, s, a, cara, m, abajo);
+  // Each value on the row the plan draws it on, the plan's face on column 0 and its centre on row 0.
+  const CarasGiradas caras = LugarCarasGiradas(Vista{0, 0, s}, 0, a, cara, m, huecoMedio, huecoBordes, bajo);
   // Nearer the line than its arrowheads allow, the value stands their air from it instead.
   const bool apartado = 0.1 * s + huecoBordes < ApartadoDeLaCadena(cara);
-  for (const int fin : {caras.arriba, abajo}) {
-    const double v = (fin - cara.w / 2.0) / s;
+  for (const QPoint& lugar : {caras.arriba, caras.abajo}) {
+    const double v = (lugar.y() - cara.w / 2.0) / s;
     r.push_back(apartado ? ValorEntreVistas(cara, true, 0.15, ApartadoDeLaCadena(cara), v, ApartadoDeLaCadena(cara))
                          : ValorEntreVistas(cara, true, 0.25, huecoBordes, v, 0.1 * s + huecoBordes));
   }
-  r.push_back(caras.apartado ? ValorEntreVistas(m, true, 0.15, ApartadoDeLaCadena(m), (caras.medio - m.w / 2.0) / s,
+  r.push_back(caras.apartado ? ValorEntreVistas(m, true, 0.15, ApartadoDeLaCadena(m), (caras.medio.y() - m.w / 2.0) / s,
                                                 ApartadoDeLaCadena(m))
                              : ValorEntreVistas(m, true, 0.15, huecoMedio, 0, huecoMedio));
   return r;
@@ -600,7 +588,7 @@ double SeparacionEntre(double base, double s, int xc, double mitad, const std::v
       if (a.v1 * s - a.medioAlto >= p.v2 * s + p.medioAlto + aire || p.v1 * s - p.medioAlto >= a.v2 * s + a.medioAlto + aire)
         continue;
       double holgura = 0;
-      if (!a.linea() && !p.linea()) holgura = aire;
+      if (!a.linea() && !p.linea()) holgura = std::max({aire, p.plano ? a.figura : 0.0, a.plano ? p.figura : 0.0});
       else if (!a.linea()) holgura = std::max(a.aire, a.junto + 1);
       else if (!p.linea()) holgura = std::max(p.aire, p.junto + 1);
       pares.push_back({a, p, holgura});

@@ -323,7 +323,9 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
       planta.push_back(ValorEntreVistas(borde, false, 0, 3, a + std::max(0.25, renglon) - borde.h / (2 * s), 0));
     }
     if (f.barras != BarrasPlanta::Banda) {
-      const std::vector<EntreVistas> caras = CarasIzquierdaEntreVistas(L, s, a, FC(c.L2 - 0.3), 2, c.NP == 4 ? 2 * t : 2);
+      const QRect primero = PrimerValorFuera(L, FC(c.B), 0, I(c.B * s), I((a + std::max(0.25, FilaDeRotulo(L))) * s));
+      const std::vector<EntreVistas> caras =
+          CarasIzquierdaEntreVistas(L, s, a, FC(c.L2 - 0.3), 2, c.NP == 4 ? 2 * t : 2, primero);
       planta.insert(planta.end(), caras.begin(), caras.end());
     }
     return std::max(SeparacionEnFilas(L, f.separacion), SeparacionEntre(f.separacion, s, L.xc, l, seccion, planta));
@@ -463,20 +465,16 @@ void RefuerzoEnFilas(Lienzo& L, const FormaRefuerzo& f) {
     // The faces of the pile rows 0.15 m inside the cap's faces, on the left.
     CadenaV(L, P, -(l + 0.15), {-a, -(a - 0.15), a - 0.15, a}, -(l + 0.05), -(l + 0.25), Rotulo::Ninguno);
     {
-      const int x = P.X(-(l + 0.15)), xExt = P.X(-(l + 0.25));
-      Medida m = MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t);
-      ValorDeCota(L, FC(c.L2 - 0.3), x - m.h - 2, I(yc + m.w / 2.0), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
-      // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels.
-      const auto xBorde = [&](const Medida& medida) {
-        return c.NP == 4 ? I(xExt - medida.h - 2 * t) : xExt - medida.h - 2;
-      };
-      m = MedirTexto(L.sup, F2(0.15), 8, L.t);
-      QPoint lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(-(a - 0.075)) + m.w / 2.0), m);
-      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
-      // The lower one clear of the plan chain's first B where that stands left of the plan's corner.
-      lugar = LugarCaraGirada(x, xBorde(m), I(P.Y(a - 0.075) + m.w / 2.0), m,
-                              PrimerValorFuera(L, FC(c.B), P.X(-l), P.X(-eje), P.Y(a + filaPlanta)));
-      ValorDeCota(L, F2(0.15), lugar.x(), lugar.y(), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
+      // The 5-pile cap's gap beyond the witness lines follows the zoom; the others' is 2 pixels. The
+      // lower 0.15 clear of the plan chain's first B where that stands left of the plan's corner.
+      const Medida m = MedirTexto(L.sup, F2(0.15), 8, L.t);
+      const CarasGiradas caras =
+          LugarCarasGiradas(P, l, a, m, MedirTexto(L.sup, FC(c.L2 - 0.3), 8, L.t), 2, c.NP == 4 ? 2 * t : 2,
+                            PrimerValorFuera(L, FC(c.B), P.X(-l), P.X(-eje), P.Y(a + filaPlanta)));
+      const int x = P.X(-(l + 0.15));
+      ValorDeCota(L, FC(c.L2 - 0.3), caras.medio.x(), caras.medio.y(), QLineF(x, P.Y(-(a - 0.15)), x, P.Y(a - 0.15)), 90);
+      ValorDeCota(L, F2(0.15), caras.arriba.x(), caras.arriba.y(), QLineF(x, P.Y(-a), x, P.Y(-(a - 0.15))), 90);
+      ValorDeCota(L, F2(0.15), caras.abajo.x(), caras.abajo.y(), QLineF(x, P.Y(a - 0.15), x, P.Y(a)), 90);
     }
     ColumnaRefuerzo(L, P, c.AX, c.AY);
     if (f.barras == BarrasPlanta::Malla) {

@@ -584,10 +584,14 @@ double CotasPlantaPoligonal(Lienzo& L, const Vista& P, const FormaPoligonal& for
 // drawing's scale and `pixeles` more out from the face, over the rows v1..v2 (metres from the views'
 // centre row) and `medioAlto` pixels above and below them. Of two values the larger `aire` keeps them
 // apart; from the other view's lines a value keeps its air, and at least as much as it stands from its
-// own line (`junto`); a line keeps none.
+// own line (`junto`); a line keeps none. A flat value (`plano`, read along its row) keeps `figura`
+// pixels from the other view's flat values on its rows where, beside them at its air, it would read
+// as one figure with them.
 struct EntreVistas {
   double metros, pixeles, v1, v2, medioAlto;
   double aire = 0, junto = 0;
+  bool plano = false;
+  double figura = 0;
   bool linea() const { return aire <= 0; }
 };
 
@@ -599,12 +603,27 @@ EntreVistas ValorEntreVistas(const Medida& m, bool girado, double metros, double
 // its arrowheads with it, and its witness lines' outer ends `fin` m out at each mark.
 std::vector<EntreVistas> LineaEntreVistas(double linea, double fin, const std::vector<double>& marcas);
 
+// Where the turned values of the face chain left of plan P (half its length l, its depth 2a) ask to
+// stand, as LugarCaraGirada gives their left edges and lower ends: each 0.15 centred on its band,
+// `huecoBordes` pixels left of the witness lines' outer ends, the lower one over the box `bajo` where
+// it would meet it; the middle value centred, `huecoMedio` pixels left of the line. Where the middle
+// value and its air fit neither between the two nor across the line, in the 0.15 m between it and
+// the cap's face (a small drawing), it stands its air above the lower one, `apartado` into their
+// column clear of the arrowheads it then reaches, and the upper 0.15 rises as far as its air above
+// the middle value needs and no further: by the pixels the middle value lacks, not past the chain's
+// end, where it would no longer read as its band's.
+struct CarasGiradas {
+  QPoint arriba, medio, abajo;
+  bool apartado = false;
+};
+CarasGiradas LugarCarasGiradas(const Vista& P, double l, double a, const Medida& cara, const Medida& medio,
+                               double huecoMedio, double huecoBordes, const QRect& bajo = {});
+
 // The face chain left of a plan 2a deep (CadenaCarasIzquierda): its line, its turned 0.15s and the
-// middle value `medio`, `huecoMedio` and `huecoBordes` pixels left of the line and witness lines, each
-// where the plan puts it at scale s, the lower 0.15's end no lower than `abajo` pixels below the centre.
+// middle value `medio`, each where LugarCarasGiradas puts it at scale s, the plan's face on column 0 and
+// its centre on row 0 (`bajo` in those pixels).
 std::vector<EntreVistas> CarasIzquierdaEntreVistas(Lienzo& L, double s, double a, const QString& medio,
-                                                   double huecoMedio, double huecoBordes,
-                                                   int abajo = std::numeric_limits<int>::max());
+                                                   double huecoMedio, double huecoBordes, const QRect& bajo = {});
 
 // The width chain left of a polygonal plan (CotasPlantaPoligonal): its line, its witness lines and
 // L2 turned left of it on the chain's middle row.
