@@ -705,6 +705,14 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
                {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 81, 1812},
                {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, true,
                 kLideresSobreLetras, 20, 68, 1832},
+               // The export's and the report's tabloid picture, and a large drawing whose members are
+               // shorter than their sections: a section stacked on a length moved within its air
+               // stands centred on it.
+               {"malla de 20 x 20, todas las capas, exportada", QSize(933, 633), true, true, kLideresSobreLetras, 0, 747, 2186},
+               {"malla de 20 x 20, todas las capas, en la hoja tabloide", QSize(1500, 800), true, true, kLideresSobreLetras, 0,
+                527, 2105},
+               {"malla de 20 x 20, todas las capas, a 2400 x 1500", QSize(2400, 1500), true, true,
+                kBajoDisco | kLideresSobreLetras, 20, 89, 1503},
                {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
