@@ -486,7 +486,8 @@ class PinturaLosaF {
   }
 
   // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y), naming
-  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands.
+  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands
+  // and its move.
   PuestaRotulo Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
                       uint32_t contorno, const QLineF& miembro, const PuestaRotulo& sobre = {}, const PuestaRotulo& bajo = {}) {
     // Given boxes already placed (a section's: its member's length, then its number), it stands on
