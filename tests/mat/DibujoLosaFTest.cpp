@@ -533,11 +533,13 @@ namespace {
 // degrees at least: along it, the member's stroke hides it), a section stacked on its own member's
 // length or under its number being such a box on its member; a box moved off its member's span with
 // no leader that shows; a length moved further than twice its height; two boxes that overlap,
-// margins alone included (with no air between them a row of boxes reads as one strip); and a box
-// whose letters a box drawn later paints over.
+// margins alone included (with no air between them a row of boxes reads as one strip); a box
+// whose letters a box drawn later paints over; and a section moved off with no leader that stands
+// no nearer its own member than another: it reads as that one's.
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
-      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0, pintadasEncima = 0;
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0, pintadasEncima = 0,
+      seccionesDeOtro = 0;
   QStringList ejemplos;
 };
 
@@ -661,6 +663,16 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     f.lejosSinLider += sinLider;
     f.fueraDeSuTramo += lejos && !enSuTramo && !liderVisible;
     f.longitudesLejos += esLongitud && std::max(std::abs(d.x()), std::abs(d.y())) > 2 * r.caja.height();
+    if (esSeccion && sinLider) {
+      const QPointF centro = QRectF(r.caja.left(), r.caja.top(), r.caja.width(), r.caja.height()).center();
+      const double suya = DistanciaATramo(centro, eje);
+      for (int32_t k = 1; k <= m.NMiembros; ++k)
+        if (k != miembro && DistanciaATramo(centro, ejeDe(k)) <= suya) {
+          ++f.seccionesDeOtro;
+          ejemplo(QStringLiteral("\"%1\" of member %2 at (%3, %4) reads as member %5's").arg(r.texto).arg(miembro).arg(r.caja.left()).arg(r.caja.top()).arg(k));
+          break;
+        }
+    }
   }
   s.FijarFont(fuente);
   return f;
@@ -682,7 +694,7 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   // numbers in the window's drawings), that none is hidden worse than by the crowd itself.
   enum : unsigned {
     kCubiertas = 1, kBajoDisco = 2, kLejos = 4, kFueraDeSuTramo = 8, kLideresSobreLetras = 16, kLongitudesLejos = 32,
-    kSolapadas = 64, kTodo = 127
+    kSolapadas = 64, kDeOtro = 128, kTodo = 255
   };
   const struct Caso {
     const char* nombre;
@@ -691,8 +703,9 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     unsigned revisa;
     // Where the boxes outnumber the room by their members, at most one in this many off its span,
     // at most this many moved off with no leader, and at most this many painted over by a later box
-    // (as many as the crowd hides with each box by its member: a move may hide no more).
-    int unaFueraDeSuTramoEn = 0, lejosALoSumo = -1, pintadasALoSumo = -1;
+    // (as many as the crowd hides with each box by its member: a move may hide no more), and at
+    // most this many sections moved off with no leader nearer another member than their own.
+    int unaFueraDeSuTramoEn = 0, lejosALoSumo = -1, pintadasALoSumo = -1, deOtroALoSumo = -1;
   } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
                // Boxes longer than their members: unreadable, yet no leader ends under a box.
                {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
@@ -702,17 +715,18 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
                // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
                // Boxes longer than their members stand by them (a section under its number), the few
                // moved off with no leader being top-edge lengths at free places above the mesh.
-               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 81, 1812},
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 86, 1800, 20},
                {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, true,
-                kLideresSobreLetras, 20, 68, 1832},
+                kLideresSobreLetras, 20, 66, 1823, 20},
                // The export's and the report's tabloid picture, and a large drawing whose members are
                // shorter than their sections: a section stacked on a length moved within its air
-               // stands centred on it.
+               // stands centred on it; those of the edge members, carried out past the axis bubbles,
+               // square off their own members (a row of them staggered), none by a neighbour.
                {"malla de 20 x 20, todas las capas, exportada", QSize(933, 633), true, true, kLideresSobreLetras, 0, 747, 2186},
                {"malla de 20 x 20, todas las capas, en la hoja tabloide", QSize(1500, 800), true, true, kLideresSobreLetras, 0,
-                527, 2105},
+                530, 2101},
                {"malla de 20 x 20, todas las capas, a 2400 x 1500", QSize(2400, 1500), true, true,
-                kBajoDisco | kLideresSobreLetras, 20, 89, 1503},
+                kBajoDisco | kLideresSobreLetras, 20, 75, 1497, 2},
                {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
@@ -750,6 +764,7 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     revisa(kLideresSobreLetras, f.lideresSobreLetras, "a leader over letters");
     revisa(kLongitudesLejos, f.longitudesLejos, "a length moved far");
     revisa(kSolapadas, f.cajasSolapadas, "boxes overlapping");
+    revisa(kDeOtro, f.seccionesDeOtro, "a section moved off with no leader nearer another member than its own");
     if (caso.unaFueraDeSuTramoEn > 0) {
       EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
     }
@@ -758,6 +773,9 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     }
     if (caso.pintadasALoSumo >= 0) {
       EXPECT_LE(f.pintadasEncima, caso.pintadasALoSumo) << "letters painted over by a later box, " << caso.nombre;
+    }
+    if (caso.deOtroALoSumo >= 0) {
+      EXPECT_LE(f.seccionesDeOtro, caso.deOtroALoSumo) << "sections moved off with no leader nearer another member, " << nombre;
     }
   }
 }
