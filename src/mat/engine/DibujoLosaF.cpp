@@ -497,7 +497,7 @@ class PinturaLosaF {
     std::vector<QPoint> apiladas;
     if (!sobre.caja.isNull()) apiladas.emplace_back(sobre.Lado(), sobre.caja.top() - caja.bottom() - 1);
     if (!bajo.caja.isNull()) apiladas.emplace_back(bajo.Lado(), bajo.caja.bottom() + 1 - caja.top());
-    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_)))};
+    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_))), &ejes_};
     const QPoint d = ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apiladas);
     return {caja.translated(d), d};
   }
@@ -508,6 +508,11 @@ class PinturaLosaF {
   void EtiquetasMiembros() {
     if (!EtiquetasMiembro()) return;
     constexpr uint32_t kBordeAzul = RGB(31, 66, 139);
+    ejes_.clear();
+    for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+      const auto c = static_cast<size_t>(k);
+      ejes_.emplace_back(P(m_.I9[c]), P(m_.J9[c]));
+    }
     for (int capa = 0; capa < 3; ++capa) {
       // The joints' discs are drawn over the labels: a length or a section under one loses its
       // letters. The numbers go before they keep labels off: on a dense mesh a number's box fills
@@ -795,6 +800,8 @@ class PinturaLosaF {
   double S_;
   // Where each member's length and number stand, along X and along Y, while its section is placed.
   std::vector<PuestaRotulo> longitudes_[2], numeros_[2];
+  // Every member's line, which a label carried across its own member stops short of.
+  std::vector<QLineF> ejes_;
 };
 
 }  // namespace

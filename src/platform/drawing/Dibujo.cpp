@@ -944,6 +944,26 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
         hasta[lado] = std::min(hasta[lado], QLineF(medio, corte).length());
     }
   }
+  // The neighbouring members, which need not keep labels off: the box's near side stops short of
+  // the first, and no place crosses one (there it would read as that member's).
+  const auto propia = [&m](const QLineF& l) { return DistanciaATramo(l.p1(), m.eje) < 1 && DistanciaATramo(l.p2(), m.eje) < 1; };
+  const double medioAncho = (std::abs(n.x()) * caja.width() + std::abs(n.y()) * caja.height()) / 2.0;
+  if (m.vecinos)
+    for (int lado = 0; lado < 2; ++lado) {
+      const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
+      for (const QLineF& l : *m.vecinos) {
+        QPointF corte;
+        if (!propia(l) && rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
+          hasta[lado] = std::min(hasta[lado], std::max(0.0, QLineF(medio, corte).length() - medioAncho));
+      }
+    }
+  const auto cruzaVecino = [&](const QRect& puesta) {
+    if (!m.vecinos) return false;
+    const QRectF r(puesta.left(), puesta.top(), puesta.width(), puesta.height());
+    for (const QLineF& l : *m.vecinos)
+      if (!propia(l) && TramoEntra(l, r.left(), r.right(), r.top(), r.bottom())) return true;
+    return false;
+  };
   const int primero = QPointF::dotProduct(c - medio, n) >= 0 ? 0 : 1;
   for (int t = 0; t < int(std::max(hasta[0], hasta[1])); ++t)
     for (int k = 0; k < 2; ++k) {
@@ -953,7 +973,7 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
       const QPoint d(RedondearPixel(p.x()), RedondearPixel(p.y()));
       const QRect puesta = conAire.translated(d);
       if (dentro && !lienzo.contains(puesta)) continue;
-      if (superficie.Indice().Libre(puesta, puesta)) return d;
+      if (superficie.Indice().Libre(puesta, puesta) && !cruzaVecino(caja.translated(d))) return d;
     }
   return std::nullopt;
 }

@@ -166,6 +166,8 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
 struct MiembroRotulado {
   QLineF eje;
   double radio = 0;
+  // The other members' lines (its own among them or not), which a box carried across it stops short of.
+  const std::vector<QLineF>* vecinos = nullptr;
 };
 // The same, for a box that names a member among many such boxes. Given `apiladas`, the shifts that
 // stack it on a box of the same member's (in order of preference), it stands on the first where it
