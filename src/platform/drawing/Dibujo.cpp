@@ -948,20 +948,28 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
   // the first, and no place crosses one (there it would read as that member's).
   const auto propia = [&m](const QLineF& l) { return DistanciaATramo(l.p1(), m.eje) < 1 && DistanciaATramo(l.p2(), m.eje) < 1; };
   const double medioAncho = (std::abs(n.x()) * caja.width() + std::abs(n.y()) * caja.height()) / 2.0;
+  // Only those within reach of the line across: a box's size around it.
+  std::vector<QLineF> cerca;
+  if (m.vecinos) {
+    const QRectF alcanceCaja = QRectF(medio - n * lejos, medio + n * lejos).normalized().adjusted(
+        -conAire.width(), -conAire.height(), conAire.width(), conAire.height());
+    for (const QLineF& l : *m.vecinos)
+      if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(alcanceCaja) && !propia(l)) cerca.push_back(l);
+  }
   if (m.vecinos)
     for (int lado = 0; lado < 2; ++lado) {
       const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
-      for (const QLineF& l : *m.vecinos) {
+      for (const QLineF& l : cerca) {
         QPointF corte;
-        if (!propia(l) && rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
+        if (rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
           hasta[lado] = std::min(hasta[lado], std::max(0.0, QLineF(medio, corte).length() - medioAncho));
       }
     }
   const auto cruzaVecino = [&](const QRect& puesta) {
     if (!m.vecinos) return false;
     const QRectF r(puesta.left(), puesta.top(), puesta.width(), puesta.height());
-    for (const QLineF& l : *m.vecinos)
-      if (!propia(l) && TramoEntra(l, r.left(), r.right(), r.top(), r.bottom())) return true;
+    for (const QLineF& l : cerca)
+      if (TramoEntra(l, r.left(), r.right(), r.top(), r.bottom())) return true;
     return false;
   };
   const int primero = QPointF::dotProduct(c - medio, n) >= 0 ? 0 : 1;
