@@ -531,13 +531,17 @@ namespace {
 // (a quarter of its height, at least 2 pixels) from where it was asked that neither stands on its
 // member between its joints nor is led to it by a leader that shows (one leaving the member at 30
 // degrees at least: along it, the member's stroke hides it), a section stacked on its own member's
-// length or under its number being such a box on its member; a box moved off its member's span with
+// length or under its number, or square off its member's midpoint nearer it than any other, being
+// such a box by its member; a box moved off its member's span with
 // no leader that shows; a length moved further than twice its height; two boxes that overlap,
-// margins alone included (with no air between them a row of boxes reads as one strip); and a box
-// whose letters a box drawn later paints over.
+// margins alone included (with no air between them a row of boxes reads as one strip); a box
+// whose letters a box drawn later paints over; a section moved off with no leader that stands
+// no nearer its own member than another: it reads as that one's; and a section carried with no
+// leader past another member's line.
 struct FaltasDeRotulos {
   int rotulos = 0, cubiertas = 0, bajoDisco = 0, lejosSinLider = 0, fueraDeSuTramo = 0, lideresOcultos = 0,
-      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0, pintadasEncima = 0;
+      lideresSobreLetras = 0, longitudesLejos = 0, tapadasComoDespejadas = 0, cajasSolapadas = 0, pintadasEncima = 0,
+      seccionesDeOtro = 0, masAllaDeOtro = 0;
   QStringList ejemplos;
 };
 
@@ -646,9 +650,18 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
         ejemplo(QStringLiteral("\"%1\" led along its member").arg(r.texto));
       }
     }
+    // A section square off its own member's midpoint (its centre on the line across the member
+    // there, to a pixel) and nearer its own member than any other reads as its own: by its member.
+    const auto masCercaDeOtro = [&](const QPointF& centro) {
+      const double suya = DistanciaATramo(centro, eje);
+      for (int32_t k = 1; k <= m.NMiembros; ++k)
+        if (k != miembro && DistanciaATramo(centro, ejeDe(k)) <= suya) return k;
+      return 0;
+    };
+    const bool enfrente = esSeccion && std::abs(t - eje.length() / 2) <= 1 && masCercaDeOtro(QRectF(caja).center()) == 0;
     const QPoint d = r.colocado - r.pedido;
     const bool lejos = std::max(std::abs(d.x()), std::abs(d.y())) > std::max(2, qRound(r.caja.height() / 4.0));
-    const bool sinLider = lejos && !sobreSuMiembro && !liderVisible;
+    const bool sinLider = lejos && !sobreSuMiembro && !liderVisible && !enfrente;
     if (sinLider) ejemplo(QStringLiteral("\"%1\" at (%4, %5) moved (%2, %3) with no leader").arg(r.texto).arg(d.x()).arg(d.y()).arg(r.caja.left()).arg(r.caja.top()));
     if (lejos && !enSuTramo && !liderVisible) ejemplo(QStringLiteral("\"%1\" moved off its member's span").arg(r.texto));
     // Letters a box drawn later paints over: the label no longer reads, whatever its place.
@@ -661,6 +674,24 @@ FaltasDeRotulos RevisarRotulos(Superficie& s, const ModeloLosaFT& m, const Estad
     f.lejosSinLider += sinLider;
     f.fueraDeSuTramo += lejos && !enSuTramo && !liderVisible;
     f.longitudesLejos += esLongitud && std::max(std::abs(d.x()), std::abs(d.y())) > 2 * r.caja.height();
+    // Carried with no leader past another member: between it and its own member a line reads as
+    // the one it names.
+    if (esSeccion && lejos && !sobreSuMiembro && !liderVisible)
+      for (int32_t k = 1; k <= m.NMiembros; ++k) {
+        const QLineF hasta(eje.center(), QRectF(caja).center());
+        const QLineF otro = ejeDe(k);
+        if (k == miembro || DistanciaATramo(otro.p1(), eje) < 1 || DistanciaATramo(otro.p2(), eje) < 1) continue;
+        if (hasta.intersects(otro) == QLineF::BoundedIntersection) {
+          ++f.masAllaDeOtro;
+          ejemplo(QStringLiteral("\"%1\" of member %2 at (%3, %4) carried past member %5").arg(r.texto).arg(miembro).arg(r.caja.left()).arg(r.caja.top()).arg(k));
+          break;
+        }
+      }
+    if (esSeccion && sinLider)
+      if (const int32_t k = masCercaDeOtro(QRectF(caja).center())) {
+        ++f.seccionesDeOtro;
+        ejemplo(QStringLiteral("\"%1\" of member %2 at (%3, %4) reads as member %5's").arg(r.texto).arg(miembro).arg(r.caja.left()).arg(r.caja.top()).arg(k));
+      }
   }
   s.FijarFont(fuente);
   return f;
@@ -682,7 +713,7 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
   // numbers in the window's drawings), that none is hidden worse than by the crowd itself.
   enum : unsigned {
     kCubiertas = 1, kBajoDisco = 2, kLejos = 4, kFueraDeSuTramo = 8, kLideresSobreLetras = 16, kLongitudesLejos = 32,
-    kSolapadas = 64, kTodo = 127
+    kSolapadas = 64, kDeOtro = 128, kTodo = 255
   };
   const struct Caso {
     const char* nombre;
@@ -691,8 +722,14 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     unsigned revisa;
     // Where the boxes outnumber the room by their members, at most one in this many off its span,
     // at most this many moved off with no leader, and at most this many painted over by a later box
-    // (as many as the crowd hides with each box by its member: a move may hide no more).
-    int unaFueraDeSuTramoEn = 0, lejosALoSumo = -1, pintadasALoSumo = -1;
+    // (as many as the crowd hides with each box by its member: a move may hide no more), and at
+    // most this many sections moved off with no leader nearer another member than their own.
+    int unaFueraDeSuTramoEn = 0, lejosALoSumo = -1, pintadasALoSumo = -1, deOtroALoSumo = -1;
+    // At most this many sections carried with no leader past another member's line.
+    int masAllaALoSumo = -1;
+    // The window's zoom (texts keep their size, the mesh grows), and drawn as an export draws.
+    double zoom = 1;
+    bool exporta = false;
   } casos[] = {{"malla de 20 x 20, numeros", QSize(1600, 1000), false, true, kTodo},
                // Boxes longer than their members: unreadable, yet no leader ends under a box.
                {"malla de 20 x 20, numeros, en la ventana a 1280 x 800", QSize(1066, 661), false, true, kLideresSobreLetras},
@@ -702,9 +739,22 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
                // Three boxes to each member of 37 pixels: lengths and sections keep off the discs.
                // Boxes longer than their members stand by them (a section under its number), the few
                // moved off with no leader being top-edge lengths at free places above the mesh.
-               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 81, 1812},
+               {"malla de 20 x 20, todas las capas", QSize(1600, 1000), true, true, kBajoDisco | kLideresSobreLetras, 20, 55, 1800, 20, 14},
                {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080", QSize(1706, 941), true, true,
-                kLideresSobreLetras, 20, 68, 1832},
+                kLideresSobreLetras, 20, 52, 1824, 21, 12},
+               // The export's and the report's tabloid picture, and a large drawing whose members are
+               // shorter than their sections: a section stacked on a length moved within its air
+               // stands centred on it; those of the edge members, carried out past the axis bubbles,
+               // square off their own members (a row of them staggered), none by a neighbour, none
+               // carried past another member. The export is drawn as it is exported (shrunk, with no
+               // background grid); zoomed in, the texts keep their size and the members grow apart.
+               {"malla de 20 x 20, todas las capas, exportada", QSize(933, 633), true, true, kLideresSobreLetras, 0, 763, 2197, 267, 184, 1, true},
+               {"malla de 20 x 20, todas las capas, en la ventana a 1920 x 1080 a 1.4", QSize(1706, 941), true, true,
+                kBajoDisco | kLideresSobreLetras, 20, 25, 1804, 7, 0, 1.4},
+               {"malla de 20 x 20, todas las capas, en la hoja tabloide", QSize(1500, 800), true, true, kLideresSobreLetras, 0,
+                517, 2103, 279, 70},
+               {"malla de 20 x 20, todas las capas, a 2400 x 1500", QSize(2400, 1500), true, true,
+                kBajoDisco | kLideresSobreLetras, 20, 28, 1497, 2, 0},
                {"LF-1, todas las capas", QSize(900, 600), true, false,
                 kCubiertas | kBajoDisco | kLideresSobreLetras | kLongitudesLejos},
                {"LF-1, todas las capas, en la ventana a 1280 x 800", QSize(1066, 661), true, false, kTodo},
@@ -724,7 +774,19 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     const uint8_t capas = caso.todas ? 1 : 0;
     e.LongitudMiembrosX = e.LongitudMiembrosY = e.DimensionMiembrosX = e.DimensionMiembrosY = capas;
     Superficie s(caso.tamano.width(), caso.tamano.height());
+    // Zoomed as the window zooms: the drawing's scale first, then the zoom on it.
+    if (caso.zoom != 1) {
+      Superficie antes(caso.tamano.width(), caso.tamano.height());
+      DibujarLosa(antes, ModeloLosaF, e, QStringLiteral("Losa"));
+      FactorZoom = caso.zoom;
+    }
+    ModoExportacion = caso.exporta ? -1 : 0;
+    e.RecalcularEscala = 1;
+    e.ModoPloteo = caso.exporta ? 1 : 0;
     DibujarLosa(s, ModeloLosaF, e, QStringLiteral("Losa"));
+    ModoExportacion = 0;
+    e.ModoPloteo = 0;
+    FactorZoom = 1;
     const FaltasDeRotulos f = RevisarRotulos(s, ModeloLosaF, e);
     const std::string nombre = caso.nombre + (": " + f.ejemplos.join(QStringLiteral("; ")).toStdString());
     EXPECT_EQ(f.rotulos, ModeloLosaF.NMiembros * (caso.todas ? 3 : 1)) << caso.nombre << ": no label is left out";
@@ -742,6 +804,7 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     revisa(kLideresSobreLetras, f.lideresSobreLetras, "a leader over letters");
     revisa(kLongitudesLejos, f.longitudesLejos, "a length moved far");
     revisa(kSolapadas, f.cajasSolapadas, "boxes overlapping");
+    revisa(kDeOtro, f.seccionesDeOtro, "a section moved off with no leader nearer another member than its own");
     if (caso.unaFueraDeSuTramoEn > 0) {
       EXPECT_LE(f.fueraDeSuTramo * caso.unaFueraDeSuTramoEn, f.rotulos) << "moved off its member's span with no leader, " << nombre;
     }
@@ -750,6 +813,12 @@ TEST(RotulosDeMiembrosEnUnaMallaDensa, CadaCajaJuntoASuMiembroSinTaparOtra) {
     }
     if (caso.pintadasALoSumo >= 0) {
       EXPECT_LE(f.pintadasEncima, caso.pintadasALoSumo) << "letters painted over by a later box, " << caso.nombre;
+    }
+    if (caso.deOtroALoSumo >= 0) {
+      EXPECT_LE(f.seccionesDeOtro, caso.deOtroALoSumo) << "sections moved off with no leader nearer another member, " << nombre;
+    }
+    if (caso.masAllaALoSumo >= 0) {
+      EXPECT_LE(f.masAllaDeOtro, caso.masAllaALoSumo) << "sections carried with no leader past another member, " << nombre;
     }
   }
 }

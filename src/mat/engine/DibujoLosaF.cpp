@@ -10,6 +10,7 @@
 #include "core/engine/Redondeo.h"
 #include "mat/engine/VistaLosaF.h"
 #include "platform/drawing/Dibujo.h"
+#include "platform/drawing/EtiquetasPendientes.h"
 #include "platform/drawing/IndiceEtiquetas.h"
 #include "platform/drawing/PiezasDibujo.h"
 
@@ -239,6 +240,17 @@ void FijarLetra(Superficie& s, const QString& nombre, double puntos, bool negrit
 }
 
 void Texto(Superficie& s, const QString& t, double x, double y) { ColocarEtiqueta(s, t, Px(x), Px(y), 0); }
+
+// A member's box where it stands, and its move from where it was asked.
+struct PuestaRotulo {
+  QRect caja;
+  QPoint corrimiento;
+  // Its move sideways where it keeps to its place within its air: a box stacked on it follows that
+  // much; one moved further stands elsewhere, and a box stacked on it keeps to its member.
+  int Lado() const {
+    return std::max(std::abs(corrimiento.x()), std::abs(corrimiento.y())) <= AireDeCaja(caja) ? corrimiento.x() : 0;
+  }
+};
 
 class PinturaLosaF {
  public:
@@ -474,17 +486,20 @@ class PinturaLosaF {
   }
 
   // A member label in its box (left, top, right, bottom) with its text's top-left at (x, y), naming
-  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands.
-  QRect Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
-               uint32_t contorno, const QLineF& miembro, const QRect& sobre = QRect(), const QRect& bajo = QRect()) {
+  // the member from joint to joint; in a crowd it keeps to its member. Returns the box where it stands
+  // and its move.
+  PuestaRotulo Rotulo(const QString& t, double x, double y, double l, double a, double r, double b, uint32_t relleno,
+                      uint32_t contorno, const QLineF& miembro, const PuestaRotulo& sobre = {}, const PuestaRotulo& bajo = {}) {
     // Given boxes already placed (a section's: its member's length, then its number), it stands on
-    // the first, else under the second, where it can.
+    // the first, else under the second, where it can, moved sideways with it: a stack off its
+    // column reads as the neighbour's.
     const QRect caja(QPoint(Px(l), Px(a)), QPoint(Px(r) - 1, Px(b) - 1));
     std::vector<QPoint> apiladas;
-    if (!sobre.isNull()) apiladas.emplace_back(0, sobre.top() - caja.bottom() - 1);
-    if (!bajo.isNull()) apiladas.emplace_back(0, bajo.bottom() + 1 - caja.top());
-    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_)))};
-    return caja.translated(ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apiladas));
+    if (!sobre.caja.isNull()) apiladas.emplace_back(sobre.Lado(), sobre.caja.top() - caja.bottom() - 1);
+    if (!bajo.caja.isNull()) apiladas.emplace_back(bajo.Lado(), bajo.caja.bottom() + 1 - caja.top());
+    const MiembroRotulado m{miembro, double(std::max(5, Px(5 * S_))), &ejes_};
+    const QPoint d = ColocarRotulo(s_, t, Px(x), Px(y), caja, relleno, contorno, m, apiladas);
+    return {caja.translated(d), d};
   }
 
   // Member numbers, then lengths, then sections, each along X and then along Y, boxed on the
@@ -493,6 +508,11 @@ class PinturaLosaF {
   void EtiquetasMiembros() {
     if (!EtiquetasMiembro()) return;
     constexpr uint32_t kBordeAzul = RGB(31, 66, 139);
+    ejes_.clear();
+    for (int32_t k = 1; k <= m_.NMiembros; ++k) {
+      const auto c = static_cast<size_t>(k);
+      ejes_.emplace_back(P(m_.I9[c]), P(m_.J9[c]));
+    }
     for (int capa = 0; capa < 3; ++capa) {
       // The joints' discs are drawn over the labels: a length or a section under one loses its
       // letters. The numbers go before they keep labels off: on a dense mesh a number's box fills
@@ -513,10 +533,10 @@ class PinturaLosaF {
         if (!pedida) continue;
         FijarLetra(s_, QStringLiteral("Tahoma"), capa == 2 ? 7 : 8);
         // The box's size: a fixed text, or (lengths along X) the label itself.
-        std::vector<QRect>& longitudes = longitudes_[dir];
-        std::vector<QRect>& numerosPuestos = numeros_[dir];
-        if (capa == 0) numerosPuestos.assign(static_cast<size_t>(m_.NMiembros) + 1, QRect());
-        if (capa == 1) longitudes.assign(static_cast<size_t>(m_.NMiembros) + 1, QRect());
+        std::vector<PuestaRotulo>& longitudes = longitudes_[dir];
+        std::vector<PuestaRotulo>& numerosPuestos = numeros_[dir];
+        if (capa == 0) numerosPuestos.assign(static_cast<size_t>(m_.NMiembros) + 1, PuestaRotulo());
+        if (capa == 1) longitudes.assign(static_cast<size_t>(m_.NMiembros) + 1, PuestaRotulo());
         const QString medida = capa == 0   ? QStringLiteral("99991")
                                : capa == 1 ? QStringLiteral("999999")
                                : dir == 0  ? QStringLiteral("0.40 x 0.50")
@@ -551,8 +571,8 @@ class PinturaLosaF {
           // A section and a length are both asked for above the number: the section stands on the
           // length's box, where the length stands; where that is taken (a joint's disc on a short
           // member), under the number.
-          const QRect sobre = capa == 2 && c < longitudes.size() ? longitudes[c] : QRect();
-          const QRect bajo = capa == 2 && numeros && c < numerosPuestos.size() ? numerosPuestos[c] : QRect();
+          const PuestaRotulo sobre = capa == 2 && c < longitudes.size() ? longitudes[c] : PuestaRotulo();
+          const PuestaRotulo bajo = capa == 2 && numeros && c < numerosPuestos.size() ? numerosPuestos[c] : PuestaRotulo();
           if (capa == 0) {
             numerosPuestos[c] = Rotulo(t, x, my - th / 2, mx - hw, my - hh - 2, mx + hw, my + hh + 2, RGB(255, 213, 213), kBordeAzul, QLineF(a, b));
           } else if (capa == 1 && dir == 0) {
@@ -778,8 +798,10 @@ class PinturaLosaF {
   ModeloLosaFT& m_;
   EstadoGraficoLosaFT& e_;
   double S_;
-  // Where each member's length stands, along X and along Y, while its section is placed.
-  std::vector<QRect> longitudes_[2], numeros_[2];
+  // Where each member's length and number stand, along X and along Y, while its section is placed.
+  std::vector<PuestaRotulo> longitudes_[2], numeros_[2];
+  // Every member's line, which a label carried across its own member stops short of.
+  std::vector<QLineF> ejes_;
 };
 
 }  // namespace

@@ -918,6 +918,74 @@ std::optional<QPoint> AlLargoDeSuMiembro(Superficie& superficie, const QRect& ca
   return std::nullopt;
 }
 
+// The nearest free place square off its member's midpoint, within `alcance` and a box more, the side
+// it was asked on first: the box's centre on the line across the member through its midpoint, short
+// of the first line beyond. Carried far, there it still reads as its own member's; a place slid
+// along a row of such boxes stands by the neighbour's.
+std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& caja, const QRect& conAire,
+                                          const MiembroRotulado& m, double alcance) {
+  const double largo = m.eje.length();
+  if (largo <= 0) return std::nullopt;
+  const QPointF u = (m.eje.p2() - m.eje.p1()) / largo, n(-u.y(), u.x()), medio = m.eje.center();
+  const QPointF c = QRectF(caja.left(), caja.top(), caja.width(), caja.height()).center();
+  const QRect lienzo(0, 0, superficie.ScaleWidth(), superficie.ScaleHeight());
+  const bool dentro = lienzo.contains(conAire);
+  // As far as the place it would take elsewhere, and a box beyond, across its member.
+  const double lejos = alcance + std::abs(n.x()) * conAire.width() + std::abs(n.y()) * conAire.height();
+  double hasta[2] = {lejos, lejos};
+  for (int lado = 0; lado < 2; ++lado) {
+    const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
+    for (uint32_t i : superficie.Indice().ObstaculosCerca(QRectF(rayo.p1(), rayo.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1))) {
+      const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
+      // The member's own stroke, which the line leaves at its midpoint.
+      if (DistanciaATramo(o.linea.p1(), m.eje) < 1 && DistanciaATramo(o.linea.p2(), m.eje) < 1) continue;
+      QPointF corte;
+      if (rayo.intersects(o.linea, &corte) == QLineF::BoundedIntersection)
+        hasta[lado] = std::min(hasta[lado], QLineF(medio, corte).length());
+    }
+  }
+  // The neighbouring members, which need not keep labels off: the box's near side stops short of
+  // the first, and no place crosses one (there it would read as that member's).
+  const auto propia = [&m](const QLineF& l) { return DistanciaATramo(l.p1(), m.eje) < 1 && DistanciaATramo(l.p2(), m.eje) < 1; };
+  const double medioAncho = (std::abs(n.x()) * caja.width() + std::abs(n.y()) * caja.height()) / 2.0;
+  // Only those within reach of the line across: a box's size around it.
+  std::vector<QLineF> cerca;
+  if (m.vecinos) {
+    const QRectF alcanceCaja = QRectF(medio - n * lejos, medio + n * lejos).normalized().adjusted(
+        -conAire.width(), -conAire.height(), conAire.width(), conAire.height());
+    for (const QLineF& l : *m.vecinos)
+      if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(alcanceCaja) && !propia(l)) cerca.push_back(l);
+  }
+  if (m.vecinos)
+    for (int lado = 0; lado < 2; ++lado) {
+      const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
+      for (const QLineF& l : cerca) {
+        QPointF corte;
+        if (rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
+          hasta[lado] = std::min(hasta[lado], std::max(0.0, QLineF(medio, corte).length() - medioAncho));
+      }
+    }
+  const auto cruzaVecino = [&](const QRect& puesta) {
+    if (!m.vecinos) return false;
+    const QRectF r(puesta.left(), puesta.top(), puesta.width(), puesta.height());
+    for (const QLineF& l : cerca)
+      if (TramoEntra(l, r.left(), r.right(), r.top(), r.bottom())) return true;
+    return false;
+  };
+  const int primero = QPointF::dotProduct(c - medio, n) >= 0 ? 0 : 1;
+  for (int t = 0; t < int(std::max(hasta[0], hasta[1])); ++t)
+    for (int k = 0; k < 2; ++k) {
+      const int lado = k == 0 ? primero : 1 - primero;
+      if (t >= hasta[lado]) continue;
+      const QPointF p = medio + (lado == 0 ? n : -n) * double(t) - c;
+      const QPoint d(RedondearPixel(p.x()), RedondearPixel(p.y()));
+      const QRect puesta = conAire.translated(d);
+      if (dentro && !lienzo.contains(puesta)) continue;
+      if (superficie.Indice().Libre(puesta, puesta) && !cruzaVecino(caja.translated(d))) return d;
+    }
+  return std::nullopt;
+}
+
 QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                uint32_t contorno, const MiembroRotulado* miembro, const std::vector<QPoint>& apiladas) {
   if (superficie.Vacia() || texto.isEmpty()) return {};
@@ -994,6 +1062,12 @@ QPoint Rotular(Superficie& superficie, const QString& texto, int x, int y, const
     else if (!despejada && !apiladas.empty()) d = apiladas.front();
     if (miembro && cabe && !libre && despejada && std::max(std::abs(d->x()), std::abs(d->y())) > aire)
       if (const std::optional<QPolygonF> l = LiderVisible(superficie, caja.translated(*d), *miembro)) lider = *l;
+    // A box of a member's stack carried out of the crowd with no leader keeps square off its member
+    // where a place there is about as near: a row of them staggers, each by its own member.
+    if (miembro && !apiladas.empty() && despejada && lider.isEmpty() && std::max(std::abs(d->x()), std::abs(d->y())) > 2 * caja.height())
+      if (const std::optional<QPoint> c =
+              AlTravesDeSuMiembro(superficie, caja, conAire, *miembro, std::hypot(d->x(), d->y())))
+        d = c;
   }
   EscribirRotulo(superficie, texto, x, y, *d, caja.translated(*d), relleno, contorno, despejada, lider, {}, letras);
   return *d;

@@ -166,6 +166,8 @@ QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y,
 struct MiembroRotulado {
   QLineF eje;
   double radio = 0;
+  // The other members' lines (its own among them or not), which a box carried across it stops short of.
+  const std::vector<QLineF>* vecinos = nullptr;
 };
 // The same, for a box that names a member among many such boxes. Given `apiladas`, the shifts that
 // stack it on a box of the same member's (in order of preference), it stands on the first where it
@@ -174,7 +176,8 @@ struct MiembroRotulado {
 // margins with no box reaching another's letters; else at the nearest place on the
 // member between its joints, or led to by a short leader in its border's colour that leaves the
 // member plainly, crossing no label nor line (later labels keep off it); where none serves, it
-// moves as the other boxes do, led to where such a leader reads.
+// moves as the other boxes do, led to where such a leader reads; a box with a stack carried out of
+// the crowd so with no leader takes the nearest place as near square off its member's midpoint.
 QPoint ColocarRotulo(Superficie& superficie, const QString& texto, int x, int y, const QRect& caja, uint32_t relleno,
                      uint32_t contorno, const MiembroRotulado& miembro, const std::vector<QPoint>& apiladas = {});
 
