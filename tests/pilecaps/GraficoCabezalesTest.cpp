@@ -2849,7 +2849,33 @@ TEST_F(DibujoCabezal, LaAlturaYElAnchoEntreLasVistasPoligonalesEnSuSitio) {
                   << "right chain's end \"" << e->texto.toStdString() << "\" asked at " << e->pedido.x() << ", "
                   << e->pedido.y() << ", moved " << d.x() << ", " << d.y();
             }
+          // Nor does the three-pile plan's end value on 3.00 m piles, that fits its piece, stand beside a
+          // level value on its row within a letter, where the two read as one figure (its lower "1.65",
+          // asked past the chain's end, led beside the bottom chain's "0.955").
+          for (const EtiquetaColocada& e : s.Etiquetas())
+            if (NP == 2 && diametro == 3.00 && e.angulo != 0 && e.pedido.x() == derecha)
+              for (const EtiquetaColocada& o : s.Etiquetas()) {
+                const bool enSuFila = o.angulo == 0 && !o.cota.isNull() && o.caja.top() < e.caja.bottom() && e.caja.top() < o.caja.bottom();
+                const int hueco = std::max(o.caja.left() - e.caja.right(), e.caja.left() - o.caja.right()) - 1;
+                EXPECT_FALSE(enSuFila && hueco < e.caja.width())
+                    << "\"" << e.texto.toStdString() << "\" beside \"" << o.texto.toStdString() << "\", " << hueco << " px apart";
+              }
           ++vistas;
         }
   EXPECT_GT(vistas, 0);
+  // The three-pile reinforcement plan on 0.20 m piles: the right chain's end values leave the caption
+  // over the plan where it asks to stand (an upper "0.25" past the chain's end pushed it up 7 px).
+  for (const QSize tamano : {QSize(453, 654), QSize(800, 400)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(tamano.width()).arg(tamano.height()).toStdString());
+    Superficie s(tamano.width(), tamano.height());
+    ASSERT_NO_FATAL_FAILURE(DibujarCabezalComoLaVentana(s, 2, 0.20, 1, false));
+    int leyendas = 0;
+    for (const EtiquetaColocada& e : s.Etiquetas())
+      if (e.texto.startsWith(QStringLiteral("As = ")) && e.texto.endsWith(QStringLiteral("/franja"))) {
+        ++leyendas;
+        EXPECT_EQ(e.colocado, e.pedido) << "\"" << e.texto.toStdString() << "\" moved " << e.colocado.x() - e.pedido.x() << ", "
+                                        << e.colocado.y() - e.pedido.y();
+      }
+    EXPECT_EQ(leyendas, 1);
+  }
 }

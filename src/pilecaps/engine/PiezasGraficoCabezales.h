@@ -299,17 +299,17 @@ inline void ValoresCadena(Lienzo& L, const Vista& V, const std::vector<double>& 
   }
 }
 
-// A turned value of a vertical chain's piece from row y1 to y2 (pixels, top to bottom) that does not
-// fit between its arrowheads with its air does not stand on it, as a horizontal chain's (XValorCadena):
-// there the placement would push it off its line.
-inline bool SaleDeSuTramo(const Medida& m, int y1, int y2) { return !CabeEntrePuntas(y2 - y1, m.w, m.h); }
-// Longer than the piece itself (with 2 px of air at each end).
-inline bool MasLargoQueSuTramo(const Medida& m, int y1, int y2) { return m.w + 4 > y2 - y1; }
+// A turned value of a vertical chain's piece from row y1 to y2 (pixels, top to bottom) that is longer
+// than the piece (with 2 px of air at each end) does not stand on it.
+inline bool SaleDeSuTramo(const Medida& m, int y1, int y2) { return m.w + 4 > y2 - y1; }
+
+// The row a turned value (reading upwards) ends on, beyond the chain's upper end (`primero`) or lower.
+inline int FinMasAllaDeLaCadena(const Medida& m, int y1, int y2, bool primero) { return primero ? y1 - 3 : y2 + 3 + m.w; }
 
 // The row a turned value (reading upwards) ends on, for the piece y1..y2 whose middle is `medio`:
-// centred there, or, off its piece and the chain's first or last, 3 px beyond the chain's end.
+// centred there, or, longer than the piece and the chain's first or last, beyond the chain's end.
 inline int FinValorGirado(const Medida& m, double medio, int y1, int y2, bool primero, bool ultimo) {
-  if (SaleDeSuTramo(m, y1, y2) && (primero || ultimo)) return primero ? y1 - 3 : y2 + 3 + m.w;
+  if (SaleDeSuTramo(m, y1, y2) && (primero || ultimo)) return FinMasAllaDeLaCadena(m, y1, y2, primero);
   return I(medio + m.w / 2.0);
 }
 
@@ -334,15 +334,17 @@ inline void CadenaV(Lienzo& L, const Vista& V, double u, const std::vector<doubl
     int xt = r == Rotulo::Derecha90 ? x : x - m.h - 2;
     const int y1 = V.Y(vs[i]), y2 = V.Y(vs[i + 1]);
     const bool primero = i == 0, ultimo = i + 2 == vs.size();
-    // An end value off its segment stands beyond the chain's end, or with `extremosAlLado`, where
-    // longer than its segment, beside it past the witness lines' ends (there a horizontal chain's
-    // end value stands beyond the chain's end); shorter, it keeps its segment, as the placement
-    // moves it, rather than take that further room off the drawing's edge.
-    const bool alLado = extremosAlLado && (primero || ultimo);
-    if (alLado && MasLargoQueSuTramo(m, y1, y2))
-      xt = r == Rotulo::Derecha90 ? std::max(V.X(w1), V.X(w2)) + 2 : std::min(V.X(w1), V.X(w2)) - m.h - 2;
+    // A value longer than its segment stands beyond the chain's end, or with `extremosAlLado`
+    // beside its own segment past the witness lines' ends: there a horizontal chain's end value
+    // stands beyond the chain's end.
+    const bool alLado = extremosAlLado && SaleDeSuTramo(m, y1, y2) && (primero || ultimo);
     const int yt = alLado ? I(medio + m.w / 2.0) : FinValorGirado(m, medio, y1, y2, primero, ultimo);
+    if (alLado) xt = r == Rotulo::Derecha90 ? std::max(V.X(w1), V.X(w2)) + 2 : std::min(V.X(w1), V.X(w2)) - m.h - 2;
     ValorDeCota(L, texto, xt, yt, QLineF(x, V.Y(vs[i]), x, V.Y(vs[i + 1])), 90);
+    // An end value that fits its segment but not between its arrowheads, pushed off its line there,
+    // stands beyond the chain's end, as a horizontal chain's, where nothing else stands near it.
+    if (!extremosAlLado && (primero || ultimo) && !SaleDeSuTramo(m, y1, y2) && !CabeEntrePuntas(y2 - y1, m.w, m.h))
+      L.etiquetas->AllaSiLibre(QPoint(xt, FinMasAllaDeLaCadena(m, y1, y2, primero)));
   }
 }
 

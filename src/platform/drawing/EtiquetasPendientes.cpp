@@ -920,6 +920,21 @@ void EtiquetasPendientes::Colocar() {
     if (p.bloque.empty()) FijarFuente(p);
     pedidas.push_back(p.bloque.empty() && !p.texto.isEmpty() ? CajaTexto(sup_, p.texto, p.x, p.y, p.angulo) : QRect());
   }
+  const QRect superficie(0, 0, sup_.ScaleWidth(), sup_.ScaleHeight());
+  for (size_t i = 0; i < pendientes_.size(); ++i) {
+    Pendiente& p = pendientes_[i];
+    if (!p.alla || pedidas[i].isEmpty()) continue;
+    FijarFuente(p);
+    const QRect alla = CajaTexto(sup_, p.texto, p.alla->x(), p.alla->y(), p.angulo);
+    const int letra = sup_.TextHeight(p.texto);
+    const QRect cerca = alla.adjusted(-letra, -letra, letra, letra);
+    bool libre = superficie.contains(alla);
+    for (size_t j = 0; libre && j < pedidas.size(); ++j) libre = j == i || !cerca.intersects(pedidas[j]);
+    if (!libre) continue;
+    p.x = p.alla->x();
+    p.y = p.alla->y();
+    pedidas[i] = alla;
+  }
   testigos_ = TestigosDe(sup_.Obstaculos(), cadenas_);
   size_t cual = 0;
   for (const Pendiente& pendiente : pendientes_) {

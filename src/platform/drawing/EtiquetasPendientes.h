@@ -120,6 +120,10 @@ class EtiquetasPendientes {
   // The label kept last, moved further than its own air, keeps a line clear all round it from the
   // labels placed before it (ColocarEtiqueta's `renglonLibre`).
   void RenglonLibre() { pendientes_.back().renglonLibre = true; }
+  // The label kept last is asked at `punto` instead where its box there stands wholly on the surface
+  // and no other label is asked within its letters' height of it: there it reads as its own piece's
+  // alone, where beside another value it would read as one figure with it.
+  void AllaSiLibre(QPoint punto) { pendientes_.back().alla = punto; }
   // How many labels are kept so far: the next one kept is the Guardadas()-th, counting from 0.
   size_t Guardadas() const { return pendientes_.size(); }
   // The label kept last, where it would stand within a line of its own height of the label kept
@@ -187,6 +191,7 @@ class EtiquetasPendientes {
     bool zonaEntera = false;
     bool sobreLineasEnZona = false;
     bool renglonLibre = false;
+    std::optional<QPoint> alla = {};  // where it would rather stand, if clear there (AllaSiLibre)
     struct {
       size_t anterior = SIZE_MAX;
       int desde = 0, hasta = 0;
