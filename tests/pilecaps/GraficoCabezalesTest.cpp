@@ -1950,7 +1950,6 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
     int NP;
     double Diam, AX, AY;
     int separacion;
-    QSize solo = QSize();  // only at this size, where set
   };
   std::vector<Caso> casos = {{1, 0.50, 0.50, 0.40, 1}};
   for (const double diametro : {0.20, 0.60, 1.00, 1.50, 3.00}) casos.push_back({0, diametro, 0, 0, 0});
@@ -1963,17 +1962,13 @@ TEST_F(DibujoCabezal, LasCotasMovidasLlevanSuLider) {
   // stood over the bottom chain's end.
   for (const Caso& k : {Caso{4, 0.60, 0, 0, 0}, Caso{1, 1.00, 0, 0, 0}, Caso{1, 3.00, 0, 0, 0}, Caso{3, 1.00, 0, 0, 0}, Caso{4, 1.00, 0, 0, 0}})
     casos.push_back(k);
-  // The two-pile plan on 0.60 and 1.50 m piles, whose face chain's middle value at 453 x 654 stands
-  // close under the pile diameter's arrowhead and witness line; the ten-pile cap on 1.50 m piles at 700 x 680,
-  // where the reinforcement's 0.15 stands by the long side's line and arrowhead (held there only: at
-  // the other sizes its end values stand off their rows, left open).
+  // The two-pile plan on 0.60 and 1.50 m piles, whose face chain runs close under the pile diameter's
+  // dimension: a value moved off its row there ends clear of that dimension's arrowheads and witness lines.
   for (const double diametro : {0.60, 1.50}) casos.push_back({1, diametro, 0, 0, 0});
-  casos.push_back({10, 1.50, 0, 0, 0, QSize(700, 680)});
   int movidas = 0, total = 0;
   for (const Caso& k : casos)
     for (int vista = 0; vista < 2; ++vista)
       for (const QSize tamano : {QSize(700, 680), QSize(1000, 940), QSize(453, 654), QSize(660, 480)}) {
-        if (k.solo.isValid() && tamano != k.solo) continue;
         const bool pagina = tamano == QSize(660, 480);
         SCOPED_TRACE(QStringLiteral("NP %1, pilotes de %2, vista %3, %4 x %5")
                          .arg(k.NP).arg(k.Diam).arg(vista).arg(tamano.width()).arg(tamano.height()).toStdString());

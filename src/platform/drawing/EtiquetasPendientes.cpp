@@ -247,33 +247,6 @@ bool TramoEntraEnPunta(const QLineF& tramo, const PuntaDeCota& t, double punta) 
 // it clear between them: a shorter stretch gives a leader leaving at 30 to 60 degrees no way past them.
 bool DejaTramoLibre(const QLineF& pieza) { return pieza.length() >= 3 * TamanoPuntas() + 2; }
 
-// The registered lines drawn across a piece's end, square to it (within a pixel over their length):
-// the pieces' witness lines.
-std::vector<TestigoDeCota> TestigosDe(const std::vector<ObstaculoEtiqueta>& lineas, const std::vector<QLineF>& piezas) {
-  std::vector<TestigoDeCota> testigos;
-  if (piezas.empty()) return testigos;
-  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-  for (const QLineF& l : piezas) {
-    x0 = std::min({x0, l.x1(), l.x2()}), x1 = std::max({x1, l.x1(), l.x2()});
-    y0 = std::min({y0, l.y1(), l.y2()}), y1 = std::max({y1, l.y1(), l.y2()});
-  }
-  for (const ObstaculoEtiqueta& o : lineas) {
-    const QLineF& t = o.linea;
-    const double tx0 = std::min(t.x1(), t.x2()) - 1, tx1 = std::max(t.x1(), t.x2()) + 1;
-    const double ty0 = std::min(t.y1(), t.y2()) - 1, ty1 = std::max(t.y1(), t.y2()) + 1;
-    if (tx1 < x0 || tx0 > x1 || ty1 < y0 || ty0 > y1 || t.length() < 1) continue;
-    // Only a piece with an end by the line, cheaply first: within a pixel of its extent.
-    const auto cerca = [&](QPointF q) { return q.x() >= tx0 && q.x() <= tx1 && q.y() >= ty0 && q.y() <= ty1; };
-    for (const QLineF& l : piezas) {
-      if (!cerca(l.p1()) && !cerca(l.p2())) continue;
-      const double punto = QPointF::dotProduct(t.p2() - t.p1(), l.p2() - l.p1()), suyo2 = QPointF::dotProduct(l.p2() - l.p1(), l.p2() - l.p1());
-      if (suyo2 <= 0 || punto * punto > suyo2) continue;
-      if (DistanciaATramo(l.p1(), t) < 1 || DistanciaATramo(l.p2(), t) < 1) testigos.push_back({t, l});
-    }
-  }
-  return testigos;
-}
-
 // A leader bent once goes out from `desde` along `u`, its bend every `cada` pixels from `primero` to
 // `ultimo` out, on the pixel `pixel` puts it on, as long as `sigue` finds the stretch to it clear;
 // `acabar` finishes it from each such bend, to its box.
@@ -299,16 +272,13 @@ void CodosDeLider(QPointF desde, QPointF u, int primero, int cada, int ultimo, P
 // its own where they leave a stretch of the piece clear (DejaTramoLibre); where they leave less it
 // leaves from the piece's middle, where they meet. `rigor` eases the arrowheads' rule for a value
 // moved off its line that has no leader under it: a value standing off its line with none reads as
-// no one's. `kFinJuntoALineas` lets its end stand by another dimension's line or witness line, still
-// clear of every arrowhead: a short leader ending by a line reads better than one bent across an
-// arrow. `kSinFin` is the last: across other pieces' arrowheads and ending anywhere sound of the other
-// values, so that a moved value always has one. `kComoAntes` is the rule before arrowheads and other
-// values' ends counted: the place a value takes by it stays where a leader by the whole rule reaches
-// it. With `cualquiera`, the first bent one found, for the search that only asks whether one is.
-enum class Rigor { kEntero, kSinLasSuyas, kFinJuntoALineas, kSinPuntas, kSinFin, kComoAntes };
+// no one's. `kComoAntes` is the rule before arrowheads and other values' ends counted: the place a
+// value takes by it stays where a leader by the whole rule reaches it. With `cualquiera`, the first
+// bent one found, for the search that only asks whether one is.
+enum class Rigor { kEntero, kSinLasSuyas, kSinPuntas, kComoAntes };
 std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, const QLineF& pieza, double alto, size_t otras,
-                                    const std::vector<QLineF>& cadenas, const std::vector<TestigoDeCota>& testigos,
-                                    const std::vector<QRect>& despues, bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
+                                    const std::vector<QLineF>& cadenas, const std::vector<QRect>& despues,
+                                    bool quebrado = false, const QRect& zona = QRect(), Rigor rigor = Rigor::kEntero,
                                     bool cualquiera = false) {
   const int aire = AireDeCota(alto);
   const QPointF d = pieza.p2() - pieza.p1();
@@ -340,7 +310,6 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       lineas.emplace_back(l, extension(l));
     }
   }
-  const size_t lineasDeCadenas = lineas.size();
   for (const QLineF& l : cadenas)
     if (!EnSuLinea(l, pieza)) {
       const QLineF larga = Alargada(l, aire);
@@ -350,66 +319,17 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const double punta = TamanoPuntas();
   const bool tramoLibre = DejaTramoLibre(pieza) && rigor == Rigor::kEntero;
   const bool suyas = rigor == Rigor::kEntero;
-  std::vector<std::pair<PuntaDeCota, Zona>> puntas, otrasPuntas;
-  const auto agregarPuntas = [&](const QLineF& l, std::vector<std::pair<PuntaDeCota, Zona>>& lista) {
+  std::vector<std::pair<PuntaDeCota, Zona>> puntas;
+  const auto agregarPuntas = [&](const QLineF& l) {
     for (const PuntaDeCota& t : PuntasDe(l)) {
       const QPointF fondo = t.tip + t.atras * punta, b = fondo + t.lado * punta, c = fondo - t.lado * punta;
-      lista.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
-                               std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
+      puntas.push_back({t, Zona{std::min({t.tip.x(), b.x(), c.x()}), std::max({t.tip.x(), b.x(), c.x()}),
+                                std::min({t.tip.y(), b.y(), c.y()}), std::max({t.tip.y(), b.y(), c.y()})}});
     }
   };
-  if (tramoLibre) agregarPuntas(pieza, puntas);
-  // Eased, a leader may cross other pieces' arrowheads, never end by one (but at the last): its value
-  // would read as that dimension's.
-  const bool conOtras = rigor != Rigor::kComoAntes && rigor != Rigor::kSinFin;
-  const bool finLejosDeLineas = conOtras && rigor != Rigor::kFinJuntoALineas;
-  if (conOtras)
-    for (const QLineF& l : cadenas)
-      if (l.length() > 0 && l != pieza) agregarPuntas(l, otrasPuntas);
-  if (rigor != Rigor::kSinPuntas) puntas.insert(puntas.end(), otrasPuntas.begin(), otrasPuntas.end());
-  // The witness lines of the dimensions across its own, carried on by the air, which it ends clear
-  // of; a parallel dimension's cross its row as its own ones do, and its own ends' are those it
-  // leaves between.
-  std::vector<QLineF> testigosOtros;
-  const auto paralela = [&](const QLineF& l) { return std::abs(d.x() * l.dy() - d.y() * l.dx()) <= 0.01 * largo * l.length(); };
-  const auto enSuFin = [&](const QLineF& t) {
-    for (const QPointF& fin : {pieza.p1(), pieza.p2()})
-      if (DistanciaATramo(fin, t) < 1) return true;
-    return false;
-  };
-  // A leader ends within the value's air: only what lies within an air of that can stand by its end.
-  const Zona alFin{alAire.left() - aire - 1, alAire.right() + aire + 1, alAire.top() - aire - 1, alAire.bottom() + aire + 1};
-  const auto fueraDelFin = [&](const Zona& e) { return e.x1 < alFin.x0 || e.x0 > alFin.x1 || e.y1 < alFin.y0 || e.y0 > alFin.y1; };
-  if (finLejosDeLineas)
-    for (const TestigoDeCota& t : testigos) {
-      // Carried on by the air, it stays within an air of its own extent.
-      const Zona e = extension(t.linea);
-      if (fueraDelFin(Zona{e.x0 - aire, e.x1 + aire, e.y0 - aire, e.y1 + aire})) continue;
-      const QLineF larga = Alargada(t.linea, aire);
-      if (!fueraDelFin(extension(larga)) && t.pieza != pieza && !paralela(t.pieza) && !enSuFin(t.linea) && !EnSuLinea(t.linea, pieza))
-        testigosOtros.push_back(larga);
-    }
-  // Every other dimension's witness line within a bent leader's reach, which a bent one should not
-  // turn back across where a straight one reaches.
-  std::vector<QLineF> testigosCruce;
-  if (finLejosDeLineas && quebrado && !cualquiera) {
-    const double alcance = 5 * std::ceil(alto) + 1;
-    const Zona zp = extension(pieza);
-    const Zona r{std::min(zp.x0, alAire.left()) - alcance, std::max(zp.x1, alAire.right()) + alcance,
-                 std::min(zp.y0, alAire.top()) - alcance, std::max(zp.y1, alAire.bottom()) + alcance};
-    for (const TestigoDeCota& t : testigos) {
-      const Zona e = extension(t.linea);
-      if (e.x1 < r.x0 || e.x0 > r.x1 || e.y1 < r.y0 || e.y0 > r.y1 || t.pieza == pieza || EnSuLinea(t.linea, pieza) || enSuFin(t.linea)) continue;
-      testigosCruce.push_back(t.linea);
-    }
-  }
-  std::vector<QLineF> lineasAlFin;
-  if (finLejosDeLineas)
-    for (size_t i = lineasDeCadenas; i < lineas.size(); ++i)
-      if (!fueraDelFin(lineas[i].second)) lineasAlFin.push_back(lineas[i].first);
-  std::vector<Zona> puntasAlFin;
-  for (const auto& t : otrasPuntas)
-    if (!fueraDelFin(t.second)) puntasAlFin.push_back(t.second);
+  if (tramoLibre) agregarPuntas(pieza);
+  for (const QLineF& l : cadenas)
+    if (l.length() > 0 && l != pieza && rigor != Rigor::kSinPuntas && rigor != Rigor::kComoAntes) agregarPuntas(l);
   // Only those within a bent leader's reach of the piece and the value can meet one of its stretches.
   {
     const double alcance = 5 * std::ceil(alto) + 1;
@@ -462,8 +382,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
   const int x0 = static_cast<int>(std::floor(alAire.left())), y0 = static_cast<int>(std::floor(alAire.top()));
   const int ancho = static_cast<int>(std::ceil(alAire.right())) - x0 + 1, altoZona = static_cast<int>(std::ceil(alAire.bottom())) - y0 + 1;
   std::vector<int8_t> finSano(static_cast<size_t>(ancho) * altoZona, -1);
-  const auto sano = [&](QPointF hasta) -> int8_t {
-    if (junto.contains(hasta) || !alAire.contains(hasta)) return 0;
+  const auto sano = [&](QPointF hasta) {
+    if (junto.contains(hasta) || !alAire.contains(hasta)) return false;
     int8_t& ya = finSano[static_cast<size_t>(static_cast<int>(hasta.y()) - y0) * ancho + (static_cast<int>(hasta.x()) - x0)];
     if (ya < 0) {
       ya = 1;
@@ -474,19 +394,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
       const double suyo = DistanciaACaja(hasta, suya) + aire;
       for (const QRectF& otra : vecinas)
         if (ya && DistanciaACaja(hasta, otra) < suyo) ya = 0;
-      // Ending within the air of another dimension's arrowhead, line or witness line, it reads as
-      // leading to that dimension, its value as that one's; by a line only (kept as 2), less so than
-      // a leader bent back across that dimension's witness line or arrow.
-      for (size_t i = 0; ya && i < puntasAlFin.size(); ++i) {
-        const Zona& e = puntasAlFin[i];
-        if (hasta.x() > e.x0 - aire && hasta.x() < e.x1 + aire && hasta.y() > e.y0 - aire && hasta.y() < e.y1 + aire) ya = 0;
-      }
-      for (size_t i = 0; ya == 1 && i < testigosOtros.size(); ++i)
-        if (DistanciaATramo(hasta, testigosOtros[i]) < aire) ya = 2;
-      for (size_t i = 0; ya == 1 && i < lineasAlFin.size(); ++i)
-        if (DistanciaATramo(hasta, lineasAlFin[i]) < aire) ya = 2;
     }
-    return ya;
+    return ya == 1;
   };
   // Where a stretch from `desde` aimed at `blanco` stops, short of the value along itself; none
   // where it has no room to.
@@ -495,12 +404,10 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     if (lejos <= kCorto) return std::nullopt;
     return QPointF((blanco + (desde - blanco) * (kCorto / lejos)).toPoint());
   };
-  // That end, where it is sound (`porLinea`: or stands by another dimension's line only).
-  const auto fin = [&](QPointF desde, QPointF blanco, bool porLinea) -> std::optional<QPointF> {
+  // That end, where it is sound.
+  const auto fin = [&](QPointF desde, QPointF blanco) -> std::optional<QPointF> {
     const std::optional<QPointF> hasta = punto(desde, blanco);
-    if (!hasta) return std::nullopt;
-    const int8_t sa = sano(*hasta);
-    if ((sa != 1 && !(porLinea && sa == 2)) || entra(desde, *hasta)) return std::nullopt;
+    if (!hasta || !sano(*hasta) || entra(desde, *hasta)) return std::nullopt;
     return hasta;
   };
   // Where it may leave the piece: a pixel apart on a short one, at most a dozen places on a long one,
@@ -524,41 +431,22 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
     double largo;
     QPolygonF puntos;
   };
-  std::vector<Candidato> candidatos, porLineas;
+  std::vector<Candidato> candidatos;
   for (const QPoint& desde : salidas)
     for (const QPointF& blanco : blancos) {
       // Its end lies on the way to the point it aims at, so that way gives its angle.
       if (distancia(desde, blanco) - kCorto < alto - 1 || !oblicuo(desde, blanco)) continue;
-      const std::optional<QPointF> hasta = fin(desde, blanco, quebrado && !cualquiera);
+      const std::optional<QPointF> hasta = fin(desde, blanco);
       if (!hasta || !oblicuo(desde, *hasta)) continue;
       const double l = QLineF(desde, *hasta).length();
       if (l < alto) continue;
-      const bool porLinea = sano(*hasta) == 2;
-      if (cualquiera && !porLinea && !cruzaOtra(desde, *hasta)) return QPolygonF({QPointF(desde), *hasta});
-      (porLinea ? porLineas : candidatos).push_back({l, QPolygonF({QPointF(desde), *hasta})});
+      if (cualquiera && !cruzaOtra(desde, *hasta)) return QPolygonF({QPointF(desde), *hasta});
+      candidatos.push_back({l, QPolygonF({QPointF(desde), *hasta})});
     }
   std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
   for (const Candidato& c : candidatos)
     if (!cruzaOtra(c.puntos.first(), c.puntos.last())) return c.puntos;
   if (!quebrado) return std::nullopt;
-  // The shortest straight one ending by another dimension's line only, which a bent one that turns
-  // back across that dimension's witness line or arrowhead reads worse than (the placement, asking
-  // only whether one is, looks for a place with neither).
-  std::optional<QPolygonF> recto;
-  std::stable_sort(porLineas.begin(), porLineas.end(), [](const Candidato& x, const Candidato& y) { return x.largo < y.largo; });
-  for (const Candidato& c : porLineas)
-    if (!recto && !cruzaOtra(c.puntos.first(), c.puntos.last())) recto = c.puntos;
-  const auto cruzaOtraCota = [&](const QPolygonF& l) {
-    for (qsizetype i = 0; i + 1 < l.size(); ++i) {
-      const QLineF tramo(l[i], l[i + 1]);
-      const Zona z = extension(tramo);
-      for (const QLineF& t : testigosCruce)
-        if (SeCruzan(tramo, t)) return true;
-      for (const auto& [t, e] : otrasPuntas)
-        if (z.x1 >= e.x0 && z.x0 <= e.x1 && z.y1 >= e.y0 && z.y0 <= e.y1 && TramoEntra(tramo, e.x0, e.x1, e.y0, e.y1)) return true;
-    }
-    return false;
-  };
   // Bent once: out from the line at 30, 45 or 60 degrees to either side, as far as it runs clear, then
   // to the value, turning at least 30 degrees.
   std::optional<Candidato> mejor;
@@ -584,7 +472,7 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
               if (mejor && paso + distancia(blanco, codo) - kCorto >= mejor->largo) continue;
               // The cheap tests on its end first, the crossings' last.
               const std::optional<QPointF> hasta = punto(codo, blanco);
-              if (!hasta || sano(*hasta) != 1) continue;
+              if (!hasta || !sano(*hasta)) continue;
               const QPointF w = *hasta - codo;
               const double lw = distancia(*hasta, codo);
               if (lw < 1) continue;
@@ -600,8 +488,8 @@ std::optional<QPolygonF> LiderLibre(const Superficie& sup, const QRect& caja, co
           });
           if (cualquiera && mejor) return mejor->puntos;
         }
-  if (mejor && !(recto && cruzaOtraCota(mejor->puntos))) return mejor->puntos;
-  return recto;
+  if (mejor) return mejor->puntos;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -611,12 +499,12 @@ void EtiquetasPendientes::LiderDeCota(const Pendiente& p) {
   sup_.FijarCotaUltimaEtiqueta(*p.cota, QPolygonF());
   const double alto = sup_.TextHeight(p.texto);
   if (SeLeeSinLider(e.caja, e.colocado - e.pedido, *p.cota, alto)) return;
+  // Where no leader clears the others, none is drawn (the placement looked for a place that has one).
   // Off its line with none it reads as no one's: where every leader crosses an arrowhead, the one
-  // that crosses its own piece's only, else one ending by another line, else the one that crosses the
-  // fewest rules, and at the last one ending wherever it stays clear of the other values.
+  // that crosses its own piece's only, else the one that crosses the fewest rules.
   std::optional<QPolygonF> lider;
-  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kFinJuntoALineas, Rigor::kSinPuntas, Rigor::kSinFin})
-    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, testigos_, despues_, true, p.zona, rigor);
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas})
+    if (!lider) lider = LiderLibre(sup_, e.caja, *p.cota, alto, sup_.Etiquetas().size() - 1, cadenas_, despues_, true, p.zona, rigor);
   if (!lider) return;
   for (qsizetype i = 0; i + 1 < lider->size(); ++i) {
     const QPoint desde = (*lider)[i].toPoint(), hasta = (*lider)[i + 1].toPoint();
@@ -633,11 +521,11 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   const QRect pedida = CajaTexto(sup_, p.texto, p.x, p.y, p.angulo);
   const auto sirve = [&](const QRect& caja) {
     return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, false, p.zona).has_value();
+           LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona).has_value();
   };
   if (tomaria.isEmpty() || sirve(tomaria)) return std::nullopt;
   const auto quebrado = [&](const QRect& caja, Rigor rigor) {
-    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, true, p.zona, rigor, true).has_value();
+    return LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, true, p.zona, rigor, true).has_value();
   };
   // The nearest free place around the one asked, within four of its letters, where it reads as its
   // line's: beside it, or with a leader clear of the other values.
@@ -690,7 +578,7 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   {
     const auto sirveAntes = [&](const QRect& caja) {
       return SeLeeSinLider(caja, caja.topLeft() - pedida.topLeft(), *p.cota, alto) ||
-             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, testigos_, despues_, false, p.zona, Rigor::kComoAntes)
+             LiderLibre(sup_, caja, *p.cota, alto, sup_.Etiquetas().size(), cadenas_, despues_, false, p.zona, Rigor::kComoAntes)
                  .has_value();
     };
     std::vector<QRect> libresAntes;
@@ -718,7 +606,7 @@ std::optional<QRect> EtiquetasPendientes::PlazaDeCota(const Pendiente& p, const 
   // Where none has a leader clear of every arrowhead, as LiderDeCota eases the rule, the nearest with
   // one that crosses fewest.
   constexpr int kQuebrados = 24;
-  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kFinJuntoALineas, Rigor::kSinPuntas}) {
+  for (const Rigor rigor : {Rigor::kEntero, Rigor::kSinLasSuyas, Rigor::kSinPuntas}) {
     if (!tapa && quebrado(tomaria, rigor)) return std::nullopt;
     if (const std::optional<QRect> caja = alLargo(libres, rigor, kQuebrados)) return caja;
   }
@@ -935,7 +823,6 @@ void EtiquetasPendientes::Colocar() {
     p.y = p.alla->y();
     pedidas[i] = alla;
   }
-  testigos_ = TestigosDe(sup_.Obstaculos(), cadenas_);
   size_t cual = 0;
   for (const Pendiente& pendiente : pendientes_) {
     enLaSuperficie.push_back(SIZE_MAX);
@@ -1080,7 +967,6 @@ void EtiquetasPendientes::Colocar() {
   sup_.FijarFontSize(8);
   pendientes_.clear();
   cadenas_.clear();
-  testigos_.clear();
   despues_.clear();
 }
 

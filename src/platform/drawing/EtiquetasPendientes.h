@@ -56,11 +56,6 @@ QPoint ColocarRotuloDePunto(Superficie& sup, const QString& texto, int x, int y,
                             uint32_t contorno, const std::vector<CirculoDePunto>& circulos, size_t propio,
                             const std::vector<QLineF>& delgadas);
 
-// A witness line of a dimension being placed: a line drawn across the end of the piece `pieza`.
-struct TestigoDeCota {
-  QLineF linea, pieza;
-};
-
 class EtiquetasPendientes {
  public:
   // `z`: the factor letters follow the zoom by (EscalaDibujo.FactorTexto).
@@ -250,8 +245,6 @@ class EtiquetasPendientes {
   std::vector<QRect> flechas_;
   // The dimension lines of every value being placed, which no leader crosses but its own chain's.
   std::vector<QLineF> cadenas_;
-  // Their witness lines, by which no leader ends but its own piece's.
-  std::vector<TestigoDeCota> testigos_;
   // Where the values after the one being placed are asked for, which no leader ends by.
   std::vector<QRect> despues_;
   bool traer_ = false;
