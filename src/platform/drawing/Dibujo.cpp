@@ -932,13 +932,14 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
   const bool dentro = lienzo.contains(conAire);
   // As far as the place it would take elsewhere, and a box beyond, across its member.
   const double lejos = alcance + std::abs(n.x()) * conAire.width() + std::abs(n.y()) * conAire.height();
+  // The member's own stroke, which the line leaves at its midpoint.
+  const auto propia = [&m](const QLineF& l) { return DistanciaATramo(l.p1(), m.eje) < 1 && DistanciaATramo(l.p2(), m.eje) < 1; };
   double hasta[2] = {lejos, lejos};
   for (int lado = 0; lado < 2; ++lado) {
     const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
     for (uint32_t i : superficie.Indice().ObstaculosCerca(QRectF(rayo.p1(), rayo.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1))) {
       const ObstaculoEtiqueta& o = superficie.Obstaculos()[i];
-      // The member's own stroke, which the line leaves at its midpoint.
-      if (DistanciaATramo(o.linea.p1(), m.eje) < 1 && DistanciaATramo(o.linea.p2(), m.eje) < 1) continue;
+      if (propia(o.linea)) continue;
       QPointF corte;
       if (rayo.intersects(o.linea, &corte) == QLineF::BoundedIntersection)
         hasta[lado] = std::min(hasta[lado], QLineF(medio, corte).length());
@@ -946,7 +947,6 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
   }
   // The neighbouring members, which need not keep labels off: the box's near side stops short of
   // the first, and no place crosses one (there it would read as that member's).
-  const auto propia = [&m](const QLineF& l) { return DistanciaATramo(l.p1(), m.eje) < 1 && DistanciaATramo(l.p2(), m.eje) < 1; };
   const double medioAncho = (std::abs(n.x()) * caja.width() + std::abs(n.y()) * caja.height()) / 2.0;
   // Only those within reach of the line across: a box's size around it.
   std::vector<QLineF> cerca;
@@ -956,17 +956,15 @@ std::optional<QPoint> AlTravesDeSuMiembro(Superficie& superficie, const QRect& c
     for (const QLineF& l : *m.vecinos)
       if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(alcanceCaja) && !propia(l)) cerca.push_back(l);
   }
-  if (m.vecinos)
-    for (int lado = 0; lado < 2; ++lado) {
-      const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
-      for (const QLineF& l : cerca) {
-        QPointF corte;
-        if (rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
-          hasta[lado] = std::min(hasta[lado], std::max(0.0, QLineF(medio, corte).length() - medioAncho));
-      }
+  for (int lado = 0; lado < 2; ++lado) {
+    const QLineF rayo(medio, medio + (lado == 0 ? n : -n) * lejos);
+    for (const QLineF& l : cerca) {
+      QPointF corte;
+      if (rayo.intersects(l, &corte) == QLineF::BoundedIntersection)
+        hasta[lado] = std::min(hasta[lado], std::max(0.0, QLineF(medio, corte).length() - medioAncho));
     }
+  }
   const auto cruzaVecino = [&](const QRect& puesta) {
-    if (!m.vecinos) return false;
     const QRectF r(puesta.left(), puesta.top(), puesta.width(), puesta.height());
     for (const QLineF& l : cerca)
       if (TramoEntra(l, r.left(), r.right(), r.top(), r.bottom())) return true;
